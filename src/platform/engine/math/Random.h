@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/engine/math/Vector2.h"
+#include "platform/engine/math/Vector3.h"
+
+namespace furrow {
+
+// A seedable stream of random numbers (PCG32). Each owner keeps its own, so the same seed
+// always replays the same sequence no matter what else draws numbers.
+class RandomSource {
+public:
+    explicit RandomSource(std::uint64_t seed = 1);
+
+    void Seed(std::uint64_t seed);
+
+    // In [0, 1], both ends included.
+    float value();
+    // In [min, max], both ends included.
+    float Range(float min, float max);
+    // In [min, maxExclusive); min itself when the range is empty.
+    int Range(int min, int maxExclusive);
+
+    // Uniformly distributed over the area, length at most 1.
+    Vector2 insideUnitCircle();
+    // Uniformly distributed over the volume, length at most 1.
+    Vector3 insideUnitSphere();
+    // Uniformly distributed over the surface, length 1.
+    Vector3 onUnitSphere();
+
+private:
+    std::uint32_t NextUint();
+
+    std::uint64_t state_ = 0;
+};
+
+}  // namespace furrow
