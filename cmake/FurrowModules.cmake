@@ -1,0 +1,33 @@
+# One static library per source folder, picked up by globbing so that adding a
+# file never needs a CMake edit. Modules whose folder does not exist yet are
+# skipped; their dependants simply do not see them.
+set(FURROW_WARNINGS -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual)
+set(FURROW_MODULES "" CACHE INTERNAL "")
+
+function(furrow_module name)
+  cmake_parse_arguments(M "" "DIR" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${M_DIR}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  set(target furrow_${name})
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_compile_options(${target} PRIVATE ${FURROW_WARNINGS})
+  foreach(dep IN LISTS M_DEPS)
+    if(TARGET ${dep} AND dep MATCHES "^furrow_")
+      target_link_libraries(${target} PUBLIC "$<LINK_LIBRARY:WHOLE_ARCHIVE,${dep}>")
+    elseif(NOT dep MATCHES "^furrow_")
+      target_link_libraries(${target} PUBLIC ${dep})
+    endif()
+  endforeach()
+  set(FURROW_MODULES ${FURROW_MODULES} ${target} CACHE INTERNAL "")
+endfunction()
+
+# Components register themselves from static initialisers in their own .cpp,
+# so every module is linked whole: nothing may be dropped as "unreferenced".
+function(furrow_link_modules target)
+  foreach(m IN LISTS FURROW_MODULES)
+    target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${m}>")
+  endforeach()
+endfunction()

@@ -1,0 +1,45 @@
+#include "platform/engine/Component.h"
+
+#include "platform/engine/Engine.h"
+
+namespace furrow {
+
+Transform& Component::transform() const { return gameObject_->transform(); }
+Log& Component::log() const { return engine().log(); }
+const Time& Component::time() const { return engine().time(); }
+
+void Component::Invoke(const std::string& name, float delay, std::function<void()> call) {
+    Engine& e = engine();
+    e.scheduler().Schedule(*this, name, e.time().time + delay, -1, std::move(call));
+}
+
+void Component::InvokeRepeating(const std::string& name, float delay, float period, std::function<void()> call) {
+    Engine& e = engine();
+    e.scheduler().Schedule(*this, name, e.time().time + delay, period < 0 ? 0 : period, std::move(call));
+}
+
+void Component::CancelInvoke(const std::string& name) {
+    if (engine().scheduler().Cancel(*this, name) == 0)
+        log().Info(std::string("CancelInvoke: nothing named \"") + name + "\" is scheduled on " + gameObject_->name());
+}
+
+void Component::CancelInvoke() { engine().scheduler().CancelAll(*this); }
+
+bool Component::IsInvoking(const std::string& name) const { return engine().scheduler().IsScheduled(*this, name); }
+
+void Component::StartCoroutine(const std::string& name, Routine routine) {
+    if (!alive() || !gameObject_->activeInHierarchy()) {
+        log().Warning("StartCoroutine: \"" + name + "\" cannot start on the inactive object " + gameObject_->name());
+        return;
+    }
+    engine().routines().Start(*this, name, std::move(routine));
+}
+
+void Component::StopCoroutine(const std::string& name) {
+    if (engine().routines().Stop(*this, name) == 0)
+        log().Info("StopCoroutine: no routine named \"" + name + "\" runs on " + gameObject_->name());
+}
+
+void Component::StopAllCoroutines() { engine().routines().StopAll(*this); }
+
+} // namespace furrow

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "platform/engine/Object.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace furrow {
+
+class Collider;
+class GameObject;
+class Log;
+class Routine;
+class Transform;
+struct Collision;
+struct Time;
+
+// Base of every component. Game scripts override the life-cycle hooks; the
+// engine calls them in a fixed order (see Engine). Each concrete class starts
+// with FURROW_COMPONENT(ClassName) so it can be named and copied.
+class Component : public Object {
+public:
+    virtual const char* TypeName() const = 0;
+    virtual std::unique_ptr<Component> Clone() const = 0;
+
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    // Life cycle, in the order the engine calls them.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    // Physics messages; `other` is the collider of the other party.
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*other*/) {}
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+
+    // Delayed and repeating calls on scaled time, cancellable by name. They go
+    // on while the component is disabled and are dropped when it is destroyed.
+    void Invoke(const std::string& name, float delay, std::function<void()> call);
+    void InvokeRepeating(const std::string& name, float delay, float period, std::function<void()> call);
+    void CancelInvoke(const std::string& name);
+    void CancelInvoke();
+    bool IsInvoking(const std::string& name) const;
+
+    // Routines stop when this object is deactivated or destroyed.
+    void StartCoroutine(const std::string& name, Routine routine);
+    void StopCoroutine(const std::string& name);
+    void StopAllCoroutines();
+
+    Log& log() const;
+    const Time& time() const;
+
+protected:
+    Component() = default;
+    Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+
+    // Engine-side components (colliders, bodies, widgets) return false and stay
+    // out of the per-frame update lists.
+    virtual bool ReceivesFrameUpdates() const { return true; }
+
+private:
+    friend class Engine;
+    friend class GameObject;
+    friend class RoutineRunner;
+
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool live_ = false;  // OnEnable ran and OnDisable has not since
+    bool startQueued_ = false;
+    bool destroyQueued_ = false;
+    std::uint32_t routineCount_ = 0;
+};
+
+} // namespace furrow
+
+// Names the type and gives it a copy for Instantiate. Put it first in the class.
+#define FURROW_COMPONENT(Type)                                                         \
+public:                                                                                \
+    static constexpr const char* kTypeName = #Type;                                    \
+    const char* TypeName() const override { return #Type; }                            \
+    std::unique_ptr<::furrow::Component> Clone() const override {                      \
+        return std::make_unique<Type>(*this);                                          \
+    }                                                                                  \
+                                                                                       \
+private:

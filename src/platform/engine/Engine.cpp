@@ -1,0 +1,377 @@
+#include "platform/engine/Engine.h"
+
+#include "platform/prefs/MemoryPreferenceStore.h"
+
+#include <algorithm>
+
+namespace furrow {
+
+Engine::Engine() : prefs_(std::make_unique<MemoryPreferenceStore>()) {}
+
+Engine::~Engine() {
+    DestroyAll(/*includePersistent=*/true);
+    prefs_.reset();  // a clean exit persists what was written
+    services_.clear();
+}
+
+void Engine::SetPrefs(std::unique_ptr<PreferenceStore> store) {
+    if (store) prefs_ = std::move(store);
+}
+
+// --- objects -----------------------------------------------------------------
+
+GameObject& Engine::CreateObject(std::string name, Transform* parent) {
+    objects_.push_back(std::unique_ptr<GameObject>(new GameObject(std::move(name))));
+    GameObject& go = *objects_.back();
+    go.engine_ = this;
+    go.registry_ = &registry_;
+    go.id_ = registry_.Register(go);
+    if (parent) go.transform_.SetParent(parent, /*worldPositionStays=*/false);
+    if (constructionDepth_ > 0) {
+        constructing_.push_back(&go);
+    } else {
+        go.built_ = true;
+        const GameObject* p = go.parent();
+        if (!p || p->activeInHierarchy()) SetActiveInHierarchy(go, go.activeSelf_);
+    }
+    return go;
+}
+
+Component* Engine::AttachComponent(GameObject& go, std::unique_ptr<Component> component) {
+    Component& c = *component;
+    c.engine_ = this;
+    c.registry_ = &registry_;
+    c.id_ = registry_.Register(c);
+    c.gameObject_ = &go;
+    go.components_.push_back(std::move(component));
+    if (c.ReceivesFrameUpdates()) behaviours_.push_back(&c);
+    if (go.built_ && go.activeInHierarchy_) WakeComponent(c);
+    return &c;
+}
+
+Component* GameObject::Attach(std::unique_ptr<Component> component) {
+    return engine().AttachComponent(*this, std::move(component));
+}
+
+GameObject& Engine::CloneTree(const GameObject& original, Transform* parent, CloneMap& map) {
+    GameObject& copy = CreateObject(original.name_, parent);
+    map[original.id()] = &copy;
+    copy.tag_ = original.tag_;
+    copy.activeSelf_ = original.activeSelf_;
+    const Transform& from = original.transform_;
+    copy.transform_.SetLocalPosition(from.localPosition());
+    copy.transform_.SetLocalRotation(from.localRotation());
+    copy.transform_.SetLocalScale(from.localScale());
+    for (const auto& c : original.components_) {
+        if (!c->alive()) continue;
+        Component* k = AttachComponent(copy, c->Clone());
+        map[c->id()] = k;
+    }
+    for (Transform* child : from.children()) CloneTree(child->gameObject(), &copy.transform_, map);
+    return copy;
+}
+
+GameObject& Engine::Instantiate(const GameObject& original, Transform* parent) {
+    ConstructionScope scope(*this);
+    CloneMap map;
+    return CloneTree(original, parent, map);
+}
+
+GameObject& Engine::Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
+                                Transform* parent) {
+    ConstructionScope scope(*this);
+    CloneMap map;
+    GameObject& copy = CloneTree(original, parent, map);
+    copy.transform_.SetPositionAndRotation(position, rotation);
+    return copy;
+}
+
+void Engine::EndConstruction() {
+    if (--constructionDepth_ > 0) return;
+    std::vector<GameObject*> built;
+    built.swap(constructing_);
+    for (GameObject* go : built) go->built_ = true;
+    // Wake in creation order (file order for scenes); an object woken early by
+    // an Awake that activated it is skipped here.
+    for (GameObject* go : built) {
+        if (!go->alive() || go->activeInHierarchy_ || go->destroyQueued_) continue;
+        bool active = true;
+        for (const GameObject* g = go; g && active; g = g->parent()) active = g->activeSelf_;
+        if (active) SetActiveInHierarchy(*go, true);
+    }
+}
+
+void Engine::DontDestroyOnLoad(GameObject& object) {
+    GameObject* root = &object;
+    while (root->parent()) root = root->parent();
+    root->persistent_ = true;
+}
+
+bool GameObject::persistent() const {
+    const GameObject* root = this;
+    while (root->parent()) root = root->parent();
+    return root->persistent_;
+}
+
+std::vector<GameObject*> Engine::RootObjects() const {
+    std::vector<GameObject*> roots;
+    for (const auto& go : objects_)
+        if (go->alive() && !go->parent()) roots.push_back(go.get());
+    return roots;
+}
+
+GameObject* Engine::Find(const std::string& nameOrPath) const {
+    const std::size_t slash = nameOrPath.find('/');
+    if (slash == std::string::npos) {
+        for (const auto& go : objects_)
+            if (go->alive() && go->activeInHierarchy_ && go->name_ == nameOrPath) return go.get();
+        return nullptr;
+    }
+    const std::string rootName = nameOrPath.substr(0, slash);
+    const std::string rest = nameOrPath.substr(slash + 1);
+    for (const auto& go : objects_) {
+        if (!go->alive() || go->parent() || go->name_ != rootName) continue;
+        if (Transform* t = go->transform_.Find(rest); t && t->gameObject().activeInHierarchy_) return &t->gameObject();
+    }
+    return nullptr;
+}
+
+void GameObject::SetTag(std::string tag) {
+    if (tag == tag_) return;
+    const bool indexed = activeInHierarchy_;
+    if (indexed) engine().tags_.Remove(*this);
+    tag_ = std::move(tag);
+    if (indexed) engine().tags_.Add(*this);
+}
+
+// --- life cycle ----------------------------------------------------------------
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active || !alive()) return;
+    activeSelf_ = active;
+    if (!built_) return;
+    const GameObject* p = parent();
+    engine().SetActiveInHierarchy(*this, active && (!p || p->activeInHierarchy_));
+}
+
+void Engine::OnParentChanged(GameObject& go) {
+    if (!go.built_) return;
+    const GameObject* p = go.parent();
+    SetActiveInHierarchy(go, go.activeSelf_ && (!p || p->activeInHierarchy_));
+}
+
+void Engine::SetActiveInHierarchy(GameObject& go, bool active) {
+    if (go.activeInHierarchy_ == active) return;
+    go.activeInHierarchy_ = active;
+    if (active) tags_.Add(go);
+    else tags_.Remove(go);
+    // Hooks may add components or change this object's state: index loops
+    // over the count at the start, and re-check the object each time.
+    const std::size_t n = go.components_.size();
+    for (std::size_t i = 0; i < n && go.activeInHierarchy_ == active; ++i) {
+        Component& c = *go.components_[i];
+        if (!c.alive()) continue;
+        if (active) {
+            WakeComponent(c);
+        } else {
+            DisableComponent(c);
+            routines_.StopAll(c);
+        }
+    }
+    const std::vector<Transform*> children = go.transform_.children();
+    for (Transform* t : children) {
+        GameObject& child = t->gameObject();
+        if (child.alive() && child.built_) SetActiveInHierarchy(child, go.activeInHierarchy_ && child.activeSelf_);
+    }
+}
+
+void Engine::WakeComponent(Component& c) {
+    if (!c.awoken_) {
+        c.awoken_ = true;
+        Guard(c, "Awake", [&] { c.Awake(); });
+    }
+    if (c.enabled_ && c.alive() && c.gameObject_->activeInHierarchy_) EnableComponent(c);
+}
+
+void Engine::EnableComponent(Component& c) {
+    if (c.live_) return;
+    c.live_ = true;
+    Guard(c, "OnEnable", [&] { c.OnEnable(); });
+    if (!c.started_ && !c.startQueued_ && c.live_) {
+        c.startQueued_ = true;
+        pendingStart_.emplace_back(&c);
+    }
+}
+
+void Engine::DisableComponent(Component& c) {
+    if (!c.live_) return;
+    c.live_ = false;
+    Guard(c, "OnDisable", [&] { c.OnDisable(); });
+}
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (!alive() || !gameObject_->built_ || !gameObject_->activeInHierarchy_) return;
+    if (enabled) engine().WakeComponent(*this);
+    else engine().DisableComponent(*this);
+}
+
+bool Component::isActiveAndEnabled() const { return live_; }
+
+void Engine::ReportFailure(const Component& c, const char* what, const char* reason) {
+    log_.Error(std::string(c.TypeName()) + " on " + (c.gameObject_ ? c.gameObject_->name_ : std::string("?")) +
+               ": " + what + " failed: " + reason);
+}
+
+// --- frames ------------------------------------------------------------------
+
+void Engine::Tick(double realSeconds) {
+    if (!(realSeconds >= 0)) realSeconds = 0;
+    ++time_.frameCount;
+    time_.unscaledDeltaTime = float(realSeconds);
+    time_.unscaledTime += realSeconds;
+    const double scaled = std::min(realSeconds, Time::kMaximumDeltaTime) * time_.timeScale;
+    time_.deltaTime = float(scaled);
+    time_.time += scaled;
+    fixedAccumulator_ += scaled;
+
+    inFrame_ = true;
+    RunStarts();
+    RunFixedSteps();
+    RunHook(&Component::Update, "Update");
+    scheduler_.RunDue(time_.time);
+    routines_.Step();
+    RunHook(&Component::LateUpdate, "LateUpdate");
+    inFrame_ = false;
+
+    input_.EndFrame();
+    FlushDestroyed();
+    scenes_.PerformPending();
+    prefs_->Tick(time_.unscaledTime);
+}
+
+void Engine::RunStarts() {
+    std::vector<Ref<Component>> starting;
+    starting.swap(pendingStart_);
+    for (const Ref<Component>& ref : starting) {
+        Component* c = ref.get();
+        if (!c) continue;
+        c->startQueued_ = false;
+        if (c->started_ || !c->live_) continue;  // queued again when next enabled
+        c->started_ = true;
+        Guard(*c, "Start", [&] { c->Start(); });
+    }
+}
+
+void Engine::RunFixedSteps() {
+    const double step = time_.fixedDeltaTime;
+    const float frameDelta = time_.deltaTime;
+    while (fixedAccumulator_ + kTimeEpsilon >= step) {
+        fixedAccumulator_ -= step;
+        time_.fixedTime += step;
+        time_.deltaTime = float(step);
+        time_.inFixedStep = true;
+        RunHook(&Component::FixedUpdate, "FixedUpdate");
+        physics_.Step(float(step));
+        time_.inFixedStep = false;
+    }
+    time_.deltaTime = frameDelta;
+}
+
+void Engine::RunHook(void (Component::*hook)(), const char* name) {
+    // Components added during the loop wait for the next frame.
+    const std::size_t n = behaviours_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = behaviours_[i];
+        if (c->started_ && c->live_) Guard(*c, name, [&] { (c->*hook)(); });
+    }
+}
+
+// --- destruction -----------------------------------------------------------------
+
+void Engine::Destroy(Object* target) {
+    if (target == nullptr || !target->alive()) {
+        log_.Warning("Destroy: the object is already gone");
+        return;
+    }
+    bool* queued = nullptr;
+    std::string what;
+    if (auto* go = dynamic_cast<GameObject*>(target)) queued = &go->destroyQueued_, what = go->name_;
+    else if (auto* c = dynamic_cast<Component*>(target)) queued = &c->destroyQueued_, what = std::string(c->TypeName()) + " on " + c->gameObject_->name_;
+    if (queued == nullptr) return;
+    if (*queued) {
+        log_.Warning("Destroy: " + what + " is already being destroyed");
+        return;
+    }
+    *queued = true;
+    destroyQueue_.push_back(target->id());
+}
+
+void Engine::FlushDestroyed() {
+    while (!destroyQueue_.empty()) {
+        std::vector<ObjectId> batch;
+        batch.swap(destroyQueue_);
+        for (ObjectId id : batch) {
+            Object* o = registry_.Find(id);  // looked up again: it may be gone already
+            if (!o) continue;
+            if (auto* go = dynamic_cast<GameObject*>(o)) {
+                if (go->activeInHierarchy_) SetActiveInHierarchy(*go, false);
+                if (go->alive()) DestroyTree(*go);
+            } else if (auto* c = dynamic_cast<Component*>(o)) {
+                DestroyComponentNow(*c);
+            }
+        }
+    }
+    Compact();
+}
+
+void Engine::DestroyComponentNow(Component& c) {
+    if (!c.alive()) return;
+    DisableComponent(c);
+    routines_.StopAll(c);
+    if (c.awoken_) Guard(c, "OnDestroy", [&] { c.OnDestroy(); });
+    scheduler_.CancelAll(c);
+    routines_.StopAll(c);
+    registry_.Release(c.id_);
+    c.id_ = {};
+    needsCompaction_ = true;
+}
+
+void Engine::DestroyTree(GameObject& go) {
+    const std::vector<Transform*> children = go.transform_.children();
+    for (Transform* t : children)
+        if (t->gameObject().alive()) DestroyTree(t->gameObject());
+    for (std::size_t i = 0; i < go.components_.size(); ++i) DestroyComponentNow(*go.components_[i]);
+    if (go.activeInHierarchy_) tags_.Remove(go), go.activeInHierarchy_ = false;
+    if (Transform* p = go.transform_.parent()) {
+        auto& siblings = p->children_;
+        siblings.erase(std::find(siblings.begin(), siblings.end(), &go.transform_));
+        go.transform_.parent_ = nullptr;
+    }
+    registry_.Release(go.id_);
+    go.id_ = {};
+    needsCompaction_ = true;
+}
+
+void Engine::DestroyAll(bool includePersistent) {
+    auto doomed = [&](const GameObject& go) { return go.alive() && !go.parent() && (includePersistent || !go.persistent_); };
+    // Everything is disabled before anything is destroyed.
+    for (GameObject* root : RootObjects())
+        if (doomed(*root) && root->activeInHierarchy_) SetActiveInHierarchy(*root, false);
+    for (GameObject* root : RootObjects())
+        if (doomed(*root)) DestroyTree(*root);
+    FlushDestroyed();
+}
+
+void Engine::Compact() {
+    if (!needsCompaction_) return;
+    needsCompaction_ = false;
+    std::erase_if(behaviours_, [](const Component* c) { return !c->alive(); });
+    for (auto& go : objects_)
+        if (go->alive())
+            std::erase_if(go->components_, [](const auto& c) { return !c->alive(); });
+    std::erase_if(objects_, [](const auto& go) { return !go->alive(); });
+}
+
+} // namespace furrow

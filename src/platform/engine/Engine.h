@@ -1,0 +1,242 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/ObjectRegistry.h"
+#include "platform/engine/Physics.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/RoutineRunner.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Scheduler.h"
+#include "platform/engine/TagIndex.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/math/Quaternion.h"
+#include "platform/engine/math/Vector3.h"
+
+#include <exception>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace furrow {
+
+class PreferenceStore;
+
+// Original id -> its copy, for everything one Instantiate copied.
+using CloneMap = std::unordered_map<ObjectId, Object*>;
+
+// One run of the application: every scene object, the clocks, the scheduler,
+// routines, physics, input, log, preference store and services. Nothing is
+// shared between two Engines.
+//
+// A frame (Tick) runs, in order: Start of components that became enabled and
+// active since the last frame; the fixed steps due (FixedUpdate, then physics);
+// Update; due delayed calls, then routine steps; LateUpdate; then, at the end
+// of the frame, the destroys queued during it and a requested scene load.
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // --- objects ---------------------------------------------------------
+    GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+    // A copy of `original` with its children and components, same active
+    // flags and local pose, under `parent`.
+    GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr);
+    GameObject& Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
+                            Transform* parent = nullptr);
+    // Takes effect at the end of the frame: the object (with its children) or
+    // component is disabled, OnDestroy runs, and handles read empty.
+    void Destroy(Object* target);
+    void Destroy(Object& target) { Destroy(&target); }
+    void DontDestroyOnLoad(GameObject& object);
+
+    // Objects built inside a scope wake (Awake, OnEnable) together, in
+    // creation order, when the outermost scope ends.
+    class ConstructionScope {
+    public:
+        explicit ConstructionScope(Engine& e) : engine_(e) { ++engine_.constructionDepth_; }
+        ~ConstructionScope() { engine_.EndConstruction(); }
+        ConstructionScope(const ConstructionScope&) = delete;
+
+    private:
+        Engine& engine_;
+    };
+
+    // --- finds -------------------------------------------------------------
+    // First active object with that name, or a path "Root/Child/Leaf" from a
+    // scene root.
+    GameObject* Find(const std::string& nameOrPath) const;
+    GameObject* FindWithTag(const std::string& tag) const { return tags_.First(tag); }
+    const std::vector<GameObject*>& FindGameObjectsWithTag(const std::string& tag) const {
+        return tags_.Objects(tag);
+    }
+    std::size_t CountWithTag(const std::string& tag) const { return tags_.Count(tag); }
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (const auto& go : objects_) {
+            if (!go->alive() || (!includeInactive && !go->activeInHierarchy())) continue;
+            if (T* t = go->GetComponent<T>()) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (const auto& go : objects_)
+            if (go->alive() && (includeInactive || go->activeInHierarchy()))
+                for (T* t : go->GetComponents<T>()) out.push_back(t);
+        return out;
+    }
+    // Every object, in creation order (children included).
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    std::vector<GameObject*> RootObjects() const;
+
+    // --- frames --------------------------------------------------------------
+    // One frame of `realSeconds` real time (scaled by the time scale for the game).
+    void Tick(double realSeconds);
+    bool inFrame() const { return inFrame_; }
+    const Time& time() const { return time_; }
+    void SetTimeScale(float scale) { time_.timeScale = scale < 0 ? 0 : scale; }
+    void Quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    // --- parts of the run -------------------------------------------------------
+    Log& log() { return log_; }
+    Input& input() { return input_; }
+    Scheduler& scheduler() { return scheduler_; }
+    RoutineRunner& routines() { return routines_; }
+    Physics& physics() { return physics_; }
+    SceneManager& scenes() { return scenes_; }
+    const TagIndex& tags() const { return tags_; }
+    ObjectRegistry& registry() { return registry_; }
+    PreferenceStore& prefs() { return *prefs_; }
+    // Replaces the preference store (an in-memory one until a profile is opened).
+    void SetPrefs(std::unique_ptr<PreferenceStore> store);
+
+    // Services and per-run game state, one instance per type, created on first
+    // use (with the Engine when T takes an Engine&).
+    template <class T>
+    T& Service() {
+        if (T* t = FindService<T>()) return *t;
+        std::unique_ptr<T> made;
+        if constexpr (std::is_constructible_v<T, Engine&>) made = std::make_unique<T>(*this);
+        else made = std::make_unique<T>();
+        T& ref = *made;
+        SetService<T>(std::move(made));
+        return ref;
+    }
+    template <class T>
+    T* FindService() const {
+        auto it = serviceIndex_.find(std::type_index(typeid(T)));
+        return it == serviceIndex_.end() ? nullptr : static_cast<T*>(services_[it->second]->get());
+    }
+    template <class T>
+    void SetService(std::unique_ptr<T> service) {
+        auto holder = std::make_unique<ServiceHolder<T>>(std::move(service));
+        auto [it, added] = serviceIndex_.try_emplace(std::type_index(typeid(T)), services_.size());
+        if (added) services_.push_back(std::move(holder));
+        else services_[it->second] = std::move(holder);
+    }
+
+    // Runs a component hook; an exception becomes a log line and the frame goes on.
+    template <class F>
+    bool Guard(const Component& c, const char* what, F&& f) {
+        try {
+            f();
+            return true;
+        } catch (const std::exception& e) {
+            ReportFailure(c, what, e.what());
+        } catch (...) {
+            ReportFailure(c, what, "unknown exception");
+        }
+        return false;
+    }
+    // Calls `hook` on every enabled component of an active object (physics
+    // messages, scenario touches).
+    template <class F>
+    void SendToComponents(GameObject& target, const char* what, F&& hook) {
+        if (!target.activeInHierarchy()) return;
+        const std::size_t n = target.components_.size();
+        for (std::size_t i = 0; i < n && i < target.components_.size(); ++i) {
+            Component& c = *target.components_[i];
+            if (c.live_) Guard(c, what, [&] { hook(c); });
+        }
+    }
+
+    // Called by Transform.
+    void NotifyTransformChanged(GameObject& object) { physics_.OnTransformChanged(object); }
+    void OnParentChanged(GameObject& object);
+
+private:
+    friend class Component;
+    friend class GameObject;
+    friend class SceneManager;
+
+    struct ServiceBase {
+        virtual ~ServiceBase() = default;
+        virtual void* get() = 0;
+    };
+    template <class T>
+    struct ServiceHolder final : ServiceBase {
+        explicit ServiceHolder(std::unique_ptr<T> p) : ptr(std::move(p)) {}
+        void* get() override { return ptr.get(); }
+        std::unique_ptr<T> ptr;
+    };
+
+    void ReportFailure(const Component& c, const char* what, const char* reason);
+    void EndConstruction();
+    GameObject& CloneTree(const GameObject& original, Transform* parent, CloneMap& map);
+    Component* AttachComponent(GameObject& object, std::unique_ptr<Component> component);
+
+    // Life cycle.
+    void SetActiveInHierarchy(GameObject& object, bool active);
+    void WakeComponent(Component& c);      // Awake once, then enable if it can
+    void EnableComponent(Component& c);    // OnEnable and queue Start
+    void DisableComponent(Component& c);   // OnDisable
+    void RunStarts();
+    void RunFixedSteps();
+    void RunHook(void (Component::*hook)(), const char* name);
+
+    // Destruction.
+    void FlushDestroyed();
+    void DestroyTree(GameObject& object);
+    void DestroyComponentNow(Component& c);
+    void DestroyAll(bool includePersistent);
+    void Compact();
+
+    // Declared first so they outlive the objects whose hooks may use them.
+    Log log_;
+    std::vector<std::unique_ptr<ServiceBase>> services_;
+    std::unordered_map<std::type_index, std::size_t> serviceIndex_;
+    std::unique_ptr<PreferenceStore> prefs_;
+
+    ObjectRegistry registry_;
+    Time time_;
+    double fixedAccumulator_ = 0;
+    Input input_;
+    Scheduler scheduler_{*this};
+    RoutineRunner routines_{*this};
+    Physics physics_{*this};
+    SceneManager scenes_{*this};
+    TagIndex tags_;
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> behaviours_;  // components with frame hooks, in creation order
+    std::vector<Ref<Component>> pendingStart_;
+    std::vector<ObjectId> destroyQueue_;
+    std::vector<GameObject*> constructing_;
+    int constructionDepth_ = 0;
+    bool inFrame_ = false;
+    bool needsCompaction_ = false;
+    bool quitRequested_ = false;
+};
+
+} // namespace furrow

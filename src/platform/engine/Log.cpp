@@ -1,0 +1,37 @@
+#include "platform/engine/Log.h"
+
+#include <algorithm>
+#include <iostream>
+
+namespace furrow {
+
+namespace {
+const char* Prefix(LogLevel level) {
+    switch (level) {
+    case LogLevel::Warning: return "warning: ";
+    case LogLevel::Error: return "error: ";
+    default: return "";
+    }
+}
+} // namespace
+
+void Log::Write(LogLevel level, std::string_view text) {
+    captured_.push_back({level, std::string(text)});
+    ++written_;
+    if (captured_.size() > kCaptureLimit) captured_.pop_front();
+    if (level < level_) return;
+    if (echo_) std::cerr << Prefix(level) << text << '\n';
+    if (file_.is_open()) file_ << Prefix(level) << text << '\n' << std::flush;
+}
+
+bool Log::OpenFile(const std::string& path) {
+    file_.open(path, std::ios::app);
+    return file_.is_open();
+}
+
+bool Log::Contains(std::string_view text) const {
+    return std::any_of(captured_.begin(), captured_.end(),
+                       [&](const LogLine& l) { return l.text == text; });
+}
+
+} // namespace furrow

@@ -1,0 +1,30 @@
+#include "platform/engine/ObjectRegistry.h"
+
+#include "platform/engine/Object.h"
+
+namespace furrow {
+
+ObjectId ObjectRegistry::Register(Object& object) {
+    std::uint32_t index;
+    if (!free_.empty()) {
+        index = free_.back();
+        free_.pop_back();
+    } else {
+        index = static_cast<std::uint32_t>(slots_.size());
+        slots_.push_back({});
+    }
+    Slot& s = slots_[index];
+    s.object = &object;
+    if (++s.generation == 0) s.generation = 1;
+    return {index, s.generation};
+}
+
+void ObjectRegistry::Release(ObjectId id) {
+    if (Find(id) == nullptr) return;
+    Slot& s = slots_[id.index];
+    s.object = nullptr;
+    if (++s.generation == 0) s.generation = 1;
+    free_.push_back(id.index);
+}
+
+} // namespace furrow

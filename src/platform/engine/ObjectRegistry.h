@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/engine/ObjectId.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace furrow {
+
+class Object;
+
+// Slot table behind every weak reference: id -> live object, or nothing once
+// the object is gone.
+class ObjectRegistry {
+public:
+    ObjectId Register(Object& object);
+    void Release(ObjectId id);
+    Object* Find(ObjectId id) const {
+        if (id.index >= slots_.size()) return nullptr;
+        const Slot& s = slots_[id.index];
+        return s.generation == id.generation ? s.object : nullptr;
+    }
+    std::size_t liveCount() const { return slots_.size() - free_.size(); }
+
+private:
+    struct Slot {
+        Object* object = nullptr;
+        std::uint32_t generation = 0;
+    };
+    std::vector<Slot> slots_;
+    std::vector<std::uint32_t> free_;
+};
+
+} // namespace furrow
