@@ -58,9 +58,11 @@ struct Mathf {
         return a != b ? Clamp01((value - a) / (b - a)) : 0.0f;
     }
 
-    // Wraps t into [0, length), also for negative t.
+    // Wraps t into [0, length), also for negative t. Rounding just below a whole multiple
+    // lands on the multiple itself, which is 0; an empty length gives 0 rather than NaN.
     static float Repeat(float t, float length) {
-        return Clamp(t - std::floor(t / length) * length, 0.0f, length);
+        const float wrapped = t - std::floor(t / length) * length;
+        return wrapped >= 0.0f && wrapped < length ? wrapped : 0.0f;
     }
 
     // Bounces t between 0 and length.

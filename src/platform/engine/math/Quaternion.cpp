@@ -32,11 +32,6 @@ Quaternion FromBasis(Vector3 right, Vector3 up, Vector3 forward) {
 
 Quaternion Negated(Quaternion q) { return {-q.x, -q.y, -q.z, -q.w}; }
 
-float WrapDegrees(float degrees) {
-    const float wrapped = Mathf::Repeat(degrees, 360.0f);
-    return wrapped >= 360.0f ? 0.0f : wrapped;
-}
-
 // Slerp without clamping t; negative t turns away from b.
 Quaternion SlerpUnclamped(Quaternion a, Quaternion b, float t) {
     float cosine = Quaternion::Dot(a, b);
@@ -93,8 +88,8 @@ Vector3 Quaternion::eulerAngles() const {
         const float m20 = 2.0f * (q.x * q.z - q.w * q.y);
         yaw = std::atan2(-m20, m00);
     }
-    return {WrapDegrees(pitch * Mathf::Rad2Deg), WrapDegrees(yaw * Mathf::Rad2Deg),
-            WrapDegrees(roll * Mathf::Rad2Deg)};
+    const auto degrees = [](float radians) { return Mathf::Repeat(radians * Mathf::Rad2Deg, 360.0f); };
+    return {degrees(pitch), degrees(yaw), degrees(roll)};
 }
 
 Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
@@ -157,8 +152,9 @@ float Quaternion::Angle(Quaternion a, Quaternion b) {
 
 Quaternion Quaternion::RotateTowards(Quaternion from, Quaternion to, float maxDegrees) {
     const float angle = Angle(from, to);
-    if (angle == 0.0f) return to;
-    return SlerpUnclamped(from, to, std::min(1.0f, maxDegrees / angle));
+    // Arrive exactly, so callers can compare against the target to know they are done.
+    if (angle == 0.0f || angle <= maxDegrees) return to;
+    return SlerpUnclamped(from, to, maxDegrees / angle);
 }
 
 Quaternion Quaternion::normalized() const {
