@@ -88,7 +88,9 @@ Vector3 Quaternion::eulerAngles() const {
         const float m20 = 2.0f * (q.x * q.z - q.w * q.y);
         yaw = std::atan2(-m20, m00);
     }
-    const auto degrees = [](float radians) { return Mathf::Repeat(radians * Mathf::Rad2Deg, 360.0f); };
+    const auto degrees = [](float radians) {
+        return Mathf::Repeat(radians * Mathf::Rad2Deg, 360.0f);
+    };
     return {degrees(pitch), degrees(yaw), degrees(roll)};
 }
 

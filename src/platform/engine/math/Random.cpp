@@ -46,7 +46,8 @@ int RandomSource::Range(int min, int maxExclusive) {
     do {
         product = static_cast<std::uint64_t>(NextUint()) * span;
     } while ((product & 0xFFFFFFFFULL) < threshold);
-    return static_cast<int>(static_cast<std::int64_t>(min) + static_cast<std::int64_t>(product >> 32));
+    const auto offset = static_cast<std::int64_t>(product >> 32);
+    return static_cast<int>(static_cast<std::int64_t>(min) + offset);
 }
 
 Vector2 RandomSource::insideUnitCircle() {

@@ -50,8 +50,8 @@ TEST(MathQuaternion, SingleAxisTurnsFollowLeftHandedAxes) {
 TEST(MathQuaternion, EulerAppliesZThenXThenY) {
     // Each case comes out differently if any two of the turns swap places.
     ExpectCases({
-        {"pitch then yaw keeps forward pointing down", Quaternion::Euler(90, 90, 0) * Vector3::forward(),
-         Vector3::down()},
+        {"pitch then yaw keeps forward pointing down",
+         Quaternion::Euler(90, 90, 0) * Vector3::forward(), Vector3::down()},
         {"pitch then yaw sends right back", Quaternion::Euler(90, 90, 0) * Vector3::right(),
          Vector3::back()},
         {"roll then pitch sends right forward", Quaternion::Euler(90, 0, 90) * Vector3::right(),
@@ -97,7 +97,8 @@ TEST(MathQuaternion, EulerAnglesRoundTrip) {
     };
     for (const auto& c : cases) {
         const Vector3 angles = Quaternion::Euler(c.in).eulerAngles();
-        SCOPED_TRACE(testing::Message() << "Euler(" << c.in.x << ", " << c.in.y << ", " << c.in.z << ")");
+        SCOPED_TRACE(testing::Message()
+                     << "Euler(" << c.in.x << ", " << c.in.y << ", " << c.in.z << ")");
         // 0 and 360 are the same angle; compare on the circle.
         EXPECT_NEAR(Mathf::DeltaAngle(angles.x, c.out.x), 0.0f, 1e-2f);
         EXPECT_NEAR(Mathf::DeltaAngle(angles.y, c.out.y), 0.0f, 1e-2f);
@@ -156,7 +157,8 @@ TEST(MathQuaternion, LookRotationHonoursTheUpHint) {
 TEST(MathQuaternion, LookRotationCopesWithDegenerateInput) {
     EXPECT_EQ(Quaternion::LookRotation(Vector3::zero()), Quaternion::identity());
     ExpectCases({
-        {"straight up", Quaternion::LookRotation(Vector3::up()) * Vector3::forward(), Vector3::up()},
+        {"straight up", Quaternion::LookRotation(Vector3::up()) * Vector3::forward(),
+         Vector3::up()},
         {"straight down", Quaternion::LookRotation(Vector3::down()) * Vector3::forward(),
          Vector3::down()},
     });

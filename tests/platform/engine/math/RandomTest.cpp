@@ -128,7 +128,8 @@ TEST(MathRandom, OnUnitSphereCoversTheSurfaceEvenly) {
     }
     EXPECT_LT((sum / kSamples).magnitude(), 0.02f);
     // No axis is favoured: each squared component averages 1/3.
-    for (float meanSquare : {sumSquares.x / kSamples, sumSquares.y / kSamples, sumSquares.z / kSamples}) {
+    const Vector3 meanSquares = sumSquares / kSamples;
+    for (float meanSquare : {meanSquares.x, meanSquares.y, meanSquares.z}) {
         EXPECT_NEAR(meanSquare, 1.0f / 3.0f, 0.01f);
     }
 }
