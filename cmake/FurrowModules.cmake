@@ -1,4 +1,4 @@
-# One static library per source folder, picked up by globbing so that adding a
+# One object library per source folder, picked up by globbing so that adding a
 # file never needs a CMake edit. Modules whose folder does not exist yet are
 # skipped; their dependants simply do not see them.
 set(FURROW_WARNINGS -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual)
@@ -11,13 +11,11 @@ function(furrow_module name)
     return()
   endif()
   set(target furrow_${name})
-  add_library(${target} STATIC ${sources})
+  add_library(${target} OBJECT ${sources})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_compile_options(${target} PRIVATE ${FURROW_WARNINGS})
   foreach(dep IN LISTS M_DEPS)
-    if(TARGET ${dep} AND dep MATCHES "^furrow_")
-      target_link_libraries(${target} PUBLIC "$<LINK_LIBRARY:WHOLE_ARCHIVE,${dep}>")
-    elseif(NOT dep MATCHES "^furrow_")
+    if(TARGET ${dep} OR NOT dep MATCHES "^furrow_")
       target_link_libraries(${target} PUBLIC ${dep})
     endif()
   endforeach()
@@ -25,9 +23,8 @@ function(furrow_module name)
 endfunction()
 
 # Components register themselves from static initialisers in their own .cpp,
-# so every module is linked whole: nothing may be dropped as "unreferenced".
+# so executables take every module's objects directly: nothing may be dropped
+# as "unreferenced", as it would be from a static archive.
 function(furrow_link_modules target)
-  foreach(m IN LISTS FURROW_MODULES)
-    target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${m}>")
-  endforeach()
+  target_link_libraries(${target} PRIVATE ${FURROW_MODULES})
 endfunction()

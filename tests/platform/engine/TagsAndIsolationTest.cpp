@@ -1,0 +1,67 @@
+#include "Recorder.h"
+
+#include <gtest/gtest.h>
+
+namespace furrow::test {
+namespace {
+
+TEST(EngineTags, CountsFollowActivationTagChangesAndDestroy) {
+    Engine e;
+    GameObject& field = e.CreateObject("Field");
+    std::vector<GameObject*> flowers;
+    for (int i = 0; i < 5; ++i) {
+        GameObject& f = e.CreateObject("Flower" + std::to_string(i), &field.transform());
+        f.SetTag("Flower");
+        flowers.push_back(&f);
+    }
+    EXPECT_EQ(e.CountWithTag("Flower"), 5u);
+    flowers[1]->SetActive(false);
+    EXPECT_EQ(e.CountWithTag("Flower"), 4u);
+    field.SetActive(false);
+    EXPECT_EQ(e.CountWithTag("Flower"), 0u);
+    EXPECT_EQ(e.FindWithTag("Flower"), nullptr);
+    field.SetActive(true);
+    EXPECT_EQ(e.CountWithTag("Flower"), 4u);
+    flowers[2]->SetTag("Cut");
+    EXPECT_EQ(e.CountWithTag("Flower"), 3u);
+    EXPECT_EQ(e.FindWithTag("Cut"), flowers[2]);
+    e.Destroy(flowers[0]);
+    Frames(e, 1);
+    EXPECT_EQ(e.CountWithTag("Flower"), 2u);
+    for (GameObject* g : e.FindGameObjectsWithTag("Flower")) EXPECT_TRUE(g->activeInHierarchy());
+}
+
+TEST(EngineFind, ByNamePathAndComponentSeeOnlyActiveObjects) {
+    Engine e;
+    GameObject& root = e.CreateObject("Canvas");
+    GameObject& panel = e.CreateObject("Panel", &root.transform());
+    auto* r = panel.AddComponent<Recorder>();
+    EXPECT_EQ(e.Find("Canvas/Panel"), &panel);
+    EXPECT_EQ(e.Find("Panel"), &panel);
+    EXPECT_EQ(e.FindObjectOfType<Recorder>(), r);
+    panel.SetActive(false);
+    EXPECT_EQ(e.Find("Panel"), nullptr);
+    EXPECT_EQ(e.FindObjectOfType<Recorder>(), nullptr);
+    EXPECT_EQ(e.FindObjectOfType<Recorder>(/*includeInactive=*/true), r);
+}
+
+struct Counter {
+    int value = 0;
+};
+
+TEST(EngineIsolation, TwoEnginesShareNothing) {
+    Engine a, b;
+    a.CreateObject("Tractor").SetTag("Player");
+    a.Service<Counter>().value = 7;
+    a.SetTimeScale(0);
+    Frames(b, 3);
+    EXPECT_EQ(b.Find("Tractor"), nullptr);
+    EXPECT_EQ(b.CountWithTag("Player"), 0u);
+    EXPECT_EQ(b.Service<Counter>().value, 0);
+    EXPECT_EQ(b.time().timeScale, 1.0f);
+    EXPECT_EQ(a.time().frameCount, 0);
+    EXPECT_EQ(a.Service<Counter>().value, 7);
+}
+
+} // namespace
+} // namespace furrow::test
