@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/reflection/MethodArgument.h"
+
+#include <string>
+
+namespace furrow {
+
+// What a button calls when clicked: a method, by name, of the first component
+// of a registered type on the target object, with an optional argument.
+struct ClickBinding {
+    Ref<GameObject> target;
+    std::string component;
+    std::string method;
+    MethodArgument argument;
+
+    // False with a reason when the target is gone, has no such component or
+    // the type has no such method; the method's own failure is reported too.
+    bool Invoke(std::string& error) const;
+};
+
+} // namespace furrow

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/engine/reflection/FieldValue.h"
+
+#include <functional>
+#include <string>
+
+namespace furrow {
+
+class Component;
+
+// A field that scene files and scripts may set, on one component type.
+class FieldInfo {
+public:
+    using Access = std::function<void*(Component&)>;
+    using Owns = bool (*)(const Component&);
+
+    FieldInfo(std::string name, const ValueType& type, Owns owns, Access access)
+        : name_(std::move(name)), type_(&type), owns_(owns), access_(std::move(access)) {}
+
+    const std::string& name() const { return name_; }
+    const ValueType& type() const { return *type_; }
+    // The field inside `component`; empty when the component is not of the
+    // type that declares the field.
+    FieldValue Of(Component& component) const {
+        return owns_(component) ? FieldValue(*type_, access_(component)) : FieldValue();
+    }
+
+private:
+    std::string name_;
+    const ValueType* type_;
+    Owns owns_;
+    Access access_;
+};
+
+} // namespace furrow

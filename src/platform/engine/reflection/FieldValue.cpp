@@ -1,0 +1,542 @@
+#include "platform/engine/reflection/FieldValue.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/reflection/TypeRegistry.h"
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace furrow {
+
+using nlohmann::json;
+
+namespace {
+
+// --- small helpers ------------------------------------------------------------------
+
+std::string Got(const json& v) { return std::string("got ") + v.type_name(); }
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    return s;
+}
+
+std::vector<std::string_view> Split(std::string_view s, char separator) {
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= s.size(); ++i)
+        if (i == s.size() || s[i] == separator) parts.push_back(Trim(s.substr(start, i - start))), start = i + 1;
+    return parts;
+}
+
+template <class N>
+bool ParseNumber(std::string_view s, N& out) {
+    s = Trim(s);
+    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    if constexpr (std::is_floating_point_v<N>)
+        if (ec == std::errc() && !std::isfinite(out)) return false;
+    return !s.empty() && ec == std::errc() && end == s.data() + s.size();
+}
+
+std::string FloatText(float f) {
+    std::array<char, 32> buffer{};
+    auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), f);
+    return ec == std::errc() ? std::string(buffer.data(), end) : std::string("nan");
+}
+
+std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+
+// Vectors, colours and rotations are a few floats in a row.
+std::size_t FloatCount(ValueKind kind) {
+    switch (kind) {
+    case ValueKind::Vector2: return 2;
+    case ValueKind::Vector3:
+    case ValueKind::Quaternion: return 3;
+    case ValueKind::Vector4:
+    case ValueKind::Color: return 4;
+    default: return 0;
+    }
+}
+
+// The floats of a value in file order (a rotation as its Euler angles).
+std::array<float, 4> FloatsOf(ValueKind kind, const void* p) {
+    switch (kind) {
+    case ValueKind::Vector2: { auto v = *static_cast<const Vector2*>(p); return {v.x, v.y, 0, 0}; }
+    case ValueKind::Vector3: { auto v = *static_cast<const Vector3*>(p); return {v.x, v.y, v.z, 0}; }
+    case ValueKind::Vector4: { auto v = *static_cast<const Vector4*>(p); return {v.x, v.y, v.z, v.w}; }
+    case ValueKind::Color: { auto c = *static_cast<const Color*>(p); return {c.r, c.g, c.b, c.a}; }
+    case ValueKind::Quaternion: {
+        const Vector3 e = static_cast<const Quaternion*>(p)->eulerAngles();
+        return {e.x, e.y, e.z, 0};
+    }
+    default: return {};
+    }
+}
+
+void StoreFloats(ValueKind kind, void* p, const std::array<float, 4>& f) {
+    switch (kind) {
+    case ValueKind::Vector2: *static_cast<Vector2*>(p) = {f[0], f[1]}; break;
+    case ValueKind::Vector3: *static_cast<Vector3*>(p) = {f[0], f[1], f[2]}; break;
+    case ValueKind::Vector4: *static_cast<Vector4*>(p) = {f[0], f[1], f[2], f[3]}; break;
+    case ValueKind::Color: *static_cast<Color*>(p) = {f[0], f[1], f[2], f[3]}; break;
+    case ValueKind::Quaternion: *static_cast<Quaternion*>(p) = Quaternion::Euler(f[0], f[1], f[2]); break;
+    default: break;
+    }
+}
+
+// A colour may leave out its alpha (opaque).
+bool CountFits(ValueKind kind, std::size_t n) { return n == FloatCount(kind) || (kind == ValueKind::Color && n == 3); }
+
+std::string CountText(ValueKind kind) {
+    return kind == ValueKind::Color ? std::string("3 or 4 numbers") : std::to_string(FloatCount(kind)) + " numbers";
+}
+
+const EnumInfo* EnumNames(const ValueType& t) { return TypeRegistry::FindEnum(t.cppType); }
+
+bool IsInt32(std::int64_t v) {
+    return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
+}
+
+// --- JSON -------------------------------------------------------------------------------
+
+bool DecodeJson(const ValueType& t, void* out, const json& v, ReferenceResolver& refs, std::string& error);
+
+bool DecodeReference(const ValueType& t, void* out, const json& v, ReferenceResolver& refs, std::string& error) {
+    if (v.is_null()) {
+        if (out) t.refSet(out, nullptr);
+        return true;
+    }
+    const auto id = v.is_object() ? v.find("ref") : v.end();
+    if (id == v.end() || !id->is_number_integer()) {
+        error = t.kind == ValueKind::ObjectRef ? "expected null or {\"ref\": id}, " + Got(v)
+                                               : "expected null or {\"ref\": id, \"component\": type}, " + Got(v);
+        return false;
+    }
+    std::string component;
+    if (auto c = v.find("component"); c != v.end()) {
+        if (!c->is_string() || t.kind == ValueKind::ObjectRef) {
+            error = t.kind == ValueKind::ObjectRef ? "a reference to an object names no component"
+                                                   : "\"component\" must be a type name";
+            return false;
+        }
+        component = c->get<std::string>();
+    }
+    for (const auto& [key, value] : v.items())
+        if (key != "ref" && key != "component") {
+            error = "unknown key \"" + key + "\" in a reference";
+            return false;
+        }
+    Object* target = nullptr;
+    if (!refs.Resolve(id->get<std::int64_t>(), component, t, target, error)) return false;
+    if (out) t.refSet(out, target);
+    return true;
+}
+
+bool DecodeBinding(void* out, const json& v, ReferenceResolver& refs, std::string& error) {
+    if (!v.is_object()) {
+        error = "expected a click binding {\"target\", \"component\", \"method\", \"argument\"}, " + Got(v);
+        return false;
+    }
+    ClickBinding binding;
+    for (const auto& [key, value] : v.items()) {
+        if (key == "target") {
+            if (!DecodeJson(ValueTypeOf<Ref<GameObject>>(), &binding.target, value, refs, error)) {
+                error = ".target: " + error;
+                return false;
+            }
+        } else if (key == "component" || key == "method") {
+            if (!value.is_string() || value.get_ref<const std::string&>().empty()) {
+                error = "." + key + ": expected a name, " + Got(value);
+                return false;
+            }
+            (key == "component" ? binding.component : binding.method) = value.get<std::string>();
+        } else if (key == "argument") {
+            if (value.is_number_integer() && IsInt32(value.get<std::int64_t>())) binding.argument = value.get<int>();
+            else if (value.is_string()) binding.argument = value.get<std::string>();
+            else if (!value.is_null()) {
+                error = ".argument: expected an int or a text, " + Got(value);
+                return false;
+            }
+        } else {
+            error = "unknown key \"" + key + "\" in a click binding";
+            return false;
+        }
+    }
+    if (binding.component.empty() || binding.method.empty()) {
+        error = "a click binding needs \"component\" and \"method\"";
+        return false;
+    }
+    const TypeInfo* type = TypeRegistry::Find(binding.component);
+    if (!type) {
+        error = ".component: unknown component type " + Quoted(binding.component);
+        return false;
+    }
+    if (!type->HasMethod(binding.method)) {
+        error = ".method: " + binding.component + " has no method " + Quoted(binding.method);
+        return false;
+    }
+    if (out) *static_cast<ClickBinding*>(out) = std::move(binding);
+    return true;
+}
+
+bool DecodeJson(const ValueType& t, void* out, const json& v, ReferenceResolver& refs, std::string& error) {
+    switch (t.kind) {
+    case ValueKind::Int: {
+        if (!v.is_number_integer() || (v.is_number_unsigned() && v.get<std::uint64_t>() > std::uint64_t(INT32_MAX)) ||
+            !IsInt32(v.get<std::int64_t>())) {
+            error = "expected an int, " + (v.is_number() ? std::string("got ") + v.dump() : Got(v));
+            return false;
+        }
+        if (out) *static_cast<int*>(out) = v.get<int>();
+        return true;
+    }
+    case ValueKind::Float:
+        if (!v.is_number()) {
+            error = "expected a number, " + Got(v);
+            return false;
+        }
+        if (out) *static_cast<float*>(out) = v.get<float>();
+        return true;
+    case ValueKind::Bool:
+        if (!v.is_boolean()) {
+            error = "expected true or false, " + Got(v);
+            return false;
+        }
+        if (out) *static_cast<bool*>(out) = v.get<bool>();
+        return true;
+    case ValueKind::String:
+        if (!v.is_string()) {
+            error = "expected a text, " + Got(v);
+            return false;
+        }
+        if (out) *static_cast<std::string*>(out) = v.get<std::string>();
+        return true;
+    case ValueKind::Enum: {
+        const EnumInfo* names = EnumNames(t);
+        std::optional<std::int64_t> value;
+        if (v.is_string() && names) value = names->ValueOf(v.get_ref<const std::string&>());
+        else if (v.is_number_integer()) value = v.get<std::int64_t>();
+        if (!value) {
+            error = v.is_string() ? "unknown enum value " + Quoted(v.get<std::string>())
+                                  : "expected an enum value name, " + Got(v);
+            return false;
+        }
+        if (out) t.enumSet(out, *value);
+        return true;
+    }
+    case ValueKind::Vector2:
+    case ValueKind::Vector3:
+    case ValueKind::Vector4:
+    case ValueKind::Color:
+    case ValueKind::Quaternion: {
+        if (!v.is_array() || !CountFits(t.kind, v.size())) {
+            error = "expected an array of " + CountText(t.kind) + ", " +
+                    (v.is_array() ? std::to_string(v.size()) + " elements" : Got(v));
+            return false;
+        }
+        std::array<float, 4> f{0, 0, 0, 1};
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            if (!v[i].is_number()) {
+                error = "[" + std::to_string(i) + "]: expected a number, " + Got(v[i]);
+                return false;
+            }
+            f[i] = v[i].get<float>();
+        }
+        if (out) StoreFloats(t.kind, out, f);
+        return true;
+    }
+    case ValueKind::ObjectRef:
+    case ValueKind::ComponentRef: return DecodeReference(t, out, v, refs, error);
+    case ValueKind::ClickBinding: return DecodeBinding(out, v, refs, error);
+    case ValueKind::List: {
+        if (!v.is_array()) {
+            error = "expected an array, " + Got(v);
+            return false;
+        }
+        if (out) t.listResize(out, v.size());
+        for (std::size_t i = 0; i < v.size(); ++i)
+            if (!DecodeJson(*t.element, out ? t.listAt(out, i) : nullptr, v[i], refs, error)) {
+                error = "[" + std::to_string(i) + "]" + (error.starts_with('[') || error.starts_with('.') ? "" : ": ") + error;
+                return false;
+            }
+        return true;
+    }
+    }
+    error = "unsupported value";
+    return false;
+}
+
+json EncodeReference(const ValueType& t, const void* in, const ReferenceIds& ids) {
+    Object* target = t.refGet(in);
+    if (!target) return nullptr;
+    auto* component = dynamic_cast<Component*>(target);
+    const GameObject& object = component ? component->gameObject() : static_cast<const GameObject&>(*target);
+    const std::optional<std::int64_t> id = ids ? ids(object) : std::nullopt;
+    if (!id) return nullptr;
+    json ref = {{"ref", *id}};
+    if (component) ref["component"] = component->TypeName();
+    return ref;
+}
+
+json EncodeJson(const ValueType& t, const void* in, const ReferenceIds& ids) {
+    switch (t.kind) {
+    case ValueKind::Int: return *static_cast<const int*>(in);
+    case ValueKind::Float: return *static_cast<const float*>(in);
+    case ValueKind::Bool: return *static_cast<const bool*>(in);
+    case ValueKind::String: return *static_cast<const std::string*>(in);
+    case ValueKind::Enum: {
+        const std::int64_t value = t.enumGet(in);
+        const EnumInfo* names = EnumNames(t);
+        const std::string* name = names ? names->NameOf(value) : nullptr;
+        return name ? json(*name) : json(value);
+    }
+    case ValueKind::Vector2:
+    case ValueKind::Vector3:
+    case ValueKind::Vector4:
+    case ValueKind::Color:
+    case ValueKind::Quaternion: {
+        const std::array<float, 4> f = FloatsOf(t.kind, in);
+        json a = json::array();
+        for (std::size_t i = 0; i < FloatCount(t.kind); ++i) a.push_back(f[i]);
+        return a;
+    }
+    case ValueKind::ObjectRef:
+    case ValueKind::ComponentRef: return EncodeReference(t, in, ids);
+    case ValueKind::ClickBinding: {
+        const auto& b = *static_cast<const ClickBinding*>(in);
+        json j = {{"target", EncodeJson(ValueTypeOf<Ref<GameObject>>(), &b.target, ids)},
+                  {"component", b.component},
+                  {"method", b.method}};
+        if (auto* i = std::get_if<int>(&b.argument)) j["argument"] = *i;
+        else if (auto* s = std::get_if<std::string>(&b.argument)) j["argument"] = *s;
+        return j;
+    }
+    case ValueKind::List: {
+        json a = json::array();
+        void* list = const_cast<void*>(in);
+        for (std::size_t i = 0, n = t.listSize(in); i < n; ++i) a.push_back(EncodeJson(*t.element, t.listAt(list, i), ids));
+        return a;
+    }
+    }
+    return nullptr;
+}
+
+// --- text ---------------------------------------------------------------------------------
+
+std::string EncodeText(const ValueType& t, const void* in) {
+    switch (t.kind) {
+    case ValueKind::Int: return std::to_string(*static_cast<const int*>(in));
+    case ValueKind::Float: return FloatText(*static_cast<const float*>(in));
+    case ValueKind::Bool: return *static_cast<const bool*>(in) ? "true" : "false";
+    case ValueKind::String: return *static_cast<const std::string*>(in);
+    case ValueKind::Enum: {
+        const std::int64_t value = t.enumGet(in);
+        const EnumInfo* names = EnumNames(t);
+        const std::string* name = names ? names->NameOf(value) : nullptr;
+        return name ? *name : std::to_string(value);
+    }
+    case ValueKind::Vector2:
+    case ValueKind::Vector3:
+    case ValueKind::Vector4:
+    case ValueKind::Color:
+    case ValueKind::Quaternion: {
+        const std::array<float, 4> f = FloatsOf(t.kind, in);
+        std::string text;
+        for (std::size_t i = 0; i < FloatCount(t.kind); ++i) text += (i ? "," : "") + FloatText(f[i]);
+        return text;
+    }
+    case ValueKind::ObjectRef:
+    case ValueKind::ComponentRef: {
+        Object* target = t.refGet(in);
+        if (!target) return "null";
+        auto* component = dynamic_cast<Component*>(target);
+        return component ? component->gameObject().name() : static_cast<GameObject*>(target)->name();
+    }
+    case ValueKind::ClickBinding: {
+        const auto& b = *static_cast<const ClickBinding*>(in);
+        std::string text = b.component + "." + b.method;
+        if (auto* i = std::get_if<int>(&b.argument)) text += "(" + std::to_string(*i) + ")";
+        else if (auto* s = std::get_if<std::string>(&b.argument)) text += "(" + *s + ")";
+        return text;
+    }
+    case ValueKind::List: {
+        std::string text;
+        void* list = const_cast<void*>(in);
+        for (std::size_t i = 0, n = t.listSize(in); i < n; ++i) text += (i ? ";" : "") + EncodeText(*t.element, t.listAt(list, i));
+        return text;
+    }
+    }
+    return {};
+}
+
+bool DecodeText(const ValueType& t, void* out, std::string_view text, Engine& engine, std::string& error) {
+    switch (t.kind) {
+    case ValueKind::Int: {
+        int v = 0;
+        if (!ParseNumber(text, v)) {
+            error = "expected an int, got " + Quoted(text);
+            return false;
+        }
+        *static_cast<int*>(out) = v;
+        return true;
+    }
+    case ValueKind::Float: {
+        float v = 0;
+        if (!ParseNumber(text, v)) {
+            error = "expected a number, got " + Quoted(text);
+            return false;
+        }
+        *static_cast<float*>(out) = v;
+        return true;
+    }
+    case ValueKind::Bool: {
+        const std::string_view s = Trim(text);
+        if (s != "true" && s != "false") {
+            error = "expected true or false, got " + Quoted(text);
+            return false;
+        }
+        *static_cast<bool*>(out) = s == "true";
+        return true;
+    }
+    case ValueKind::String: *static_cast<std::string*>(out) = std::string(text); return true;
+    case ValueKind::Enum: {
+        const EnumInfo* names = EnumNames(t);
+        std::optional<std::int64_t> value = names ? names->ValueOf(Trim(text)) : std::nullopt;
+        std::int64_t number = 0;
+        if (!value && ParseNumber(text, number)) value = number;
+        if (!value) {
+            error = "unknown enum value " + Quoted(text);
+            return false;
+        }
+        t.enumSet(out, *value);
+        return true;
+    }
+    case ValueKind::Vector2:
+    case ValueKind::Vector3:
+    case ValueKind::Vector4:
+    case ValueKind::Color:
+    case ValueKind::Quaternion: {
+        const std::vector<std::string_view> parts = Split(text, ',');
+        std::array<float, 4> f{0, 0, 0, 1};
+        bool ok = CountFits(t.kind, parts.size());
+        for (std::size_t i = 0; ok && i < parts.size(); ++i) ok = ParseNumber(parts[i], f[i]);
+        if (!ok) {
+            error = "expected " + CountText(t.kind) + " separated by commas, got " + Quoted(text);
+            return false;
+        }
+        StoreFloats(t.kind, out, f);
+        return true;
+    }
+    case ValueKind::ObjectRef:
+    case ValueKind::ComponentRef: {
+        const std::string name(Trim(text));
+        if (name.empty() || name == "null") {
+            t.refSet(out, nullptr);
+            return true;
+        }
+        GameObject* object = engine.Find(name);
+        if (!object) {
+            error = "no active object named " + Quoted(name);
+            return false;
+        }
+        Object* target = object;
+        if (t.kind == ValueKind::ComponentRef) {
+            target = nullptr;
+            for (const auto& c : object->components())
+                if (c->alive() && t.refAccepts(*c)) {
+                    target = c.get();
+                    break;
+                }
+            if (!target) {
+                error = name + " has no " + t.refTarget;
+                return false;
+            }
+        }
+        t.refSet(out, target);
+        return true;
+    }
+    case ValueKind::ClickBinding: error = "click bindings cannot be set from text"; return false;
+    case ValueKind::List: {
+        const std::vector<std::string_view> parts =
+            Trim(text).empty() ? std::vector<std::string_view>{} : Split(text, ';');
+        // New elements are decoded after the old ones, which are dropped only
+        // once all of them are good: a bad element leaves the list as it was.
+        const std::size_t old = t.listSize(out);
+        t.listResize(out, old + parts.size());
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            if (!DecodeText(*t.element, t.listAt(out, old + i), parts[i], engine, error)) {
+                error = "[" + std::to_string(i) + "]: " + error;
+                t.listResize(out, old);
+                return false;
+            }
+        t.listEraseFront(out, old);
+        return true;
+    }
+    }
+    error = "unsupported value";
+    return false;
+}
+
+} // namespace
+
+std::size_t FieldValue::size() const { return isList() ? type_->listSize(address_) : 0; }
+
+FieldValue FieldValue::operator[](std::size_t index) const {
+    if (index >= size()) return {};
+    return FieldValue(*type_->element, type_->listAt(address_, index));
+}
+
+std::string FieldValue::ToText() const { return *this ? EncodeText(*type_, address_) : std::string(); }
+
+std::optional<double> FieldValue::ToNumber() const {
+    if (!*this) return std::nullopt;
+    switch (type_->kind) {
+    case ValueKind::Int: return *static_cast<const int*>(address_);
+    case ValueKind::Float: return *static_cast<const float*>(address_);
+    case ValueKind::Enum: return double(type_->enumGet(address_));
+    default: return std::nullopt;
+    }
+}
+
+std::optional<bool> FieldValue::ToBool() const {
+    if (!*this || type_->kind != ValueKind::Bool) return std::nullopt;
+    return *static_cast<const bool*>(address_);
+}
+
+Object* FieldValue::Referenced() const { return *this && type_->isReference() ? type_->refGet(address_) : nullptr; }
+
+GameObject* FieldValue::ReferencedObject() const {
+    Object* target = Referenced();
+    if (auto* c = dynamic_cast<Component*>(target)) return &c->gameObject();
+    return static_cast<GameObject*>(target);
+}
+
+bool FieldValue::SetText(std::string_view text, Engine& engine, std::string& error) const {
+    if (!*this) {
+        error = "no such value";
+        return false;
+    }
+    return DecodeText(*type_, address_, text, engine, error);
+}
+
+bool FieldValue::SetJson(const json& value, ReferenceResolver& refs, std::string& error) const {
+    if (!*this) {
+        error = "no such value";
+        return false;
+    }
+    return DecodeJson(*type_, address_, value, refs, error);
+}
+
+json FieldValue::ToJson(const ReferenceIds& ids) const { return *this ? EncodeJson(*type_, address_, ids) : json(); }
+
+bool FieldValue::CheckJson(const ValueType& type, const json& value, ReferenceResolver& refs, std::string& error) {
+    return DecodeJson(type, nullptr, value, refs, error);
+}
+
+} // namespace furrow

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/engine/reflection/ReferenceResolver.h"
+#include "platform/engine/reflection/ValueType.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+
+namespace furrow {
+
+class Engine;
+
+// A view of one reflected value inside a live component: a whole field, or one
+// element of a list field. Empty (false) when it names nothing, e.g. an index
+// past the end of a list.
+class FieldValue {
+public:
+    FieldValue() = default;
+    FieldValue(const ValueType& type, void* address) : type_(&type), address_(address) {}
+
+    explicit operator bool() const { return type_ != nullptr && address_ != nullptr; }
+    const ValueType* type() const { return type_; }
+    bool isList() const { return type_ && type_->kind == ValueKind::List; }
+    // Elements of a list; 0 for anything else.
+    std::size_t size() const;
+    FieldValue operator[](std::size_t index) const;
+
+    // Typed access when the C++ type is known: nullptr on a mismatch.
+    template <class V>
+    V* As() const {
+        return *this && type_->cppType == typeid(V) ? static_cast<V*>(address_) : nullptr;
+    }
+
+    // --- reading, as scenario expectations compare ------------------------------
+    // "3", "2.5", "true", "Name" (enums), "1,2,3" (vectors, colours; rotations as
+    // Euler degrees), the object's name for references ("null" when empty),
+    // elements joined by ";" for lists.
+    std::string ToText() const;
+    // Ints, floats and enums (their integer value).
+    std::optional<double> ToNumber() const;
+    std::optional<bool> ToBool() const;
+    // What a reference points at (an object or a component); null when empty
+    // or not a reference.
+    Object* Referenced() const;
+    // The referenced object, or the object of the referenced component.
+    GameObject* ReferencedObject() const;
+
+    // --- writing -------------------------------------------------------------
+    // From the scenario runner's text forms (those ToText gives; references by
+    // object name or path, found in `engine`; "null" or "" clears them). False
+    // with a reason, leaving the value as it was.
+    bool SetText(std::string_view text, Engine& engine, std::string& error) const;
+    // From scene data. False with a reason; the value may be partly written.
+    bool SetJson(const nlohmann::json& value, ReferenceResolver& refs, std::string& error) const;
+    nlohmann::json ToJson(const ReferenceIds& ids) const;
+
+    // Checks scene data against a type without writing anything.
+    static bool CheckJson(const ValueType& type, const nlohmann::json& value, ReferenceResolver& refs,
+                          std::string& error);
+
+private:
+    const ValueType* type_ = nullptr;
+    void* address_ = nullptr;
+};
+
+} // namespace furrow

@@ -1,0 +1,131 @@
+#pragma once
+
+#include "platform/engine/reflection/TypeRegistry.h"
+#include "platform/engine/reflection/ValueType.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+namespace furrow {
+
+// Collects the fields and methods of component type T. Used through
+// FURROW_REGISTER in the component's own .cpp:
+//
+//   FURROW_REGISTER(LoadingWait_New, [](auto& t) {
+//       t.Field("WaitTime", &LoadingWait_New::WaitTime);
+//       t.Field("fillImage", &LoadingWait_New::fillImage);
+//       t.Method("StartGame", &LoadingWait_New::StartGame);
+//   });
+//
+// Field types: int, float, bool, std::string, registered enums, Vector2/3/4,
+// Color, Quaternion, Ref<GameObject>, Ref<SomeComponent>, ClickBinding and
+// std::vector of any of those.
+template <class T>
+class TypeBuilder {
+public:
+    static_assert(std::is_base_of_v<Component, T>, "only components are registered");
+
+    TypeBuilder() : info_(std::make_unique<TypeInfo>(T::kTypeName, Factory(), &IsInstance)) {}
+
+    // A field of any reflectable type (see ValueType.h), declared in T or a base.
+    template <class V, class B>
+        requires std::is_base_of_v<B, T>
+    TypeBuilder& Field(std::string name, V B::*member) {
+        info_->AddField(FieldInfo(std::move(name), ValueTypeOf<V>(), &IsInstance,
+                                  [member](Component& c) -> void* { return &(static_cast<T&>(c).*member); }));
+        return *this;
+    }
+
+    // void(), void(int) or void(std::string / const std::string&); results are ignored.
+    template <class B, class R>
+        requires std::is_base_of_v<B, T>
+    TypeBuilder& Method(std::string name, R (B::*method)()) {
+        return Add(std::move(name), ArgumentKind::None, [method](T& t, const MethodArgument&) { (t.*method)(); });
+    }
+    template <class B, class R>
+        requires std::is_base_of_v<B, T>
+    TypeBuilder& Method(std::string name, R (B::*method)() const) {
+        return Add(std::move(name), ArgumentKind::None, [method](T& t, const MethodArgument&) { (t.*method)(); });
+    }
+    template <class B, class R, class A>
+        requires std::is_base_of_v<B, T>
+    TypeBuilder& Method(std::string name, R (B::*method)(A)) {
+        using Arg = std::remove_cvref_t<A>;
+        static_assert(std::is_same_v<Arg, int> || std::is_same_v<Arg, std::string>,
+                      "methods called by name take nothing, an int or a string");
+        if constexpr (std::is_same_v<Arg, int>)
+            return Add(std::move(name), ArgumentKind::Int,
+                       [method](T& t, const MethodArgument& a) { (t.*method)(std::get<int>(a)); });
+        else
+            return Add(std::move(name), ArgumentKind::String,
+                       [method](T& t, const MethodArgument& a) { (t.*method)(std::get<std::string>(a)); });
+    }
+
+    // Inherits the fields and methods of a registered base component type.
+    template <class B>
+        requires(std::is_base_of_v<B, T> && !std::is_same_v<B, T>)
+    TypeBuilder& Base() {
+        info_->SetBase(B::kTypeName);
+        return *this;
+    }
+
+    std::unique_ptr<TypeInfo> Finish() { return std::move(info_); }
+
+private:
+    static bool IsInstance(const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; }
+    static TypeInfo::Factory Factory() {
+        if constexpr (std::is_default_constructible_v<T>)
+            return [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+        else
+            return nullptr;
+    }
+    template <class F>
+    TypeBuilder& Add(std::string name, ArgumentKind kind, F call) {
+        info_->AddMethod(MethodInfo(std::move(name), kind, [call](Component& c, const MethodArgument& a) {
+            call(static_cast<T&>(c), a);
+        }));
+        return *this;
+    }
+
+    std::unique_ptr<TypeInfo> info_;
+};
+
+// Runs a registration function during static initialisation.
+template <class T>
+struct TypeRegistrar {
+    template <class F>
+    explicit TypeRegistrar(F&& describe) {
+        TypeBuilder<T> builder;
+        describe(builder);
+        TypeRegistry::Add(builder.Finish());
+    }
+};
+
+template <class E>
+struct EnumRegistrar {
+    static_assert(std::is_enum_v<E>);
+    EnumRegistrar(std::initializer_list<std::pair<const char*, E>> names) {
+        std::vector<std::pair<std::string, std::int64_t>> values;
+        for (const auto& [n, v] : names) values.emplace_back(n, std::int64_t(v));
+        TypeRegistry::AddEnum(typeid(E), EnumInfo(std::move(values)));
+    }
+};
+
+} // namespace furrow
+
+#define FURROW_REFLECTION_JOIN2(a, b) a##b
+#define FURROW_REFLECTION_JOIN(a, b) FURROW_REFLECTION_JOIN2(a, b)
+
+// Registers component type `Type` (which starts with FURROW_COMPONENT) with the
+// fields and methods that the function given after it declares.
+#define FURROW_REGISTER(Type, ...)                   \
+    [[maybe_unused]] static const ::furrow::TypeRegistrar<Type> FURROW_REFLECTION_JOIN(furrowRegistrar_, __LINE__){__VA_ARGS__}
+
+// Registers the names of an enum's values:
+//   FURROW_REGISTER_ENUM(Mode, {"Off", Mode::Off}, {"On", Mode::On});
+#define FURROW_REGISTER_ENUM(Enum, ...)              \
+    [[maybe_unused]] static const ::furrow::EnumRegistrar<Enum> FURROW_REFLECTION_JOIN(furrowEnumRegistrar_, __LINE__){__VA_ARGS__}

@@ -1,0 +1,110 @@
+#include "platform/engine/reflection/TypeInfo.h"
+
+#include "platform/engine/Component.h"
+#include "platform/engine/reflection/TypeRegistry.h"
+
+#include <charconv>
+#include <exception>
+
+namespace furrow {
+
+const TypeInfo* TypeInfo::base() const {
+    if (baseName_.empty()) return nullptr;
+    const TypeInfo* b = TypeRegistry::Find(baseName_);
+    return b != this ? b : nullptr;
+}
+
+const FieldInfo* TypeInfo::FindField(std::string_view name) const {
+    for (const TypeInfo* t = this; t; t = t->base())
+        for (const FieldInfo& f : t->fields_)
+            if (f.name() == name) return &f;
+    return nullptr;
+}
+
+std::vector<const FieldInfo*> TypeInfo::Fields() const {
+    std::vector<const FieldInfo*> all;
+    if (const TypeInfo* b = base()) all = b->Fields();
+    for (const FieldInfo& f : fields_) all.push_back(&f);
+    return all;
+}
+
+FieldValue TypeInfo::Field(Component& component, std::string_view name) const {
+    const FieldInfo* f = FindField(name);
+    return f ? f->Of(component) : FieldValue();
+}
+
+bool TypeInfo::HasMethod(std::string_view name) const {
+    for (const TypeInfo* t = this; t; t = t->base())
+        for (const MethodInfo& m : t->methods_)
+            if (m.name() == name) return true;
+    return false;
+}
+
+// The overload taking exactly the given kind of argument, else the first one
+// of that name (the argument may still convert to what it takes).
+const MethodInfo* TypeInfo::PickMethod(std::string_view name, ArgumentKind given) const {
+    const MethodInfo* first = nullptr;
+    for (const TypeInfo* t = this; t; t = t->base())
+        for (const MethodInfo& m : t->methods_) {
+            if (m.name() != name) continue;
+            if (m.argument() == given) return &m;
+            if (!first) first = &m;
+        }
+    return first;
+}
+
+namespace {
+
+const char* Describe(ArgumentKind kind) {
+    switch (kind) {
+    case ArgumentKind::None: return "no argument";
+    case ArgumentKind::Int: return "an int argument";
+    case ArgumentKind::String: return "a text argument";
+    }
+    return "?";
+}
+
+// The argument converted to what the method takes; nothing when it cannot be.
+std::optional<MethodArgument> Convert(const MethodArgument& given, ArgumentKind wanted) {
+    if (KindOf(given) == wanted) return given;
+    if (wanted == ArgumentKind::String && KindOf(given) == ArgumentKind::Int)
+        return MethodArgument(std::to_string(std::get<int>(given)));
+    if (wanted == ArgumentKind::Int && KindOf(given) == ArgumentKind::String) {
+        const std::string& text = std::get<std::string>(given);
+        int value = 0;
+        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (ec == std::errc() && end == text.data() + text.size() && !text.empty()) return MethodArgument(value);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+bool TypeInfo::Call(Component& component, std::string_view method, const MethodArgument& argument,
+                    std::string& error) const {
+    if (!IsInstance(component)) {
+        error = std::string("the component is a ") + component.TypeName() + ", not a " + name_;
+        return false;
+    }
+    const MethodInfo* m = PickMethod(method, KindOf(argument));
+    if (!m) {
+        error = name_ + " has no method " + std::string(method);
+        return false;
+    }
+    const std::optional<MethodArgument> converted = Convert(argument, m->argument());
+    if (!converted) {
+        error = name_ + "." + m->name() + " takes " + Describe(m->argument());
+        return false;
+    }
+    try {
+        m->Run(component, *converted);
+        return true;
+    } catch (const std::exception& e) {
+        error = name_ + "." + m->name() + " failed: " + e.what();
+    } catch (...) {
+        error = name_ + "." + m->name() + " failed: unknown exception";
+    }
+    return false;
+}
+
+} // namespace furrow
