@@ -1,0 +1,375 @@
+#include "platform/prefs/SqlitePreferenceStore.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace furrow {
+namespace {
+
+constexpr int kFormatVersion = 1;
+constexpr double kPersistAfterSeconds = 1.0;
+
+// WAL with NORMAL sync: a commit survives a crash of the game; Save adds the
+// sync. Taking the write lock at once refuses a second game before this one writes.
+constexpr const char* kTakeFile =
+    "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; BEGIN EXCLUSIVE; COMMIT;";
+
+// Format 1.
+constexpr const char* kCreateSchema =
+    "BEGIN;"
+    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID;"
+    "PRAGMA user_version = 1;"
+    "COMMIT;";
+
+constexpr const char* kForeignLayout = "its tables are not those of a Furrow profile";
+
+// Creates a missing profile owner-only; SQLite gives its -wal the same mode.
+bool CreateOwnerOnlyFile(const std::string& path, std::string& error) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        ::close(fd);
+        return true;
+    }
+    if (errno == EEXIST) {
+        return true;
+    }
+    error = std::strerror(errno);
+    return false;
+}
+
+std::optional<PrefValue> DecodeValue(int64_t kind, const SqliteStatement& row) {
+    constexpr int kValue = 2;
+    const int type = row.ColumnType(kValue);
+    switch (kind) {
+        case static_cast<int>(PrefKind::Int): {
+            const int64_t value = row.ColumnInt(kValue);
+            if (type == SQLITE_INTEGER && value >= std::numeric_limits<int32_t>::min() &&
+                value <= std::numeric_limits<int32_t>::max()) {
+                return PrefValue(static_cast<int32_t>(value));
+            }
+            break;
+        }
+        case static_cast<int>(PrefKind::Float):
+            if (type == SQLITE_FLOAT) {
+                return PrefValue(static_cast<float>(row.ColumnDouble(kValue)));
+            }
+            if (type == SQLITE_NULL) {
+                return PrefValue(std::numeric_limits<float>::quiet_NaN());
+            }
+            break;
+        case static_cast<int>(PrefKind::String):
+            if (type == SQLITE_TEXT) {
+                return PrefValue(row.ColumnText(kValue));
+            }
+            break;
+        default:
+            break;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+struct SqlitePreferenceStore::OpenProblem {
+    OpenFailure failure = OpenFailure::None;
+    std::string reason;
+
+    explicit operator bool() const { return failure != OpenFailure::None; }
+};
+
+void SqlitePreferenceStore::ConnectionCloser::operator()(sqlite3* db) const {
+    sqlite3_close_v2(db);
+}
+
+SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::string& path, MessageSink sink) {
+    if (std::string error; !CreateOwnerOnlyFile(path, error)) {
+        return {nullptr, OpenFailure::Unavailable, "cannot create the file: " + error};
+    }
+    sqlite3* raw = nullptr;
+    const int opened = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    Connection db(raw);
+    if (opened != SQLITE_OK) {
+        return {nullptr, OpenFailure::Unavailable, raw == nullptr ? "out of memory" : sqlite3_errmsg(raw)};
+    }
+    std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(path, std::move(db), std::move(sink)));
+    if (OpenProblem problem = store->Attach()) {
+        return {nullptr, problem.failure, std::move(problem.reason)};
+    }
+    return {std::move(store), OpenFailure::None, {}};
+}
+
+SqlitePreferenceStore::SqlitePreferenceStore(std::string path, Connection db, MessageSink sink)
+    : path_(std::move(path)), sink_(std::move(sink)), db_(std::move(db)) {}
+
+SqlitePreferenceStore::~SqlitePreferenceStore() {
+    Persist();
+}
+
+// Everything up to loading the values only reads, so a file that turns out
+// not to be ours is left byte for byte as it was.
+SqlitePreferenceStore::OpenProblem SqlitePreferenceStore::Attach() {
+    // Closing would otherwise checkpoint a leftover WAL into a file that is
+    // about to be moved aside.
+    sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    // Exclusive locking keeps a second running game out of the file; it also
+    // lets WAL work without a shared-memory file.
+    if (const int result = Execute("PRAGMA locking_mode = EXCLUSIVE"); result != SQLITE_OK) {
+        return Problem(result);
+    }
+    int version = 0;
+    bool fresh = false;
+    if (OpenProblem problem = ReadVersion(version)) {
+        return problem;
+    }
+    if (OpenProblem problem = CheckIntegrity()) {
+        return problem;
+    }
+    if (OpenProblem problem = CheckLayout(version, fresh)) {
+        return problem;
+    }
+    if (!fresh) {
+        if (OpenProblem problem = LoadValues()) {
+            return problem;
+        }
+    }
+    int result = Execute(kTakeFile);
+    if (result == SQLITE_OK && fresh) {
+        result = Execute(kCreateSchema);
+    }
+    if (result != SQLITE_OK) {
+        return Problem(result);
+    }
+    if (!PrepareStatements()) {
+        return {OpenFailure::Unavailable, sqlite3_errmsg(db_.get())};
+    }
+    sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    return {};
+}
+
+int SqlitePreferenceStore::Execute(const char* sql) const {
+    return sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr);
+}
+
+SqlitePreferenceStore::OpenProblem SqlitePreferenceStore::ReadVersion(int& version) const {
+    SqliteStatement query(db_.get(), "PRAGMA user_version");
+    if (!query) {
+        return Problem(sqlite3_errcode(db_.get()));
+    }
+    if (const int result = query.Step(); result != SQLITE_ROW) {
+        return Problem(result);
+    }
+    version = static_cast<int>(query.ColumnInt(0));
+    return {};
+}
+
+SqlitePreferenceStore::OpenProblem SqlitePreferenceStore::CheckIntegrity() const {
+    SqliteStatement check(db_.get(), "PRAGMA quick_check(1)");
+    if (!check) {
+        return Problem(sqlite3_errcode(db_.get()));
+    }
+    if (const int result = check.Step(); result != SQLITE_ROW) {
+        return Problem(result);
+    }
+    if (check.ColumnText(0) != "ok") {
+        return {OpenFailure::Damaged, "it is damaged"};
+    }
+    return {};
+}
+
+SqlitePreferenceStore::OpenProblem SqlitePreferenceStore::CheckLayout(int version, bool& fresh) const {
+    if (version > kFormatVersion) {
+        return {OpenFailure::Damaged, "it was written by a newer version of the game (format " +
+                                          std::to_string(version) + ", this game reads format " +
+                                          std::to_string(kFormatVersion) + ")"};
+    }
+    if (version == kFormatVersion) {
+        return {};  // the table itself is checked when the values load
+    }
+    if (version != 0) {
+        return {OpenFailure::Damaged, kForeignLayout};
+    }
+    SqliteStatement count(db_.get(), "SELECT count(*) FROM sqlite_schema");
+    if (!count) {
+        return Problem(sqlite3_errcode(db_.get()));
+    }
+    if (const int result = count.Step(); result != SQLITE_ROW) {
+        return Problem(result);
+    }
+    // Version 0 is a new, empty file; anything already in it belongs to something else.
+    fresh = count.ColumnInt(0) == 0;
+    if (!fresh) {
+        return {OpenFailure::Damaged, kForeignLayout};
+    }
+    return {};
+}
+
+SqlitePreferenceStore::OpenProblem SqlitePreferenceStore::LoadValues() {
+    SqliteStatement rows(db_.get(), "SELECT key, kind, value FROM prefs");
+    if (!rows) {
+        return {OpenFailure::Damaged, kForeignLayout};
+    }
+    int result = SQLITE_ROW;
+    while ((result = rows.Step()) == SQLITE_ROW) {
+        std::string key = rows.ColumnText(0);
+        std::optional<PrefValue> value = DecodeValue(rows.ColumnInt(1), rows);
+        if (!value) {
+            return {OpenFailure::Damaged, "key \"" + key + "\" holds a value this game cannot read"};
+        }
+        MemoryPreferenceStore::Write(key, std::move(*value));
+    }
+    if (result != SQLITE_DONE) {
+        return Problem(result);
+    }
+    return {};
+}
+
+bool SqlitePreferenceStore::PrepareStatements() {
+    sqlite3* db = db_.get();
+    begin_ = SqliteStatement(db, "BEGIN");
+    commit_ = SqliteStatement(db, "COMMIT");
+    rollback_ = SqliteStatement(db, "ROLLBACK");
+    upsert_ = SqliteStatement(db, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)");
+    erase_ = SqliteStatement(db, "DELETE FROM prefs WHERE key = ?1");
+    synchronousNormal_ = SqliteStatement(db, "PRAGMA synchronous = NORMAL");
+    synchronousFull_ = SqliteStatement(db, "PRAGMA synchronous = FULL");
+    checkpoint_ = SqliteStatement(db, "PRAGMA wal_checkpoint(PASSIVE)");
+    return begin_ && commit_ && rollback_ && upsert_ && erase_ && synchronousNormal_ && synchronousFull_ &&
+           checkpoint_;
+}
+
+SqlitePreferenceStore::OpenProblem SqlitePreferenceStore::Problem(int resultCode) const {
+    switch (resultCode & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return {OpenFailure::Locked, "it is in use"};
+        case SQLITE_NOTADB:
+            return {OpenFailure::Damaged, "it is not an SQLite database"};
+        case SQLITE_CORRUPT:
+            return {OpenFailure::Damaged, "it is damaged"};
+        default:
+            return {OpenFailure::Unavailable, sqlite3_errmsg(db_.get())};
+    }
+}
+
+void SqlitePreferenceStore::Write(const std::string& key, PrefValue value) {
+    MemoryPreferenceStore::Write(key, std::move(value));
+    MarkUnsaved(key);
+}
+
+void SqlitePreferenceStore::DeleteKey(const std::string& key) {
+    MemoryPreferenceStore::DeleteKey(key);
+    MarkUnsaved(key);
+}
+
+void SqlitePreferenceStore::MarkUnsaved(const std::string& key) {
+    if (unsaved_.empty()) {
+        unsavedAge_ = 0.0;
+    }
+    unsaved_.insert(key);
+}
+
+void SqlitePreferenceStore::Save() {
+    if (!unsaved_.empty()) {
+        Commit(Durability::Synced);
+        return;
+    }
+    if (!committedUnsynced_) {
+        return;
+    }
+    // Nothing new to commit: a checkpoint syncs the WAL that earlier commits left unsynced.
+    const bool synced = checkpoint_.Step() == SQLITE_ROW && checkpoint_.ColumnInt(0) == 0;
+    checkpoint_.Reset();
+    if (synced) {
+        committedUnsynced_ = false;
+    } else {
+        ReportSaveFailure();
+    }
+}
+
+void SqlitePreferenceStore::Tick(double realSeconds) {
+    if (unsaved_.empty() || !(realSeconds > 0.0)) {
+        return;
+    }
+    unsavedAge_ += realSeconds;
+    if (unsavedAge_ >= kPersistAfterSeconds) {
+        Persist();
+    }
+}
+
+void SqlitePreferenceStore::Persist() {
+    if (!unsaved_.empty()) {
+        Commit(Durability::Persisted);
+    }
+}
+
+bool SqlitePreferenceStore::Commit(Durability durability) {
+    UseSynchronous(durability);
+    bool written = begin_.Run() == SQLITE_DONE;
+    for (auto key = unsaved_.begin(); written && key != unsaved_.end(); ++key) {
+        written = WriteRow(*key);
+    }
+    written = written && commit_.Run() == SQLITE_DONE;
+    // Unsaved keys stay unsaved on failure, so the next attempt writes them again.
+    unsavedAge_ = 0.0;
+    if (!written) {
+        ReportSaveFailure();
+        rollback_.Run();
+        return false;
+    }
+    unsaved_.clear();
+    committedUnsynced_ = synchronous_ == Durability::Persisted;
+    saveFailing_ = false;
+    return true;
+}
+
+bool SqlitePreferenceStore::WriteRow(const std::string& key) {
+    const PrefValue* value = Find(key);
+    if (value == nullptr) {
+        erase_.BindText(1, key);
+        return erase_.Run() == SQLITE_DONE;
+    }
+    upsert_.BindText(1, key);
+    upsert_.BindInt(2, value->index());
+    if (const auto* number = std::get_if<int32_t>(value)) {
+        upsert_.BindInt(3, *number);
+    } else if (const auto* real = std::get_if<float>(value)) {
+        if (std::isnan(*real)) {
+            upsert_.BindNull(3);
+        } else {
+            upsert_.BindDouble(3, *real);
+        }
+    } else {
+        upsert_.BindText(3, std::get<std::string>(*value));
+    }
+    return upsert_.Run() == SQLITE_DONE;
+}
+
+// The setting can only change outside a transaction, and only Save pays for FULL.
+void SqlitePreferenceStore::UseSynchronous(Durability durability) {
+    if (synchronous_ == durability) {
+        return;
+    }
+    SqliteStatement& pragma = durability == Durability::Synced ? synchronousFull_ : synchronousNormal_;
+    if (pragma.Run() == SQLITE_DONE) {
+        synchronous_ = durability;
+    }
+}
+
+void SqlitePreferenceStore::ReportSaveFailure() {
+    if (saveFailing_) {
+        return;
+    }
+    saveFailing_ = true;
+    if (sink_) {
+        sink_("Profile \"" + path_ + "\" could not be saved (" + sqlite3_errmsg(db_.get()) +
+              "); changes are kept for this run and saving is retried.");
+    }
+}
+
+}  // namespace furrow

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <memory>
+#include <set>
+#include <string>
+
+#include "platform/prefs/MemoryPreferenceStore.h"
+#include "platform/prefs/MessageSink.h"
+#include "platform/prefs/SqliteStatement.h"
+
+struct sqlite3;
+
+namespace furrow {
+
+// The profile file. Reads come from the in-memory values it inherits; writes
+// are remembered as unsaved keys and committed together, so a burst of writes
+// costs one transaction. The connection holds the file exclusively for the run.
+//
+// File format (PRAGMA user_version = 1), WAL journal:
+//   prefs(key TEXT PRIMARY KEY, kind INTEGER, value) WITHOUT ROWID
+// kind is a PrefKind number. value has no declared type so SQLite keeps each
+// value exactly as bound: INTEGER for Int, REAL for Float (-0.0 keeps its
+// sign; NaN is stored as NULL because SQLite has no NaN), TEXT for String.
+class SqlitePreferenceStore final : public MemoryPreferenceStore {
+public:
+    enum class OpenFailure { None, Locked, Damaged, Unavailable };
+    struct OpenResult {
+        std::unique_ptr<SqlitePreferenceStore> store;
+        OpenFailure failure = OpenFailure::None;
+        std::string reason;  // plain words for a message when opening failed
+    };
+
+    // Opens the profile at path, creating it owner-only when missing. The
+    // folder must exist. Never modifies a file it cannot read.
+    static OpenResult Open(const std::string& path, MessageSink sink);
+
+    // Clean exit: persists what is unsaved.
+    ~SqlitePreferenceStore() override;
+
+    void DeleteKey(const std::string& key) override;
+    void Save() override;
+    void Tick(double realSeconds) override;
+    void Persist() override;
+
+protected:
+    void Write(const std::string& key, PrefValue value) override;
+
+private:
+    struct ConnectionCloser {
+        void operator()(sqlite3* db) const;
+    };
+    using Connection = std::unique_ptr<sqlite3, ConnectionCloser>;
+    struct OpenProblem;
+    // Persisted survives a crash of the game; Synced also survives losing power.
+    enum class Durability { Persisted, Synced };
+
+    SqlitePreferenceStore(std::string path, Connection db, MessageSink sink);
+
+    OpenProblem Attach();
+    OpenProblem ReadVersion(int& version) const;
+    OpenProblem CheckIntegrity() const;
+    OpenProblem CheckLayout(int version, bool& fresh) const;
+    OpenProblem LoadValues();
+    bool PrepareStatements();
+    OpenProblem Problem(int resultCode) const;
+    int Execute(const char* sql) const;
+
+    void MarkUnsaved(const std::string& key);
+    bool Commit(Durability durability);
+    bool WriteRow(const std::string& key);
+    void UseSynchronous(Durability durability);
+    void ReportSaveFailure();
+
+    std::string path_;
+    MessageSink sink_;
+    Connection db_;  // declared before the statements, so it closes after them
+    SqliteStatement begin_;
+    SqliteStatement commit_;
+    SqliteStatement rollback_;
+    SqliteStatement upsert_;
+    SqliteStatement erase_;
+    SqliteStatement synchronousNormal_;
+    SqliteStatement synchronousFull_;
+    SqliteStatement checkpoint_;
+
+    std::set<std::string, std::less<>> unsaved_;
+    double unsavedAge_ = 0.0;         // real seconds since the oldest unsaved write
+    bool committedUnsynced_ = false;  // a persisted commit is not yet synced
+    Durability synchronous_ = Durability::Persisted;  // what the connection's PRAGMA says
+    bool saveFailing_ = false;        // reported once until a save succeeds again
+};
+
+}  // namespace furrow

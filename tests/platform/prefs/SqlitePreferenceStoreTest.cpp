@@ -1,0 +1,158 @@
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "SqliteTestFiles.h"
+#include "TempDir.h"
+#include "platform/prefs/OpenProfile.h"
+#include "platform/prefs/SqlitePreferenceStore.h"
+
+namespace furrow {
+namespace {
+
+std::unique_ptr<SqlitePreferenceStore> OpenOrNull(const std::string& path) {
+    return SqlitePreferenceStore::Open(path, {}).store;
+}
+
+constexpr int kGameKillsItself = 0;
+
+// Runs body in a child process that must die by SIGKILL: sent by body itself
+// while its store is still open, or by the parent once killAfterReports
+// numbers came through the pipe. Returns the last number reported.
+int32_t RunGameUntilKilled(const std::function<void(int reportFd)>& body, int killAfterReports) {
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0) {
+        ADD_FAILURE() << "pipe failed";
+        return 0;
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        body(pipeFds[1]);
+        ::_exit(4);
+    }
+    ::close(pipeFds[1]);
+    int32_t last = 0;
+    int reports = 0;
+    // The pipe ends when the child dies.
+    while (killAfterReports == kGameKillsItself || reports < killAfterReports) {
+        int32_t report = 0;
+        if (::read(pipeFds[0], &report, sizeof report) != static_cast<ssize_t>(sizeof report)) {
+            break;
+        }
+        last = report;
+        ++reports;
+    }
+    EXPECT_GE(reports, killAfterReports) << "the game stopped reporting";
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::close(pipeFds[0]);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the game ended by itself: " << status;
+    return last;
+}
+
+std::string Payload(int index) {
+    return std::string(1500, static_cast<char>('a' + index % 26)) + std::to_string(index);
+}
+
+// Enough data that the WAL checkpoints into the main file during the run.
+constexpr int kSavedValues = 3000;
+
+TEST(SqlitePreferenceStoreCrash, KillKeepsSavedPersistedAndTickedWrites) {
+    test::TempDir dir;
+    const std::string path = dir.File("profile.sqlite");
+    RunGameUntilKilled(
+        [&](int) {
+            auto store = OpenOrNull(path);
+            if (!store) {
+                ::_exit(2);
+            }
+            for (int i = 0; i < kSavedValues; ++i) {
+                store->SetString("saved " + std::to_string(i), Payload(i));
+            }
+            store->Save();
+            store->SetFloat("persisted", 0.25f);
+            store->Persist();
+            store->SetInt("ticked", 7);
+            store->Tick(0.6);
+            store->Tick(0.6);
+            store->SetInt("younger than a second", 8);
+            store->Tick(0.5);
+            ::raise(SIGKILL);
+        },
+        kGameKillsItself);
+
+    auto store = OpenOrNull(path);
+    ASSERT_NE(store, nullptr);
+    for (int i = 0; i < kSavedValues; ++i) {
+        ASSERT_EQ(store->GetString("saved " + std::to_string(i)), Payload(i)) << i;
+    }
+    EXPECT_EQ(store->GetFloat("persisted"), 0.25f);
+    EXPECT_EQ(store->GetInt("ticked"), 7);
+    EXPECT_FALSE(store->HasKey("younger than a second"));
+    store.reset();
+    EXPECT_EQ(test::IntegrityCheck(path), "ok");
+}
+
+TEST(SqlitePreferenceStoreCrash, KillDuringSavesKeepsEveryFinishedSave) {
+    test::TempDir dir;
+    const std::string path = dir.File("profile.sqlite");
+    const int32_t lastReported = RunGameUntilKilled(
+        [&](int reportFd) {
+            auto store = OpenOrNull(path);
+            if (!store) {
+                ::_exit(2);
+            }
+            for (int32_t saves = 1;; ++saves) {
+                store->SetInt("saves", saves);
+                store->SetString("bulk " + std::to_string(saves % 200), Payload(saves));
+                store->Save();
+                if (::write(reportFd, &saves, sizeof saves) != static_cast<ssize_t>(sizeof saves)) {
+                    ::_exit(3);
+                }
+            }
+        },
+        60);
+
+    auto store = OpenOrNull(path);
+    ASSERT_NE(store, nullptr);
+    const int32_t saves = store->GetInt("saves");
+    EXPECT_GE(saves, lastReported);
+    EXPECT_EQ(store->GetString("bulk " + std::to_string(saves % 200)), Payload(saves));
+    store.reset();
+    EXPECT_EQ(test::IntegrityCheck(path), "ok");
+}
+
+mode_t PermissionBits(const std::string& path) {
+    struct stat status {};
+    EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
+    return status.st_mode & 07777;
+}
+
+TEST(SqlitePreferenceStoreFiles, ProfileAndTheFoldersItCreatesAreOwnerOnly) {
+    test::TempDir dir;
+    const std::string path = dir.File("share/furrow/profile.sqlite");
+    std::vector<std::string> messages;
+    auto store = OpenProfile(path, [&](const std::string& line) { messages.push_back(line); });
+    store->SetInt("Coins", 1);
+    store->Persist();
+
+    EXPECT_THAT(messages, ::testing::IsEmpty());
+    EXPECT_EQ(PermissionBits(dir.File("share")), 0700u);
+    EXPECT_EQ(PermissionBits(dir.File("share/furrow")), 0700u);
+    EXPECT_EQ(PermissionBits(path), 0600u);
+    EXPECT_EQ(PermissionBits(path + "-wal"), 0600u);
+}
+
+}  // namespace
+}  // namespace furrow

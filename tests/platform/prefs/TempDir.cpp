@@ -1,0 +1,25 @@
+#include "TempDir.h"
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <system_error>
+
+#include <gtest/gtest.h>
+
+namespace furrow::test {
+
+TempDir::TempDir() {
+    char pattern[] = "/tmp/furrow-prefs-XXXXXX";
+    if (::mkdtemp(pattern) == nullptr) {
+        ADD_FAILURE() << "mkdtemp failed";
+    }
+    path_ = pattern;
+}
+
+TempDir::~TempDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+}  // namespace furrow::test
