@@ -1,6 +1,7 @@
 #include "platform/engine/Component.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/reflection/TypeRegistry.h"
 
 namespace furrow {
 
@@ -16,6 +17,32 @@ void Component::Invoke(const std::string& name, float delay, std::function<void(
 void Component::InvokeRepeating(const std::string& name, float delay, float period, std::function<void()> call) {
     Engine& e = engine();
     e.scheduler().Schedule(*this, name, e.time().time + delay, period < 0 ? 0 : period, std::move(call));
+}
+
+namespace {
+
+// A call of the registered method `name`, or nothing (and a log line) when the
+// component's type has no such method.
+std::function<void()> CallByName(Component& c, const std::string& name) {
+    const TypeInfo* type = TypeRegistry::Of(c);
+    if (!type || !type->HasMethod(name)) {
+        c.log().Info(std::string("Invoke: ") + c.TypeName() + " has no method \"" + name + "\" to call");
+        return nullptr;
+    }
+    return [&c, type, name] {
+        std::string error;
+        if (!type->Call(c, name, {}, error)) c.log().Error("Invoke: " + error);
+    };
+}
+
+} // namespace
+
+void Component::Invoke(const std::string& name, float delay) {
+    if (auto call = CallByName(*this, name)) Invoke(name, delay, std::move(call));
+}
+
+void Component::InvokeRepeating(const std::string& name, float delay, float period) {
+    if (auto call = CallByName(*this, name)) InvokeRepeating(name, delay, period, std::move(call));
 }
 
 void Component::CancelInvoke(const std::string& name) {

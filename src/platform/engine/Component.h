@@ -50,6 +50,10 @@ public:
     // on while the component is disabled and are dropped when it is destroyed.
     void Invoke(const std::string& name, float delay, std::function<void()> call);
     void InvokeRepeating(const std::string& name, float delay, float period, std::function<void()> call);
+    // The same for a method registered (reflection) on this component's type;
+    // a type without that method gets a log line and nothing is scheduled.
+    void Invoke(const std::string& name, float delay);
+    void InvokeRepeating(const std::string& name, float delay, float period);
     void CancelInvoke(const std::string& name);
     void CancelInvoke();
     bool IsInvoking(const std::string& name) const;

@@ -1,5 +1,6 @@
 #include "platform/engine/Engine.h"
 
+#include "platform/engine/reflection/CloneReferences.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 
 #include <algorithm>
@@ -74,7 +75,9 @@ GameObject& Engine::CloneTree(const GameObject& original, Transform* parent, Clo
 GameObject& Engine::Instantiate(const GameObject& original, Transform* parent) {
     ConstructionScope scope(*this);
     CloneMap map;
-    return CloneTree(original, parent, map);
+    GameObject& copy = CloneTree(original, parent, map);
+    RemapClonedReferences(map);
+    return copy;
 }
 
 GameObject& Engine::Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
@@ -82,6 +85,7 @@ GameObject& Engine::Instantiate(const GameObject& original, const Vector3& posit
     ConstructionScope scope(*this);
     CloneMap map;
     GameObject& copy = CloneTree(original, parent, map);
+    RemapClonedReferences(map);
     copy.transform_.SetPositionAndRotation(position, rotation);
     return copy;
 }

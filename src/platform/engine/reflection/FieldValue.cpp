@@ -525,6 +525,12 @@ bool FieldValue::SetText(std::string_view text, Engine& engine, std::string& err
     return DecodeText(*type_, address_, text, engine, error);
 }
 
+bool FieldValue::SetReference(Object* target) const {
+    if (!*this || !type_->isReference() || (target && !type_->refAccepts(*target))) return false;
+    type_->refSet(address_, target);
+    return true;
+}
+
 bool FieldValue::SetJson(const json& value, ReferenceResolver& refs, std::string& error) const {
     if (!*this) {
         error = "no such value";

@@ -56,6 +56,9 @@ public:
     // with a reason, leaving the value as it was.
     bool SetText(std::string_view text, Engine& engine, std::string& error) const;
     // From scene data. False with a reason; the value may be partly written.
+    // Points a reference at `target` (null clears it); false when this is not a
+    // reference or the target does not fit it.
+    bool SetReference(Object* target) const;
     bool SetJson(const nlohmann::json& value, ReferenceResolver& refs, std::string& error) const;
     nlohmann::json ToJson(const ReferenceIds& ids) const;
 

@@ -65,7 +65,8 @@ public:
                        [method](T& t, const MethodArgument& a) { (t.*method)(std::get<std::string>(a)); });
     }
 
-    // Inherits the fields and methods of a registered base component type.
+    // Inherits the fields and methods of a registered base component type
+    // (FURROW_REGISTER_DERIVED calls this).
     template <class B>
         requires(std::is_base_of_v<B, T> && !std::is_same_v<B, T>)
     TypeBuilder& Base() {
@@ -94,12 +95,14 @@ private:
     std::unique_ptr<TypeInfo> info_;
 };
 
-// Runs a registration function during static initialisation.
-template <class T>
+// Runs a registration function during static initialisation; `B` is the
+// registered base type, or T itself when there is none.
+template <class T, class B = T>
 struct TypeRegistrar {
     template <class F>
     explicit TypeRegistrar(F&& describe) {
         TypeBuilder<T> builder;
+        if constexpr (!std::is_same_v<B, T>) builder.template Base<B>();
         describe(builder);
         TypeRegistry::Add(builder.Finish());
     }
@@ -124,6 +127,11 @@ struct EnumRegistrar {
 // fields and methods that the function given after it declares.
 #define FURROW_REGISTER(Type, ...)                   \
     [[maybe_unused]] static const ::furrow::TypeRegistrar<Type> FURROW_REFLECTION_JOIN(furrowRegistrar_, __LINE__){__VA_ARGS__}
+
+// The same for a type that inherits the fields and methods of the registered
+// component type `Base`.
+#define FURROW_REGISTER_DERIVED(Type, Base, ...)      \
+    [[maybe_unused]] static const ::furrow::TypeRegistrar<Type, Base> FURROW_REFLECTION_JOIN(furrowRegistrar_, __LINE__){__VA_ARGS__}
 
 // Registers the names of an enum's values:
 //   FURROW_REGISTER_ENUM(Mode, {"Off", Mode::Off}, {"On", Mode::On});

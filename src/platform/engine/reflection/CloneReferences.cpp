@@ -1,0 +1,35 @@
+#include "platform/engine/reflection/CloneReferences.h"
+
+#include "platform/engine/reflection/TypeRegistry.h"
+
+namespace furrow {
+
+namespace {
+
+void Remap(const FieldValue& value, const CloneMap& copies) {
+    const ValueType& type = *value.type();
+    if (type.kind == ValueKind::List) {
+        for (std::size_t i = 0, n = value.size(); i < n; ++i) Remap(value[i], copies);
+    } else if (type.kind == ValueKind::ClickBinding) {
+        Remap(FieldValue(ValueTypeOf<Ref<GameObject>>(), &value.As<ClickBinding>()->target), copies);
+    } else if (type.isReference()) {
+        Object* target = value.Referenced();
+        if (!target) return;
+        auto it = copies.find(target->id());
+        if (it != copies.end()) value.SetReference(it->second);
+    }
+}
+
+} // namespace
+
+void RemapClonedReferences(const CloneMap& copies) {
+    for (const auto& [original, copy] : copies) {
+        auto* component = dynamic_cast<Component*>(copy);
+        const TypeInfo* type = component ? TypeRegistry::Of(*component) : nullptr;
+        if (!type) continue;
+        for (const FieldInfo* field : type->Fields())
+            if (FieldValue value = field->Of(*component)) Remap(value, copies);
+    }
+}
+
+} // namespace furrow
