@@ -1,0 +1,46 @@
+#include "platform/engine/scene/BuildList.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/scene/PrefabLibrary.h"
+#include "platform/engine/scene/SceneLoader.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+
+namespace furrow {
+
+bool LoadBuildList(Engine& engine, const std::string& dataDir) {
+    const std::string path = dataDir + "/scenes/build.json";
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        engine.log().Error(path + ": cannot be read; no scenes are known");
+        return false;
+    }
+    const nlohmann::json list = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
+    const auto scenes = list.is_object() ? list.find("scenes") : list.end();
+    if (scenes == list.end() || !scenes->is_array()) {
+        engine.log().Error(path + ": expected {\"scenes\": [names in build order]}");
+        return false;
+    }
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < scenes->size(); ++i) {
+        const nlohmann::json& name = (*scenes)[i];
+        if (!name.is_string() || name.get_ref<const std::string&>().empty()) {
+            engine.log().Error(path + ": scenes[" + std::to_string(i) + "]: expected a scene name");
+            return false;
+        }
+        names.push_back(name.get<std::string>());
+    }
+    const std::string prefabs = dataDir + "/prefabs";
+    if (std::filesystem::is_directory(prefabs)) engine.Service<PrefabLibrary>().LoadDirectory(prefabs);
+    engine.scenes().ClearBuildList();
+    for (const std::string& name : names) {
+        const std::string file = dataDir + "/scenes/" + name + ".json";
+        engine.scenes().AddScene(name, [file](Engine& e) { return PrepareSceneFile(e, file); });
+    }
+    return true;
+}
+
+} // namespace furrow

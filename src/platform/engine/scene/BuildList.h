@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace furrow {
+
+class Engine;
+
+// Reads DATA/scenes/build.json, {"scenes": ["Boot", "MainMenu", ...]} in build
+// order, and registers each scene NAME (the file DATA/scenes/NAME.json, read
+// and checked when it is loaded) with engine.scenes(). The prefabs of
+// DATA/prefabs go into the engine's PrefabLibrary. False, with a log line,
+// when the build list cannot be used; the scenes registered before stay.
+bool LoadBuildList(Engine& engine, const std::string& dataDir);
+
+} // namespace furrow

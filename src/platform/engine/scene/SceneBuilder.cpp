@@ -1,0 +1,124 @@
+#include "platform/engine/scene/SceneBuilder.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/reflection/ObjectIdResolver.h"
+#include "platform/engine/reflection/TypeRegistry.h"
+#include "platform/engine/scene/PrefabLibrary.h"
+
+namespace furrow {
+
+namespace {
+
+struct PendingFields {
+    Component* component;
+    const ComponentDescription* description;
+};
+
+struct Built {
+    GameObject* object;
+    const ObjectDescription* description;
+};
+
+void ApplyOverrides(GameObject& go, const ObjectDescription& o) {
+    if (o.name) go.SetName(*o.name);
+    if (o.tag) go.SetTag(*o.tag);
+    if (o.active) go.SetActive(*o.active);
+    Transform& t = go.transform();
+    if (o.position) t.SetLocalPosition(*o.position);
+    if (o.rotation) t.SetLocalEulerAngles(*o.rotation);
+    if (o.scale) t.SetLocalScale(*o.scale);
+}
+
+// Objects first (so every id has its object), then parents, then fields.
+void BuildObjects(Engine& engine, SceneBuilder& builder, const PrefabLibrary& prefabs,
+                         const std::vector<const ObjectDescription*>& objects, Transform* rootParent,
+                         ObjectIdResolver& ids, std::vector<Built>& built, std::vector<PendingFields>& fields) {
+    for (const ObjectDescription* o : objects) {
+        GameObject* go = nullptr;
+        if (!o->prefab.empty()) {
+            const PrefabDescription* prefab = prefabs.Find(o->prefab);
+            if (!prefab) {
+                engine.log().Error("Scene build: prefab \"" + o->prefab + "\" is gone; object " + std::to_string(o->id) +
+                                   " is skipped");
+                continue;
+            }
+            go = &builder.BuildPrefab(*prefab, rootParent);
+        } else {
+            go = &engine.CreateObject(o->name.value_or("GameObject"), rootParent);
+            for (const ComponentDescription& c : o->components) {
+                std::unique_ptr<Component> made = c.type->Create();
+                if (!made) continue;
+                Component* attached = go->AddComponent(std::move(made));
+                if (!c.enabled) attached->SetEnabled(false);
+                fields.push_back({attached, &c});
+            }
+        }
+        ApplyOverrides(*go, *o);
+        ids.Add(o->id, *go);
+        built.push_back({go, o});
+    }
+}
+
+void LinkAndFill(Engine& engine, const std::vector<Built>& built, ObjectIdResolver& ids,
+                        const std::vector<PendingFields>& fields) {
+    for (const Built& b : built)
+        if (b.description->parent)
+            if (GameObject* parent = ids.Find(*b.description->parent))
+                b.object->transform().SetParent(&parent->transform(), /*worldPositionStays=*/false);
+    for (const Built& b : built)
+        if (b.description->persistent) engine.DontDestroyOnLoad(*b.object);
+    for (const PendingFields& p : fields)
+        for (const auto& [field, value] : p.description->fields) {
+            std::string error;
+            if (!field->Of(*p.component).SetJson(value, ids, error))
+                engine.log().Error("Scene build: " + p.component->gameObject().name() + "." + field->name() + ": " + error);
+        }
+}
+
+} // namespace
+
+GameObject& SceneBuilder::BuildPrefab(const PrefabDescription& prefab, Transform* parent) {
+    std::vector<const ObjectDescription*> objects;
+    for (const ObjectDescription& o : prefab.objects) objects.push_back(&o);
+    ObjectIdResolver ids;
+    std::vector<Built> built;
+    std::vector<PendingFields> fields;
+    BuildObjects(engine_, *this, prefabs_, objects, nullptr, ids, built, fields);
+    LinkAndFill(engine_, built, ids, fields);
+    GameObject& root = *built.front().object;
+    if (parent) root.transform().SetParent(parent, /*worldPositionStays=*/false);
+    return root;
+}
+
+void SceneBuilder::BuildScene(const SceneDescription& scene) {
+    std::vector<const ObjectDescription*> objects;
+    ObjectIdResolver ids;
+    std::vector<Built> built;
+    std::vector<PendingFields> fields;
+    std::vector<std::pair<GameObject*, std::int64_t>> gridParents;
+    // Entries are built one by one so that objects wake in file order, grids included.
+    for (const auto& entry : scene.entries) {
+        if (const auto* o = std::get_if<ObjectDescription>(&entry)) {
+            BuildObjects(engine_, *this, prefabs_, {o}, nullptr, ids, built, fields);
+            continue;
+        }
+        const GridDescription& g = std::get<GridDescription>(entry);
+        const PrefabDescription* prefab = prefabs_.Find(g.prefab);
+        if (!prefab || g.count[0] == 0 || g.count[1] == 0) continue;
+        // The first copy is built from its description; the rest are copies of it.
+        GameObject* first = nullptr;
+        for (int z = 0; z < g.count[1]; ++z)
+            for (int x = 0; x < g.count[0]; ++x) {
+                GameObject& copy = first ? engine_.Instantiate(*first) : BuildPrefab(*prefab, nullptr);
+                if (!first) first = &copy;
+                if (g.name) copy.SetName(*g.name);
+                copy.transform().SetLocalPosition(g.origin + Vector3{x * g.spacing[0], 0, z * g.spacing[1]});
+                if (g.parent) gridParents.emplace_back(&copy, *g.parent);
+            }
+    }
+    LinkAndFill(engine_, built, ids, fields);
+    for (const auto& [copy, parentId] : gridParents)
+        if (GameObject* parent = ids.Find(parentId)) copy->transform().SetParent(&parent->transform(), false);
+}
+
+} // namespace furrow

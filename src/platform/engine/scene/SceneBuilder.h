@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/engine/scene/SceneDescription.h"
+
+namespace furrow {
+
+class Engine;
+class GameObject;
+class PrefabLibrary;
+class Transform;
+
+// Builds checked descriptions into an Engine. The caller holds a construction
+// scope, so nothing wakes before every object, parent and field is in place.
+class SceneBuilder {
+public:
+    SceneBuilder(Engine& engine, const PrefabLibrary& prefabs) : engine_(engine), prefabs_(prefabs) {}
+
+    // A scene's objects and grids, in file order; references resolved last.
+    void BuildScene(const SceneDescription& scene);
+    // One copy of a prefab, its references resolved inside the copy.
+    GameObject& BuildPrefab(const PrefabDescription& prefab, Transform* parent);
+
+private:
+    Engine& engine_;
+    const PrefabLibrary& prefabs_;
+};
+
+} // namespace furrow

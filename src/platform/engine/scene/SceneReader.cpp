@@ -1,0 +1,462 @@
+#include "platform/engine/scene/SceneReader.h"
+
+#include "platform/engine/Component.h"
+#include "platform/engine/reflection/TypeRegistry.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <initializer_list>
+#include <sstream>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace furrow {
+
+using nlohmann::json;
+
+namespace {
+
+std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+std::string Got(const json& v) { return std::string("got ") + v.type_name(); }
+std::string At(const std::string& path, std::size_t i) { return path + "[" + std::to_string(i) + "]"; }
+std::string Key(const std::string& path, std::string_view key) {
+    return path.empty() ? std::string(key) : path + "." + std::string(key);
+}
+
+// Checks references of one file (a scene, or one prefab) against the objects
+// it describes, before anything exists: component references must name a
+// component that the target object will have.
+class DescriptionResolver final : public ReferenceResolver {
+public:
+    explicit DescriptionResolver(const SceneReader::PrefabLookup& prefabs) : prefabs_(prefabs) {}
+
+    void Add(const ObjectDescription& object) { objects_[object.id] = &object; }
+    const ObjectDescription* Find(std::int64_t id) const {
+        auto it = objects_.find(id);
+        return it == objects_.end() ? nullptr : it->second;
+    }
+
+    bool Resolve(std::int64_t id, std::string_view component, const ValueType& slot, Object*& target,
+                 std::string& error) override {
+        target = nullptr;
+        const ObjectDescription* object = Find(id);
+        if (!object) {
+            error = "dangling reference: no object with id " + std::to_string(id);
+            return false;
+        }
+        if (slot.kind == ValueKind::ObjectRef) return true;
+        const TypeInfo* named = component.empty() ? nullptr : TypeRegistry::Find(component);
+        if (!component.empty() && !named) {
+            error = "unknown component type " + Quoted(component);
+            return false;
+        }
+        const std::vector<ComponentDescription>* components = &object->components;
+        if (!object->prefab.empty())
+            if (const PrefabDescription* p = prefabs_(object->prefab); p && !p->objects.empty())
+                components = &p->objects.front().components;
+        for (const ComponentDescription& c : *components) {
+            const Component* sample = Sample(c.type);
+            if (sample && slot.refAccepts(*sample) && (!named || named->IsInstance(*sample))) return true;
+        }
+        error = "object " + std::to_string(id) + " has no " +
+                (component.empty() ? std::string(slot.refTarget) : std::string(component)) + " for a " + slot.name;
+        return false;
+    }
+
+private:
+    // One default instance per type, only to ask which reference slots it fits.
+    const Component* Sample(const TypeInfo* type) {
+        auto [it, added] = samples_.try_emplace(type);
+        if (added) it->second = type->Create();
+        return it->second.get();
+    }
+
+    const SceneReader::PrefabLookup& prefabs_;
+    std::unordered_map<std::int64_t, const ObjectDescription*> objects_;
+    std::unordered_map<const TypeInfo*, std::unique_ptr<Component>> samples_;
+};
+
+class Reader {
+public:
+    Reader(std::string file, std::vector<std::string>& errors) : file_(std::move(file)), errors_(errors) {}
+
+    bool failed() const { return errors_.size() > errorsBefore_; }
+
+    void Error(const std::string& path, const std::string& reason) {
+        const std::size_t mine = errors_.size() - errorsBefore_;
+        if (mine < SceneReader::kMaxErrors)
+            errors_.push_back(file_ + ": " + (path.empty() ? "" : path + ": ") + reason);
+        else if (mine == SceneReader::kMaxErrors)
+            errors_.push_back(file_ + ": more faults follow; fix the ones above first");
+    }
+
+    std::optional<json> Parse(std::string_view text) {
+        try {
+            return json::parse(text.begin(), text.end());
+        } catch (const json::parse_error& e) {
+            std::string what = e.what();
+            if (auto close = what.find("] "); what.starts_with("[json.exception") && close != std::string::npos)
+                what.erase(0, close + 2);
+            Error("", "malformed JSON: " + what);
+        }
+        return std::nullopt;
+    }
+
+    bool OnlyKeys(const json& j, const std::string& path, std::initializer_list<std::string_view> allowed) {
+        bool ok = true;
+        for (const auto& [key, value] : j.items()) {
+            bool known = false;
+            for (std::string_view a : allowed) known = known || key == a;
+            if (!known) Error(Key(path, key), "unknown key"), ok = false;
+        }
+        return ok;
+    }
+
+    template <class Check>
+    const json* Member(const json& j, const std::string& path, const char* key, Check check, const char* expected) {
+        auto it = j.find(key);
+        if (it == j.end()) return nullptr;
+        if (!check(*it)) {
+            Error(Key(path, key), std::string("expected ") + expected + ", " + Got(*it));
+            return nullptr;
+        }
+        return &*it;
+    }
+
+    std::optional<std::string> String(const json& j, const std::string& path, const char* key) {
+        const json* v = Member(j, path, key, [](const json& x) { return x.is_string(); }, "a text");
+        return v ? std::optional(v->get<std::string>()) : std::nullopt;
+    }
+    std::optional<bool> Bool(const json& j, const std::string& path, const char* key) {
+        const json* v = Member(j, path, key, [](const json& x) { return x.is_boolean(); }, "true or false");
+        return v ? std::optional(v->get<bool>()) : std::nullopt;
+    }
+    std::optional<std::int64_t> Id(const json& j, const std::string& path, const char* key) {
+        const json* v = Member(j, path, key, [](const json& x) { return x.is_number_integer(); }, "an integer id");
+        return v ? std::optional(v->get<std::int64_t>()) : std::nullopt;
+    }
+    // `n` numbers in an array.
+    template <std::size_t N>
+    std::optional<std::array<float, N>> Numbers(const json& j, const std::string& path, const char* key) {
+        auto it = j.find(key);
+        if (it == j.end()) return std::nullopt;
+        bool ok = it->is_array() && it->size() == N;
+        for (std::size_t i = 0; ok && i < N; ++i) ok = (*it)[i].is_number();
+        if (!ok) {
+            Error(Key(path, key), "expected an array of " + std::to_string(N) + " numbers, " +
+                                      (it->is_array() ? std::to_string(it->size()) + " elements" : Got(*it)));
+            return std::nullopt;
+        }
+        std::array<float, N> out{};
+        for (std::size_t i = 0; i < N; ++i) out[i] = (*it)[i].get<float>();
+        return out;
+    }
+    std::optional<Vector3> Vector(const json& j, const std::string& path, const char* key) {
+        auto n = Numbers<3>(j, path, key);
+        return n ? std::optional(Vector3{(*n)[0], (*n)[1], (*n)[2]}) : std::nullopt;
+    }
+
+    // --- objects -----------------------------------------------------------------
+
+    std::optional<ObjectDescription> ReadObject(const json& j, const std::string& path, bool inPrefab,
+                                            const SceneReader::PrefabLookup& prefabs) {
+        if (!j.is_object()) {
+            Error(path, "expected an object, " + Got(j));
+            return std::nullopt;
+        }
+        const std::size_t before = errors_.size();
+        if (inPrefab) OnlyKeys(j, path, {"id", "name", "tag", "active", "parent", "transform", "components"});
+        else OnlyKeys(j, path, {"id", "name", "tag", "active", "persistent", "parent", "transform", "components", "prefab"});
+        ObjectDescription o;
+        if (auto id = Id(j, path, "id")) o.id = *id;
+        else if (!j.contains("id")) Error(Key(path, "id"), "missing");
+        o.name = String(j, path, "name");
+        o.tag = String(j, path, "tag");
+        o.active = Bool(j, path, "active");
+        o.persistent = Bool(j, path, "persistent").value_or(false);
+        o.parent = Id(j, path, "parent");
+        if (auto prefab = String(j, path, "prefab")) {
+            o.prefab = *prefab;
+            if (!prefabs(o.prefab)) Error(Key(path, "prefab"), "unknown prefab " + Quoted(o.prefab));
+            if (j.contains("components")) Error(Key(path, "components"), "an instance of a prefab takes no components");
+        }
+        if (const json* t = Member(j, path, "transform", [](const json& x) { return x.is_object(); }, "an object")) {
+            const std::string tp = Key(path, "transform");
+            OnlyKeys(*t, tp, {"position", "rotation", "scale"});
+            o.position = Vector(*t, tp, "position");
+            o.rotation = Vector(*t, tp, "rotation");
+            o.scale = Vector(*t, tp, "scale");
+        }
+        if (o.prefab.empty()) DropDefaults(o);
+        if (const json* list = Member(j, path, "components", [](const json& x) { return x.is_array(); }, "an array")) {
+            const std::string cp = Key(path, "components");
+            for (std::size_t i = 0; i < list->size(); ++i)
+                if (auto c = ReadComponent((*list)[i], At(cp, i))) o.components.push_back(std::move(*c));
+        }
+        if (errors_.size() != before) return std::nullopt;
+        return o;
+    }
+
+    // A plain object's defaults are not kept, so they are not written back.
+    static void DropDefaults(ObjectDescription& o) {
+        if (o.name == "GameObject") o.name.reset();
+        if (o.tag == "Untagged") o.tag.reset();
+        if (o.active == true) o.active.reset();
+        if (o.position == Vector3::zero()) o.position.reset();
+        if (o.rotation == Vector3::zero()) o.rotation.reset();
+        if (o.scale == Vector3::one()) o.scale.reset();
+    }
+
+    std::optional<ComponentDescription> ReadComponent(const json& j, const std::string& path) {
+        if (!j.is_object()) {
+            Error(path, "expected a component {\"type\": name, \"fields\": {...}}, " + Got(j));
+            return std::nullopt;
+        }
+        const std::size_t before = errors_.size();
+        OnlyKeys(j, path, {"type", "enabled", "fields"});
+        ComponentDescription c;
+        const std::optional<std::string> typeName = String(j, path, "type");
+        if (!typeName) {
+            if (!j.contains("type")) Error(Key(path, "type"), "missing");
+            return std::nullopt;
+        }
+        c.type = TypeRegistry::Find(*typeName);
+        if (!c.type) {
+            Error(Key(path, "type"), "unknown component type " + Quoted(*typeName));
+            return std::nullopt;
+        }
+        if (!c.type->creatable()) Error(Key(path, "type"), *typeName + " cannot be created from a file");
+        c.enabled = Bool(j, path, "enabled").value_or(true);
+        if (const json* fields = Member(j, path, "fields", [](const json& x) { return x.is_object(); }, "an object")) {
+            const std::string fp = Key(path, "fields");
+            for (const auto& [name, value] : fields->items()) {
+                const FieldInfo* field = c.type->FindField(name);
+                if (!field) Error(Key(fp, name), *typeName + " has no field " + Quoted(name));
+                else c.fields.emplace_back(field, value);
+            }
+        }
+        if (errors_.size() != before) return std::nullopt;
+        return c;
+    }
+
+    std::optional<GridDescription> ReadGrid(const json& j, const std::string& path, const SceneReader::PrefabLookup& prefabs) {
+        if (!j.is_object()) {
+            Error(path, "expected an object, " + Got(j));
+            return std::nullopt;
+        }
+        const std::size_t before = errors_.size();
+        OnlyKeys(j, path, {"prefab", "origin", "count", "spacing", "parent", "name"});
+        GridDescription g;
+        if (auto prefab = String(j, path, "prefab")) {
+            g.prefab = *prefab;
+            if (!prefabs(g.prefab)) Error(Key(path, "prefab"), "unknown prefab " + Quoted(g.prefab));
+        } else if (!j.contains("prefab")) {
+            Error(Key(path, "prefab"), "missing");
+        }
+        g.origin = Vector(j, path, "origin").value_or(Vector3::zero());
+        if (auto count = j.find("count"); count == j.end()) {
+            Error(Key(path, "count"), "missing");
+        } else if (!count->is_array() || count->size() != 2 || !(*count)[0].is_number_integer() ||
+                   !(*count)[1].is_number_integer() || (*count)[0].get<std::int64_t>() < 0 ||
+                   (*count)[1].get<std::int64_t>() < 0) {
+            Error(Key(path, "count"), "expected two whole numbers [along x, along z], not below 0");
+        } else {
+            const std::int64_t nx = (*count)[0].get<std::int64_t>(), nz = (*count)[1].get<std::int64_t>();
+            if (nx > SceneReader::kMaxGridObjects || nz > SceneReader::kMaxGridObjects ||
+                nx * nz > SceneReader::kMaxGridObjects)
+                Error(Key(path, "count"), "more than " + std::to_string(SceneReader::kMaxGridObjects) + " objects");
+            else g.count[0] = int(nx), g.count[1] = int(nz);
+        }
+        if (auto spacing = Numbers<2>(j, path, "spacing")) g.spacing[0] = (*spacing)[0], g.spacing[1] = (*spacing)[1];
+        g.parent = Id(j, path, "parent");
+        g.name = String(j, path, "name");
+        if (errors_.size() != before) return std::nullopt;
+        return g;
+    }
+
+    // --- the second pass: ids, parents, references ------------------------------------
+
+    void CheckIds(std::vector<std::pair<const ObjectDescription*, std::string>>& objects, DescriptionResolver& refs) {
+        std::unordered_set<std::int64_t> seen;
+        for (const auto& [o, path] : objects) {
+            if (!seen.insert(o->id).second) Error(Key(path, "id"), "duplicate id " + std::to_string(o->id));
+            else refs.Add(*o);
+        }
+    }
+
+    void CheckParents(const std::vector<std::pair<const ObjectDescription*, std::string>>& objects,
+                 const DescriptionResolver& refs) {
+        for (const auto& [o, path] : objects) {
+            if (!o->parent) continue;
+            if (!refs.Find(*o->parent)) {
+                Error(Key(path, "parent"), "dangling reference: no object with id " + std::to_string(*o->parent));
+                continue;
+            }
+            // A chain of parents longer than the object count has a loop.
+            const ObjectDescription* p = o;
+            std::size_t steps = 0;
+            while (p && p->parent && steps <= objects.size()) p = refs.Find(*p->parent), ++steps;
+            if (steps > objects.size()) Error(Key(path, "parent"), "the parent chain loops back to this object");
+        }
+    }
+
+    void CheckFields(const std::vector<std::pair<const ObjectDescription*, std::string>>& objects,
+                DescriptionResolver& refs) {
+        for (const auto& [o, path] : objects)
+            for (std::size_t i = 0; i < o->components.size(); ++i)
+                for (const auto& [field, value] : o->components[i].fields) {
+                    std::string error;
+                    if (!FieldValue::CheckJson(field->type(), value, refs, error)) {
+                        const bool nested = error.starts_with('[') || error.starts_with('.');
+                        Error(Key(At(Key(path, "components"), i), "fields." + field->name()) +
+                                  (nested ? error.substr(0, error.find(": ")) : ""),
+                              nested ? error.substr(error.find(": ") + 2) : error);
+                    }
+                }
+    }
+
+    // Objects of a prefab: the first is the root, every other one descends from it.
+    std::optional<PrefabDescription> ReadPrefab(const json& j, const std::string& path, const std::string& name) {
+        const std::size_t before = errors_.size();
+        PrefabDescription prefab{name, {}};
+        if (!j.is_object()) {
+            Error(path, "expected a prefab {\"objects\": [...]}, " + Got(j));
+            return std::nullopt;
+        }
+        OnlyKeys(j, path, {"objects"});
+        const json* list = Member(j, path, "objects", [](const json& x) { return x.is_array() && !x.empty(); },
+                                  "a non-empty array");
+        if (!list) {
+            if (!j.contains("objects")) Error(Key(path, "objects"), "missing");
+            return std::nullopt;
+        }
+        const SceneReader::PrefabLookup none = [](std::string_view) -> const PrefabDescription* { return nullptr; };
+        const std::string op = Key(path, "objects");
+        for (std::size_t i = 0; i < list->size(); ++i)
+            if (auto o = ReadObject((*list)[i], At(op, i), /*inPrefab=*/true, none)) prefab.objects.push_back(std::move(*o));
+        if (errors_.size() != before) return std::nullopt;
+
+        std::vector<std::pair<const ObjectDescription*, std::string>> objects;
+        for (std::size_t i = 0; i < prefab.objects.size(); ++i) objects.emplace_back(&prefab.objects[i], At(op, i));
+        DescriptionResolver refs(none);
+        CheckIds(objects, refs);
+        if (prefab.objects.front().parent) Error(Key(At(op, 0), "parent"), "the root of a prefab has no parent");
+        for (std::size_t i = 1; i < prefab.objects.size(); ++i)
+            if (!prefab.objects[i].parent) Error(At(op, i), "every object of a prefab but the first needs a parent");
+        CheckParents(objects, refs);
+        CheckFields(objects, refs);
+        if (errors_.size() != before) return std::nullopt;
+        return prefab;
+    }
+
+    std::optional<SceneDescription> ReadScene(const json& root, const SceneReader::PrefabLookup& library) {
+        if (!root.is_object()) {
+            Error("", "expected a scene {\"objects\": [...]}, " + Got(root));
+            return std::nullopt;
+        }
+        OnlyKeys(root, "", {"objects", "prefabs"});
+        SceneDescription scene;
+        if (const json* prefabs = Member(root, "", "prefabs", [](const json& x) { return x.is_object(); }, "an object"))
+            for (const auto& [name, value] : prefabs->items())
+                if (auto p = ReadPrefab(value, Key("prefabs", name), name))
+                    scene.prefabs[name] = std::make_shared<const PrefabDescription>(std::move(*p));
+        const SceneReader::PrefabLookup lookup = [&](std::string_view name) -> const PrefabDescription* {
+            if (auto it = scene.prefabs.find(std::string(name)); it != scene.prefabs.end()) return it->second.get();
+            if (root.contains("prefabs") && root["prefabs"].is_object() && root["prefabs"].contains(std::string(name)))
+                return &kBrokenPrefab;  // defined here but faulty: already reported
+            return library ? library(name) : nullptr;
+        };
+
+        const json* list = Member(root, "", "objects", [](const json& x) { return x.is_array(); }, "an array");
+        if (!list) {
+            if (!root.contains("objects")) Error("objects", "missing");
+            return std::nullopt;
+        }
+        for (std::size_t i = 0; i < list->size(); ++i) {
+            const json& entry = (*list)[i];
+            const std::string path = At("objects", i);
+            if (entry.is_object() && entry.contains("grid")) {
+                OnlyKeys(entry, path, {"grid"});
+                if (auto g = ReadGrid(entry["grid"], Key(path, "grid"), lookup)) scene.entries.emplace_back(std::move(*g));
+            } else if (auto o = ReadObject(entry, path, /*inPrefab=*/false, lookup)) {
+                scene.entries.emplace_back(std::move(*o));
+            }
+        }
+        if (failed()) return std::nullopt;
+
+        std::vector<std::pair<const ObjectDescription*, std::string>> objects;
+        for (std::size_t i = 0; i < scene.entries.size(); ++i)
+            if (auto* o = std::get_if<ObjectDescription>(&scene.entries[i])) objects.emplace_back(o, At("objects", i));
+        DescriptionResolver refs(lookup);
+        CheckIds(objects, refs);
+        CheckParents(objects, refs);
+        for (std::size_t i = 0; i < scene.entries.size(); ++i)
+            if (auto* g = std::get_if<GridDescription>(&scene.entries[i]); g && g->parent && !refs.Find(*g->parent))
+                Error(At("objects", i) + ".grid.parent",
+                      "dangling reference: no object with id " + std::to_string(*g->parent));
+        CheckFields(objects, refs);
+        if (failed()) return std::nullopt;
+        return scene;
+    }
+
+    void Begin() { errorsBefore_ = errors_.size(); }
+
+private:
+    static inline const PrefabDescription kBrokenPrefab{};
+    std::string file_;
+    std::vector<std::string>& errors_;
+    std::size_t errorsBefore_ = 0;
+};
+
+std::optional<std::string> ReadText(const std::string& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = path + ": cannot be read: " + std::strerror(errno);
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+} // namespace
+
+std::optional<SceneDescription> SceneReader::Read(std::string_view text, const std::string& file,
+                                                  const PrefabLookup& library, std::vector<std::string>& errors) {
+    Reader reader(file, errors);
+    reader.Begin();
+    try {
+        std::optional<json> root = reader.Parse(text);
+        return root ? reader.ReadScene(*root, library) : std::nullopt;
+    } catch (const std::exception& e) {  // a fault of the reader itself must not take the game down
+        reader.Error("", std::string("could not be read: ") + e.what());
+    }
+    return std::nullopt;
+}
+
+std::optional<SceneDescription> SceneReader::ReadFile(const std::string& path, const PrefabLookup& library,
+                                                      std::vector<std::string>& errors) {
+    std::string error;
+    std::optional<std::string> text = ReadText(path, error);
+    if (!text) {
+        errors.push_back(error);
+        return std::nullopt;
+    }
+    return Read(*text, path, library, errors);
+}
+
+std::optional<PrefabDescription> SceneReader::ReadPrefab(std::string_view text, const std::string& file,
+                                                         const std::string& name, std::vector<std::string>& errors) {
+    Reader reader(file, errors);
+    reader.Begin();
+    try {
+        std::optional<json> root = reader.Parse(text);
+        return root ? reader.ReadPrefab(*root, "", name) : std::nullopt;
+    } catch (const std::exception& e) {
+        reader.Error("", std::string("could not be read: ") + e.what());
+    }
+    return std::nullopt;
+}
+
+} // namespace furrow

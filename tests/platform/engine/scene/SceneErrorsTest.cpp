@@ -1,0 +1,122 @@
+#include "SceneTestTypes.h"
+
+#include "platform/engine/scene/SceneLoader.h"
+#include "platform/engine/scene/SceneReader.h"
+
+#include <gtest/gtest.h>
+
+namespace furrow::test {
+namespace {
+
+struct BrokenScene {
+    const char* name;
+    const char* text;
+    const char* expected;  // a fragment of the error line
+};
+
+class SceneErrors : public ::testing::TestWithParam<BrokenScene> {};
+
+const PrefabDescription kTinyPrefab{"Crate", {ObjectDescription{}}};
+
+TEST_P(SceneErrors, NameTheFileThePathAndTheReason) {
+    std::vector<std::string> errors;
+    const SceneReader::PrefabLookup library = [](std::string_view name) {
+        return name == "Crate" ? &kTinyPrefab : nullptr;
+    };
+    EXPECT_FALSE(SceneReader::Read(GetParam().text, "bad.json", library, errors));
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors[0].find(GetParam().expected), std::string::npos) << errors[0];
+    for (const std::string& e : errors) EXPECT_EQ(e.find('\n'), std::string::npos) << e;
+}
+
+#define OBJ(body) "{\"objects\": [" body "]}"
+
+INSTANTIATE_TEST_SUITE_P(
+    SceneBroken, SceneErrors,
+    ::testing::Values(
+        BrokenScene{"MalformedJson", "{\"objects\": [\n  {\"id\": 1,}\n]}",
+                    "bad.json: malformed JSON: parse error at line 2, column 12"},
+        BrokenScene{"Empty", "", "bad.json: malformed JSON"},
+        BrokenScene{"NotAnObject", "[1, 2]", "bad.json: expected a scene {\"objects\": [...]}, got array"},
+        BrokenScene{"NoObjects", "{}", "bad.json: objects: missing"},
+        BrokenScene{"UnknownTopKey", "{\"objects\": [], \"lights\": 1}", "bad.json: lights: unknown key"},
+        BrokenScene{"MissingId", OBJ("{\"name\": \"A\"}"), "bad.json: objects[0].id: missing"},
+        BrokenScene{"BadName", OBJ("{\"id\": 1, \"name\": 5}"), "bad.json: objects[0].name: expected a text, got number"},
+        BrokenScene{"DuplicateId", OBJ("{\"id\": 1}, {\"id\": 2}, {\"id\": 1}"),
+                    "bad.json: objects[2].id: duplicate id 1"},
+        BrokenScene{"UnknownComponent", OBJ("{\"id\": 1}, {\"id\": 2, \"components\": [{\"type\": \"SceneProbe\"}, {\"type\": \"Windmill\"}]}"),
+                    "bad.json: objects[1].components[1].type: unknown component type \"Windmill\""},
+        BrokenScene{"UnknownField", OBJ("{\"id\": 1, \"components\": [{\"type\": \"SceneProbe\", \"fields\": {\"WaitTime\": 3}}]}"),
+                    "bad.json: objects[0].components[0].fields.WaitTime: SceneProbe has no field \"WaitTime\""},
+        BrokenScene{"WrongValueType", OBJ("{\"id\": 1, \"components\": [{\"type\": \"SceneMarker\", \"fields\": {\"weight\": \"heavy\"}}]}"),
+                    "bad.json: objects[0].components[0].fields.weight: expected a number, got string"},
+        BrokenScene{"WrongElement", OBJ("{\"id\": 1, \"components\": [{\"type\": \"SceneProbe\", \"fields\": {\"items\": [null, {\"ref\": 1}, true]}}]}"),
+                    "bad.json: objects[0].components[0].fields.items[2]: expected null or {\"ref\": id}, got boolean"},
+        BrokenScene{"DanglingReference", OBJ("{\"id\": 1, \"components\": [{\"type\": \"SceneProbe\", \"fields\": {\"other\": {\"ref\": 9}}}]}"),
+                    "bad.json: objects[0].components[0].fields.other: dangling reference: no object with id 9"},
+        BrokenScene{"MissingComponentOfReference", OBJ("{\"id\": 1, \"components\": [{\"type\": \"SceneProbe\", \"fields\": {\"marker\": {\"ref\": 2}}}]}, {\"id\": 2}"),
+                    "bad.json: objects[0].components[0].fields.marker: object 2 has no SceneMarker for a Ref<SceneMarker>"},
+        BrokenScene{"DanglingParent", OBJ("{\"id\": 1, \"parent\": 4}"),
+                    "bad.json: objects[0].parent: dangling reference: no object with id 4"},
+        BrokenScene{"ParentLoop", OBJ("{\"id\": 1, \"parent\": 2}, {\"id\": 2, \"parent\": 1}"),
+                    "bad.json: objects[0].parent: the parent chain loops back"},
+        BrokenScene{"BadTransform", OBJ("{\"id\": 1, \"transform\": {\"position\": [1, 2]}}"),
+                    "bad.json: objects[0].transform.position: expected an array of 3 numbers, 2 elements"},
+        BrokenScene{"UnknownObjectKey", OBJ("{\"id\": 1, \"colour\": 2}"), "bad.json: objects[0].colour: unknown key"},
+        BrokenScene{"UnknownPrefab", OBJ("{\"id\": 1, \"prefab\": \"Windmill\"}"),
+                    "bad.json: objects[0].prefab: unknown prefab \"Windmill\""},
+        BrokenScene{"GridUnknownPrefab", OBJ("{\"grid\": {\"prefab\": \"Windmill\", \"count\": [2, 2]}}"),
+                    "bad.json: objects[0].grid.prefab: unknown prefab \"Windmill\""},
+        BrokenScene{"GridBadCount", OBJ("{\"grid\": {\"prefab\": \"Crate\", \"count\": [2, -1]}}"),
+                    "bad.json: objects[0].grid.count: expected two whole numbers"},
+        BrokenScene{"GridTooLarge", OBJ("{\"grid\": {\"prefab\": \"Crate\", \"count\": [100000, 100000]}}"),
+                    "bad.json: objects[0].grid.count: more than 1000000 objects"},
+        BrokenScene{"GridDanglingParent", OBJ("{\"grid\": {\"prefab\": \"Crate\", \"count\": [1, 1], \"parent\": 3}}"),
+                    "bad.json: objects[0].grid.parent: dangling reference: no object with id 3"},
+        BrokenScene{"PrefabReferenceOutside", "{\"prefabs\": {\"Cart\": {\"objects\": [{\"id\": 1, \"components\": [{\"type\": \"SceneProbe\", \"fields\": {\"other\": {\"ref\": 7}}}]}]}}, " "\"objects\": [{\"id\": 7, \"prefab\": \"Cart\"}]}",
+                    "bad.json: prefabs.Cart.objects[0].components[0].fields.other: dangling reference: no object with id 7"},
+        BrokenScene{"PrefabOrphan", "{\"prefabs\": {\"Cart\": {\"objects\": [{\"id\": 1}, {\"id\": 2}]}}, \"objects\": []}",
+                    "bad.json: prefabs.Cart.objects[1]: every object of a prefab but the first needs a parent"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SceneErrors, MissingFileIsReported) {
+    std::vector<std::string> errors;
+    EXPECT_FALSE(SceneReader::ReadFile("/nonexistent/Farm.json", nullptr, errors));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "/nonexistent/Farm.json: cannot be read: No such file or directory");
+}
+
+TEST(SceneErrors, EveryFaultIsListedUpToALimit) {
+    std::string text = "{\"objects\": [";
+    for (int i = 0; i < 30; ++i) text += std::string(i ? "," : "") + "{\"id\": 1, \"what\": 1}";
+    text += "]}";
+    std::vector<std::string> errors;
+    EXPECT_FALSE(SceneReader::Read(text, "many.json", nullptr, errors));
+    EXPECT_EQ(errors.size(), SceneReader::kMaxErrors + 1);
+    EXPECT_EQ(errors[1], "many.json: objects[1].what: unknown key");
+}
+
+TEST(SceneErrors, AFailedLoadLeavesTheCurrentSceneRunning) {
+    Engine engine;
+    engine.log().SetEcho(false);
+    engine.scenes().AddScene("Good", [](Engine& e) {
+        return PrepareSceneText(e, R"({"objects": [{"id": 1, "name": "Keep", "components": [{"type": "SceneProbe"}]}]})",
+                                "Good.json");
+    });
+    engine.scenes().AddScene("Bad", [](Engine& e) {
+        return PrepareSceneText(e, R"({"objects": [{"id": 1, "components": [{"type": "Nope"}]}]})", "Bad.json");
+    });
+    ASSERT_TRUE(engine.scenes().LoadSceneNow("Good"));
+    engine.Tick(1.0 / 60);
+    GameObject* keep = engine.Find("Keep");
+    ASSERT_NE(keep, nullptr);
+    EXPECT_FALSE(engine.scenes().LoadSceneNow("Bad"));
+    EXPECT_TRUE(engine.log().Contains("Bad.json: objects[0].components[0].type: unknown component type \"Nope\""));
+    EXPECT_TRUE(engine.log().Contains("Scene \"Bad\" could not be loaded; staying in the current scene"));
+    EXPECT_EQ(engine.scenes().activeScene().name, "Good");
+    EXPECT_EQ(engine.Find("Keep"), keep);
+    EXPECT_TRUE(keep->GetComponent<SceneProbe>()->isActiveAndEnabled());
+}
+
+} // namespace
+} // namespace furrow::test
