@@ -236,11 +236,8 @@ bool SqlitePreferenceStore::PrepareStatements() {
     rollback_ = SqliteStatement(db, "ROLLBACK");
     upsert_ = SqliteStatement(db, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)");
     erase_ = SqliteStatement(db, "DELETE FROM prefs WHERE key = ?1");
-    synchronousNormal_ = SqliteStatement(db, "PRAGMA synchronous = NORMAL");
-    synchronousFull_ = SqliteStatement(db, "PRAGMA synchronous = FULL");
     checkpoint_ = SqliteStatement(db, "PRAGMA wal_checkpoint(PASSIVE)");
-    return begin_ && commit_ && rollback_ && upsert_ && erase_ && synchronousNormal_ && synchronousFull_ &&
-           checkpoint_;
+    return begin_ && commit_ && rollback_ && upsert_ && erase_ && checkpoint_;
 }
 
 SqlitePreferenceStore::OpenProblem SqlitePreferenceStore::Problem(int resultCode) const {
@@ -350,13 +347,16 @@ bool SqlitePreferenceStore::WriteRow(const std::string& key) {
     return upsert_.Run() == SQLITE_DONE;
 }
 
-// The setting can only change outside a transaction, and only Save pays for FULL.
+// The setting can only change outside a transaction, and only Save pays for
+// FULL. It is run afresh each time: this pragma acts when it is prepared, so a
+// kept statement would switch the connection as soon as it was made.
 void SqlitePreferenceStore::UseSynchronous(Durability durability) {
     if (synchronous_ == durability) {
         return;
     }
-    SqliteStatement& pragma = durability == Durability::Synced ? synchronousFull_ : synchronousNormal_;
-    if (pragma.Run() == SQLITE_DONE) {
+    const char* pragma =
+        durability == Durability::Synced ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL";
+    if (Execute(pragma) == SQLITE_OK) {
         synchronous_ = durability;
     }
 }

@@ -79,8 +79,6 @@ private:
     SqliteStatement rollback_;
     SqliteStatement upsert_;
     SqliteStatement erase_;
-    SqliteStatement synchronousNormal_;
-    SqliteStatement synchronousFull_;
     SqliteStatement checkpoint_;
 
     std::set<std::string, std::less<>> unsaved_;
