@@ -305,7 +305,7 @@ void SqlitePreferenceStore::Persist() {
     }
 }
 
-bool SqlitePreferenceStore::Commit(Durability durability) {
+void SqlitePreferenceStore::Commit(Durability durability) {
     UseSynchronous(durability);
     bool written = begin_.Run() == SQLITE_DONE;
     for (auto key = unsaved_.begin(); written && key != unsaved_.end(); ++key) {
@@ -317,12 +317,11 @@ bool SqlitePreferenceStore::Commit(Durability durability) {
     if (!written) {
         ReportSaveFailure();
         rollback_.Run();
-        return false;
+        return;
     }
     unsaved_.clear();
     committedUnsynced_ = synchronous_ == Durability::Persisted;
     saveFailing_ = false;
-    return true;
 }
 
 bool SqlitePreferenceStore::WriteRow(const std::string& key) {

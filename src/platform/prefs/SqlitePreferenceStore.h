@@ -66,7 +66,7 @@ private:
     int Execute(const char* sql) const;
 
     void MarkUnsaved(const std::string& key);
-    bool Commit(Durability durability);
+    void Commit(Durability durability);
     bool WriteRow(const std::string& key);
     void UseSynchronous(Durability durability);
     void ReportSaveFailure();
