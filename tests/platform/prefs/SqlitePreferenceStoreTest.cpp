@@ -1,4 +1,5 @@
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -131,6 +132,45 @@ TEST(SqlitePreferenceStoreCrash, KillDuringSavesKeepsEveryFinishedSave) {
     EXPECT_EQ(store->GetString("bulk " + std::to_string(saves % 200)), Payload(saves));
     store.reset();
     EXPECT_EQ(test::IntegrityCheck(path), "ok");
+}
+
+// In a child process, whose file-size limit makes the disk look full.
+TEST(SqlitePreferenceStoreFiles, FailedSaveIsToldOnceAndRetriedWithTheWritesKept) {
+    test::TempDir dir;
+    const std::string path = dir.File("profile.sqlite");
+    const std::string bulk(1 << 20, 'b');
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::vector<std::string> messages;
+        auto store = SqlitePreferenceStore::Open(path, [&](const std::string& line) { messages.push_back(line); }).store;
+        if (!store) {
+            ::_exit(2);
+        }
+        ::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit full{64 * 1024, limit.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &full);
+        store->SetString("bulk", bulk);
+        store->Save();
+        store->Save();
+        const std::vector<std::string> expected = {"Profile \"" + path +
+                                                   "\" could not be saved (disk I/O error); changes are "
+                                                   "kept for this run and saving is retried."};
+        if (messages != expected || store->GetString("bulk") != bulk) {
+            ::_exit(3);
+        }
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        store->Save();
+        ::raise(SIGKILL);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the game ended with " << status;
+
+    auto store = OpenOrNull(path);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->GetString("bulk"), bulk);
 }
 
 mode_t PermissionBits(const std::string& path) {
