@@ -50,7 +50,11 @@ std::string FloatText(float f) {
     return ec == std::errc() ? std::string(buffer.data(), end) : std::string("nan");
 }
 
-std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+std::string Quoted(std::string_view s) {
+    std::string quoted(1, '"');
+    quoted.append(s).push_back('"');
+    return quoted;
+}
 
 // Vectors, colours and rotations are a few floats in a row.
 std::size_t FloatCount(ValueKind kind) {
