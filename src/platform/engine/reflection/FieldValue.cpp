@@ -109,6 +109,9 @@ bool IsInt32(std::int64_t v) {
 
 // --- JSON -------------------------------------------------------------------------------
 
+// A number that a float holds (1e300 would turn into infinity, which no file can write back).
+bool IsFloat(const json& v) { return v.is_number() && std::isfinite(v.get<float>()); }
+
 bool DecodeJson(const ValueType& t, void* out, const json& v, ReferenceResolver& refs, std::string& error);
 
 bool DecodeReference(const ValueType& t, void* out, const json& v, ReferenceResolver& refs, std::string& error) {
@@ -201,8 +204,8 @@ bool DecodeJson(const ValueType& t, void* out, const json& v, ReferenceResolver&
         return true;
     }
     case ValueKind::Float:
-        if (!v.is_number()) {
-            error = "expected a number, " + Got(v);
+        if (!IsFloat(v)) {
+            error = "expected a number, " + (v.is_number() ? "got " + v.dump() : Got(v));
             return false;
         }
         if (out) *static_cast<float*>(out) = v.get<float>();
@@ -246,8 +249,8 @@ bool DecodeJson(const ValueType& t, void* out, const json& v, ReferenceResolver&
         }
         std::array<float, 4> f{0, 0, 0, 1};
         for (std::size_t i = 0; i < v.size(); ++i) {
-            if (!v[i].is_number()) {
-                error = "[" + std::to_string(i) + "]: expected a number, " + Got(v[i]);
+            if (!IsFloat(v[i])) {
+                error = "[" + std::to_string(i) + "]: expected a number, " + (v[i].is_number() ? "got " + v[i].dump() : Got(v[i]));
                 return false;
             }
             f[i] = v[i].get<float>();

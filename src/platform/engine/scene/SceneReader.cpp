@@ -4,6 +4,7 @@
 #include "platform/engine/reflection/TypeRegistry.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <initializer_list>
@@ -140,20 +141,25 @@ public:
         const json* v = Member(j, path, key, [](const json& x) { return x.is_number_integer(); }, "an integer id");
         return v ? std::optional(v->get<std::int64_t>()) : std::nullopt;
     }
-    // `n` numbers in an array.
+    // N numbers in an array, each within float range.
     template <std::size_t N>
     std::optional<std::array<float, N>> Numbers(const json& j, const std::string& path, const char* key) {
         auto it = j.find(key);
         if (it == j.end()) return std::nullopt;
-        bool ok = it->is_array() && it->size() == N;
-        for (std::size_t i = 0; ok && i < N; ++i) ok = (*it)[i].is_number();
-        if (!ok) {
+        if (!it->is_array() || it->size() != N) {
             Error(Key(path, key), "expected an array of " + std::to_string(N) + " numbers, " +
                                       (it->is_array() ? std::to_string(it->size()) + " elements" : Got(*it)));
             return std::nullopt;
         }
         std::array<float, N> out{};
-        for (std::size_t i = 0; i < N; ++i) out[i] = (*it)[i].get<float>();
+        for (std::size_t i = 0; i < N; ++i) {
+            const json& n = (*it)[i];
+            if (!n.is_number() || !std::isfinite(n.get<float>())) {
+                Error(At(Key(path, key), i), "expected a number, " + (n.is_number() ? "got " + n.dump() : Got(n)));
+                return std::nullopt;
+            }
+            out[i] = n.get<float>();
+        }
         return out;
     }
     std::optional<Vector3> Vector(const json& j, const std::string& path, const char* key) {

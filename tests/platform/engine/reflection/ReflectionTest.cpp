@@ -163,6 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{"count", "2.5", true, "expected an int, got 2.5"},
         BadValue{"count", "10000000000", true, "expected an int"},
         BadValue{"speed", "true", true, "expected a number, got boolean"},
+        BadValue{"speed", "1e300", true, "expected a number, got 1e+300"},
         BadValue{"crop", R"("Rice")", true, "unknown enum value \"Rice\""},
         BadValue{"offset", "[1,2]", true, "expected an array of 3 numbers, 2 elements"},
         BadValue{"offset", R"([1,"2",3])", true, "[1]: expected a number"},

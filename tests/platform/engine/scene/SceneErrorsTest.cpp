@@ -62,6 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "bad.json: objects[0].parent: the parent chain loops back"},
         BrokenScene{"BadTransform", OBJ("{\"id\": 1, \"transform\": {\"position\": [1, 2]}}"),
                     "bad.json: objects[0].transform.position: expected an array of 3 numbers, 2 elements"},
+        BrokenScene{"OutOfFloatRange", OBJ("{\"id\": 1, \"transform\": {\"scale\": [1, 1e300, 1]}}"),
+                    "bad.json: objects[0].transform.scale[1]: expected a number, got 1e+300"},
         BrokenScene{"UnknownObjectKey", OBJ("{\"id\": 1, \"colour\": 2}"), "bad.json: objects[0].colour: unknown key"},
         BrokenScene{"UnknownPrefab", OBJ("{\"id\": 1, \"prefab\": \"Windmill\"}"),
                     "bad.json: objects[0].prefab: unknown prefab \"Windmill\""},
