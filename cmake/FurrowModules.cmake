@@ -5,7 +5,7 @@ set(FURROW_WARNINGS -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-vir
 set(FURROW_MODULES "" CACHE INTERNAL "")
 
 function(furrow_module name)
-  cmake_parse_arguments(M "" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(M "WINDOW_ONLY" "DIR" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${M_DIR}/*.cpp)
   if(NOT sources)
     return()
@@ -19,7 +19,10 @@ function(furrow_module name)
       target_link_libraries(${target} PUBLIC ${dep})
     endif()
   endforeach()
-  set(FURROW_MODULES ${FURROW_MODULES} ${target} CACHE INTERNAL "")
+  # The window front end stays out of tests and benchmarks.
+  if(NOT M_WINDOW_ONLY)
+    set(FURROW_MODULES ${FURROW_MODULES} ${target} CACHE INTERNAL "")
+  endif()
 endfunction()
 
 # Components register themselves from static initialisers in their own .cpp,
