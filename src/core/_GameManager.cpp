@@ -1,0 +1,23 @@
+#include "core/_GameManager.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/InstanceSlot.h"
+#include "platform/engine/reflection/TypeBuilder.h"
+
+namespace furrow {
+
+_GameManager* _GameManager::Instance(Engine& engine) { return InstanceOf<_GameManager>(engine); }
+
+void _GameManager::Awake() {
+    engine().SetTimeScale(1);
+    engine().Service<InstanceSlot<_GameManager>>().instance = this;
+}
+
+Routine _GameManager::Timer_To_Activate_Object(float delay, Ref<GameObject> object) {
+    co_await WaitForSeconds(delay);
+    if (GameObject* target = object.get()) target->SetActive(true);
+}
+
+FURROW_REGISTER(_GameManager, [](auto&) {});
+
+} // namespace furrow
