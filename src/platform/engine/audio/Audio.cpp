@@ -1,0 +1,82 @@
+#include "platform/engine/audio/Audio.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/math/Mathf.h"
+#include "platform/engine/settings/DataFiles.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace furrow {
+
+Audio::Audio(Engine& engine) : log_(engine.log()) {}
+
+void Audio::SetVolume(float volume) {
+    if (!std::isnan(volume)) volume_ = Mathf::Clamp01(volume);
+}
+
+bool Audio::LoadDirectory(const std::string& directory) {
+    const auto files = JsonFilesIn(directory);
+    if (!files) {
+        log_.Warning("Audio: " + directory + ": no such directory; no clips loaded");
+        return false;
+    }
+    bool allRead = true;
+    for (const std::string& file : *files) {
+        std::string reason;
+        const std::optional<std::string> text = ReadTextFile(file, reason);
+        if (!text) log_.Warning("Audio: " + file + ": " + reason);
+        allRead = text && LoadText(*text, file) && allRead;
+    }
+    return allRead;
+}
+
+bool Audio::LoadText(std::string_view text, const std::string& source) {
+    std::string reason;
+    const std::optional<nlohmann::json> document = ParseJsonObject(text, reason);
+    const nlohmann::json* clips = nullptr;
+    if (document) {
+        auto it = document->find("clips");
+        if (it != document->end() && it->is_array()) clips = &*it;
+        else reason = it == document->end() ? "/clips is missing" : "/clips: not a list";
+    }
+    if (!clips) {
+        log_.Warning("Audio: " + source + ": " + reason + "; file skipped");
+        return false;
+    }
+    bool allRead = true;
+    for (std::size_t i = 0; i < clips->size(); ++i) {
+        const nlohmann::json& c = (*clips)[i];
+        const bool usable = c.is_object() && c.contains("name") && c.at("name").is_string() && c.contains("length") &&
+                            c.at("length").is_number() && c.at("length").get<float>() >= 0;
+        if (!usable) {
+            log_.Warning("Audio: " + source + ": /clips/" + std::to_string(i) +
+                         ": a clip is {\"name\": text, \"length\": seconds}; clip skipped");
+            allRead = false;
+            continue;
+        }
+        AddClip({c.at("name").get<std::string>(), c.at("length").get<float>()});
+    }
+    return allRead;
+}
+
+void Audio::AddClip(AudioClip clip) {
+    std::string name = clip.name;
+    clips_[std::move(name)] = std::move(clip);
+}
+
+const AudioClip* Audio::FindClip(const std::string& name) const {
+    auto it = clips_.find(name);
+    return it == clips_.end() ? nullptr : &it->second;
+}
+
+void Audio::Record(AudioPlay play) {
+    plays_.push_back(std::move(play));
+    if (plays_.size() > kRecordLimit) plays_.pop_front();
+}
+
+bool Audio::Played(const std::string& clip) const {
+    return std::any_of(plays_.begin(), plays_.end(), [&](const AudioPlay& p) { return p.clip == clip; });
+}
+
+} // namespace furrow

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/engine/audio/AudioClip.h"
+
+#include <cstddef>
+#include <deque>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace furrow {
+
+class Engine;
+class Log;
+
+// One sound started by an audio source, as tests and the window see it.
+struct AudioPlay {
+    std::string object;  // name of the source's object
+    std::string clip;
+    bool oneShot = false;
+    float volume = 0;  // what it sounds at when started: 0 when muted, master volume applied
+};
+
+// The listener side of sound: the master volume, the global pause flag, the
+// clips of the run by name, and a record of what started playing. Headless
+// runs are silent and keep the record. Clips load from data/audio/*.json:
+// {"clips": [{"name": "complete", "length": 1.5}]}.
+class Audio {
+public:
+    static constexpr std::size_t kRecordLimit = 1000;
+
+    explicit Audio(Engine& engine);
+
+    float volume() const { return volume_; }
+    // Clamped to 0..1.
+    void SetVolume(float volume);
+    // While paused no source moves on; sources started meanwhile wait.
+    bool paused() const { return paused_; }
+    void SetPaused(bool paused) { paused_ = paused; }
+
+    // A faulty file or entry is one log line; the rest is kept.
+    bool LoadDirectory(const std::string& directory);
+    bool LoadText(std::string_view text, const std::string& source);
+    void AddClip(AudioClip clip);
+    const AudioClip* FindClip(const std::string& name) const;
+
+    void Record(AudioPlay play);
+    // The latest plays, oldest first.
+    const std::deque<AudioPlay>& plays() const { return plays_; }
+    bool Played(const std::string& clip) const;
+
+private:
+    Log& log_;
+    float volume_ = 1;
+    bool paused_ = false;
+    std::map<std::string, AudioClip, std::less<>> clips_;
+    std::deque<AudioPlay> plays_;
+};
+
+} // namespace furrow

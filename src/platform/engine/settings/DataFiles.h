@@ -1,0 +1,21 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace furrow {
+
+// Reading the JSON data files of data/ (settings, animations, sounds). Every
+// failure comes back as a one-line reason for the caller's message.
+
+// The *.json files of a directory in name order; nothing when it is no directory.
+std::optional<std::vector<std::string>> JsonFilesIn(const std::string& directory);
+std::optional<std::string> ReadTextFile(const std::string& path, std::string& reason);
+// A document whose top level is an object.
+std::optional<nlohmann::json> ParseJsonObject(std::string_view text, std::string& reason);
+
+} // namespace furrow

@@ -1,0 +1,163 @@
+#include "platform/engine/settings/Settings.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/settings/DataFiles.h"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+
+namespace furrow {
+
+namespace {
+
+std::vector<std::string> SplitKey(const std::string& key) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (start <= key.size()) {
+        const std::size_t dot = std::min(key.find('.', start), key.size());
+        parts.push_back(key.substr(start, dot - start));
+        start = dot + 1;
+    }
+    return parts;
+}
+
+template <class Number>
+bool ParseWhole(std::string_view text, Number& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && !text.empty();
+}
+
+// Objects merge key by key; anything else is replaced.
+void Merge(nlohmann::json& into, const nlohmann::json& from) {
+    for (const auto& [key, value] : from.items()) {
+        auto existing = into.find(key);
+        if (value.is_object() && existing != into.end() && existing->is_object()) Merge(*existing, value);
+        else into[key] = value;
+    }
+}
+
+} // namespace
+
+Settings::Settings(Engine& engine) : log_(engine.log()) {}
+
+bool Settings::LoadDirectory(const std::string& directory) {
+    const std::optional<std::vector<std::string>> files = JsonFilesIn(directory);
+    if (!files) {
+        log_.Warning("Settings: " + directory + ": no such directory; using the defaults");
+        return false;
+    }
+    bool allRead = true;
+    for (const std::string& file : *files) allRead = LoadFile(file) && allRead;
+    return allRead;
+}
+
+bool Settings::LoadFile(const std::string& path) {
+    std::string reason;
+    const std::optional<std::string> text = ReadTextFile(path, reason);
+    if (!text) {
+        log_.Warning("Settings: " + path + ": " + reason + "; using the defaults");
+        return false;
+    }
+    return LoadText(*text, path);
+}
+
+bool Settings::LoadText(std::string_view text, const std::string& source) {
+    std::string reason;
+    const std::optional<nlohmann::json> document = ParseJsonObject(text, reason);
+    if (!document) {
+        log_.Warning("Settings: " + source + ": " + reason + "; using the defaults for this file");
+        return false;
+    }
+    Merge(root_, *document);
+    return true;
+}
+
+void Settings::Set(const std::string& key, std::string_view value) {
+    // Only scalars, lists and objects count as JSON here; `"quoted"` stays text with its quotes.
+    nlohmann::json parsed = nlohmann::json::parse(value.begin(), value.end(), nullptr, /*allow_exceptions=*/false);
+    if (parsed.is_discarded() || parsed.is_string() || parsed.is_null()) parsed = std::string(value);
+    Set(key, std::move(parsed));
+}
+
+void Settings::Set(const std::string& key, nlohmann::json value) {
+    nlohmann::json* node = &root_;
+    for (const std::string& part : SplitKey(key)) {
+        if (!node->is_object()) *node = nlohmann::json::object();
+        node = &(*node)[part];
+    }
+    *node = std::move(value);
+}
+
+const nlohmann::json* Settings::Find(const std::string& key) const {
+    const nlohmann::json* node = &root_;
+    for (const std::string& part : SplitKey(key)) {
+        if (!node->is_object()) return nullptr;
+        auto it = node->find(part);
+        if (it == node->end()) return nullptr;
+        node = &*it;
+    }
+    return node->is_null() ? nullptr : node;
+}
+
+void Settings::ReportUnusable(const std::string& key, const nlohmann::json& value, const char* wanted) const {
+    log_.Warning("Settings: " + key + " is " + value.dump() + ", not " + wanted + "; using the default");
+}
+
+std::string Settings::GetString(const std::string& key, const std::string& fallback) const {
+    const nlohmann::json* value = Find(key);
+    if (!value) return fallback;
+    if (value->is_string()) return value->get<std::string>();
+    if (value->is_primitive()) return value->dump();
+    ReportUnusable(key, *value, "a text");
+    return fallback;
+}
+
+int Settings::GetInt(const std::string& key, int fallback) const {
+    const nlohmann::json* value = Find(key);
+    if (!value) return fallback;
+    if (value->is_number_integer()) {
+        const auto n = value->get<long long>();
+        if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max()) return int(n);
+    }
+    int parsed = 0;
+    if (value->is_string() && ParseWhole(value->get_ref<const std::string&>(), parsed)) return parsed;
+    ReportUnusable(key, *value, "a whole number");
+    return fallback;
+}
+
+float Settings::GetFloat(const std::string& key, float fallback) const {
+    const nlohmann::json* value = Find(key);
+    if (!value) return fallback;
+    if (value->is_number()) return value->get<float>();
+    float parsed = 0;
+    if (value->is_string() && ParseWhole(value->get_ref<const std::string&>(), parsed)) return parsed;
+    ReportUnusable(key, *value, "a number");
+    return fallback;
+}
+
+bool Settings::GetBool(const std::string& key, bool fallback) const {
+    const nlohmann::json* value = Find(key);
+    if (!value) return fallback;
+    if (value->is_boolean()) return value->get<bool>();
+    if (value->is_number_integer() && (*value == 0 || *value == 1)) return *value == 1;
+    if (*value == "true" || *value == "false") return *value == "true";
+    ReportUnusable(key, *value, "true or false");
+    return fallback;
+}
+
+std::vector<std::string> Settings::GetStringList(const std::string& key) const {
+    const nlohmann::json* value = Find(key);
+    if (!value) return {};
+    if (value->is_string()) return {value->get<std::string>()};
+    std::vector<std::string> list;
+    if (value->is_array() && std::all_of(value->begin(), value->end(), [](const auto& v) { return v.is_string(); })) {
+        for (const auto& item : *value) list.push_back(item.get<std::string>());
+        return list;
+    }
+    ReportUnusable(key, *value, "a list of texts");
+    return list;
+}
+
+} // namespace furrow

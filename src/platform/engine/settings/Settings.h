@@ -1,0 +1,57 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace furrow {
+
+class Engine;
+class Log;
+
+// Identifiers and links the game leaves to the implementer (ad unit ids, SDK
+// keys, store and policy links, allowed URLs) and the platform overrides, read
+// from data/settings/*.json. Keys are dotted paths into the merged documents:
+// "links.rateUs" is {"links": {"rateUs": ...}}. A setting that is missing or
+// unreadable falls back to the default the caller passes.
+class Settings {
+public:
+    static constexpr const char* kDefaultDirectory = "data/settings";
+
+    explicit Settings(Engine& engine);
+
+    // Reads every *.json file of the directory in name order; a later file adds
+    // to and overrides what earlier ones set. False when a file or the directory
+    // could not be used (one log line each; the rest is kept).
+    bool LoadDirectory(const std::string& directory);
+    bool LoadFile(const std::string& path);
+    // `source` names the text in messages (normally its file).
+    bool LoadText(std::string_view text, const std::string& source);
+
+    // A command-line override. The value is read as a number, true/false or a
+    // JSON list or object when it is one, otherwise kept as text.
+    void Set(const std::string& key, std::string_view value);
+    void Set(const std::string& key, const char* value) { Set(key, std::string_view(value)); }
+    void Set(const std::string& key, nlohmann::json value);
+
+    bool Has(const std::string& key) const { return Find(key) != nullptr; }
+    // Numbers and flags read as their text.
+    std::string GetString(const std::string& key, const std::string& fallback = "") const;
+    int GetInt(const std::string& key, int fallback) const;
+    float GetFloat(const std::string& key, float fallback) const;
+    bool GetBool(const std::string& key, bool fallback) const;
+    // A list of texts; a single text reads as a list of one.
+    std::vector<std::string> GetStringList(const std::string& key) const;
+    // Nothing when the key is not set.
+    const nlohmann::json* Find(const std::string& key) const;
+
+private:
+    void ReportUnusable(const std::string& key, const nlohmann::json& value, const char* wanted) const;
+
+    Log& log_;
+    nlohmann::json root_ = nlohmann::json::object();
+};
+
+} // namespace furrow

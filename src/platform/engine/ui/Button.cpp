@@ -1,0 +1,32 @@
+#include "platform/engine/ui/Button.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/reflection/TypeBuilder.h"
+
+#include <algorithm>
+
+namespace furrow {
+
+bool Button::Calls(const std::string& method) const {
+    return std::any_of(onClick_.begin(), onClick_.end(), [&](const ClickBinding& b) { return b.method == method; });
+}
+
+bool Button::Click() {
+    if (!clickable()) return false;
+    // A binding may change this button's bindings: run the ones it had when tapped.
+    const std::vector<ClickBinding> bindings = onClick_;
+    for (const ClickBinding& binding : bindings) {
+        std::string error;
+        if (!binding.Invoke(error)) log().Warning("Button " + gameObject().name() + ": " + error + "; skipped");
+    }
+    return true;
+}
+
+void Button::Describe(TypeBuilder<Button>& type) {
+    type.Field("interactable", &Button::interactable_);
+    type.Field("onClick", &Button::onClick_);
+}
+
+FURROW_REGISTER(Button, &Button::Describe);
+
+} // namespace furrow

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/engine/reflection/ClickBinding.h"
+
+#include <string>
+#include <vector>
+
+namespace furrow {
+
+template <class T>
+class TypeBuilder;
+
+// A button: its click bindings run in order when it is tapped. The headless
+// front end and scenario scripts tap it by calling Click; the window hit-tests
+// its rectangle.
+class Button : public Component {
+    FURROW_COMPONENT(Button)
+public:
+    bool interactable() const { return interactable_; }
+    void SetInteractable(bool interactable) { interactable_ = interactable; }
+    // Shown (active and enabled) and interactable.
+    bool clickable() const { return interactable_ && isActiveAndEnabled(); }
+
+    const std::vector<ClickBinding>& onClick() const { return onClick_; }
+    void AddBinding(ClickBinding binding) { onClick_.push_back(std::move(binding)); }
+    // Whether some binding calls this method (scripts name buttons this way).
+    bool Calls(const std::string& method) const;
+
+    // Runs every binding; a hidden or non-interactable button ignores the tap
+    // and returns false. A binding that cannot run is a log line.
+    bool Click();
+
+    static void Describe(TypeBuilder<Button>& type);
+
+protected:
+    bool ReceivesFrameUpdates() const override { return false; }
+
+private:
+    bool interactable_ = true;
+    std::vector<ClickBinding> onClick_;
+};
+
+} // namespace furrow

@@ -1,0 +1,23 @@
+#include "platform/engine/ui/Image.h"
+
+#include "platform/engine/math/Mathf.h"
+#include "platform/engine/reflection/TypeBuilder.h"
+
+#include <cmath>
+
+namespace furrow {
+
+void Image::SetFillAmount(float amount) {
+    if (std::isnan(amount)) return;
+    fillAmount_ = Mathf::Clamp01(amount);
+}
+
+void Image::Describe(TypeBuilder<Image>& type) {
+    type.Field("fillAmount", &Image::fillAmount_);
+    type.Field("sprite", &Image::sprite_);
+    type.Field("color", &Image::color_);
+}
+
+FURROW_REGISTER(Image, &Image::Describe);
+
+} // namespace furrow
