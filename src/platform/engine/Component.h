@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 namespace furrow {
 
@@ -24,6 +25,9 @@ class Component : public Object {
 public:
     virtual const char* TypeName() const = 0;
     virtual std::unique_ptr<Component> Clone() const = 0;
+    // Which of FixedUpdate, Update and LateUpdate the class overrides (FrameHook
+    // bits): the engine only walks the components that have a hook.
+    virtual std::uint8_t FrameHooks() const = 0;
 
     GameObject& gameObject() const { return *gameObject_; }
     Transform& transform() const;
@@ -89,6 +93,19 @@ private:
     std::uint32_t routineCount_ = 0;
 };
 
+enum FrameHook : std::uint8_t { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4 };
+
+namespace detail {
+// A hook the class does not override still has Component's member type.
+template <class Fixed, class Update, class Late>
+constexpr std::uint8_t FrameHookMask() {
+    using Inherited = void (Component::*)();
+    return (std::is_same_v<Fixed, Inherited> ? 0 : kFixedUpdateHook) |
+           (std::is_same_v<Update, Inherited> ? 0 : kUpdateHook) |
+           (std::is_same_v<Late, Inherited> ? 0 : kLateUpdateHook);
+}
+} // namespace detail
+
 } // namespace furrow
 
 // Names the type and gives it a copy for Instantiate. Put it first in the class.
@@ -98,6 +115,11 @@ public:                                                                         
     const char* TypeName() const override { return #Type; }                            \
     std::unique_ptr<::furrow::Component> Clone() const override {                      \
         return std::make_unique<Type>(*this);                                          \
+    }                                                                                  \
+    std::uint8_t FrameHooks() const override {                                         \
+        return ::furrow::detail::FrameHookMask<decltype(&Type::FixedUpdate),           \
+                                               decltype(&Type::Update),                \
+                                               decltype(&Type::LateUpdate)>();         \
     }                                                                                  \
                                                                                        \
 private:

@@ -45,7 +45,10 @@ Component* Engine::AttachComponent(GameObject& go, std::unique_ptr<Component> co
     c.id_ = registry_.Register(c);
     c.gameObject_ = &go;
     go.components_.push_back(std::move(component));
-    if (c.ReceivesFrameUpdates()) behaviours_.push_back(&c);
+    const std::uint8_t hooks = c.ReceivesFrameUpdates() ? c.FrameHooks() : 0;
+    if (hooks & kFixedUpdateHook) fixedUpdaters_.push_back(&c);
+    if (hooks & kUpdateHook) updaters_.push_back(&c);
+    if (hooks & kLateUpdateHook) lateUpdaters_.push_back(&c);
     if (go.built_ && go.activeInHierarchy_) WakeComponent(c);
     return &c;
 }
@@ -243,10 +246,10 @@ void Engine::Tick(double realSeconds) {
     inFrame_ = true;
     RunStarts();
     RunFixedSteps();
-    RunHook(&Component::Update, "Update");
+    RunHook(updaters_, &Component::Update, "Update");
     scheduler_.RunDue(time_.time);
     routines_.Step();
-    RunHook(&Component::LateUpdate, "LateUpdate");
+    RunHook(lateUpdaters_, &Component::LateUpdate, "LateUpdate");
     inFrame_ = false;
 
     input_.EndFrame();
@@ -276,18 +279,18 @@ void Engine::RunFixedSteps() {
         time_.fixedTime += step;
         time_.deltaTime = float(step);
         time_.inFixedStep = true;
-        RunHook(&Component::FixedUpdate, "FixedUpdate");
+        RunHook(fixedUpdaters_, &Component::FixedUpdate, "FixedUpdate");
         physics_.Step(float(step));
         time_.inFixedStep = false;
     }
     time_.deltaTime = frameDelta;
 }
 
-void Engine::RunHook(void (Component::*hook)(), const char* name) {
+void Engine::RunHook(const std::vector<Component*>& list, void (Component::*hook)(), const char* name) {
     // Components added during the loop wait for the next frame.
-    const std::size_t n = behaviours_.size();
+    const std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = behaviours_[i];
+        Component* c = list[i];
         if (c->started_ && c->live_) Guard(*c, name, [&] { (c->*hook)(); });
     }
 }
@@ -371,7 +374,8 @@ void Engine::DestroyAll(bool includePersistent) {
 void Engine::Compact() {
     if (!needsCompaction_) return;
     needsCompaction_ = false;
-    std::erase_if(behaviours_, [](const Component* c) { return !c->alive(); });
+    for (auto* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_})
+        std::erase_if(*list, [](const Component* c) { return !c->alive(); });
     for (auto& go : objects_)
         if (go->alive())
             std::erase_if(go->components_, [](const auto& c) { return !c->alive(); });

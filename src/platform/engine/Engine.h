@@ -203,7 +203,7 @@ private:
     void DisableComponent(Component& c);   // OnDisable
     void RunStarts();
     void RunFixedSteps();
-    void RunHook(void (Component::*hook)(), const char* name);
+    void RunHook(const std::vector<Component*>& list, void (Component::*hook)(), const char* name);
 
     // Destruction.
     void FlushDestroyed();
@@ -229,7 +229,8 @@ private:
     TagIndex tags_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> behaviours_;  // components with frame hooks, in creation order
+    // Components that override a frame hook, in creation order.
+    std::vector<Component*> fixedUpdaters_, updaters_, lateUpdaters_;
     std::vector<Ref<Component>> pendingStart_;
     std::vector<ObjectId> destroyQueue_;
     std::vector<GameObject*> constructing_;

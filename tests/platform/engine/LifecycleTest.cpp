@@ -185,3 +185,27 @@ TEST(EngineLifecycle, ThrowingHookIsLoggedAndTheFrameGoesOn) {
 
 } // namespace
 } // namespace furrow::test
+
+namespace furrow::test {
+namespace {
+
+// A hook overridden by an intermediate class still counts for the leaf class.
+class CountingBase : public Component {
+public:
+    void Update() override { ++updates; }
+    int updates = 0;
+};
+class InheritsUpdate : public CountingBase {
+    FURROW_COMPONENT(InheritsUpdate)
+};
+
+TEST(EngineLifecycle, HooksInheritedFromAnIntermediateClassRun) {
+    Engine e;
+    auto* c = e.CreateObject("O").AddComponent<InheritsUpdate>();
+    EXPECT_EQ(c->FrameHooks(), kUpdateHook);
+    Frames(e, 3);
+    EXPECT_EQ(c->updates, 3);
+}
+
+} // namespace
+} // namespace furrow::test
