@@ -1,0 +1,46 @@
+#include "platform/scenario/CommandWords.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/scenario/ScenarioSession.h"
+#include "platform/scenario/ScriptValues.h"
+
+namespace furrow {
+
+std::optional<double> ReadSeconds(ScenarioSession& session, const std::string& word) {
+    std::optional<double> seconds = ParseSeconds(word);
+    if (!seconds) session.Error("\"" + word + "\" is not a time (write 3.5, 3.5s, 30m or 25h)");
+    return seconds;
+}
+
+std::optional<std::int64_t> ReadInteger(ScenarioSession& session, const std::string& word, std::int64_t min,
+                                        std::int64_t max) {
+    std::optional<std::int64_t> value = ParseInteger(word);
+    if (!value || *value < min || *value > max) {
+        session.Error("\"" + word + "\" is not a whole number from " + std::to_string(min) + " to " +
+                      std::to_string(max));
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<double> ReadNumber(ScenarioSession& session, const std::string& word) {
+    std::optional<double> value = ParseNumber(word);
+    if (!value) session.Error("\"" + word + "\" is not a number");
+    return value;
+}
+
+bool ReadTarget(ScenarioSession& session, const std::string& word, Target& target) {
+    std::string error;
+    if (TargetResolver(session.engine()).Resolve(word, target, error)) return true;
+    session.Error(error);
+    return false;
+}
+
+bool ReadActiveTarget(ScenarioSession& session, const std::string& word, Target& target) {
+    if (!ReadTarget(session, word, target)) return false;
+    if (target.object->activeInHierarchy()) return true;
+    session.Error(target.object->name() + " (" + word + ") is not active");
+    return false;
+}
+
+} // namespace furrow

@@ -1,0 +1,158 @@
+#include "platform/engine/Engine.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/scenario/CommandTable.h"
+#include "platform/scenario/CommandWords.h"
+#include "platform/scenario/ScenarioSession.h"
+#include "platform/scenario/ScriptValues.h"
+#include "platform/scenario/TargetMembers.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace furrow {
+
+namespace {
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+// The component of type T at the target: the one it names, else the first on its object.
+template <class T>
+T* WidgetAt(ScenarioSession& session, const std::string& word, const char* what) {
+    Target target;
+    if (!ReadTarget(session, word, target)) return nullptr;
+    auto* widget = dynamic_cast<T*>(target.component);
+    if (!widget) widget = target.object->GetComponent<T>();
+    if (!widget) session.Error(std::string("no ") + what + " at " + word + " (" + target.object->name() + ")");
+    return widget;
+}
+
+// Numbers (also inside vectors and lists) compare within the tolerance,
+// everything else exactly.
+bool TextsMatch(const std::string& got, const std::string& expected) {
+    auto split = [](const std::string& text) {
+        std::vector<std::string> parts(1);
+        for (char c : text) {
+            if (c == ',' || c == ';') parts.emplace_back();
+            else parts.back() += c;
+        }
+        return parts;
+    };
+    const std::vector<std::string> a = split(got), b = split(expected);
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const std::optional<double> x = ParseNumber(a[i]), y = ParseNumber(b[i]);
+        if (x && y ? !NearlyEqual(*x, *y) : a[i] != b[i]) return false;
+    }
+    return true;
+}
+
+void ExpectScene(ScenarioSession& session, const CommandArgs& args) {
+    const std::string& active = session.engine().scenes().activeScene().name;
+    session.Check(active == args[0], "scene " + args[0], active.empty() ? "no scene" : "scene " + active);
+}
+
+void ExpectActive(ScenarioSession& session, const std::string& word, bool active) {
+    Target target;
+    if (!ReadTarget(session, word, target)) return;
+    const bool is = target.object->activeInHierarchy();
+    auto state = [&](bool a) { return target.object->name() + (a ? " active" : " inactive"); };
+    session.Check(is == active, state(active), state(is));
+}
+
+void ExpectText(ScenarioSession& session, const CommandArgs& args) {
+    if (Text* text = WidgetAt<Text>(session, args[0], "text label"))
+        session.Check(text->text() == args[1], "text " + Quoted(args[1]), "text " + Quoted(text->text()));
+}
+
+void ExpectInteractable(ScenarioSession& session, const std::string& word, bool interactable) {
+    Button* button = WidgetAt<Button>(session, word, "button");
+    if (!button) return;
+    auto state = [&](bool i) { return button->gameObject().name() + (i ? " interactable" : " not interactable"); };
+    session.Check(button->interactable() == interactable, state(interactable), state(button->interactable()));
+}
+
+void ExpectValue(ScenarioSession& session, const CommandArgs& args) {
+    Target target;
+    if (!ReadTarget(session, args[0], target)) return;
+    std::string error;
+    Component* component = ComponentWithField(target, args[1], error);
+    if (!component) {
+        session.Error(error);
+        return;
+    }
+    const FieldValue value = FindField(*component, args[1]);
+    const std::string shown = std::string(component->TypeName()) + "." + args[1];
+    const std::string got = shown + " = " + value.ToText();
+    const std::optional<double> number = value.ToNumber();
+    if (const std::optional<NumberRange> range = ParseRange(args[2])) {
+        if (!number) {
+            session.Error(shown + " is a " + value.type()->name + ", not a number to compare with a range");
+            return;
+        }
+        session.Check(range->Contains(*number), shown + " in " + args[2], got);
+        return;
+    }
+    // An enum also compares by its number.
+    const std::optional<double> expectedNumber = ParseNumber(args[2]);
+    const bool same = number && expectedNumber ? NearlyEqual(*number, *expectedNumber)
+                                               : TextsMatch(value.ToText(), args[2]);
+    session.Check(same, shown + " = " + args[2], got);
+}
+
+void ExpectTimescale(ScenarioSession& session, const CommandArgs& args) {
+    const std::optional<double> expected = ReadNumber(session, args[0]);
+    if (!expected) return;
+    const float scale = session.engine().time().timeScale;
+    session.Check(NearlyEqual(scale, *expected), "time scale " + args[0], "time scale " + FormatNumber(scale));
+}
+
+bool WrittenSinceMark(const ScenarioSession& session, const std::string& text) {
+    const std::vector<std::string> lines = session.LogSinceMark();
+    return std::find(lines.begin(), lines.end(), text) != lines.end();
+}
+
+void ExpectLog(ScenarioSession& session, const CommandArgs& args) {
+    const bool written = WrittenSinceMark(session, args[0]);
+    session.MarkLog();
+    session.Check(written, "log line " + Quoted(args[0]), "no such line since the previous expect log");
+}
+
+void ExpectNoLog(ScenarioSession& session, const CommandArgs& args) {
+    session.Check(!WrittenSinceMark(session, args[0]), "no log line " + Quoted(args[0]),
+                  "it was written since the previous expect log");
+}
+
+void ExpectCount(ScenarioSession& session, const CommandArgs& args) {
+    if (!args[0].starts_with("tag:")) {
+        session.Error("expect count counts tagged objects: write tag:TAG, not " + args[0]);
+        return;
+    }
+    const std::optional<std::int64_t> expected =
+        ReadInteger(session, args[1], 0, std::numeric_limits<std::int64_t>::max());
+    if (!expected) return;
+    const std::size_t count = session.engine().CountWithTag(args[0].substr(4));
+    auto shown = [&](std::size_t n) { return std::to_string(n) + " active objects tagged " + args[0].substr(4); };
+    session.Check(count == std::size_t(*expected), shown(std::size_t(*expected)), shown(count));
+}
+
+} // namespace
+
+void AddExpectCommands(CommandTable& table) {
+    auto with = [](auto check, bool flag) {
+        return [check, flag](ScenarioSession& s, const CommandArgs& args) { check(s, args[0], flag); };
+    };
+    table.Add({"expect scene", "expect scene NAME", 1, 1, ExpectScene});
+    table.Add({"expect active", "expect active TARGET", 1, 1, with(ExpectActive, true)});
+    table.Add({"expect inactive", "expect inactive TARGET", 1, 1, with(ExpectActive, false)});
+    table.Add({"expect text", "expect text TARGET \"TEXT\"", 2, 2, ExpectText});
+    table.Add({"expect interactable", "expect interactable TARGET", 1, 1, with(ExpectInteractable, true)});
+    table.Add({"expect not-interactable", "expect not-interactable TARGET", 1, 1, with(ExpectInteractable, false)});
+    table.Add({"expect value", "expect value TARGET FIELD VALUE|LO..HI", 3, 3, ExpectValue});
+    table.Add({"expect timescale", "expect timescale V", 1, 1, ExpectTimescale});
+    table.Add({"expect log", "expect log \"TEXT\"", 1, 1, ExpectLog});
+    table.Add({"expect no-log", "expect no-log \"TEXT\"", 1, 1, ExpectNoLog});
+    table.Add({"expect count", "expect count tag:TAG N", 2, 2, ExpectCount});
+}
+
+} // namespace furrow

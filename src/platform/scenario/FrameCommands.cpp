@@ -1,0 +1,65 @@
+#include "platform/engine/Engine.h"
+#include "platform/scenario/CommandTable.h"
+#include "platform/scenario/CommandWords.h"
+#include "platform/scenario/ScenarioSession.h"
+
+#include <limits>
+
+namespace furrow {
+
+namespace {
+
+void Scene(ScenarioSession& session, const CommandArgs& args) {
+    const Log& log = session.engine().log();
+    const std::size_t before = log.written();
+    if (!session.engine().scenes().LoadSceneNow(args[0])) {
+        // The first line the engine wrote about it names the fault.
+        const std::size_t written = log.written() - before;
+        const auto& captured = log.captured();
+        const std::string reason =
+            written > 0 && written <= captured.size() ? ": " + captured[captured.size() - written].text : "";
+        session.Error("scene " + args[0] + " could not be loaded" + reason);
+        return;
+    }
+    session.RunFrames(1);
+}
+
+void Frames(ScenarioSession& session, const CommandArgs& args) {
+    if (auto n = ReadInteger(session, args[0], 0, std::numeric_limits<int>::max())) session.RunFrames(int(*n));
+}
+
+void Wait(ScenarioSession& session, const CommandArgs& args) {
+    if (auto seconds = ReadSeconds(session, args[0])) session.RunSeconds(*seconds);
+}
+
+// Down in the next frame, up in the one after.
+void Press(ScenarioSession& session, const CommandArgs& args) {
+    const std::optional<KeyCode> key = KeyFromName(args[0]);
+    if (!key) {
+        session.Error("no key named \"" + args[0] + "\" (Escape, Return, Space, Up, Down, Left, Right, letters, digits)");
+        return;
+    }
+    Input& input = session.engine().input();
+    input.Press(*key);
+    session.RunFrames(1);
+    input.Release(*key);
+    session.RunFrames(1);
+}
+
+void Hold(ScenarioSession& session, const CommandArgs&) {
+    session.Error("hold is not available yet: the vehicle package's on-screen controls are not built");
+}
+
+} // namespace
+
+void AddFrameCommands(CommandTable& table) {
+    table.Add({"boot", "boot", 0, 0, [](ScenarioSession& s, const CommandArgs&) { s.StartFromFirstScene(); }});
+    table.Add({"scene", "scene NAME", 1, 1, Scene});
+    table.Add({"frames", "frames N", 1, 1, Frames});
+    table.Add({"wait", "wait T", 1, 1, Wait});
+    table.Add({"press", "press KEY", 1, 1, Press});
+    table.Add({"hold", "hold CONTROL T", 2, 2, Hold});
+    table.Add({"restart", "restart", 0, 0, [](ScenarioSession& s, const CommandArgs&) { s.Restart(); }});
+}
+
+} // namespace furrow

@@ -1,0 +1,128 @@
+#include "platform/engine/Engine.h"
+#include "platform/engine/reflection/TypeRegistry.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/scenario/CommandTable.h"
+#include "platform/scenario/CommandWords.h"
+#include "platform/scenario/ScenarioSession.h"
+#include "platform/scenario/ScriptValues.h"
+#include "platform/scenario/TargetMembers.h"
+
+#include <cmath>
+#include <limits>
+
+namespace furrow {
+
+namespace {
+
+// An int when the word is a whole number that fits, else the text.
+MethodArgument ArgumentFrom(const std::string& word) {
+    const std::optional<std::int64_t> number = ParseInteger(word);
+    if (number && *number >= std::numeric_limits<int>::min() && *number <= std::numeric_limits<int>::max())
+        return MethodArgument(int(*number));
+    return MethodArgument(word);
+}
+
+// A hidden or non-interactable button ignores the tap, as it would for a player.
+void Click(ScenarioSession& session, const CommandArgs& args) {
+    Target target;
+    if (!ReadTarget(session, args[0], target)) return;
+    auto* button = dynamic_cast<Button*>(target.component);
+    if (!button) button = target.object->GetComponent<Button>();
+    if (!button) {
+        session.Error("no button at " + args[0] + " (" + target.object->name() + ")");
+        return;
+    }
+    if (button->Click()) return;
+    const char* why = button->isActiveAndEnabled() ? "not interactable" : "hidden";
+    session.Note("the button " + target.object->name() + " is " + why + "; the tap is ignored");
+}
+
+void Call(ScenarioSession& session, const CommandArgs& args) {
+    Target target;
+    if (!ReadTarget(session, args[0], target)) return;
+    std::string error;
+    Component* component = ComponentWithMethod(target, args[1], error);
+    const MethodArgument argument = args.size() > 2 ? ArgumentFrom(args[2]) : MethodArgument();
+    if (!component || !TypeRegistry::Of(*component)->Call(*component, args[1], argument, error)) session.Error(error);
+}
+
+// With every inactive ancestor, from the top down, as a button opening a panel would.
+void Activate(ScenarioSession& session, const CommandArgs& args) {
+    Target target;
+    if (!ReadTarget(session, args[0], target)) return;
+    std::vector<Ref<GameObject>> inactive;
+    for (GameObject* go = target.object; go; go = go->parent())
+        if (!go->activeSelf()) inactive.emplace_back(go);
+    for (auto it = inactive.rbegin(); it != inactive.rend(); ++it)
+        if (GameObject* go = it->get()) go->SetActive(true);
+}
+
+void Deactivate(ScenarioSession& session, const CommandArgs& args) {
+    Target target;
+    if (ReadTarget(session, args[0], target)) target.object->SetActive(false);
+}
+
+void Teleport(ScenarioSession& session, const CommandArgs& args) {
+    Target target;
+    if (!ReadTarget(session, args[0], target)) return;
+    double xyz[3];
+    for (int i = 0; i < 3; ++i) {
+        const std::optional<double> v = ReadNumber(session, args[std::size_t(i) + 1]);
+        if (!v) return;
+        xyz[i] = *v;
+    }
+    std::optional<double> yaw;
+    if (args.size() > 4 && !(yaw = ReadNumber(session, args[4]))) return;
+    Transform& transform = target.object->transform();
+    transform.SetPosition(Vector3(float(xyz[0]), float(xyz[1]), float(xyz[2])));
+    if (yaw) {
+        Vector3 euler = transform.eulerAngles();
+        euler.y = float(*yaw);
+        transform.SetEulerAngles(euler);
+    }
+}
+
+// A straight line at the object's own height, one step a frame, so physics
+// sees every position on the way.
+void Sweep(ScenarioSession& session, const CommandArgs& args) {
+    Target target;
+    if (!ReadActiveTarget(session, args[0], target)) return;
+    const std::optional<double> x = ReadNumber(session, args[1]);
+    const std::optional<double> z = x ? ReadNumber(session, args[2]) : std::nullopt;
+    const std::optional<double> seconds = z ? ReadSeconds(session, args[3]) : std::nullopt;
+    if (!seconds) return;
+    const Ref<GameObject> object(target.object);
+    const Vector3 from = target.object->transform().position();
+    const Vector3 to(float(*x), from.y, float(*z));
+    const int frames = std::max(1, int(std::ceil(*seconds / session.frameSeconds() - kTimeEpsilon)));
+    for (int i = 1; i <= frames; ++i) {
+        if (!object) {
+            session.Error(args[0] + " was destroyed during the sweep");
+            return;
+        }
+        object->transform().SetPosition(Vector3::Lerp(from, to, float(i) / float(frames)));
+        session.RunFrames(1);
+    }
+}
+
+void SetValue(ScenarioSession& session, const CommandArgs& args) {
+    Target target;
+    if (!ReadTarget(session, args[0], target)) return;
+    std::string error;
+    Component* component = ComponentWithField(target, args[1], error);
+    if (!component || !FindField(*component, args[1]).SetText(args[2], session.engine(), error)) session.Error(error);
+}
+
+} // namespace
+
+void AddObjectCommands(CommandTable& table) {
+    table.Add({"click", "click TARGET", 1, 1, Click});
+    table.Add({"call", "call TARGET METHOD [ARG]", 2, 3, Call});
+    table.Add({"activate", "activate TARGET", 1, 1, Activate});
+    table.Add({"deactivate", "deactivate TARGET", 1, 1, Deactivate});
+    table.Add({"teleport", "teleport TARGET X Y Z [YAW]", 4, 5, Teleport});
+    table.Add({"sweep", "sweep TARGET X Z T", 4, 4, Sweep});
+    table.Add({"set value", "set value TARGET FIELD VALUE", 3, 3, SetValue});
+}
+
+} // namespace furrow

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "platform/scenario/ScenarioReport.h"
+#include "platform/scenario/ScenarioSetup.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace furrow {
+
+class Engine;
+class PreferenceStore;
+
+// The runs of the game that one script file drives: a fresh Engine on the
+// script's profile, replaced by `restart`, and where the script is.
+class ScenarioSession {
+public:
+    ScenarioSession(const ScenarioSetup& setup, ScenarioReport& report, std::string file);
+    ~ScenarioSession();
+    ScenarioSession(const ScenarioSession&) = delete;
+    ScenarioSession& operator=(const ScenarioSession&) = delete;
+
+    Engine& engine() { return *engine_; }
+    PreferenceStore& profile() { return *profile_; }
+
+    // --- reporting, for the line being carried out -----------------------------
+    void BeginLine(int number) { line_ = number; }
+    std::string where() const;
+    void Pass() { report_.Passed(); }
+    void Fail(const std::string& expected, const std::string& got) { report_.Failed(where(), expected, got); }
+    void Error(const std::string& message) { report_.Error(where(), message); }
+    void Note(const std::string& message) { report_.Note(where(), message); }
+    // Pass when `ok`, else a failure with both sides.
+    void Check(bool ok, const std::string& expected, const std::string& got);
+
+    // --- frames ------------------------------------------------------------------
+    double frameSeconds() const { return setup_.frameSeconds; }
+    // Runs n frames (none once the game has quit).
+    void RunFrames(int n);
+    // Runs frames until `seconds` of real time have passed.
+    void RunSeconds(double seconds);
+    // Loads the first scene of the build list and runs one frame; false with
+    // an error reported when it cannot.
+    bool StartFromFirstScene();
+    // Ends this run of the game cleanly (profile saved) and starts a new one
+    // on the same profile from the first scene.
+    void Restart();
+
+    // --- what carries over a restart ------------------------------------------------
+    // Called with the old and the new Engine on every restart, before the old
+    // one exits; a later carry under the same key replaces an earlier one.
+    using Carry = std::function<void(Engine& from, Engine& to)>;
+    void KeepOnRestart(const std::string& key, Carry carry) { carries_[key] = std::move(carry); }
+
+    // --- log lines, for expect log ------------------------------------------------
+    // Every line written since the last MarkLog (or the start of the script).
+    std::vector<std::string> LogSinceMark() const;
+    void MarkLog();
+
+private:
+    std::unique_ptr<Engine> MakeEngine();
+    void TellOnceWhenQuit();
+
+    const ScenarioSetup& setup_;
+    ScenarioReport& report_;
+    std::string file_;
+    int line_ = 0;
+    std::unique_ptr<PreferenceStore> profile_;  // outlives every Engine of the script
+    std::unique_ptr<Engine> engine_;
+    std::map<std::string, Carry> carries_;
+    std::size_t logMark_ = 0;                // in the current Engine's log
+    std::vector<std::string> carriedLog_;    // lines since the mark written by earlier runs
+    bool quitTold_ = false;
+};
+
+} // namespace furrow

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace furrow {
+
+class Engine;
+
+// How every script's runs of the game are set up.
+struct ScenarioSetup {
+    // A profile file shared by the scripts, or empty for a fresh in-memory
+    // profile per script.
+    std::string profilePath;
+    double frameSeconds = 1.0 / 60.0;
+    // Called on every fresh Engine, once its preference store is in place:
+    // settings, overrides, seed and build list. No scene is loaded yet.
+    std::function<void(Engine&)> prepareEngine;
+};
+
+} // namespace furrow

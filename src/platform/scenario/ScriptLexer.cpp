@@ -1,0 +1,50 @@
+#include "platform/scenario/ScriptLexer.h"
+
+namespace furrow {
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+// Characters a backslash makes literal outside quotes.
+bool EscapableOutside(char c) { return IsBlank(c) || c == '\\' || c == '"' || c == '#'; }
+
+} // namespace
+
+LexedLine LexLine(std::string_view line) {
+    LexedLine out;
+    std::size_t i = 0;
+    const std::size_t n = line.size();
+    while (i < n) {
+        while (i < n && IsBlank(line[i])) ++i;
+        if (i >= n) break;
+        const bool commentStart = line[i] == '#' && (out.words.empty() || i + 1 >= n || IsBlank(line[i + 1]));
+        if (commentStart) break;
+
+        std::string word;
+        bool inQuotes = false;
+        while (i < n && (inQuotes || !IsBlank(line[i]))) {
+            const char c = line[i];
+            if (c == '"') {
+                inQuotes = !inQuotes;
+                ++i;
+            } else if (c == '\\' && i + 1 < n && (inQuotes ? (line[i + 1] == '"' || line[i + 1] == '\\')
+                                                            : EscapableOutside(line[i + 1]))) {
+                word += line[i + 1];
+                i += 2;
+            } else {
+                word += c;
+                ++i;
+            }
+        }
+        if (inQuotes) {
+            out.error = "a quoted text is not closed";
+            out.words.clear();
+            return out;
+        }
+        out.words.push_back(std::move(word));
+    }
+    return out;
+}
+
+} // namespace furrow
