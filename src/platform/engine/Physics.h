@@ -1,23 +1,146 @@
 #pragma once
 
+#include "platform/engine/math/Quaternion.h"
+#include "platform/engine/math/Vector3.h"
+#include "platform/engine/physics/Bounds.h"
+#include "platform/engine/physics/SpatialHash.h"
+#include "platform/engine/physics/WorldShape.h"
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
 namespace furrow {
 
+class Collider;
 class Engine;
 class GameObject;
+class Rigidbody;
 
-// Colliders, rigid bodies and the trigger/collision events of each fixed step.
+// Colliders, rigid bodies and the trigger and collision events of each fixed
+// step.
+//
+// A step moves the bodies, then finds every overlapping pair of enabled
+// colliders on active objects that has a trigger (a trigger pair) or is two
+// solids of which one belongs to a non-kinematic body (a contact). A contact
+// pushes the moving body out the shallowest way. Then the events go out, in
+// the registration order of the two colliders:
+//   - OnTriggerEnter on the first step of an overlap, OnTriggerStay on every
+//     later step while it lasts (not on the first);
+//   - OnCollisionEnter on the first step of a contact.
+// Each side receives them on its collider's object, and also on its rigid
+// body's object when the collider sits on a child of the body. A collider
+// that is disabled, or whose object is deactivated, leaves all its pairs at
+// once; when it comes back its overlaps begin again with an enter. Two
+// colliders of one object or of one body never pair.
+//
+// Broadphase: colliders that stand still live in a spatial hash; only moving
+// ones (those of a rigid body, and any collider moved on consecutive steps)
+// query it each step, so distant static colliders cost nothing. Pairs of two
+// static colliders are looked up when one of them changes and carried over
+// otherwise.
 class Physics {
 public:
-    explicit Physics(Engine& engine) : engine_(engine) {}
+    static constexpr Vector3 kGravity{0, -9.81f, 0};
+
+    explicit Physics(Engine& engine);
     Physics(const Physics&) = delete;
+    Physics& operator=(const Physics&) = delete;
 
     // One fixed step of dt seconds, after every FixedUpdate of that step.
     void Step(float dt);
-    // The object (or an ancestor) moved or was re-parented.
+    // The object moved, turned, was scaled or re-parented (its children with it).
     void OnTransformChanged(GameObject& object);
 
+    // Enabled colliders on active objects that overlap the volume now, in
+    // registration order.
+    std::vector<Collider*> OverlapBox(const Vector3& center, const Vector3& halfExtents,
+                                      const Quaternion& rotation = Quaternion::identity(),
+                                      bool includeTriggers = true);
+    std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, bool includeTriggers = true);
+
+    std::size_t colliderCount() const { return slots_.size() - freeSlots_.size(); }
+    std::size_t movingColliderCount() const { return dynamic_.size(); }
+    // Trigger overlaps and solid contacts found by the latest step.
+    std::size_t activePairCount() const { return contacts_.size(); }
+
 private:
+    friend class Collider;
+    friend class Rigidbody;
+
+    static constexpr std::uint32_t kNone = UINT32_MAX;
+
+    struct Slot {
+        Collider* collider = nullptr;  // null while the slot is free
+        Rigidbody* body = nullptr;
+        std::uint32_t serial = 0;  // registration order; a collider that comes back gets a new one
+        std::uint32_t nextOnObject = kNone;
+        std::uint32_t dynamicIndex = kNone;  // position in dynamic_, or kNone while static
+        WorldShape shape;
+        Bounds bounds;
+        std::int64_t lastMoveStep = -1;
+        std::int64_t changedStep = -1;  // when it last changed as a static collider
+        int moveStreak = 0;             // consecutive steps on which it moved
+        bool dirty = false;             // pose, shape or body may have changed
+    };
+    struct Contact {
+        std::uint64_t key;  // both serials, lower first: the event order
+        std::uint32_t first, second;  // slots; first has the lower serial
+        Vector3 normal;            // from second towards first
+        Vector3 relativeVelocity;  // second's velocity minus first's
+        bool trigger;
+        bool isNew;
+    };
+    struct SlotRef {
+        std::uint32_t slot, serial;
+    };
+
+    void Register(Collider& collider);
+    void Unregister(Collider& collider);
+    void ShapeChanged(Collider& collider);
+    void Register(Rigidbody& body);
+    void Unregister(Rigidbody& body);
+
+    void MarkDirty(std::uint32_t slot);
+    void MarkMoved(std::uint32_t slot);
+    void MarkSubtree(GameObject& object, bool moved);
+    void AddDynamic(std::uint32_t slot);
+    void RemoveDynamic(std::uint32_t slot);
+    void PlaceStatic(std::uint32_t slot);
+    void Classify(std::uint32_t slot, bool changedWhileStatic);
+    bool IsCurrent(std::uint32_t slot, std::uint32_t serial) const;
+    bool IsCurrent(const Contact& c) const;
+    bool IsUndisturbedStaticPair(const Contact& c) const;
+    Vector3 VelocityOf(const Slot& s) const;
+
+    // Brings every cached volume up to date with the transforms.
+    void Sync();
+    void MoveBodies(float dt);
+    void FindContacts();
+    void Consider(std::uint32_t a, std::uint32_t b);
+    void ResolveContacts();
+    void Push(Rigidbody& body, const Vector3& normal, float distance);
+    void MarkNewContacts();
+    void Dispatch();
+    void DeliverTrigger(const Contact& c);
+    void DeliverCollision(const Contact& c);
+    std::vector<Collider*> Overlap(const WorldShape& shape, bool includeTriggers);
+
     Engine& engine_;
+    std::vector<Slot> slots_;
+    std::vector<std::uint32_t> freeSlots_;
+    std::unordered_map<const GameObject*, std::uint32_t> firstSlotOf_;  // colliders of an object, linked by nextOnObject
+    std::uint32_t nextSerial_ = 1;
+    std::vector<Rigidbody*> bodies_;  // registration order
+
+    SpatialHash grid_;                   // static colliders
+    std::vector<std::uint32_t> dynamic_;  // moving colliders
+    std::vector<std::uint32_t> dirty_;
+    std::vector<SlotRef> pairQueries_;  // static colliders whose pairs must be looked up again
+    std::vector<std::uint32_t> sweep_;  // moving colliders sorted along x
+    std::vector<Contact> contacts_;     // latest step, by key
+    std::vector<Contact> found_;
+    std::int64_t stepCount_ = 0;
 };
 
 } // namespace furrow

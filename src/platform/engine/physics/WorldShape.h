@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/engine/math/Vector3.h"
+#include "platform/engine/physics/Bounds.h"
+
+namespace furrow {
+
+// A collider's volume in world space, as the contact tests see it: an oriented
+// box (centre, unit axes, half extents along them) or a sphere.
+struct WorldShape {
+    enum class Kind : unsigned char { Box, Sphere };
+
+    Kind kind = Kind::Box;
+    Vector3 center;
+    Vector3 axes[3] = {Vector3::right(), Vector3::up(), Vector3::forward()};
+    float halfExtents[3] = {0, 0, 0};  // boxes
+    float radius = 0;                  // spheres
+
+    Bounds bounds() const {
+        if (kind == Kind::Sphere) return Bounds::FromCenterExtents(center, {radius, radius, radius});
+        Vector3 reach;
+        for (int i = 0; i < 3; ++i)
+            reach += Vector3{Mathf::Abs(axes[i].x), Mathf::Abs(axes[i].y), Mathf::Abs(axes[i].z)} * halfExtents[i];
+        return Bounds::FromCenterExtents(center, reach);
+    }
+};
+
+} // namespace furrow
