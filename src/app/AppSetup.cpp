@@ -1,0 +1,47 @@
+#include "app/AppSetup.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/app/Application.h"
+#include "platform/engine/scene/BuildList.h"
+#include "platform/engine/settings/Settings.h"
+
+#include <filesystem>
+
+namespace furrow {
+
+AppSetup::AppSetup(CommandLine line, std::string dataDir)
+    : line_(std::move(line)), dataDir_(std::move(dataDir)), user_(line_.userDir) {}
+
+void AppSetup::Prepare(Engine& engine) const {
+    Log& log = engine.log();
+    // Scenario output is the runner's; the game's info lines would drown it.
+    log.SetLevel(line_.logLevel.value_or(line_.command == AppCommand::Run ? LogLevel::Warning : LogLevel::Info));
+    if (!user_.empty() && !log.OpenFile(user_.logFile())) log.Warning("cannot write the log file " + user_.logFile());
+
+    Settings& settings = engine.Service<Settings>();
+    settings.LoadDirectory(dataDir_ + "/settings");
+    settings.Set("seed", nlohmann::json(line_.seed));
+    if (!user_.empty()) {
+        settings.Set("paths.analytics", nlohmann::json(user_.analytics()));
+        settings.Set("paths.screenshots", nlohmann::json(user_.screenshots()));
+    }
+    Application& app = engine.Service<Application>();
+    if (line_.platform) app.SetPlatform(*PlatformFromName(*line_.platform));
+    if (line_.network) app.SetInternetReachability(*ReachabilityFromName(*line_.network));
+    if (line_.memoryMB) app.SetSystemMemorySize(*line_.memoryMB);
+
+    LoadBuildList(engine, dataDir_);
+}
+
+std::string AppSetup::PlayProfile() const {
+    if (!line_.profile.empty()) return line_.profile;
+    return user_.empty() ? std::string() : user_.profile();
+}
+
+std::string AppSetup::FindDataDir() {
+    std::error_code ec;
+    if (std::filesystem::is_directory("data/scenes", ec)) return "data";
+    return std::string(FURROW_SOURCE_DIR) + "/data";
+}
+
+} // namespace furrow

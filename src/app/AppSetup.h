@@ -1,0 +1,36 @@
+#pragma once
+
+#include "app/CommandLine.h"
+#include "app/UserDirectory.h"
+
+#include <string>
+
+namespace furrow {
+
+class Engine;
+
+// Turns the command line into the setup of every Engine this process starts.
+class AppSetup {
+public:
+    AppSetup(CommandLine line, std::string dataDir);
+
+    // The log, the settings with the command line's overrides on top, the
+    // seed and the build list; no scene is loaded.
+    void Prepare(Engine& engine) const;
+
+    const std::string& dataDir() const { return dataDir_; }
+    const UserDirectory& userDirectory() const { return user_; }
+    // The profile `play` opens: --profile, else the one under --userdir, else
+    // the default location (empty).
+    std::string PlayProfile() const;
+
+    // data/ of the working folder when it has scenes, else the source tree's.
+    static std::string FindDataDir();
+
+private:
+    CommandLine line_;
+    std::string dataDir_;
+    UserDirectory user_;
+};
+
+} // namespace furrow

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/engine/Log.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace furrow {
+
+enum class AppCommand { Help, Version, Run, Play, Scenes, BenchField };
+
+// What the user asked `furrow` for.
+struct CommandLine {
+    AppCommand command = AppCommand::Help;
+    std::vector<std::string> scripts;    // run
+    std::vector<std::string> benchArgs;  // bench field: the words after "field", for the benchmark to read
+    bool headless = false;               // play
+    std::optional<int> frames;           // play
+    std::optional<double> seconds;       // play
+    std::string profile;                 // empty: the default (play) or in memory (run)
+    std::string userDir;
+    std::uint64_t seed = 1;
+    std::optional<std::string> platform;
+    std::optional<std::string> network;
+    std::optional<int> memoryMB;
+    std::optional<LogLevel> logLevel;
+};
+
+struct ParsedCommandLine {
+    std::optional<CommandLine> line;
+    std::string error;  // why the words could not be used; the process exits 2
+};
+
+// The words after the program name. Flags may come before or after the
+// command, as `--flag VALUE` or `--flag=VALUE`.
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args);
+
+// The text of `furrow --help`.
+std::string UsageText();
+
+} // namespace furrow

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+namespace furrow {
+
+// Where one player's files live when --userdir names a folder: the profile,
+// the log, analytics events and screenshots, each under it.
+class UserDirectory {
+public:
+    explicit UserDirectory(std::string root) : root_(std::move(root)) {}
+
+    bool empty() const { return root_.empty(); }
+    std::string profile() const { return root_ + "/profile.sqlite"; }
+    std::string logFile() const { return root_ + "/logs/furrow.log"; }
+    std::string analytics() const { return root_ + "/analytics"; }
+    std::string screenshots() const { return root_ + "/screenshots"; }
+
+    // Creates the folders; false with `error` set when one cannot be made.
+    bool Create(std::string& error) const;
+
+private:
+    std::string root_;
+};
+
+} // namespace furrow

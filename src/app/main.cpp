@@ -1,0 +1,36 @@
+#include "app/AppCommands.h"
+#include "app/AppSetup.h"
+#include "app/CommandLine.h"
+#include "app/FieldBenchCommand.h"
+
+#include <iostream>
+
+using namespace furrow;
+
+int main(int argc, char** argv) {
+    const ParsedCommandLine parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.line) {
+        std::cerr << "furrow: " << parsed.error << "\n(furrow --help lists the commands and options)\n";
+        return 2;
+    }
+    const CommandLine& line = *parsed.line;
+    switch (line.command) {
+    case AppCommand::Help: std::cout << UsageText(); return 0;
+    case AppCommand::Version: std::cout << "furrow " << FURROW_VERSION << '\n'; return 0;
+    case AppCommand::BenchField: return RunFieldBenchCommand(line.benchArgs);
+    default: break;
+    }
+
+    const AppSetup setup(line, AppSetup::FindDataDir());
+    std::string error;
+    if (!setup.userDirectory().empty() && !setup.userDirectory().Create(error)) {
+        std::cerr << "furrow: " << error << '\n';
+        return 2;
+    }
+    switch (line.command) {
+    case AppCommand::Run: return RunCommand(line, setup);
+    case AppCommand::Play: return PlayCommand(line, setup);
+    case AppCommand::Scenes: return ScenesCommand(setup);
+    default: return 2;
+    }
+}

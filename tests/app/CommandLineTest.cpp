@@ -1,0 +1,84 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+namespace furrow {
+namespace {
+
+using Words = std::vector<std::string>;
+
+TEST(AppCommandLine, ReadsCommandsAndFlagsInAnyOrder) {
+    const ParsedCommandLine parsed = ParseCommandLine(
+        {"--seed", "7", "run", "a.scn", "--profile=/tmp/p.sqlite", "b.scn", "--platform", "android",
+         "--network=none", "--memory-mb", "512", "--log-level", "error", "--userdir", "/tmp/u"});
+    ASSERT_TRUE(parsed.line) << parsed.error;
+    const CommandLine& line = *parsed.line;
+    EXPECT_EQ(line.command, AppCommand::Run);
+    EXPECT_EQ(line.scripts, (Words{"a.scn", "b.scn"}));
+    EXPECT_EQ(line.seed, 7u);
+    EXPECT_EQ(line.profile, "/tmp/p.sqlite");
+    EXPECT_EQ(line.platform, "android");
+    EXPECT_EQ(line.network, "none");
+    EXPECT_EQ(line.memoryMB, 512);
+    EXPECT_EQ(line.logLevel, LogLevel::Error);
+    EXPECT_EQ(line.userDir, "/tmp/u");
+}
+
+TEST(AppCommandLine, PlayTakesHeadlessAndALength) {
+    const ParsedCommandLine frames = ParseCommandLine({"play", "--headless", "--frames", "120"});
+    ASSERT_TRUE(frames.line) << frames.error;
+    EXPECT_TRUE(frames.line->headless);
+    EXPECT_EQ(frames.line->frames, 120);
+    const ParsedCommandLine seconds = ParseCommandLine({"play", "--seconds=2.5s"});
+    ASSERT_TRUE(seconds.line) << seconds.error;
+    EXPECT_FALSE(seconds.line->headless);
+    EXPECT_EQ(seconds.line->seconds, 2.5);
+}
+
+TEST(AppCommandLine, TheFieldBenchmarkGetsTheWordsAfterField) {
+    const ParsedCommandLine parsed = ParseCommandLine({"bench", "field", "--items", "200", "--frames=9", "--mode", "hide"});
+    ASSERT_TRUE(parsed.line) << parsed.error;
+    EXPECT_EQ(parsed.line->command, AppCommand::BenchField);
+    EXPECT_EQ(parsed.line->benchArgs, (Words{"--items", "200", "--frames=9", "--mode", "hide"}));
+}
+
+TEST(AppCommandLine, HelpAndVersionWinOverTheRest) {
+    EXPECT_EQ(ParseCommandLine({"run", "--help"}).line->command, AppCommand::Help);
+    EXPECT_EQ(ParseCommandLine({"--version"}).line->command, AppCommand::Version);
+    EXPECT_EQ(ParseCommandLine({"-h"}).line->command, AppCommand::Help);
+}
+
+TEST(AppCommandLine, RefusesWhatItCannotUseWithAReason) {
+    const std::pair<Words, const char*> cases[] = {
+        {{}, "no command"},
+        {{"fly"}, "unknown command \"fly\""},
+        {{"run"}, "at least one scenario script"},
+        {{"run", "a.scn", "--colour", "red"}, "unknown option \"--colour\""},
+        {{"run", "a.scn", "--seed"}, "--seed needs a value"},
+        {{"run", "a.scn", "--seed", "-3"}, "--seed takes a whole number"},
+        {{"run", "a.scn", "--seed", "x"}, "--seed takes a whole number"},
+        {{"play", "--frames", "2.5"}, "--frames takes a whole number"},
+        {{"play", "--seconds", "soon"}, "--seconds takes a time"},
+        {{"play", "--frames", "2", "--seconds", "1"}, "not both"},
+        {{"run", "a.scn", "--frames", "2"}, "are for play"},
+        {{"scenes", "--headless"}, "are for play"},
+        {{"scenes", "extra"}, "unexpected \"extra\""},
+        {{"play", "--platform", "ios"}, "--platform takes android, linux or windows-editor"},
+        {{"play", "--network", "wifi"}, "--network takes none, carrier or lan"},
+        {{"play", "--memory-mb", "0"}, "--memory-mb takes a whole number from 1"},
+        {{"play", "--log-level", "loud"}, "--log-level takes info, warning, error or off"},
+        {{"play", "--profile="}, "--profile takes a file path"},
+        {{"play", "--headless=yes"}, "--headless takes no value"},
+        {{"bench"}, "furrow bench field"},
+        {{"bench", "crops"}, "furrow bench field"},
+    };
+    for (const auto& [words, reason] : cases) {
+        const ParsedCommandLine parsed = ParseCommandLine(words);
+        SCOPED_TRACE(reason);
+        EXPECT_FALSE(parsed.line);
+        EXPECT_NE(parsed.error.find(reason), std::string::npos) << parsed.error;
+    }
+}
+
+} // namespace
+} // namespace furrow
