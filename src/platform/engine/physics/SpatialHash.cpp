@@ -32,7 +32,7 @@ SpatialHash::CellRange SpatialHash::CellsOf(const Bounds& b) const {
 
 std::size_t SpatialHash::BucketOf(int x, int y, int z) const {
     const std::uint32_t h = std::uint32_t(x) * 73856093u ^ std::uint32_t(y) * 19349663u ^ std::uint32_t(z) * 83492791u;
-    return h & (buckets_.size() - 1);
+    return h & (heads_.size() - 1);
 }
 
 void SpatialHash::Insert(std::uint32_t id, const Bounds& bounds) {
@@ -49,15 +49,22 @@ void SpatialHash::Insert(std::uint32_t id, const Bounds& bounds) {
         return;
     }
     cellEntries_ += e.cells.count();
-    if (cellEntries_ > buckets_.size()) Rehash(std::max<std::size_t>(256, std::bit_ceil(cellEntries_ * 2)));
-    else AddToCells(id);
-}
-
-void SpatialHash::AddToCells(std::uint32_t id) {
-    const CellRange& r = entries_[id].cells;
+    if (cellEntries_ > heads_.size()) Rehash(std::max<std::size_t>(256, std::bit_ceil(cellEntries_ * 2)));
+    const CellRange& r = e.cells;
     for (int x = r.lo[0]; x <= r.hi[0]; ++x)
         for (int y = r.lo[1]; y <= r.hi[1]; ++y)
-            for (int z = r.lo[2]; z <= r.hi[2]; ++z) buckets_[BucketOf(x, y, z)].push_back(id);
+            for (int z = r.lo[2]; z <= r.hi[2]; ++z) {
+                std::uint32_t n = freeNodes_;
+                if (n != kNoNode) {
+                    freeNodes_ = nodes_[n].next;
+                } else {
+                    n = std::uint32_t(nodes_.size());
+                    nodes_.emplace_back();
+                }
+                std::uint32_t& head = heads_[BucketOf(x, y, z)];
+                nodes_[n] = {x, y, z, id, head};
+                head = n;
+            }
 }
 
 void SpatialHash::Remove(std::uint32_t id) {
@@ -65,35 +72,42 @@ void SpatialHash::Remove(std::uint32_t id) {
     Entry& e = entries_[id];
     e.present = false;
     --count_;
-    auto eraseOne = [id](std::vector<std::uint32_t>& list) {
-        auto it = std::find(list.begin(), list.end(), id);
-        if (it == list.end()) return;
-        *it = list.back();
-        list.pop_back();
-    };
     if (e.oversized) {
-        eraseOne(oversized_);
+        auto it = std::find(oversized_.begin(), oversized_.end(), id);
+        *it = oversized_.back();
+        oversized_.pop_back();
         return;
     }
     const CellRange& r = e.cells;
     for (int x = r.lo[0]; x <= r.hi[0]; ++x)
         for (int y = r.lo[1]; y <= r.hi[1]; ++y)
-            for (int z = r.lo[2]; z <= r.hi[2]; ++z) eraseOne(buckets_[BucketOf(x, y, z)]);
+            for (int z = r.lo[2]; z <= r.hi[2]; ++z) {
+                std::uint32_t* link = &heads_[BucketOf(x, y, z)];
+                while (*link != kNoNode) {
+                    Node& node = nodes_[*link];
+                    if (node.id == id && node.x == x && node.y == y && node.z == z) break;
+                    link = &node.next;
+                }
+                const std::uint32_t n = *link;
+                *link = nodes_[n].next;
+                nodes_[n].next = freeNodes_;
+                freeNodes_ = n;
+            }
     cellEntries_ -= r.count();
 }
 
 void SpatialHash::Rehash(std::size_t bucketCount) {
-    buckets_.assign(bucketCount, {});
-    for (std::uint32_t id = 0; id < entries_.size(); ++id)
-        if (entries_[id].present && !entries_[id].oversized) AddToCells(id);
-}
-
-std::uint32_t SpatialHash::NextStamp() {
-    if (++stamp_ == 0) {  // wrapped: old marks could look current
-        for (Entry& e : entries_) e.stamp = 0;
-        stamp_ = 1;
-    }
-    return stamp_;
+    std::vector<std::uint32_t> old(bucketCount, kNoNode);
+    old.swap(heads_);
+    for (std::uint32_t first : old)
+        for (std::uint32_t n = first; n != kNoNode;) {
+            Node& node = nodes_[n];
+            const std::uint32_t next = node.next;
+            std::uint32_t& head = heads_[BucketOf(node.x, node.y, node.z)];
+            node.next = head;
+            head = n;
+            n = next;
+        }
 }
 
 } // namespace furrow

@@ -8,9 +8,12 @@
 namespace furrow {
 
 // Uniform grid over world space, hashed into a table of buckets, holding the
-// bounds of colliders that rarely move. A query costs the cells it covers, not
-// the number of entries elsewhere. Entries wider than kMaxCells cells (ground
-// slabs, big walls) sit in one list that every query checks.
+// bounds of colliders that rarely move. A query costs the cells it covers,
+// not the number of entries elsewhere. An entry sits in every cell it covers
+// (one small node per cell, all nodes in one pool, so filling the grid does
+// not allocate per cell) and is reported only from the first cell that it
+// shares with the query, so it is reported once. Entries wider than kMaxCells
+// cells (ground slabs, big walls) sit in one list that every query checks.
 class SpatialHash {
 public:
     explicit SpatialHash(float cellSize) : cellSize_(cellSize) {}
@@ -22,31 +25,35 @@ public:
 
     // Calls visit(id) once for each entry whose bounds intersect `area`.
     template <class F>
-    void Query(const Bounds& area, F&& visit) {
+    void Query(const Bounds& area, F&& visit) const {
         if (count_ == 0) return;
-        const std::uint32_t stamp = NextStamp();
-        auto consider = [&](std::uint32_t id) {
-            Entry& e = entries_[id];
-            if (e.stamp == stamp) return;
-            e.stamp = stamp;
-            if (e.bounds.Intersects(area)) visit(id);
-        };
         const CellRange range = CellsOf(area);
-        if (buckets_.empty() || range.count() > entries_.size()) {  // cheaper to look at everything
+        if (heads_.empty() || range.count() > entries_.size()) {  // cheaper to look at everything
             for (std::uint32_t id = 0; id < entries_.size(); ++id)
-                if (entries_[id].present) consider(id);
+                if (entries_[id].present && entries_[id].bounds.Intersects(area)) visit(id);
             return;
         }
         for (int x = range.lo[0]; x <= range.hi[0]; ++x)
             for (int y = range.lo[1]; y <= range.hi[1]; ++y)
                 for (int z = range.lo[2]; z <= range.hi[2]; ++z)
-                    for (std::uint32_t id : buckets_[BucketOf(x, y, z)]) consider(id);
-        for (std::uint32_t id : oversized_) consider(id);
+                    for (std::uint32_t n = heads_[BucketOf(x, y, z)]; n != kNoNode; n = nodes_[n].next) {
+                        const Node& node = nodes_[n];
+                        if (node.x != x || node.y != y || node.z != z) continue;  // another cell, same bucket
+                        const Entry& e = entries_[node.id];
+                        const bool firstSharedCell = x == Max(e.cells.lo[0], range.lo[0]) &&
+                                                     y == Max(e.cells.lo[1], range.lo[1]) &&
+                                                     z == Max(e.cells.lo[2], range.lo[2]);
+                        if (firstSharedCell && e.bounds.Intersects(area)) visit(node.id);
+                    }
+        for (std::uint32_t id : oversized_)
+            if (entries_[id].bounds.Intersects(area)) visit(id);
     }
 
     static constexpr std::size_t kMaxCells = 64;
 
 private:
+    static constexpr std::uint32_t kNoNode = UINT32_MAX;
+
     struct CellRange {
         int lo[3] = {0, 0, 0};
         int hi[3] = {-1, -1, -1};
@@ -59,24 +66,29 @@ private:
     struct Entry {
         Bounds bounds;
         CellRange cells;
-        std::uint32_t stamp = 0;
         bool present = false;
         bool oversized = false;
     };
+    // One cell of one entry, linked into its bucket.
+    struct Node {
+        int x, y, z;
+        std::uint32_t id;
+        std::uint32_t next;
+    };
 
+    static int Max(int a, int b) { return a > b ? a : b; }
     CellRange CellsOf(const Bounds& b) const;
     std::size_t BucketOf(int x, int y, int z) const;
-    void AddToCells(std::uint32_t id);
     void Rehash(std::size_t bucketCount);
-    std::uint32_t NextStamp();
 
     float cellSize_;
     std::vector<Entry> entries_;  // by id
-    std::vector<std::vector<std::uint32_t>> buckets_;
+    std::vector<std::uint32_t> heads_;  // first node of each bucket
+    std::vector<Node> nodes_;
+    std::uint32_t freeNodes_ = kNoNode;  // linked through Node::next
     std::vector<std::uint32_t> oversized_;
     std::size_t count_ = 0;
-    std::size_t cellEntries_ = 0;  // ids held by buckets, one per covered cell
-    std::uint32_t stamp_ = 0;
+    std::size_t cellEntries_ = 0;  // nodes in use
 };
 
 } // namespace furrow

@@ -1,0 +1,83 @@
+#include "platform/render/GlWindow.h"
+
+#include "platform/engine/Log.h"
+#include "platform/render/PngWriter.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+namespace furrow {
+
+GlWindow::~GlWindow() {
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool GlWindow::Open(const WindowOptions& options, Log& log) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        log.Error(std::string("Window: SDL video did not start: ") + SDL_GetError());
+        return false;
+    }
+    videoStarted_ = true;
+    if (!TryContext(options, 3, 3, true) && !TryContext(options, 2, 1, false)) {
+        log.Error(std::string("Window: no OpenGL 3.3 core or 2.1 context: ") + SDL_GetError());
+        return false;
+    }
+    SDL_GL_MakeCurrent(window_, context_);
+    if (SDL_GL_SetSwapInterval(1) != 0) log.Info("Window: no vertical sync, frames are paced by the clock");
+    log.Info(std::string("Window: OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
+             reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    return true;
+}
+
+bool GlWindow::TryContext(const WindowOptions& options, int major, int minor, bool core) {
+    SDL_GL_ResetAttributes();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, major);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, minor);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, core ? SDL_GL_CONTEXT_PROFILE_CORE : SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options.width > 0 ? options.width : 1280, options.height > 0 ? options.height : 720,
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) return false;
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) {
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+        return false;
+    }
+    coreProfile_ = core;
+    return true;
+}
+
+void GlWindow::DrawableSize(int& width, int& height) const { SDL_GL_GetDrawableSize(window_, &width, &height); }
+
+bool GlWindow::SaveScreenshot(const std::string& path, Log& log) const {
+    int width = 0, height = 0;
+    DrawableSize(width, height);
+    std::vector<std::uint8_t> bottomUp(std::size_t(width) * std::size_t(height) * 3);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, bottomUp.data());
+    // OpenGL reads rows from the bottom, PNG stores them from the top.
+    const std::size_t row = std::size_t(width) * 3;
+    std::vector<std::uint8_t> topDown(bottomUp.size());
+    for (int y = 0; y < height; ++y)
+        std::copy_n(bottomUp.begin() + std::ptrdiff_t(std::size_t(height - 1 - y) * row), row,
+                    topDown.begin() + std::ptrdiff_t(std::size_t(y) * row));
+    if (!WritePng(path, width, height, topDown)) {
+        log.Error("Window: could not write the screenshot " + path);
+        return false;
+    }
+    log.Info("Window: screenshot saved to " + path);
+    return true;
+}
+
+void GlWindow::Present() { SDL_GL_SwapWindow(window_); }
+
+} // namespace furrow

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/render/WindowOptions.h"
+
+#include <SDL.h>
+
+#include <string>
+
+namespace furrow {
+
+class Log;
+
+// The SDL window with its OpenGL context: 3.3 core when the driver has it,
+// otherwise 2.1 compatibility. Closing it shuts SDL's video down again.
+class GlWindow {
+public:
+    GlWindow() = default;
+    ~GlWindow();
+    GlWindow(const GlWindow&) = delete;
+    GlWindow& operator=(const GlWindow&) = delete;
+
+    // False with a log line when there is no display or no usable context.
+    bool Open(const WindowOptions& options, Log& log);
+
+    SDL_Window* window() const { return window_; }
+    SDL_GLContext context() const { return context_; }
+    bool coreProfile() const { return coreProfile_; }
+    // For the shaders: "#version 330 core" or "#version 120".
+    const char* glslVersion() const { return coreProfile_ ? "#version 330 core" : "#version 120"; }
+    // In pixels, which may exceed the window size on high-density screens.
+    void DrawableSize(int& width, int& height) const;
+
+    // Saves what has been drawn this frame, before it is shown, as PNG.
+    bool SaveScreenshot(const std::string& path, Log& log) const;
+    void Present();
+
+private:
+    bool TryContext(const WindowOptions& options, int major, int minor, bool core);
+
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+    bool coreProfile_ = false;
+    bool videoStarted_ = false;
+};
+
+} // namespace furrow

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <SDL.h>
+
+struct ImFont;
+
+namespace furrow {
+
+class GlWindow;
+class Log;
+
+// Dear ImGui on the window: its SDL and OpenGL back ends, and the font the
+// game's labels are drawn with (a system sans-serif when one is installed).
+class ImGuiLayer {
+public:
+    ImGuiLayer() = default;
+    ~ImGuiLayer();
+    ImGuiLayer(const ImGuiLayer&) = delete;
+    ImGuiLayer& operator=(const ImGuiLayer&) = delete;
+
+    bool Open(const GlWindow& window, Log& log);
+    // True when ImGui used the event for itself.
+    bool ProcessEvent(const SDL_Event& event);
+    void BeginFrame();
+    void EndFrame();
+
+    ImFont* labelFont() const { return labelFont_; }
+
+private:
+    ImFont* labelFont_ = nullptr;
+    bool sdlBackend_ = false;
+    bool glBackend_ = false;
+};
+
+} // namespace furrow

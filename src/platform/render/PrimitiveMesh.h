@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/engine/graphics/PrimitiveShape.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace furrow {
+
+struct MeshVertex {
+    float position[3];
+    float normal[3];
+};
+
+// Triangles of one built-in shape, one unit across (see PrimitiveShape), with
+// flat normals on box faces and caps and smooth ones on curved surfaces.
+struct PrimitiveMesh {
+    std::vector<MeshVertex> vertices;
+    std::vector<std::uint16_t> indices;
+
+    static PrimitiveMesh Build(PrimitiveShape shape);
+};
+
+} // namespace furrow

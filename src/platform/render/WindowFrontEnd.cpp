@@ -1,0 +1,143 @@
+#include "platform/render/WindowFrontEnd.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/app/Screen.h"
+#include "platform/render/CanvasLayer.h"
+#include "platform/render/GlWindow.h"
+#include "platform/render/ImGuiLayer.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/render/WindowInput.h"
+#include "platform/render/WindowOverlay.h"
+
+#include <SDL.h>
+#include <imgui.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <exception>
+#include <thread>
+
+namespace furrow {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A long stall (a dragged window, a debugger) is not replayed as one huge step.
+constexpr double kMaxFrameSeconds = 0.25;
+// Without vertical sync the loop would spin; it waits out the rest of this.
+constexpr std::chrono::microseconds kShortestFrame{1'000'000 / 120};
+
+bool IsCloseEvent(const SDL_Event& event) {
+    return event.type == SDL_QUIT ||
+           (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE);
+}
+
+void DrawOverlays(Engine& engine, const WindowOptions& options) {
+    const ImVec2 size = ImGui::GetIO().DisplaySize;
+    for (const auto& overlay : options.overlays) {
+        if (!overlay) continue;
+        try {
+            overlay->Draw(engine, {size.x, size.y});
+        } catch (const std::exception& e) {
+            engine.log().Error(std::string("Window: an overlay failed to draw: ") + e.what());
+        }
+    }
+}
+
+class WindowRun {
+public:
+    WindowRun(Engine& engine, const WindowOptions& options) : engine_(engine), options_(options) {}
+
+    int Run() {
+        Log& log = engine_.log();
+        if (!window_.Open(options_, log) || !ui_.Open(window_, log)) return 1;
+        if (!scene_.Open(window_.coreProfile(), window_.glslVersion(), log))
+            log.Warning("Window: the 3D view is off, only the UI is drawn");
+        Clock::time_point last = Clock::now();
+        for (int frame = 1; options_.frames <= 0 || frame <= options_.frames; ++frame) {
+            const Clock::time_point start = Clock::now();
+            if (!PollEvents()) break;
+            const double seconds = frame == 1 ? 1.0 / 60 : std::chrono::duration<double>(start - last).count();
+            last = start;
+            if (!RunFrame(frame, std::min(seconds, kMaxFrameSeconds))) break;
+            std::this_thread::sleep_until(start + kShortestFrame);
+        }
+        return 0;
+    }
+
+private:
+    // False when the window was closed.
+    bool PollEvents() {
+        SDL_Event event;
+        bool open = true;
+        while (SDL_PollEvent(&event)) {
+            ui_.ProcessEvent(event);
+            input_.Handle(event, engine_.input());
+            if (IsCloseEvent(event)) open = false;
+        }
+        input_.Apply(engine_.input());
+        return open;
+    }
+
+    // False when the game asked to quit.
+    bool RunFrame(int frame, double seconds) {
+        int width = 0, height = 0;
+        window_.DrawableSize(width, height);
+        Screen& screen = engine_.Service<Screen>();
+        screen.SetResolution(width, height);
+        canvases_.DeliverClicks();
+        engine_.Tick(seconds);
+        if (engine_.quitRequested()) return false;
+
+        scene_.Draw(engine_, width, height);
+        ui_.BeginFrame();
+        const ImGuiIO& io = ImGui::GetIO();
+        const Vector2 pointsPerPixel{width > 0 ? io.DisplaySize.x / float(width) : 1,
+                                     height > 0 ? io.DisplaySize.y / float(height) : 1};
+        canvases_.Draw(engine_, screen.size(), pointsPerPixel, ui_.labelFont());
+        DrawOverlays(engine_, options_);
+        ui_.EndFrame();
+        if (frame == options_.screenshotFrame && !options_.screenshotPath.empty())
+            window_.SaveScreenshot(options_.screenshotPath, engine_.log());
+        window_.Present();
+        return true;
+    }
+
+    Engine& engine_;
+    const WindowOptions& options_;
+    // Declared in the order they start; they close in reverse.
+    GlWindow window_;
+    ImGuiLayer ui_;
+    SceneRenderer scene_;
+    CanvasLayer canvases_;
+    WindowInput input_;
+};
+
+} // namespace
+
+bool WindowAvailable() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((!x11 || !*x11) && (!wayland || !*wayland)) return false;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    SDL_Window* probe = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    const bool opened = probe != nullptr;
+    if (probe) SDL_DestroyWindow(probe);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return opened;
+}
+
+int RunWindow(Engine& engine, const WindowOptions& options) {
+    try {
+        return WindowRun(engine, options).Run();
+    } catch (const std::exception& e) {
+        engine.log().Error(std::string("Window: stopped: ") + e.what());
+    } catch (...) {
+        engine.log().Error("Window: stopped by an unknown failure");
+    }
+    return 1;
+}
+
+} // namespace furrow
