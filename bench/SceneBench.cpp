@@ -21,9 +21,6 @@ class BenchCropMarker : public Component {
 public:
     float growth = 0;
     Color tint = Color::white();
-
-protected:
-    bool ReceivesFrameUpdates() const override { return false; }
 };
 
 // A crop item script as the game has them: a few settings, a reference to a

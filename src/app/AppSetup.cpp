@@ -1,7 +1,9 @@
 #include "app/AppSetup.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/animation/AnimationLibrary.h"
 #include "platform/engine/app/Application.h"
+#include "platform/engine/audio/Audio.h"
 #include "platform/engine/scene/BuildList.h"
 #include "platform/engine/settings/Settings.h"
 
@@ -30,6 +32,11 @@ void AppSetup::Prepare(Engine& engine) const {
     if (line_.network) app.SetInternetReachability(*ReachabilityFromName(*line_.network));
     if (line_.memoryMB) app.SetSystemMemorySize(*line_.memoryMB);
 
+    // Clips and sounds are optional data: a game without them still plays.
+    std::error_code ec;
+    if (std::filesystem::is_directory(dataDir_ + "/animations", ec))
+        engine.Service<AnimationLibrary>().LoadDirectory(dataDir_ + "/animations");
+    if (std::filesystem::is_directory(dataDir_ + "/audio", ec)) engine.Service<Audio>().LoadDirectory(dataDir_ + "/audio");
     LoadBuildList(engine, dataDir_);
 }
 

@@ -25,8 +25,8 @@ class Component : public Object {
 public:
     virtual const char* TypeName() const = 0;
     virtual std::unique_ptr<Component> Clone() const = 0;
-    // Which of FixedUpdate, Update and LateUpdate the class overrides (FrameHook
-    // bits): the engine only walks the components that have a hook.
+    // Which of FixedUpdate, Update, LateUpdate and Start the class overrides
+    // (FrameHook bits): the engine only walks the components that have a hook.
     virtual std::uint8_t FrameHooks() const = 0;
 
     GameObject& gameObject() const { return *gameObject_; }
@@ -74,10 +74,6 @@ protected:
     Component() = default;
     Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
 
-    // Engine-side components (colliders, bodies, widgets) return false and stay
-    // out of the per-frame update lists.
-    virtual bool ReceivesFrameUpdates() const { return true; }
-
 private:
     friend class Engine;
     friend class GameObject;
@@ -93,16 +89,17 @@ private:
     std::uint32_t routineCount_ = 0;
 };
 
-enum FrameHook : std::uint8_t { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4 };
+enum FrameHook : std::uint8_t { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4, kStartHook = 8 };
 
 namespace detail {
 // A hook the class does not override still has Component's member type.
-template <class Fixed, class Update, class Late>
+template <class Fixed, class Update, class Late, class Start>
 constexpr std::uint8_t FrameHookMask() {
     using Inherited = void (Component::*)();
     return (std::is_same_v<Fixed, Inherited> ? 0 : kFixedUpdateHook) |
            (std::is_same_v<Update, Inherited> ? 0 : kUpdateHook) |
-           (std::is_same_v<Late, Inherited> ? 0 : kLateUpdateHook);
+           (std::is_same_v<Late, Inherited> ? 0 : kLateUpdateHook) |
+           (std::is_same_v<Start, Inherited> ? 0 : kStartHook);
 }
 } // namespace detail
 
@@ -119,7 +116,8 @@ public:                                                                         
     std::uint8_t FrameHooks() const override {                                         \
         return ::furrow::detail::FrameHookMask<decltype(&Type::FixedUpdate),           \
                                                decltype(&Type::Update),                \
-                                               decltype(&Type::LateUpdate)>();         \
+                                               decltype(&Type::LateUpdate),            \
+                                               decltype(&Type::Start)>();              \
     }                                                                                  \
                                                                                        \
 private:

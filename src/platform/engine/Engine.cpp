@@ -45,7 +45,7 @@ Component* Engine::AttachComponent(GameObject& go, std::unique_ptr<Component> co
     c.id_ = registry_.Register(c);
     c.gameObject_ = &go;
     go.components_.push_back(std::move(component));
-    const std::uint8_t hooks = c.ReceivesFrameUpdates() ? c.FrameHooks() : 0;
+    const std::uint8_t hooks = c.FrameHooks();
     if (hooks & kFixedUpdateHook) fixedUpdaters_.push_back(&c);
     if (hooks & kUpdateHook) updaters_.push_back(&c);
     if (hooks & kLateUpdateHook) lateUpdaters_.push_back(&c);
@@ -204,10 +204,13 @@ void Engine::EnableComponent(Component& c) {
     if (c.live_) return;
     c.live_ = true;
     Guard(c, "OnEnable", [&] { c.OnEnable(); });
-    if (!c.started_ && !c.startQueued_ && c.live_) {
-        c.startQueued_ = true;
-        pendingStart_.emplace_back(&c);
+    if (c.started_ || c.startQueued_ || !c.live_) return;
+    if (!c.FrameHooks()) {
+        c.started_ = true;  // nothing waits on its Start: a field of colliders stays off the queue
+        return;
     }
+    c.startQueued_ = true;
+    pendingStart_.emplace_back(&c);
 }
 
 void Engine::DisableComponent(Component& c) {

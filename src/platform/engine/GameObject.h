@@ -5,6 +5,7 @@
 #include "platform/engine/Transform.h"
 
 #include <memory>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -84,6 +85,7 @@ private:
     friend class Engine;
     friend class Component;
     friend class TagIndex;
+    friend class Physics;
     GameObject(std::string name) : name_(std::move(name)), transform_(*this) {}
 
     Component* Attach(std::unique_ptr<Component> component);
@@ -102,6 +104,7 @@ private:
     bool persistent_ = false;  // marked to survive scene loads
     bool destroyQueued_ = false;
     std::size_t tagSlot_ = 0;  // position in the engine's per-tag index
+    std::uint32_t firstColliderSlot_ = UINT32_MAX;  // physics' list of this object's colliders
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
 };

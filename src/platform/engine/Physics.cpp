@@ -51,8 +51,7 @@ void Physics::Register(Collider& collider) {
     s.collider = &collider;
     s.serial = nextSerial_++;
     collider.slot_ = index;
-    auto [it, first] = firstSlotOf_.try_emplace(&collider.gameObject(), index);
-    if (!first) s.nextOnObject = std::exchange(it->second, index);
+    s.nextOnObject = std::exchange(collider.gameObject().firstColliderSlot_, index);
     MarkDirty(index);
 }
 
@@ -63,15 +62,9 @@ void Physics::Unregister(Collider& collider) {
     Slot& s = slots_[index];
     if (s.dynamicIndex != kNone) RemoveDynamic(index);
     else grid_.Remove(index);
-    auto it = firstSlotOf_.find(&collider.gameObject());
-    if (it->second == index) {
-        if (s.nextOnObject == kNone) firstSlotOf_.erase(it);
-        else it->second = s.nextOnObject;
-    } else {
-        std::uint32_t at = it->second;
-        while (slots_[at].nextOnObject != index) at = slots_[at].nextOnObject;
-        slots_[at].nextOnObject = s.nextOnObject;
-    }
+    std::uint32_t* link = &collider.gameObject().firstColliderSlot_;
+    while (*link != index) link = &slots_[*link].nextOnObject;
+    *link = s.nextOnObject;
     s = Slot{};
     freeSlots_.push_back(index);
 }
@@ -95,12 +88,12 @@ void Physics::Unregister(Rigidbody& body) {
 }
 
 void Physics::OnTransformChanged(GameObject& object) {
-    if (!firstSlotOf_.empty()) MarkSubtree(object, /*moved=*/true);
+    if (colliderCount() != 0) MarkSubtree(object, /*moved=*/true);
 }
 
 void Physics::MarkSubtree(GameObject& object, bool moved) {
-    if (auto it = firstSlotOf_.find(&object); it != firstSlotOf_.end())
-        for (std::uint32_t i = it->second; i != kNone; i = slots_[i].nextOnObject) moved ? MarkMoved(i) : MarkDirty(i);
+    for (std::uint32_t i = object.firstColliderSlot_; i != kNone; i = slots_[i].nextOnObject)
+        moved ? MarkMoved(i) : MarkDirty(i);
     for (Transform* child : object.transform().children()) MarkSubtree(child->gameObject(), moved);
 }
 

@@ -7,7 +7,6 @@
 #include "platform/engine/physics/WorldShape.h"
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 namespace furrow {
@@ -129,7 +128,6 @@ private:
     Engine& engine_;
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> freeSlots_;
-    std::unordered_map<const GameObject*, std::uint32_t> firstSlotOf_;  // colliders of an object, linked by nextOnObject
     std::uint32_t nextSerial_ = 1;
     std::vector<Rigidbody*> bodies_;  // registration order
 

@@ -12,16 +12,13 @@
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/ProfileLocation.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
+#include "platform/text/Quoted.h"
 
 namespace furrow {
 namespace {
 
 constexpr int kMaxAsideAttempts = 100;
 constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm"};
-
-std::string Quoted(const std::string& text) {
-    return "\"" + text + "\"";
-}
 
 void Tell(const MessageSink& sink, const std::string& message) {
     if (sink) {

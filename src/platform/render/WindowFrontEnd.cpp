@@ -1,6 +1,7 @@
 #include "platform/render/WindowFrontEnd.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/app/Application.h"
 #include "platform/engine/app/Screen.h"
 #include "platform/render/CanvasLayer.h"
 #include "platform/render/GlWindow.h"
@@ -53,6 +54,8 @@ public:
     int Run() {
         Log& log = engine_.log();
         if (!window_.Open(options_, log) || !ui_.Open(window_, log)) return 1;
+        // A player at a window may follow the game's links into a browser.
+        engine_.Service<Application>().SetLaunchesOpener(true);
         if (!scene_.Open(window_.coreProfile(), window_.glslVersion(), log))
             log.Warning("Window: the 3D view is off, only the UI is drawn");
         Clock::time_point last = Clock::now();

@@ -6,6 +6,7 @@
 #include "platform/scenario/ScenarioSession.h"
 #include "platform/scenario/ScriptValues.h"
 #include "platform/scenario/TargetMembers.h"
+#include "platform/text/Quoted.h"
 
 #include <algorithm>
 #include <limits>
@@ -13,8 +14,6 @@
 namespace furrow {
 
 namespace {
-
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 // The component of type T at the target: the one it names, else the first on its object.
 template <class T>

@@ -4,6 +4,7 @@
 #include "platform/engine/reflection/TypeRegistry.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/scenario/TargetMembers.h"
+#include "platform/text/Quoted.h"
 
 #include <algorithm>
 #include <cctype>
@@ -23,8 +24,6 @@ struct Step {
     bool toParent = false;
     std::string componentType;
 };
-
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 const TypeInfo* FindType(std::string_view name, std::string& error) {
     const TypeInfo* type = TypeRegistry::Find(name);

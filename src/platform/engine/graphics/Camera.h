@@ -44,9 +44,6 @@ public:
 
     static void Describe(TypeBuilder<Camera>& type);
 
-protected:
-    bool ReceivesFrameUpdates() const override { return false; }
-
 private:
     float fieldOfView_ = 60;
     float nearClipPlane_ = 0.3f;

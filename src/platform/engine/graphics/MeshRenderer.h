@@ -21,9 +21,6 @@ public:
 
     static void Describe(TypeBuilder<MeshRenderer>& type);
 
-protected:
-    bool ReceivesFrameUpdates() const override { return false; }
-
 private:
     PrimitiveShape shape_ = PrimitiveShape::Box;
     Color color_ = Color::white();

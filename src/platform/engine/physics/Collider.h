@@ -36,7 +36,6 @@ public:
 protected:
     Collider() = default;
     Collider(const Collider& other) : Component(other), isTrigger_(other.isTrigger_), center_(other.center_) {}
-    bool ReceivesFrameUpdates() const final { return false; }
     // Tells physics that the shape settings changed.
     void ShapeChanged();
 

@@ -100,6 +100,9 @@ FieldSweep::FieldSweep(const FieldSweepSettings& settings) : settings_(settings)
     implement_->SetKinematic(true);
     implement_->SetUseGravity(false);
     harvester_ = implement.AddComponent<FieldSweepHarvester>(settings.mode == SweepMode::Count);
+    // One step at the start of the path, where nothing is touched, puts the
+    // field into the broadphase: that is set-up, not part of the sweep.
+    engine_->Tick(Time::kFixedDeltaTime);
 }
 
 FieldSweep::~FieldSweep() = default;

@@ -33,6 +33,8 @@ struct FieldSweepSettings {
 //    is touched once;
 //  - each touch counts the active "Flower" items (count mode) and hides the
 //    item; idle mode runs the same path 10 m above the field.
+// Set-up ends with one step with the implement at the start of its path,
+// short of the first row, so the field is settled before the sweep is timed.
 class FieldSweep {
 public:
     explicit FieldSweep(const FieldSweepSettings& settings);

@@ -36,9 +36,6 @@ public:
 
     static constexpr float kMinimumMass = 1e-6f;
 
-protected:
-    bool ReceivesFrameUpdates() const override { return false; }
-
 private:
     friend class Physics;
 

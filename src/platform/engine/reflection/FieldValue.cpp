@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/reflection/TypeRegistry.h"
+#include "platform/text/Quoted.h"
 
 #include <nlohmann/json.hpp>
 
@@ -48,12 +49,6 @@ std::string FloatText(float f) {
     std::array<char, 32> buffer{};
     auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), f);
     return ec == std::errc() ? std::string(buffer.data(), end) : std::string("nan");
-}
-
-std::string Quoted(std::string_view s) {
-    std::string quoted(1, '"');
-    quoted.append(s).push_back('"');
-    return quoted;
 }
 
 // Vectors, colours and rotations are a few floats in a row.

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/reflection/TypeRegistry.h"
+#include "platform/text/Quoted.h"
 
 #include <cerrno>
 #include <cmath>
@@ -18,11 +19,6 @@ using nlohmann::json;
 
 namespace {
 
-std::string Quoted(std::string_view s) {
-    std::string quoted(1, '"');
-    quoted.append(s).push_back('"');
-    return quoted;
-}
 std::string Got(const json& v) { return std::string("got ") + v.type_name(); }
 std::string At(const std::string& path, std::size_t i) { return path + "[" + std::to_string(i) + "]"; }
 std::string Key(const std::string& path, std::string_view key) {

@@ -33,9 +33,6 @@ public:
 
     static void Describe(TypeBuilder<Button>& type);
 
-protected:
-    bool ReceivesFrameUpdates() const override { return false; }
-
 private:
     bool interactable_ = true;
     std::vector<ClickBinding> onClick_;

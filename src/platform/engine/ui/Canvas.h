@@ -28,9 +28,6 @@ public:
 
     static void Describe(TypeBuilder<Canvas>& type);
 
-protected:
-    bool ReceivesFrameUpdates() const override { return false; }
-
 private:
     Vector2 referenceResolution_{1920, 1080};
     float matchWidthOrHeight_ = 0.5f;

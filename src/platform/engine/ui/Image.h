@@ -27,9 +27,6 @@ public:
 
     static void Describe(TypeBuilder<Image>& type);
 
-protected:
-    bool ReceivesFrameUpdates() const override { return false; }
-
 private:
     float fillAmount_ = 1;
     std::string sprite_;

@@ -29,9 +29,6 @@ public:
         return ScreenRect(screenSize).Contains(point);
     }
 
-protected:
-    bool ReceivesFrameUpdates() const override { return false; }
-
 private:
     Rect CanvasRect(const Vector2& canvasSize) const;
 };

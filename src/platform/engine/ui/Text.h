@@ -23,9 +23,6 @@ public:
 
     static void Describe(TypeBuilder<Text>& type);
 
-protected:
-    bool ReceivesFrameUpdates() const override { return false; }
-
 private:
     std::string text_;
     int fontSize_ = 14;

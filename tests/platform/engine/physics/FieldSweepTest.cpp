@@ -26,11 +26,13 @@ TEST(PhysicsFieldSweep, TouchesAndCountsMatchTheLayout) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         FieldSweep sweep(c.settings);
+        EXPECT_EQ(sweep.touches(), 0) << "set-up touches nothing";
+        const int setUpFrames = sweep.engine().time().frameCount;
         sweep.Run();
         EXPECT_EQ(sweep.touches(), c.touches);
         EXPECT_EQ(sweep.countSum(), c.countSum);
         EXPECT_EQ(std::int64_t(sweep.engine().CountWithTag("Flower")), c.settings.items - c.touches);
-        EXPECT_EQ(sweep.engine().time().frameCount, c.settings.frames + 2);
+        EXPECT_EQ(sweep.engine().time().frameCount - setUpFrames, c.settings.frames + 2);
     }
 }
 
