@@ -64,6 +64,11 @@ const std::map<std::string, FlagReader>& FlagsWithValues() {
              l.seconds = ParseSeconds(v);
              return l.seconds ? std::string() : "--seconds takes a time such as 3.5 or 90s, not \"" + v + "\"";
          }},
+        {"--screenshot",
+         [](CommandLine& l, const std::string& v) {
+             l.screenshot = v;
+             return v.empty() ? std::string("--screenshot takes a file path") : std::string();
+         }},
         {"--memory-mb",
          [](CommandLine& l, const std::string& v) {
              std::int64_t n = 0;
@@ -157,9 +162,11 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     }
     const bool playing = line.command == AppCommand::Play || line.command == AppCommand::Help ||
                          line.command == AppCommand::Version;
-    if (!playing && (line.headless || line.frames || line.seconds))
-        return Refuse("--headless, --frames and --seconds are for play");
+    if (!playing && (line.headless || line.frames || line.seconds || !line.screenshot.empty()))
+        return Refuse("--headless, --frames, --seconds and --screenshot are for play");
     if (line.frames && line.seconds) return Refuse("give --frames or --seconds, not both");
+    if (!line.screenshot.empty() && line.command == AppCommand::Play && !line.frames && !line.seconds)
+        return Refuse("--screenshot needs --frames or --seconds: it saves the last frame");
     return {line, {}};
 }
 
@@ -168,8 +175,9 @@ std::string UsageText() {
            "\n"
            "commands:\n"
            "  run SCRIPT...          play scenario scripts headless and report every failed expectation\n"
-           "  play [--headless] [--frames N | --seconds T]\n"
-           "                         play the game (headless when there is no display or window front end)\n"
+           "  play [--headless] [--frames N | --seconds T] [--screenshot FILE]\n"
+           "                         play the game (headless when there is no display or window front end);\n"
+           "                         --screenshot saves the window's last frame as PNG\n"
            "  scenes                 list the scenes of the build list\n"
            "  bench field [FLAGS]    time a sweep over a field (--items N, --path line|serp,\n"
            "                         --frames F, --mode count|hide|idle); flags after \"field\" are its own\n"

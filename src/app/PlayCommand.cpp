@@ -84,9 +84,12 @@ int PlayCommand(const CommandLine& line, const AppSetup& setup) {
         // (0 frames there means no limit, so at least one is run.)
         if (line.frames) options.frames = std::max(1, *line.frames);
         else if (line.seconds) options.frames = std::max(1, int(std::ceil(*line.seconds / clock.frameTime())));
+        options.screenshotPath = line.screenshot;
+        options.screenshotFrame = options.frames;
         return RunWindow(engine, options);
     }
 #endif
+    if (!line.screenshot.empty()) std::cerr << "furrow: no window, so no screenshot\n";
     if (line.frames) clock.RunFrames(*line.frames);
     else if (line.seconds) clock.RunSeconds(*line.seconds);
     else PlayUntilQuit(engine, clock);

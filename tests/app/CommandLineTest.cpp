@@ -63,6 +63,8 @@ TEST(AppCommandLine, RefusesWhatItCannotUseWithAReason) {
         {{"run", "a.scn", "--frames", "2"}, "are for play"},
         {{"scenes", "--headless"}, "are for play"},
         {{"scenes", "extra"}, "unexpected \"extra\""},
+        {{"scenes", "--screenshot", "a.png"}, "are for play"},
+        {{"play", "--screenshot", "a.png"}, "--screenshot needs --frames or --seconds"},
         {{"play", "--platform", "ios"}, "--platform takes android, linux or windows-editor"},
         {{"play", "--network", "wifi"}, "--network takes none, carrier or lan"},
         {{"play", "--memory-mb", "0"}, "--memory-mb takes a whole number from 1"},
