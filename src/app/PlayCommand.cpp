@@ -92,7 +92,10 @@ int PlayCommand(const CommandLine& line, const AppSetup& setup) {
     if (!line.screenshot.empty()) std::cerr << "furrow: no window, so no screenshot\n";
     if (line.frames) clock.RunFrames(*line.frames);
     else if (line.seconds) clock.RunSeconds(*line.seconds);
-    else PlayUntilQuit(engine, clock);
+    else {
+        std::cerr << "furrow: playing headless until the game quits; Ctrl-C stops it\n";
+        PlayUntilQuit(engine, clock);
+    }
     return 0;  // the Engine exits cleanly here and the profile is saved
 }
 

@@ -71,6 +71,8 @@ struct BootInput {
     const char* name;
     std::function<void(Engine&)> feed;  // before every frame
 };
+// Test names and failure messages show the case by its name.
+void PrintTo(const BootInput& c, std::ostream* os) { *os << c.name; }
 
 class BootWhateverTheInput : public BootScene, public ::testing::WithParamInterface<BootInput> {};
 

@@ -37,6 +37,8 @@ struct LayoutCase {
     const char* lengthKey;
     std::function<void(const PreferenceStore&)> readMissingElement;
 };
+// Test names and failure messages show the case by its name.
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
 
 class StorixArrayLayout : public ::testing::TestWithParam<LayoutCase> {};
 

@@ -68,8 +68,11 @@ bool SceneManager::Perform(int buildIndex) {
     engine_.DestroyAll(/*includePersistent=*/false);
     engine_.prefs().Persist();
     active_ = {entry.name, buildIndex};
-    Engine::ConstructionScope scope(engine_);
-    (*populate)(engine_);
+    {
+        Engine::ConstructionScope scope(engine_);
+        (*populate)(engine_);
+    }
+    engine_.log().Info("Scene \"" + entry.name + "\" loaded");
     return true;
 }
 
