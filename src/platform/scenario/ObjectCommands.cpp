@@ -74,7 +74,7 @@ void Teleport(ScenarioSession& session, const CommandArgs& args) {
     std::optional<double> yaw;
     if (args.size() > 4 && !(yaw = ReadNumber(session, args[4]))) return;
     Transform& transform = target.object->transform();
-    transform.SetPosition(Vector3(float(xyz[0]), float(xyz[1]), float(xyz[2])));
+    transform.SetPosition(Vector3{float(xyz[0]), float(xyz[1]), float(xyz[2])});
     if (yaw) {
         Vector3 euler = transform.eulerAngles();
         euler.y = float(*yaw);
@@ -93,7 +93,7 @@ void Sweep(ScenarioSession& session, const CommandArgs& args) {
     if (!seconds) return;
     const Ref<GameObject> object(target.object);
     const Vector3 from = target.object->transform().position();
-    const Vector3 to(float(*x), from.y, float(*z));
+    const Vector3 to{float(*x), from.y, float(*z)};
     const int frames = std::max(1, int(std::ceil(*seconds / session.frameSeconds() - kTimeEpsilon)));
     for (int i = 1; i <= frames; ++i) {
         if (!object) {
