@@ -73,6 +73,9 @@ Penetration BoxBox(const WorldShape& a, const WorldShape& b) {
     };
     for (const Vector3& axis : a.axes)
         if (!overlapsOn(axis, 0)) return {};
+    // Boxes turned alike (a field of crates, most of a farm) share their face
+    // axes, and their edge axes are those faces again or nothing: done.
+    if (a.axes[0] == b.axes[0] && a.axes[1] == b.axes[1] && a.axes[2] == b.axes[2]) return best;
     for (const Vector3& axis : b.axes)
         if (!overlapsOn(axis, 0)) return {};
     for (const Vector3& ea : a.axes)

@@ -31,7 +31,9 @@ SpatialHash::CellRange SpatialHash::CellsOf(const Bounds& b) const {
 }
 
 std::size_t SpatialHash::BucketOf(int x, int y, int z) const {
-    const std::uint32_t h = std::uint32_t(x) * 73856093u ^ std::uint32_t(y) * 19349663u ^ std::uint32_t(z) * 83492791u;
+    // Neighbours along x land in neighbouring buckets, so a query's row of
+    // cells reads one cache line of the table rather than one line per cell.
+    const std::uint32_t h = std::uint32_t(x) + std::uint32_t(y) * 19349663u + std::uint32_t(z) * 83492791u;
     return h & (heads_.size() - 1);
 }
 
