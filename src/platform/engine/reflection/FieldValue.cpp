@@ -377,26 +377,21 @@ std::string EncodeText(const ValueType& t, const void* in) {
     return {};
 }
 
+template <class T>
+bool DecodeNumber(std::string_view text, void* out, const char* expected, std::string& error) {
+    T v{};
+    if (!ParseNumber(text, v)) {
+        error = std::string("expected ") + expected + ", got " + Quoted(text);
+        return false;
+    }
+    *static_cast<T*>(out) = v;
+    return true;
+}
+
 bool DecodeText(const ValueType& t, void* out, std::string_view text, Engine& engine, std::string& error) {
     switch (t.kind) {
-    case ValueKind::Int: {
-        int v = 0;
-        if (!ParseNumber(text, v)) {
-            error = "expected an int, got " + Quoted(text);
-            return false;
-        }
-        *static_cast<int*>(out) = v;
-        return true;
-    }
-    case ValueKind::Float: {
-        float v = 0;
-        if (!ParseNumber(text, v)) {
-            error = "expected a number, got " + Quoted(text);
-            return false;
-        }
-        *static_cast<float*>(out) = v;
-        return true;
-    }
+    case ValueKind::Int: return DecodeNumber<int>(text, out, "an int", error);
+    case ValueKind::Float: return DecodeNumber<float>(text, out, "a number", error);
     case ValueKind::Bool: {
         const std::string_view s = Trim(text);
         if (s != "true" && s != "false") {
