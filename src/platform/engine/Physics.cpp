@@ -377,24 +377,11 @@ void Physics::DeliverCollision(const Contact& c) {
 
 std::vector<Collider*> Physics::OverlapBox(const Vector3& center, const Vector3& halfExtents,
                                            const Quaternion& rotation, bool includeTriggers) {
-    WorldShape shape;
-    shape.kind = WorldShape::Kind::Box;
-    shape.center = center;
-    shape.axes[0] = rotation * Vector3::right();
-    shape.axes[1] = rotation * Vector3::up();
-    shape.axes[2] = rotation * Vector3::forward();
-    shape.halfExtents[0] = Mathf::Abs(halfExtents.x);
-    shape.halfExtents[1] = Mathf::Abs(halfExtents.y);
-    shape.halfExtents[2] = Mathf::Abs(halfExtents.z);
-    return Overlap(shape, includeTriggers);
+    return Overlap(WorldShape::Box(center, rotation, halfExtents), includeTriggers);
 }
 
 std::vector<Collider*> Physics::OverlapSphere(const Vector3& center, float radius, bool includeTriggers) {
-    WorldShape shape;
-    shape.kind = WorldShape::Kind::Sphere;
-    shape.center = center;
-    shape.radius = Mathf::Abs(radius);
-    return Overlap(shape, includeTriggers);
+    return Overlap(WorldShape::Sphere(center, radius), includeTriggers);
 }
 
 std::vector<Collider*> Physics::Overlap(const WorldShape& shape, bool includeTriggers) {

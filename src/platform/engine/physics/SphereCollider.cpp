@@ -12,12 +12,8 @@ void SphereCollider::SetRadius(float radius) {
 WorldShape SphereCollider::worldShape() const {
     const Transform& t = transform();
     const Vector3 scale = t.lossyScale();
-    WorldShape shape;
-    shape.kind = WorldShape::Kind::Sphere;
-    shape.center = t.TransformPoint(center());
-    shape.radius = Mathf::Abs(radius_) *
-                   Mathf::Max(Mathf::Abs(scale.x), Mathf::Max(Mathf::Abs(scale.y), Mathf::Abs(scale.z)));
-    return shape;
+    return WorldShape::Sphere(t.TransformPoint(center()),
+                              radius_ * Mathf::Max(Mathf::Abs(scale.x), Mathf::Max(Mathf::Abs(scale.y), Mathf::Abs(scale.z))));
 }
 
 } // namespace furrow

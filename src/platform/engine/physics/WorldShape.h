@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/engine/physics/Bounds.h"
 
@@ -15,6 +16,26 @@ struct WorldShape {
     Vector3 axes[3] = {Vector3::right(), Vector3::up(), Vector3::forward()};
     float halfExtents[3] = {0, 0, 0};  // boxes
     float radius = 0;                  // spheres
+
+    // Half extents are taken as sizes: their signs do not matter.
+    static WorldShape Box(Vector3 center, const Quaternion& rotation, Vector3 halfExtents) {
+        WorldShape s;
+        s.center = center;
+        s.axes[0] = rotation * Vector3::right();
+        s.axes[1] = rotation * Vector3::up();
+        s.axes[2] = rotation * Vector3::forward();
+        s.halfExtents[0] = Mathf::Abs(halfExtents.x);
+        s.halfExtents[1] = Mathf::Abs(halfExtents.y);
+        s.halfExtents[2] = Mathf::Abs(halfExtents.z);
+        return s;
+    }
+    static WorldShape Sphere(Vector3 center, float radius) {
+        WorldShape s;
+        s.kind = Kind::Sphere;
+        s.center = center;
+        s.radius = Mathf::Abs(radius);
+        return s;
+    }
 
     Bounds bounds() const {
         if (kind == Kind::Sphere) return Bounds::FromCenterExtents(center, {radius, radius, radius});

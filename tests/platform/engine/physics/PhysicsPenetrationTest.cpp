@@ -8,23 +8,10 @@ namespace furrow {
 namespace {
 
 WorldShape Box(Vector3 center, Quaternion rotation = Quaternion::identity(), Vector3 half = {0.5f, 0.5f, 0.5f}) {
-    WorldShape s;
-    s.kind = WorldShape::Kind::Box;
-    s.center = center;
-    s.axes[0] = rotation * Vector3::right();
-    s.axes[1] = rotation * Vector3::up();
-    s.axes[2] = rotation * Vector3::forward();
-    s.halfExtents[0] = half.x, s.halfExtents[1] = half.y, s.halfExtents[2] = half.z;
-    return s;
+    return WorldShape::Box(center, rotation, half);
 }
 
-WorldShape Sphere(Vector3 center, float radius) {
-    WorldShape s;
-    s.kind = WorldShape::Kind::Sphere;
-    s.center = center;
-    s.radius = radius;
-    return s;
-}
+WorldShape Sphere(Vector3 center, float radius) { return WorldShape::Sphere(center, radius); }
 
 const Quaternion kYaw45 = Quaternion::Euler(0, 45, 0);
 const float kHalfDiagonal = 0.70710678f;
