@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ads/AdCallback.h"
+
+namespace furrow {
+
+class Engine;
+
+// The one door every screen uses to ask for an ad. It holds no state: each
+// call checks its guards and hands the request to the manager of that format.
+class AdsManager {
+public:
+    AdsManager() = delete;
+
+    static bool NoAds(Engine& engine);
+    static void ShowInterstitial(Engine& engine);
+    static void ShowRewardedVideo(Engine& engine, AdCallback rewardedFuction);
+    static void ShowRewardedInterstitial(Engine& engine, AdCallback rewardedFuction, AdCallback skipFunction);
+    static void ShowBanner(Engine& engine);
+    static void HideBanner(Engine& engine);
+    static void ShowRectBanner(Engine& engine);
+    static void HideRectBanner(Engine& engine);
+    static void RemoveAdvertisements(Engine& engine);
+};
+
+} // namespace furrow
