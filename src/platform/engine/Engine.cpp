@@ -250,6 +250,7 @@ void Engine::Tick(double realSeconds) {
     RunStarts();
     RunFixedSteps();
     RunHook(updaters_, &Component::Update, "Update");
+    mainThread_.RunDue();
     scheduler_.RunDue(time_.time);
     routines_.Step();
     RunHook(lateUpdaters_, &Component::LateUpdate, "LateUpdate");

@@ -4,6 +4,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/ObjectRegistry.h"
 #include "platform/engine/Physics.h"
 #include "platform/engine/Ref.h"
@@ -36,8 +37,9 @@ using CloneMap = std::unordered_map<ObjectId, Object*>;
 //
 // A frame (Tick) runs, in order: Start of components that became enabled and
 // active since the last frame; the fixed steps due (FixedUpdate, then physics);
-// Update; due delayed calls, then routine steps; LateUpdate; then, at the end
-// of the frame, the destroys queued during it and a requested scene load.
+// Update; work due in the main-thread queue; due delayed calls, then routine
+// steps; LateUpdate; then, at the end of the frame, the destroys queued during
+// it and a requested scene load.
 class Engine {
 public:
     Engine();
@@ -113,6 +115,8 @@ public:
     Input& input() { return input_; }
     Scheduler& scheduler() { return scheduler_; }
     RoutineRunner& routines() { return routines_; }
+    // Where outside services post what must reach the game on the main thread.
+    MainThreadQueue& mainThread() { return mainThread_; }
     Physics& physics() { return physics_; }
     SceneManager& scenes() { return scenes_; }
     const TagIndex& tags() const { return tags_; }
@@ -223,6 +227,7 @@ private:
     double fixedAccumulator_ = 0;
     Input input_;
     Scheduler scheduler_{*this};
+    MainThreadQueue mainThread_{log_, time_};
     RoutineRunner routines_{*this};
     Physics physics_{*this};
     SceneManager scenes_{*this};
