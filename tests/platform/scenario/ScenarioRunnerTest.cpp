@@ -189,10 +189,9 @@ TEST(ScenarioRunner, LinesThatCannotBeCarriedOutAreErrorsAndTheRunGoesOn) {
         {"scene Nowhere", "scene Nowhere could not be loaded"},
         {"scene Broken", "scene Broken could not be loaded: "},
         {"hold gas 2", "hold is not available yet"},
-        {"set ads mediation-rewarded fill", "set ads is not available yet"},
-        {"set remote Key 1", "set remote is not available yet"},
-        {"set remote-fetch never", "set remote-fetch is not available yet"},
-        {"expect event \"a\" \"b\" \"c\"", "expect event is not available yet"},
+        {"set ads mediation-popup fill", "\"mediation-popup\" is not an ad format"},
+        {"set ads mediation-rewarded loud", "\"loud\" is not an ad behaviour"},
+        {"set remote-fetch sometimes", "\"sometimes\" is not a fetch outcome"},
     };
     for (const FailingCase& c : cases) {
         SCOPED_TRACE(c.line);
