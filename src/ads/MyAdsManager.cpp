@@ -197,6 +197,9 @@ void MyAdsManager::ShowRewardedVideo(AdCallback rewardedFuction) {
     if (!Reachable()) return;
     log().Info(adPriority == AdPriority::Admob ? "Admob" : "Orvo");
     onRewardedVideoCompleteEvent = std::move(rewardedFuction);
+    // A second tap while the ad plays: that ad pays the new request. Reloading
+    // now would destroy it on screen, and neither request would be paid.
+    if (_rewardedAd && _rewardedAd->showing()) return log().Info("Rewarded ad is already on screen.");
     if (adPriority == AdPriority::Admob) {
         if (_rewardedAd && _rewardedAd->CanShowAd()) {
             ShowAdmobRewardedAd();
@@ -288,6 +291,8 @@ void MyAdsManager::OnRewardedLoaded(std::shared_ptr<AdNetworkAd> ad, std::option
     if (error) return log().Error("Rewarded ad failed to load an ad with error : " + error->ToString());
     if (!ad) return log().Error("Unexpected error: Rewarded load event fired with null ad and null error.");
     log().Info("Rewarded ad loaded with response : " + ad->GetResponseInfo());
+    // The ad on screen still has to close and pay; its close loads the next one.
+    if (_rewardedAd && _rewardedAd->showing()) return ad->Destroy();
     DestroyAdmobRewardedAd();
     _rewardedAd = std::move(ad);
     RegisterRewardedHandlers(_rewardedAd);

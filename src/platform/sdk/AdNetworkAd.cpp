@@ -56,6 +56,7 @@ void AdNetworkAd::Show(std::function<void(Reward)> onUserEarnedReward) {
     display.Play(FormatName(), unitId_, [weak, onUserEarnedReward](PlayerReaction reaction) {
         auto ad = weak.lock();
         if (!ad || ad->destroyed_) return;
+        ad->finished_ = true;
         if (reaction == PlayerReaction::Watch && onUserEarnedReward) onUserEarnedReward(Reward{1, "coins"});
         ad->OnAdFullScreenContentClosed.Raise();
     });

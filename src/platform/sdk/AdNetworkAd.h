@@ -26,6 +26,8 @@ public:
     SdkEvent<AdError> OnAdFullScreenContentFailed;
 
     bool CanShowAd() const { return !shown_ && !destroyed_; }
+    // Shown and neither closed nor failed yet.
+    bool showing() const { return shown_ && !finished_ && !destroyed_; }
     // The reward callback runs only when the player watched to the end, just
     // before the closed event.
     void Show(std::function<void(Reward)> onUserEarnedReward = {});
@@ -46,6 +48,7 @@ private:
     std::string unitId_;
     std::string responseInfo_;
     bool shown_ = false;
+    bool finished_ = false;
     bool destroyed_ = false;
 };
 
