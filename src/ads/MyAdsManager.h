@@ -3,7 +3,7 @@
 #include "ads/AdCallback.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
-#include "platform/engine/app/Clock.h"
+#include "platform/engine/Clock.h"
 #include "platform/sdk/AdNetwork.h"
 #include "platform/sdk/SecondAdNetwork.h"
 #include "platform/sdk/SdkEvent.h"

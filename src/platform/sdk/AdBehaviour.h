@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/math/Random.h"
+#include "platform/engine/app/Random.h"
 
 #include <string>
 #include <string_view>
@@ -59,7 +59,7 @@ public:
 private:
     Engine& engine_;
     const Settings& settings_;
-    RandomSource random_;
+    Random random_;
 };
 
 } // namespace furrow
