@@ -25,11 +25,17 @@ bool FullScreenAdDisplay::Play(const std::string& format, const std::string& uni
                         : reaction == PlayerReaction::CloseEarly ? std::max(kCloseButtonAfter, full / 2)
                                                                  : kCloseButtonAfter;
     shown_ = Shown{format, unitId, engine_.time().unscaledTime, full};
-    engine_.mainThread().Post(open, "Closing the " + format + " ad", [this, reaction, closed = std::move(closed)] {
+    engine_.mainThread().Post(open, "Closing the " + format + " ad", [this, format, reaction, closed = std::move(closed)] {
         shown_.reset();
+        if (reaction == PlayerReaction::Watch) ++watched_[format];
         if (closed) closed(reaction);
     });
     return true;
+}
+
+std::size_t FullScreenAdDisplay::WatchedToEnd(const std::string& format) const {
+    auto it = watched_.find(format);
+    return it == watched_.end() ? 0 : it->second;
 }
 
 } // namespace furrow

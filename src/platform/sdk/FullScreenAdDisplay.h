@@ -3,6 +3,7 @@
 #include "platform/sdk/AdBehaviour.h"
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -38,6 +39,9 @@ public:
     // nothing opens, while another ad is on screen.
     bool Play(const std::string& format, const std::string& unitId, std::function<void(PlayerReaction)> closed);
 
+    // How many ads of a format closed after the player watched them to the end.
+    std::size_t WatchedToEnd(const std::string& format) const;
+
 private:
     struct Shown {
         std::string format;
@@ -47,6 +51,7 @@ private:
     };
     Engine& engine_;
     std::optional<Shown> shown_;
+    std::map<std::string, std::size_t, std::less<>> watched_;
 };
 
 } // namespace furrow
