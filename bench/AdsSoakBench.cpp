@@ -21,6 +21,7 @@
 #include "platform/sdk/AdBehaviour.h"
 #include "platform/sdk/FullScreenAdDisplay.h"
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -167,6 +168,11 @@ SoakFigures RunSoak(std::uint64_t seed, int calls) {
 }
 
 void BM_AdsSoak(benchmark::State& state) {
+    // The ad identifiers come from the game's settings, as in a real run.
+    if (!std::filesystem::is_directory("data/settings")) {
+        state.SkipWithError("run from the repository root: data/settings is not here");
+        return;
+    }
     const int calls = int(state.range(0));
     std::uint64_t seed = 1;
     SoakFigures total;
