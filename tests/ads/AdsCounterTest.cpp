@@ -24,10 +24,10 @@ TEST_F(AdsTestWorld, TheCounterAlternatesFromTheStoredValueAndIsNotSaved) {
 
 TEST_F(AdsTestWorld, ACounterFromZeroGoesOneZeroOneAndACopyRemovesItself) {
     AdsCounter* counter = engine.CreateObject("Counter").AddComponent<AdsCounter>();
-    GameObject& copy = engine.CreateObject("Copy");
-    copy.AddComponent<AdsCounter>();
+    const Ref<GameObject> copy = &engine.CreateObject("Copy");
+    copy->AddComponent<AdsCounter>();
     Frames(2);
-    EXPECT_FALSE(copy.alive());
+    EXPECT_FALSE(copy);  // held weakly: the object is gone
     EXPECT_EQ(AdsCounter::instance(engine), counter);
     std::vector<int> seen;
     for (int i = 0; i < 3; ++i) {

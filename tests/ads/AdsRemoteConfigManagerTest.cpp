@@ -64,10 +64,10 @@ TEST_F(RemoteSwitches, AFetchThatNeverCompletesLeavesTheSavedValues) {
 
 TEST_F(RemoteSwitches, ASecondManagerRemovesItself) {
     Launch();
-    GameObject& copy = engine.CreateObject("Copy");
-    copy.AddComponent<AdsRemoteConfigManager>();
+    const Ref<GameObject> copy = &engine.CreateObject("Copy");
+    copy->AddComponent<AdsRemoteConfigManager>();
     Frames(2);
-    EXPECT_FALSE(copy.alive());
+    EXPECT_FALSE(copy);  // held weakly: the object is gone
     EXPECT_EQ(AdsRemoteConfigManager::Instance(engine), remote);
 }
 

@@ -190,10 +190,10 @@ TEST_F(PrimaryManager, NoAdsStopsInterstitialLoadsButNotRewardedOnes) {
 
 TEST_F(PrimaryManager, ASecondManagerRemovesItselfAndTheFirstKeepsServing) {
     Launch();
-    GameObject& copy = engine.CreateObject("AdsCopy");
-    copy.AddComponent<MyAdsManager>();
+    const Ref<GameObject> copy = &engine.CreateObject("AdsCopy");
+    copy->AddComponent<MyAdsManager>();
     Frames(2);
-    EXPECT_FALSE(copy.alive());
+    EXPECT_FALSE(copy);  // held weakly: the object is gone
     EXPECT_EQ(MyAdsManager::Instance(engine), myAds);
 }
 
