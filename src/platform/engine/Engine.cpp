@@ -241,7 +241,7 @@ void Engine::RunStarts() {
         if (!c) continue;
         c->startQueued_ = false;
         if (c->started_ || !c->live_) continue;  // queued again when next enabled
-        if (DestroyQueued(*c)) continue;          // it goes at the end of this frame, unstarted
+        if (DestroyQueued(*c)) continue;         // it goes at the end of this frame, unstarted
         c->started_ = true;
         Guard(*c, "Start", [&] { c->Start(); });
     }
