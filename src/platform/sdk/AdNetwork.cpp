@@ -20,6 +20,8 @@ const char* BehaviourName(AdNetworkFormat format) {
 
 } // namespace
 
+const char* AppStateName(AppState state) { return state == AppState::Foreground ? "Foreground" : "Background"; }
+
 AdNetwork::AdNetwork(Engine& engine) : engine_(engine) {}
 
 void AdNetwork::Initialize(std::function<void()> onInitialized) {

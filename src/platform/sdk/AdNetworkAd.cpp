@@ -11,8 +11,6 @@ constexpr std::int64_t kImpressionMicros = 1500;
 constexpr const char* kCurrency = "USD";
 } // namespace
 
-const char* AppStateName(AppState state) { return state == AppState::Foreground ? "Foreground" : "Background"; }
-
 AdNetworkAd::AdNetworkAd(Engine& engine, AdNetworkFormat format, std::string unitId, std::string responseInfo)
     : engine_(engine), format_(format), unitId_(std::move(unitId)), responseInfo_(std::move(responseInfo)) {}
 
