@@ -29,7 +29,8 @@ bool ParseWhole(std::string_view text, Number& out) {
     return ec == std::errc() && ptr == end && !text.empty();
 }
 
-// Objects merge key by key; anything else is replaced.
+// Objects merge key by key; anything else is replaced. Documents are at most
+// kMaxJsonNesting deep, which bounds the recursion.
 void Merge(nlohmann::json& into, const nlohmann::json& from) {
     for (const auto& [key, value] : from.items()) {
         auto existing = into.find(key);
@@ -76,7 +77,9 @@ bool Settings::LoadText(std::string_view text, const std::string& source) {
 
 void Settings::Set(const std::string& key, std::string_view value) {
     // Only scalars, lists and objects count as JSON here; `"quoted"` stays text with its quotes.
-    nlohmann::json parsed = nlohmann::json::parse(value.begin(), value.end(), nullptr, /*allow_exceptions=*/false);
+    nlohmann::json parsed = FindTooDeepNesting(value) ? nlohmann::json()
+                                                      : nlohmann::json::parse(value.begin(), value.end(), nullptr,
+                                                                              /*allow_exceptions=*/false);
     if (parsed.is_discarded() || parsed.is_string() || parsed.is_null()) parsed = std::string(value);
     Set(key, std::move(parsed));
 }

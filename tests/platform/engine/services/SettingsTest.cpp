@@ -54,10 +54,12 @@ TEST_F(SettingsTest, TheRepositorySettingsLoadCleanly) {
 
 TEST_F(SettingsTest, AnUnreadableFileIsOneLineNamingFileAndReasonAndKeepsTheDefaults) {
     struct Case {
-        const char* text;
+        std::string text;
         const char* reason;
     };
     const Case cases[] = {
+        {R"({"platform": "android", "deep": )" + std::string(20000, '[') + std::string(20000, ']') + "}",
+         ": deep[0][0][0][0][0][0][0]...: nested too deeply (more than 256 levels)"},
         {R"({"platform": "android",})", "parse error at line 1, column 24"},
         {R"({"platform": )", "parse error"},
         {"", "parse error"},
@@ -66,7 +68,7 @@ TEST_F(SettingsTest, AnUnreadableFileIsOneLineNamingFileAndReasonAndKeepsTheDefa
     };
     Write("a_good.json", R"({"network": "lan"})");
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(c.text.substr(0, 40));
         Engine fresh;
         fresh.log().SetEcho(false);
         Settings& s = fresh.Service<Settings>();
