@@ -90,6 +90,26 @@ TEST_F(FurrowBinary, TheLauncherNamesAMisspeltCommandAndWhereTheHelpIs) {
         EXPECT_NE(help.find(part), std::string::npos) << part;
 }
 
+TEST_F(FurrowBinary, ScenesMarksTheEntriesThatCannotLoad) {
+    const fs::path data = scratch_ / "game" / "data" / "scenes";
+    fs::create_directories(data);
+    std::ofstream(data / "build.json") << R"({"scenes": ["Boot", "Gone", "Torn"]})";
+    std::ofstream(data / "Boot.json") << R"({"objects": [{"id": 1, "name": "Camera"}]})";
+    std::ofstream(data / "Torn.json") << R"({"objects": [{"id": 1, "name": )";
+    const Outcome outcome = FurrowProcess({"scenes"}, scratch_, {}, FURROW_BINARY_DIR "/furrow", scratch_ / "game").Wait();
+    EXPECT_EQ(outcome.exitCode, 1) << outcome.err;
+    EXPECT_TRUE(outcome.out.starts_with(
+        "0 Boot\n"
+        "1 Gone  [cannot load: data/scenes/Gone.json: cannot be read: No such file or directory]\n"
+        "2 Torn  [cannot load: data/scenes/Torn.json: malformed JSON: parse error at line 1, column 32: "))
+        << outcome.out;
+    EXPECT_NE(outcome.err.find("furrow: 2 scenes of the build list cannot load"), std::string::npos) << outcome.err;
+    // The game's own list is whole.
+    const Outcome own = Run({"scenes"});
+    EXPECT_EQ(own.exitCode, 0) << own.out << own.err;
+    EXPECT_EQ(own.out.find("cannot load"), std::string::npos) << own.out;
+}
+
 TEST_F(FurrowBinary, AProfileGivenOnTheCommandLineOutlivesTheProcess) {
     const std::string profile = (scratch_ / "profile.sqlite").string();
     const Outcome writes = Run({"run", Script("w.scn", "set pref string Farmer \"Ann Lee\"\n"), "--profile", profile});

@@ -36,11 +36,12 @@ inline std::string ReadWholeFile(const std::filesystem::path& path) {
 // The built `furrow` (or another program) started as a user would, without a
 // shell; stdout and stderr go to files in `scratch`. `environment` adds to or
 // replaces variables of this process's environment; an empty value removes one.
+// It runs in `folder` when one is given.
 class FurrowProcess {
 public:
     FurrowProcess(const std::vector<std::string>& args, const std::filesystem::path& scratch,
                   const std::map<std::string, std::string>& environment = {},
-                  std::string program = FURROW_BINARY_DIR "/furrow")
+                  std::string program = FURROW_BINARY_DIR "/furrow", const std::filesystem::path& folder = {})
         : outPath_(scratch / "stdout"), errPath_(scratch / "stderr") {
         std::vector<std::string> words{program};
         words.insert(words.end(), args.begin(), args.end());
@@ -61,6 +62,7 @@ public:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 1, outPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         posix_spawn_file_actions_addopen(&actions, 2, errPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
         if (posix_spawnp(&pid_, words[0].c_str(), &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = 0;
         posix_spawn_file_actions_destroy(&actions);
     }
