@@ -3,6 +3,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/animation/AnimationLibrary.h"
 #include "platform/engine/app/Application.h"
+#include "platform/engine/app/QualitySettings.h"
+#include "platform/engine/app/Screen.h"
 #include "platform/engine/audio/Audio.h"
 #include "platform/engine/scene/BuildList.h"
 #include "platform/engine/settings/Settings.h"
@@ -37,6 +39,12 @@ void AppSetup::Prepare(Engine& engine) const {
     if (line_.platform) app.SetPlatform(*PlatformFromName(*line_.platform));
     if (line_.network) app.SetInternetReachability(*ReachabilityFromName(*line_.network));
     if (line_.memoryMB) app.SetSystemMemorySize(*line_.memoryMB);
+    // Each service reads its settings once now, so an unusable value is said
+    // at start rather than whenever the game first needs it.
+    const Screen& screen = engine.Service<Screen>();
+    const QualitySettings& quality = engine.Service<QualitySettings>();
+    [[maybe_unused]] const auto read = {int(app.platform()), int(app.internetReachability()), app.systemMemorySize(),
+                                        screen.width(), screen.height(), quality.GetQualityLevel(), quality.antiAliasing()};
 
     // Clips and sounds are optional data: a game without them still plays.
     std::error_code ec;
