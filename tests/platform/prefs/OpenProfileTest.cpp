@@ -26,6 +26,7 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 const std::string kTemporary = "; using a temporary profile for this run, changes will not be kept.";
+const std::string kReadOnly = "; showing its progress read-only, changes will not be kept.";
 
 struct Messages {
     std::vector<std::string> lines;
@@ -70,6 +71,8 @@ struct DamagedCase {
     const char* name;
     std::function<void(const std::string& path)> make;
     std::string reason;
+    std::string salvaged = {};  // what the message says of the values kept, when some read
+    std::size_t keysKept = 0;
 };
 
 const DamagedCase kDamagedCases[] = {
@@ -85,7 +88,7 @@ const DamagedCase kDamagedCases[] = {
      "it is not an SQLite database"},
     {"profile cut in half", [](const std::string& path) { WriteTruncatedProfile(path, 90000); }, "it is damaged"},
     {"profile missing part of its last page", [](const std::string& path) { WriteTruncatedProfile(path, 1000); },
-     "it is damaged"},
+     "it is damaged", "; kept 299 values and lost 1,", 299},
     {"database of another program",
      [](const std::string& path) {
          ASSERT_EQ(test::ExecuteSql(path, "CREATE TABLE settings(name TEXT, value TEXT);"
@@ -118,7 +121,7 @@ const DamagedCase kDamagedCases[] = {
          WriteRealProfile(path, [](PreferenceStore& store) { store.SetInt("Coins", 900); });
          ASSERT_EQ(test::ExecuteSql(path, "INSERT INTO prefs VALUES('Cars', 7, x'00');"), "");
      },
-     "key \"Cars\" holds a value this game cannot read"},
+     "key \"Cars\" holds a value this game cannot read", "; kept 1 value and lost 1,", 1},
 };
 
 TEST(OpenProfile, UnreadableFileIsMovedAsideIntactAndAFreshProfileStarts) {
@@ -136,12 +139,18 @@ TEST(OpenProfile, UnreadableFileIsMovedAsideIntactAndAFreshProfileStarts) {
         const std::vector<std::string> copies = MovedAsideCopies(dir);
         ASSERT_EQ(copies.size(), 1u);
         const std::string aside = dir.File(copies[0]);
-        EXPECT_THAT(messages.lines, ElementsAre("Profile \"" + path + "\" cannot be read (" + damaged.reason +
-                                                "); moved it to \"" + aside + "\" and started a fresh profile."));
+        const bool salvaged = !damaged.salvaged.empty();
+        EXPECT_THAT(messages.lines, ElementsAre("Profile \"" + path + "\" cannot be read (" + damaged.reason + ")" +
+                                                (salvaged ? damaged.salvaged : ";") + " moved it to \"" + aside +
+                                                "\" and started a fresh profile" +
+                                                (salvaged ? " with the values kept." : ".")));
         EXPECT_EQ(test::ReadBytes(aside), original);
         EXPECT_EQ(test::ReadBytes(aside + "-wal"), originalWal);
         EXPECT_TRUE(IsFile(*store));
-        EXPECT_THAT(store->Keys(), IsEmpty());
+        EXPECT_EQ(store->Keys().size(), damaged.keysKept);
+        if (damaged.keysKept == 1) {
+            EXPECT_EQ(store->GetInt("Coins"), 900);
+        }
         store->SetInt("Coins", 5);
         store.reset();
 
@@ -190,7 +199,7 @@ TEST(OpenProfile, NeverOverwritesAnEarlierMovedAsideCopy) {
     }
 }
 
-TEST(OpenProfile, ProfileHeldByAnotherGameGivesATemporaryProfileAndLeavesItsFileAlone) {
+TEST(OpenProfile, ProfileHeldByAnotherGameIsShownReadOnlyAndLeftAlone) {
     test::TempDir dir;
     const std::string path = dir.File("profile.sqlite");
     int ready[2];
@@ -218,10 +227,10 @@ TEST(OpenProfile, ProfileHeldByAnotherGameGivesATemporaryProfileAndLeavesItsFile
 
     Messages messages;
     auto second = OpenProfile(path, messages.Sink());
-    EXPECT_THAT(messages.lines,
-                ElementsAre("Profile \"" + path + "\" is in use by another running copy of the game" + kTemporary));
+    EXPECT_THAT(messages.lines, ElementsAre("Profile \"" + path + "\" is in use by another running copy of the game" +
+                                            kReadOnly));
     EXPECT_FALSE(IsFile(*second));
-    EXPECT_FALSE(second->HasKey("owner"));
+    EXPECT_EQ(second->GetInt("owner"), 1);  // its latest save, though still in the other game's WAL
     second->SetInt("intruder", 3);
     second->Save();
     second.reset();
@@ -238,6 +247,43 @@ TEST(OpenProfile, ProfileHeldByAnotherGameGivesATemporaryProfileAndLeavesItsFile
     EXPECT_EQ(reopened->GetInt("after"), 2);
     EXPECT_FALSE(reopened->HasKey("intruder"));
     EXPECT_THAT(MovedAsideCopies(dir), IsEmpty());
+}
+
+TEST(OpenProfile, AProfileThisRunCannotWriteIsShownReadOnly) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "running as root: file permissions do not stop root from writing";
+    }
+    struct Case {
+        const char* name;
+        mode_t fileMode;
+        mode_t folderMode;
+        std::string why;
+    };
+    for (const Case& c : {Case{"read-only file", 0400, 0700, "the file is not writable"},
+                          Case{"read-only folder", 0600, 0500, "its folder \"\" is not writable"}}) {
+        SCOPED_TRACE(c.name);
+        test::TempDir dir;
+        const std::string folder = dir.File("furrow");
+        ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+        const std::string path = folder + "/profile.sqlite";
+        WriteRealProfile(path, [](PreferenceStore& store) { store.SetInt("totalLocks", 4); });
+        const std::string before = test::ReadBytes(path);
+        ASSERT_EQ(::chmod(path.c_str(), c.fileMode), 0);
+        ASSERT_EQ(::chmod(folder.c_str(), c.folderMode), 0);
+
+        Messages messages;
+        auto store = OpenProfile(path, messages.Sink());
+        const std::string why = c.folderMode == 0700 ? c.why : "its folder \"" + folder + "\" is not writable";
+        EXPECT_THAT(messages.lines, ElementsAre("Profile \"" + path + "\" is read-only (" + why + ")" + kReadOnly));
+        EXPECT_EQ(store->GetInt("totalLocks"), 4);
+        store->SetInt("totalLocks", 5);  // kept for this run only
+        EXPECT_EQ(store->GetInt("totalLocks"), 5);
+        store->Save();
+        store.reset();
+        ::chmod(folder.c_str(), 0700);
+        EXPECT_EQ(test::ReadBytes(path), before);
+        EXPECT_THAT(test::FolderEntries(folder), ElementsAre("profile.sqlite"));
+    }
 }
 
 TEST(OpenProfile, FolderThatCannotBeCreatedGivesATemporaryProfile) {
