@@ -216,8 +216,8 @@ std::string UsageText() {
            "  --help                 this text\n"
            "  --version              the version of furrow\n"
            "\n"
-           "files: the profile is $XDG_DATA_HOME/furrow/profile.sqlite (else ~/.local/share/furrow/),\n"
-           "the log is logs/furrow.log beside it (or under --userdir)\n"
+           "files: the profile is $XDG_DATA_HOME/furrow/profile.sqlite (else ~/.local/share/furrow/);\n"
+           "play writes its log to logs/furrow.log in that same folder (or under --userdir)\n"
            "\n"
            "exit codes: 0 success, also after Ctrl-C or SIGTERM; 1 a scenario failed, the game could not\n"
            "start or a scene of the build list cannot load; 2 bad command line\n";
