@@ -57,15 +57,21 @@ protected:
     }
 
     std::map<std::string, std::string> OnDisplay(const std::string& display) const {
-        // Leaks inside the GL driver are not ours to report.
-        return {{"DISPLAY", display}, {"WAYLAND_DISPLAY", ""}, {"ASAN_OPTIONS", "detect_leaks=0"}};
+        return {{"DISPLAY", display}, {"WAYLAND_DISPLAY", ""}};
     }
 
     fs::path scratch_;
     std::optional<FurrowProcess> server_;
 };
 
+#ifdef FURROW_HAS_WINDOW
+#define SKIP_WITHOUT_WINDOW() static_cast<void>(0)
+#else
+#define SKIP_WITHOUT_WINDOW() GTEST_SKIP() << "this build has no window front end"
+#endif
+
 #define SKIP_WITHOUT_DISPLAY(display)                                                              \
+    SKIP_WITHOUT_WINDOW();                                                                         \
     const std::optional<std::string> display = Display();                                          \
     if (!display) GTEST_SKIP() << "no display and no Xvfb (./furrow deps installs it): the window is not tested"
 
@@ -85,6 +91,7 @@ TEST_F(PlayFrontEnd, CtrlCAndSigtermEndHeadlessPlayThroughTheCleanExit) {
 }
 
 TEST_F(PlayFrontEnd, ADisplayThatCannotBeOpenedMeansHeadlessSaidOnce) {
+    SKIP_WITHOUT_WINDOW();
     int free = 399;
     while (!DisplayNumberFree(free)) --free;
     const std::string display = ":" + std::to_string(free);
