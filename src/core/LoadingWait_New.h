@@ -21,7 +21,7 @@ public:
     static constexpr int kMediumQualityAboveMB = 4095;
     static constexpr int kHighQualityAboveMB = 6143;
     // What the screen's label shows when the next scene cannot be loaded.
-    static constexpr const char* kCouldNotContinue = "The game could not continue: the next scene did not load.";
+    static constexpr const char* kCouldNotContinue = "The game could not continue.";
 
     float WaitTime = 0;
     Ref<Image> fillImage;
