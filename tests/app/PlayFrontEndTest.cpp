@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -105,6 +106,15 @@ TEST_F(PlayFrontEnd, ADisplayThatCannotBeOpenedMeansHeadlessSaidOnce) {
     EXPECT_EQ(Count(log, "warning " + said), 1u) << log;
     EXPECT_NE(log.find(" start furrow "), std::string::npos) << log;
     EXPECT_NE(log.find(" play headless, profile \"" + user() + "/profile.sqlite\""), std::string::npos) << log;
+}
+
+TEST_F(PlayFrontEnd, ProfileTroubleAtStartReachesTheLogFile) {
+    fs::create_directories(scratch_ / "user");
+    std::ofstream(scratch_ / "user" / "profile.sqlite") << std::string(4096, 'z');
+    const Outcome outcome = FurrowProcess({"play", "--headless", "--frames", "1", "--userdir", user()}, scratch_).Wait(30s);
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+    const std::string said = "warning Profile \"" + user() + "/profile.sqlite\" cannot be read (it is not an SQLite database); moved it to";
+    EXPECT_NE(LogText().find(said), std::string::npos) << LogText();
 }
 
 // The boot scene's wait of 5 s starts in the first frame, so the menu opens at
