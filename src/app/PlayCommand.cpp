@@ -41,8 +41,7 @@ bool StopRequested() { return stopSignal != 0; }
 
 int Stopped(Engine& engine, int exitCode) {
     if (stopSignal != 0)
-        engine.log().Info(stopSignal == SIGINT ? "Play: stopped by Ctrl-C; the profile is saved"
-                                               : "Play: stopped by SIGTERM; the profile is saved");
+        engine.log().Info(stopSignal == SIGINT ? "Play: stopped by Ctrl-C" : "Play: stopped by SIGTERM");
     return exitCode;
 }
 

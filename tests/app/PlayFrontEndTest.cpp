@@ -85,8 +85,7 @@ TEST_F(PlayFrontEnd, CtrlCAndSigtermEndHeadlessPlayThroughTheCleanExit) {
         play.Signal(signal);
         const Outcome outcome = play.Wait(5s);
         EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
-        EXPECT_NE(LogText().find(signal == SIGINT ? "info Play: stopped by Ctrl-C; the profile is saved"
-                                                  : "info Play: stopped by SIGTERM; the profile is saved"),
+        EXPECT_NE(LogText().find(signal == SIGINT ? "info Play: stopped by Ctrl-C\n" : "info Play: stopped by SIGTERM\n"),
                   std::string::npos);
     }
 }
