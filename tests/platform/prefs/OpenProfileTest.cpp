@@ -1,3 +1,4 @@
+#include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -7,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -249,18 +251,71 @@ TEST(OpenProfile, ProfileHeldByAnotherGameIsShownReadOnlyAndLeftAlone) {
     EXPECT_THAT(MovedAsideCopies(dir), IsEmpty());
 }
 
-TEST(OpenProfile, AProfileThisRunCannotWriteIsShownReadOnly) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "running as root: file permissions do not stop root from writing";
+// What OpenProfile says and shows for a player whom file permissions bind: a
+// child process, which drops to "nobody" when the tests run as root. It also
+// writes and saves, which must change nothing on disk.
+struct PlayerView {
+    std::vector<std::string> lines;
+    int totalLocks = -1;
+};
+
+PlayerView OpenAsPlayer(const std::string& path, const std::vector<std::string>& owned) {
+    constexpr uid_t kNobody = 65534;
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        for (const std::string& file : owned) {
+            EXPECT_EQ(::chown(file.c_str(), kNobody, kNobody), 0) << file;
+        }
     }
+    int pipe[2];
+    EXPECT_EQ(::pipe(pipe), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipe[0]);
+        if (root && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
+            ::_exit(2);
+        }
+        Messages messages;
+        auto store = OpenProfile(path, messages.Sink());
+        std::string report = std::to_string(store->GetInt("totalLocks")) + "\n";
+        for (const std::string& line : messages.lines) {
+            report += line + "\n";
+        }
+        store->SetInt("totalLocks", 5);
+        store->Save();
+        store.reset();
+        const bool written = ::write(pipe[1], report.data(), report.size()) == ssize_t(report.size());
+        ::_exit(written ? 0 : 3);
+    }
+    ::close(pipe[1]);
+    std::string report;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(pipe[0], buffer, sizeof buffer)) > 0;) {
+        report.append(buffer, std::size_t(n));
+    }
+    ::close(pipe[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    PlayerView view;
+    std::istringstream lines(report);
+    std::string line;
+    if (std::getline(lines, line)) {
+        view.totalLocks = std::stoi(line);
+    }
+    while (std::getline(lines, line)) {
+        view.lines.push_back(line);
+    }
+    return view;
+}
+
+TEST(OpenProfile, AProfileThisRunCannotWriteIsShownReadOnly) {
     struct Case {
         const char* name;
         mode_t fileMode;
         mode_t folderMode;
-        std::string why;
     };
-    for (const Case& c : {Case{"read-only file", 0400, 0700, "the file is not writable"},
-                          Case{"read-only folder", 0600, 0500, "its folder \"\" is not writable"}}) {
+    for (const Case& c : {Case{"read-only file", 0400, 0700}, Case{"read-only folder", 0600, 0500}}) {
         SCOPED_TRACE(c.name);
         test::TempDir dir;
         const std::string folder = dir.File("furrow");
@@ -271,15 +326,11 @@ TEST(OpenProfile, AProfileThisRunCannotWriteIsShownReadOnly) {
         ASSERT_EQ(::chmod(path.c_str(), c.fileMode), 0);
         ASSERT_EQ(::chmod(folder.c_str(), c.folderMode), 0);
 
-        Messages messages;
-        auto store = OpenProfile(path, messages.Sink());
-        const std::string why = c.folderMode == 0700 ? c.why : "its folder \"" + folder + "\" is not writable";
-        EXPECT_THAT(messages.lines, ElementsAre("Profile \"" + path + "\" is read-only (" + why + ")" + kReadOnly));
-        EXPECT_EQ(store->GetInt("totalLocks"), 4);
-        store->SetInt("totalLocks", 5);  // kept for this run only
-        EXPECT_EQ(store->GetInt("totalLocks"), 5);
-        store->Save();
-        store.reset();
+        const PlayerView view = OpenAsPlayer(path, {dir.Path(), folder, path});
+        const std::string why =
+            c.folderMode == 0700 ? "the file is not writable" : "its folder \"" + folder + "\" is not writable";
+        EXPECT_THAT(view.lines, ElementsAre("Profile \"" + path + "\" is read-only (" + why + ")" + kReadOnly));
+        EXPECT_EQ(view.totalLocks, 4);
         ::chmod(folder.c_str(), 0700);
         EXPECT_EQ(test::ReadBytes(path), before);
         EXPECT_THAT(test::FolderEntries(folder), ElementsAre("profile.sqlite"));
