@@ -75,6 +75,7 @@ public:
     FurrowProcess(const FurrowProcess&) = delete;
     FurrowProcess& operator=(const FurrowProcess&) = delete;
 
+    bool started() const { return pid_ > 0; }
     void Signal(int signal) const {
         if (pid_ > 0) ::kill(pid_, signal);
     }

@@ -49,8 +49,8 @@ protected:
             const std::string display = ":" + std::to_string(n);
             server_.emplace(std::vector<std::string>{display, "-screen", "0", "1280x720x24", "-nolisten", "tcp"},
                             scratch_ / "x", std::map<std::string, std::string>{}, "Xvfb");
-            if (WaitUntil([&] { return !DisplayNumberFree(n) && fs::exists("/tmp/.X11-unix/X" + std::to_string(n)); }, 10s))
-                return display;
+            const auto listening = [&] { return fs::exists("/tmp/.X11-unix/X" + std::to_string(n)); };
+            if (server_->started() && WaitUntil(listening, 10s)) return display;
             server_.reset();
             return std::nullopt;
         }
