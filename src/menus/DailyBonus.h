@@ -3,7 +3,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
-#include "platform/engine/app/Clock.h"
+#include "platform/engine/Clock.h"
 
 #include <string>
 #include <vector>

@@ -7,6 +7,7 @@
 #include "menus/MenuLinks.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/reflection/TypeBuilder.h"
+#include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/prefs/PreferenceStore.h"
 

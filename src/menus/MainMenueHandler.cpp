@@ -9,6 +9,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/app/Application.h"
 #include "platform/engine/reflection/TypeBuilder.h"
+#include "platform/engine/scene/SceneManager.h"
 #include "platform/prefs/PreferenceStore.h"
 
 namespace furrow {

@@ -8,6 +8,7 @@
 #include "menus/MenuObjects.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/reflection/TypeBuilder.h"
+#include "platform/engine/scene/SceneManager.h"
 #include "platform/prefs/PreferenceStore.h"
 
 #include <string>

@@ -4,6 +4,7 @@
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/math/Mathf.h"
 #include "platform/engine/reflection/TypeBuilder.h"
+#include "platform/engine/scene/SceneManager.h"
 
 namespace furrow {
 
