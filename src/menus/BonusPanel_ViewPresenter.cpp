@@ -12,7 +12,9 @@
 
 namespace furrow {
 
-void BonusPanel_ViewPresenter::Start() {
+// Numbered as soon as the panel first shows, so that a tap in that same frame
+// already pays the right bonus.
+void BonusPanel_ViewPresenter::Awake() {
     for (std::size_t i = 0; i < _bonusButtonList.size(); ++i)
         if (BonusButton* button = _bonusButtonList[i].get()) button->_bonusId = int(i);
 }

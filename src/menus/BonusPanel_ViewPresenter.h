@@ -21,7 +21,8 @@ public:
     std::vector<Ref<BonusButton>> _bonusButtonList;
     Ref<GameObject> _coinShowerParticles;  // optional
 
-    void Start() override;
+    // Gives button i the bonus id i.
+    void Awake() override;
 
     void Activate_Bonus_Button(int buttonId);
     // Pays the bonus of the pressed button once.
