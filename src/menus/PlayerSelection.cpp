@@ -20,12 +20,12 @@ namespace {
 
 constexpr const char* kOwnedText = "Owned";
 
-// The specification bars of each vehicle and the store button it shows.
-struct VehicleSpecs {
+// The stat bars of each vehicle and the store button it shows.
+struct VehicleStats {
     std::array<float, 4> bars;
     int storeButton;  // 0: none, else InApp1 to InApp3
 };
-constexpr std::array<VehicleSpecs, 4> kSpecs = {{
+constexpr std::array<VehicleStats, 4> kStats = {{
     {{0.66f, 0.77f, 0.55f, 0.88f}, 0},
     {{0.77f, 0.88f, 0.66f, 0.77f}, 1},
     {{0.77f, 0.77f, 0.77f, 0.77f}, 2},
@@ -154,14 +154,14 @@ void PlayerSelection::PurchaseAllCars() {
 }
 
 void PlayerSelection::SpecsPannelShow() {
-    if (currentMaterial < 0 || currentMaterial >= int(kSpecs.size())) return;
-    const VehicleSpecs& specs = kSpecs[std::size_t(currentMaterial)];
+    if (currentMaterial < 0 || currentMaterial >= int(kStats.size())) return;
+    const VehicleStats& stats = kStats[std::size_t(currentMaterial)];
     const std::array<Image*, 4> bars = {Bar1.get(), Bar2.get(), Bar3.get(), Bar4.get()};
     for (std::size_t i = 0; i < bars.size(); ++i)
-        if (bars[i] != nullptr) bars[i]->SetFillAmount(specs.bars[i]);
+        if (bars[i] != nullptr) bars[i]->SetFillAmount(stats.bars[i]);
     const std::array<GameObject*, 3> storeButtons = {InApp1.get(), InApp2.get(), InApp3.get()};
     for (std::size_t i = 0; i < storeButtons.size(); ++i)
-        if (storeButtons[i] != nullptr) storeButtons[i]->SetActive(specs.storeButton == int(i) + 1);
+        if (storeButtons[i] != nullptr) storeButtons[i]->SetActive(stats.storeButton == int(i) + 1);
 }
 
 bool PlayerSelection::Owned(int index) const {

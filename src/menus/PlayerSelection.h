@@ -34,7 +34,7 @@ public:
     // profile holds a saved array.
     std::vector<int> isBuy;
     Ref<GameObject> OutLeft, Inner, OutRight;  // display positions
-    Ref<Image> Bar1, Bar2, Bar3, Bar4;         // the specification panel
+    Ref<Image> Bar1, Bar2, Bar3, Bar4;         // the vehicle stats panel
     Ref<GameObject> BuyPanel;
     Ref<GameObject> UnsufficientBalance;
     std::string Zoom;  // clip played on this object's audio source when browsing

@@ -10,7 +10,7 @@ namespace furrow::test {
 namespace {
 
 // Four vehicles in a row, display slots left, centre and right, the price
-// line, the buy panel and the specification panel.
+// line, the buy panel and the stats panel.
 struct Shop : MenuTest {
     Shop() {
         GameObject& screen = Object("Shop");
@@ -183,15 +183,15 @@ TEST_F(Shop, CoinTextFollowsTheBalanceEveryFrame) {
     EXPECT_EQ(shop->CoinsTxt->text(), "4321");
 }
 
-struct SpecsCase {
+struct StatsCase {
     int vehicle;
     float bars[4];
     int storeButton;  // 0: none
 };
 
-class ShopSpecs : public Shop, public ::testing::WithParamInterface<SpecsCase> {};
+class ShopStats : public Shop, public ::testing::WithParamInterface<StatsCase> {};
 
-TEST_P(ShopSpecs, ShowTheVehiclesBarsAndItsStoreButton) {
+TEST_P(ShopStats, ShowTheVehiclesBarsAndItsStoreButton) {
     shop->currentMaterial = GetParam().vehicle;
     shop->SpecsPannelShow();
     const Ref<Image> bars[] = {shop->Bar1, shop->Bar2, shop->Bar3, shop->Bar4};
@@ -200,11 +200,11 @@ TEST_P(ShopSpecs, ShowTheVehiclesBarsAndItsStoreButton) {
     for (int i = 0; i < 3; ++i) EXPECT_EQ(Shown(stores[i]), GetParam().storeButton == i + 1) << "InApp" << i + 1;
 }
 
-INSTANTIATE_TEST_SUITE_P(Shop, ShopSpecs,
-                         ::testing::Values(SpecsCase{0, {0.66f, 0.77f, 0.55f, 0.88f}, 0},
-                                           SpecsCase{1, {0.77f, 0.88f, 0.66f, 0.77f}, 1},
-                                           SpecsCase{2, {0.77f, 0.77f, 0.77f, 0.77f}, 2},
-                                           SpecsCase{3, {0.77f, 0.88f, 0.77f, 0.77f}, 3}),
+INSTANTIATE_TEST_SUITE_P(Shop, ShopStats,
+                         ::testing::Values(StatsCase{0, {0.66f, 0.77f, 0.55f, 0.88f}, 0},
+                                           StatsCase{1, {0.77f, 0.88f, 0.66f, 0.77f}, 1},
+                                           StatsCase{2, {0.77f, 0.77f, 0.77f, 0.77f}, 2},
+                                           StatsCase{3, {0.77f, 0.88f, 0.77f, 0.77f}, 3}),
                          [](const auto& info) { return "Vehicle" + std::to_string(info.param.vehicle); });
 
 } // namespace
