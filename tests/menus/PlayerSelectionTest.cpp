@@ -97,8 +97,8 @@ TEST_F(Shop, BrowsingStopsAtBothEnds) {
 }
 
 TEST_F(Shop, VehiclesSlideInGameTime) {
-    Frame();
     engine.SetTimeScale(0);
+    Frame();
     RunSeconds(1);
     EXPECT_EQ(X(0), -50) << "paused, nothing slides";
     engine.SetTimeScale(0.5f);
