@@ -9,6 +9,9 @@
 #include "platform/engine/app/Application.h"
 #include "platform/prefs/PreferenceStore.h"
 
+#include <map>
+#include <string>
+
 namespace furrow {
 
 namespace {
@@ -17,15 +20,28 @@ constexpr int kRewardedInterstitialMemoryFloorMB = 3072;
 constexpr const char* kInstanceNotFound = "Ads Instance Not Found !";
 constexpr const char* kInstanceNotFoundLeadingBlank = " Ads Instance Not Found !";
 
+struct AdRequestTally {
+    std::map<std::string, std::size_t, std::less<>> counts;
+};
+
+void Tally(Engine& engine, const char* call) { ++engine.Service<AdRequestTally>().counts[call]; }
+
 bool Reachable(Engine& engine) {
     return engine.Service<Application>().internetReachability() != NetworkReachability::NotReachable;
 }
 
 } // namespace
 
+std::size_t AdsManager::Requests(Engine& engine, std::string_view call) {
+    const auto& counts = engine.Service<AdRequestTally>().counts;
+    auto it = counts.find(call);
+    return it == counts.end() ? 0 : it->second;
+}
+
 bool AdsManager::NoAds(Engine& engine) { return engine.prefs().GetInt(PrefKeys::No_Ads, 0) == 1; }
 
 void AdsManager::ShowInterstitial(Engine& engine) {
+    Tally(engine, "ShowInterstitial");
     if (!Reachable(engine) || NoAds(engine)) return;
     MaxAdManager* mediation = MaxAdManager::Instance(engine);
     if (!mediation) return;
@@ -37,6 +53,7 @@ void AdsManager::ShowInterstitial(Engine& engine) {
 }
 
 void AdsManager::ShowRewardedVideo(Engine& engine, AdCallback rewardedFuction) {
+    Tally(engine, "ShowRewardedVideo");
     if (!Reachable(engine)) return;
     MaxAdManager* mediation = MaxAdManager::Instance(engine);
     if (!mediation) return engine.log().Warning(kInstanceNotFound);
@@ -44,6 +61,7 @@ void AdsManager::ShowRewardedVideo(Engine& engine, AdCallback rewardedFuction) {
 }
 
 void AdsManager::ShowRewardedInterstitial(Engine& engine, AdCallback rewardedFuction, AdCallback skipFunction) {
+    Tally(engine, "ShowRewardedInterstitial");
     if (!Reachable(engine)) return;
     if (engine.Service<Application>().systemMemorySize() <= kRewardedInterstitialMemoryFloorMB) return;
     MyAdsManager* primary = MyAdsManager::Instance(engine);
@@ -52,11 +70,13 @@ void AdsManager::ShowRewardedInterstitial(Engine& engine, AdCallback rewardedFuc
 }
 
 void AdsManager::ShowBanner(Engine& engine) {
+    Tally(engine, "ShowBanner");
     if (!Reachable(engine) || NoAds(engine)) return;
     if (MaxAdManager* mediation = InstanceOf<MaxAdManager>(engine)) mediation->ShowBanner();
 }
 
 void AdsManager::HideBanner(Engine& engine) {
+    Tally(engine, "HideBanner");
     if (!Reachable(engine)) return;
     if (MaxAdManager* mediation = MaxAdManager::Instance(engine)) mediation->HideBanner();
     MyAdsManager* primary = MyAdsManager::Instance(engine);
@@ -66,15 +86,18 @@ void AdsManager::HideBanner(Engine& engine) {
 }
 
 void AdsManager::ShowRectBanner(Engine& engine) {
+    Tally(engine, "ShowRectBanner");
     if (!Reachable(engine) || NoAds(engine)) return;
     if (MyAdsManager* primary = InstanceOf<MyAdsManager>(engine)) primary->ShowRectBanner(AdPosition::TopLeft);
 }
 
 void AdsManager::HideRectBanner(Engine& engine) {
+    Tally(engine, "HideRectBanner");
     if (MyAdsManager* primary = InstanceOf<MyAdsManager>(engine)) primary->HideRectBanner();
 }
 
 void AdsManager::RemoveAdvertisements(Engine& engine) {
+    Tally(engine, "RemoveAdvertisements");
     if (!MyAdsManager::Instance(engine)) return engine.log().Warning(kInstanceNotFoundLeadingBlank);
     HideBanner(engine);
     HideRectBanner(engine);

@@ -115,5 +115,15 @@ TEST_F(AdsTestWorld, ABannerShownOnlineStaysWhenTheNetworkDrops) {
     EXPECT_TRUE(max->isBannerShowing);
 }
 
+TEST_F(AdsTestWorld, EveryRequestIsCountedWhetherItsGuardsHoldOrNot) {
+    Offline();
+    AdsManager::ShowInterstitial(engine);
+    AdsManager::ShowInterstitial(engine);
+    AdsManager::RemoveAdvertisements(engine);  // no primary manager: it goes no further
+    EXPECT_EQ(AdsManager::Requests(engine, "ShowInterstitial"), 2u);
+    EXPECT_EQ(AdsManager::Requests(engine, "RemoveAdvertisements"), 1u);
+    EXPECT_EQ(AdsManager::Requests(engine, "HideBanner"), 0u);
+}
+
 } // namespace
 } // namespace furrow::test
