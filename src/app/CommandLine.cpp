@@ -1,10 +1,9 @@
 #include "app/CommandLine.h"
 
-#include "platform/engine/app/NetworkReachability.h"
-#include "platform/engine/app/RuntimePlatform.h"
-#include "platform/scenario/ScriptValues.h"
+#include "platform/text/FlagReader.h"
+#include "platform/text/NumberParser.h"
+#include "platform/text/Quoted.h"
 
-#include <functional>
 #include <limits>
 #include <map>
 
@@ -12,88 +11,12 @@ namespace furrow {
 
 namespace {
 
-// Reads a flag's value into the command line; an error text when it cannot.
-using FlagReader = std::function<std::string(CommandLine&, const std::string& value)>;
-
-std::string WholeNumber(const std::string& flag, const std::string& value, std::int64_t min, std::int64_t max,
-                        std::int64_t& out) {
-    const std::optional<std::int64_t> n = ParseInteger(value);
-    if (!n || *n < min || *n > max)
-        return flag + " takes a whole number from " + std::to_string(min) + " to " + std::to_string(max) + ", not \"" +
-               value + "\"";
-    out = *n;
-    return {};
-}
-
 std::optional<LogLevel> LogLevelFromName(const std::string& name) {
     if (name == "info") return LogLevel::Info;
     if (name == "warning") return LogLevel::Warning;
     if (name == "error") return LogLevel::Error;
     if (name == "off") return LogLevel::Off;
     return std::nullopt;
-}
-
-const std::map<std::string, FlagReader>& FlagsWithValues() {
-    static const std::map<std::string, FlagReader> flags = {
-        {"--profile",
-         [](CommandLine& l, const std::string& v) {
-             l.profile = v;
-             return v.empty() ? std::string("--profile takes a file path (or :memory:)") : std::string();
-         }},
-        {"--userdir",
-         [](CommandLine& l, const std::string& v) {
-             l.userDir = v;
-             return v.empty() ? std::string("--userdir takes a folder") : std::string();
-         }},
-        {"--seed",
-         [](CommandLine& l, const std::string& v) {
-             std::int64_t n = 0;
-             std::string error = WholeNumber("--seed", v, 0, std::numeric_limits<std::int64_t>::max(), n);
-             l.seed = std::uint64_t(n);
-             return error;
-         }},
-        {"--frames",
-         [](CommandLine& l, const std::string& v) {
-             std::int64_t n = 0;
-             std::string error = WholeNumber("--frames", v, 0, std::numeric_limits<int>::max(), n);
-             l.frames = int(n);
-             return error;
-         }},
-        {"--seconds",
-         [](CommandLine& l, const std::string& v) {
-             l.seconds = ParseSeconds(v);
-             return l.seconds ? std::string() : "--seconds takes a time such as 3.5 or 90s, not \"" + v + "\"";
-         }},
-        {"--screenshot",
-         [](CommandLine& l, const std::string& v) {
-             l.screenshot = v;
-             return v.empty() ? std::string("--screenshot takes a file path") : std::string();
-         }},
-        {"--memory-mb",
-         [](CommandLine& l, const std::string& v) {
-             std::int64_t n = 0;
-             std::string error = WholeNumber("--memory-mb", v, 1, std::numeric_limits<int>::max(), n);
-             l.memoryMB = int(n);
-             return error;
-         }},
-        {"--platform",
-         [](CommandLine& l, const std::string& v) {
-             l.platform = v;
-             return PlatformFromName(v) ? std::string()
-                                        : "--platform takes android, linux or windows-editor, not \"" + v + "\"";
-         }},
-        {"--network",
-         [](CommandLine& l, const std::string& v) {
-             l.network = v;
-             return ReachabilityFromName(v) ? std::string() : "--network takes none, carrier or lan, not \"" + v + "\"";
-         }},
-        {"--log-level",
-         [](CommandLine& l, const std::string& v) {
-             l.logLevel = LogLevelFromName(v);
-             return l.logLevel ? std::string() : "--log-level takes info, warning, error or off, not \"" + v + "\"";
-         }},
-    };
-    return flags;
 }
 
 std::optional<AppCommand> CommandFromName(const std::string& name) {
@@ -106,68 +29,77 @@ std::optional<AppCommand> CommandFromName(const std::string& name) {
 
 constexpr const char* kBenchUsage = "bench runs the field benchmark: furrow bench field [FLAGS]";
 
-ParsedCommandLine Refuse(std::string error) { return {std::nullopt, std::move(error)}; }
+constexpr int kMaxInt = std::numeric_limits<int>::max();
+
+// Every flag of every command but `bench field`, which reads its own.
+FlagReader AppFlags(CommandLine& line, bool& help, bool& version) {
+    FlagReader flags;
+    flags.Switch("--help", [&help] { help = true; });
+    flags.Switch("-h", [&help] { help = true; });
+    flags.Switch("--version", [&version] { version = true; });
+    flags.Switch("--headless", [&line] { line.headless = true; });
+    flags.Text("--profile", "a file path (or :memory:)", [&line](const std::string& v) { line.profile = v; });
+    flags.Text("--userdir", "a folder", [&line](const std::string& v) { line.userDir = v; });
+    flags.Text("--screenshot", "a file path", [&line](const std::string& v) { line.screenshot = v; });
+    flags.WholeNumber("--seed", 0, std::numeric_limits<std::int64_t>::max(),
+                      [&line](std::int64_t n) { line.seed = std::uint64_t(n); });
+    flags.WholeNumber("--frames", 0, kMaxInt, [&line](std::int64_t n) { line.frames = int(n); });
+    flags.WholeNumber("--memory-mb", 1, kMaxInt, [&line](std::int64_t n) { line.memoryMB = int(n); });
+    flags.Value("--seconds", [&line](const std::string& v) -> Expected<> {
+        line.seconds = ParseSeconds(v);
+        if (!line.seconds) return Fail("a time such as 3.5 or 90s, not " + Quoted(v));
+        return {};
+    });
+    flags.Choice("--platform", {"android", "linux", "windows-editor"},
+                 [&line](const std::string& v) { line.platform = v; });
+    flags.Choice("--network", {"none", "carrier", "lan"}, [&line](const std::string& v) { line.network = v; });
+    flags.Choice("--log-level", {"info", "warning", "error", "off"},
+                 [&line](const std::string& v) { line.logLevel = LogLevelFromName(v); });
+    return flags;
+}
 
 } // namespace
 
-ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
+Expected<CommandLine> ParseCommandLine(const std::vector<std::string>& args) {
     CommandLine line;
     std::optional<AppCommand> command;
     bool help = false, version = false, benchField = false;
     std::vector<std::string> positional;
 
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& word = args[i];
-        // The benchmark reads its own flags.
-        if (command == AppCommand::BenchField && !benchField) {
-            if (word != "field") return Refuse(kBenchUsage);
+    const Expected<> read = AppFlags(line, help, version).Read(args, [&](const std::string& word, std::size_t at) -> Expected<bool> {
+        // The benchmark reads the words after "field" itself.
+        if (command == AppCommand::BenchField) {
+            if (word != "field") return Fail(kBenchUsage);
             benchField = true;
-            line.benchArgs.assign(args.begin() + std::ptrdiff_t(i) + 1, args.end());
-            break;
+            line.benchArgs.assign(args.begin() + std::ptrdiff_t(at) + 1, args.end());
+            return false;
         }
-        if (!word.starts_with("-") || word == "-") {
-            if (command) positional.push_back(word);
-            else if (!(command = CommandFromName(word))) return Refuse("unknown command \"" + word + "\"");
-            continue;
-        }
-        const std::size_t equals = word.find('=');
-        const std::string name = word.substr(0, equals);
-        if (name == "--help" || name == "-h" || name == "--version" || name == "--headless") {
-            if (equals != std::string::npos) return Refuse(name + " takes no value");
-            if (name == "--version") version = true;
-            else if (name == "--headless") line.headless = true;
-            else help = true;
-            continue;
-        }
-        auto flag = FlagsWithValues().find(name);
-        if (flag == FlagsWithValues().end()) return Refuse("unknown option \"" + name + "\"");
-        std::string value;
-        if (equals != std::string::npos) value = word.substr(equals + 1);
-        else if (i + 1 < args.size()) value = args[++i];
-        else return Refuse(name + " needs a value");
-        if (std::string error = flag->second(line, value); !error.empty()) return Refuse(error);
-    }
+        if (command) positional.push_back(word);
+        else if (!(command = CommandFromName(word))) return Fail("unknown command " + Quoted(word));
+        return true;
+    });
+    if (!read) return read.failure();
 
-    if (command == AppCommand::BenchField && !benchField && !help && !version) return Refuse(kBenchUsage);
+    if (command == AppCommand::BenchField && !benchField && !help && !version) return Fail(kBenchUsage);
     if (help) line.command = AppCommand::Help;
     else if (version) line.command = AppCommand::Version;
-    else if (!command) return Refuse("no command given");
+    else if (!command) return Fail("no command given");
     else line.command = *command;
 
     if (line.command == AppCommand::Run) {
-        if (positional.empty()) return Refuse("run needs at least one scenario script");
+        if (positional.empty()) return Fail("run needs at least one scenario script");
         line.scripts = positional;
     } else if (!positional.empty() && line.command != AppCommand::Help) {
-        return Refuse("unexpected \"" + positional.front() + "\"");
+        return Fail("unexpected " + Quoted(positional.front()));
     }
     const bool playing = line.command == AppCommand::Play || line.command == AppCommand::Help ||
                          line.command == AppCommand::Version;
     if (!playing && (line.headless || line.frames || line.seconds || !line.screenshot.empty()))
-        return Refuse("--headless, --frames, --seconds and --screenshot are for play");
-    if (line.frames && line.seconds) return Refuse("give --frames or --seconds, not both");
+        return Fail("--headless, --frames, --seconds and --screenshot are for play");
+    if (line.frames && line.seconds) return Fail("give --frames or --seconds, not both");
     if (!line.screenshot.empty() && line.command == AppCommand::Play && !line.frames && !line.seconds)
-        return Refuse("--screenshot needs --frames or --seconds: it saves the last frame");
-    return {line, {}};
+        return Fail("--screenshot needs --frames or --seconds: it saves the last frame");
+    return line;
 }
 
 std::string UsageText() {

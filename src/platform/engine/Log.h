@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <deque>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,9 @@ public:
     LogLevel level() const { return level_; }
     void SetEcho(bool echoToStderr) { echo_ = echoToStderr; }
     bool OpenFile(const std::string& path);
+    // Hears every line as it is written, whatever the level, for as long as
+    // the log lives (its last lines are those of the Engine's clean exit).
+    void SetListener(std::function<void(const LogLine&)> listener) { listener_ = std::move(listener); }
 
     const std::deque<LogLine>& captured() const { return captured_; }
     // Total number of lines ever written; with `captured()` it lets a reader
@@ -50,6 +54,7 @@ private:
     LogLevel level_ = LogLevel::Info;
     bool echo_ = true;
     std::ofstream file_;
+    std::function<void(const LogLine&)> listener_;
     std::deque<LogLine> captured_;
     std::size_t written_ = 0;
 };

@@ -29,7 +29,9 @@ void Frames(ScenarioSession& session, const CommandArgs& args) {
 }
 
 void Wait(ScenarioSession& session, const CommandArgs& args) {
-    if (auto seconds = ReadSeconds(session, args[0])) session.RunSeconds(*seconds);
+    const std::optional<double> seconds = ReadSeconds(session, args[0]);
+    if (const std::optional<int> frames = seconds ? session.FramesIn(*seconds) : std::nullopt)
+        session.RunFrames(*frames);
 }
 
 // Down in the next frame, up in the one after.

@@ -2,8 +2,8 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/reflection/TypeRegistry.h"
+#include "platform/text/NumberParser.h"
 
-#include <charconv>
 #include <exception>
 
 namespace furrow {
@@ -70,10 +70,7 @@ std::optional<MethodArgument> Convert(const MethodArgument& given, ArgumentKind 
     if (wanted == ArgumentKind::String && KindOf(given) == ArgumentKind::Int)
         return MethodArgument(std::to_string(std::get<int>(given)));
     if (wanted == ArgumentKind::Int && KindOf(given) == ArgumentKind::String) {
-        const std::string& text = std::get<std::string>(given);
-        int value = 0;
-        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (ec == std::errc() && end == text.data() + text.size() && !text.empty()) return MethodArgument(value);
+        if (const std::optional<int> value = ParseNumber<int>(std::get<std::string>(given))) return MethodArgument(*value);
     }
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #include "platform/engine/scene/SceneReader.h"
 
 #include "platform/engine/Component.h"
+#include "platform/engine/reflection/JsonGot.h"
 #include "platform/engine/reflection/TypeRegistry.h"
 #include "platform/text/Quoted.h"
 
@@ -19,7 +20,6 @@ using nlohmann::json;
 
 namespace {
 
-std::string Got(const json& v) { return std::string("got ") + v.type_name(); }
 std::string At(const std::string& path, std::size_t i) { return path + "[" + std::to_string(i) + "]"; }
 std::string Key(const std::string& path, std::string_view key) {
     return path.empty() ? std::string(key) : path + "." + std::string(key);
@@ -151,7 +151,7 @@ public:
         for (std::size_t i = 0; i < N; ++i) {
             const json& n = (*it)[i];
             if (!n.is_number() || !std::isfinite(n.get<float>())) {
-                Error(At(Key(path, key), i), "expected a number, " + (n.is_number() ? "got " + n.dump() : Got(n)));
+                Error(At(Key(path, key), i), "expected a number, " + GotValue(n));
                 return std::nullopt;
             }
             out[i] = n.get<float>();

@@ -2,9 +2,9 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/settings/DataFiles.h"
+#include "platform/text/NumberParser.h"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 
 namespace furrow {
@@ -20,13 +20,6 @@ std::vector<std::string> SplitKey(const std::string& key) {
         start = dot + 1;
     }
     return parts;
-}
-
-template <class Number>
-bool ParseWhole(std::string_view text, Number& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end && !text.empty();
 }
 
 // Objects merge key by key; anything else is replaced.
@@ -121,8 +114,8 @@ int Settings::GetInt(const std::string& key, int fallback) const {
         const auto n = value->get<long long>();
         if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max()) return int(n);
     }
-    int parsed = 0;
-    if (value->is_string() && ParseWhole(value->get_ref<const std::string&>(), parsed)) return parsed;
+    if (value->is_string())
+        if (const std::optional<int> parsed = ParseNumber<int>(value->get_ref<const std::string&>())) return *parsed;
     ReportUnusable(key, *value, "a whole number");
     return fallback;
 }
@@ -131,8 +124,8 @@ float Settings::GetFloat(const std::string& key, float fallback) const {
     const nlohmann::json* value = Find(key);
     if (!value) return fallback;
     if (value->is_number()) return value->get<float>();
-    float parsed = 0;
-    if (value->is_string() && ParseWhole(value->get_ref<const std::string&>(), parsed)) return parsed;
+    if (value->is_string())
+        if (const std::optional<float> parsed = ParseNumber<float>(value->get_ref<const std::string&>())) return *parsed;
     ReportUnusable(key, *value, "a number");
     return fallback;
 }
