@@ -67,6 +67,8 @@ struct KindCase {
     const char* written;   // ... writes back as
 };
 
+void PrintTo(const KindCase& c, std::ostream* os) { *os << c.field << " = " << c.text; }
+
 class ReflectionKinds : public ::testing::TestWithParam<KindCase> {};
 
 TEST_P(ReflectionKinds, SetFromTextAndJsonAndReadBack) {
@@ -125,6 +127,8 @@ struct BadValue {
     bool isJson;
     const char* fragment;
 };
+
+void PrintTo(const BadValue& c, std::ostream* os) { *os << c.field << " = " << c.value; }
 
 class ReflectionBadValues : public ::testing::TestWithParam<BadValue> {};
 
@@ -229,6 +233,8 @@ struct CallCase {
     const char* outcome;  // the call journal entry, or a fragment of the error
     bool succeeds;
 };
+
+void PrintTo(const CallCase& c, std::ostream* os) { *os << c.method; }
 
 class ReflectionMethods : public ::testing::TestWithParam<CallCase> {};
 
