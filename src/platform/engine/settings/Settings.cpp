@@ -47,20 +47,18 @@ bool Settings::LoadDirectory(const std::string& directory) {
 }
 
 bool Settings::LoadFile(const std::string& path) {
-    std::string reason;
-    const std::optional<std::string> text = ReadTextFile(path, reason);
+    const Expected<std::string> text = ReadTextFile(path);
     if (!text) {
-        log_.Warning("Settings: " + path + ": " + reason + "; using the defaults");
+        log_.Warning("Settings: " + path + ": " + text.error() + "; using the defaults");
         return false;
     }
     return LoadText(*text, path);
 }
 
 bool Settings::LoadText(std::string_view text, const std::string& source) {
-    std::string reason;
-    const std::optional<nlohmann::json> document = ParseJsonObject(text, reason);
+    const Expected<nlohmann::json> document = ParseJsonObject(text);
     if (!document) {
-        log_.Warning("Settings: " + source + ": " + reason + "; using the defaults for this file");
+        log_.Warning("Settings: " + source + ": " + document.error() + "; using the defaults for this file");
         return false;
     }
     Merge(root_, *document);
