@@ -39,8 +39,8 @@ void Call(ScenarioSession& session, const CommandArgs& args) {
     // Given as written, the argument becomes what the method takes: a text
     // method gets "007" as "007", an int method gets 7.
     const MethodArgument argument = args.size() > 2 ? MethodArgument(args[2]) : MethodArgument();
-    std::string error;
-    if (!TypeRegistry::Of(**component)->Call(**component, args[1], argument, error)) session.Error(error);
+    if (const Expected<> called = TypeRegistry::Of(**component)->Call(**component, args[1], argument); !called)
+        session.Error(called.error());
 }
 
 // With every inactive ancestor, from the top down, as a button opening a panel would.
@@ -110,8 +110,8 @@ void SetValue(ScenarioSession& session, const CommandArgs& args) {
         session.Error(component.error());
         return;
     }
-    std::string error;
-    if (!FindField(**component, args[1]).SetText(args[2], session.engine(), error)) session.Error(error);
+    if (const Expected<> set = FindField(**component, args[1]).SetText(args[2], session.engine()); !set)
+        session.Error(set.error());
 }
 
 } // namespace

@@ -513,12 +513,11 @@ GameObject* FieldValue::ReferencedObject() const {
     return static_cast<GameObject*>(target);
 }
 
-bool FieldValue::SetText(std::string_view text, Engine& engine, std::string& error) const {
-    if (!*this) {
-        error = "no such value";
-        return false;
-    }
-    return Stored(DecodeText(*type_, address_, text, engine, error));
+Expected<> FieldValue::SetText(std::string_view text, Engine& engine) const {
+    if (!*this) return Fail("no such value");
+    std::string error;
+    if (!Stored(DecodeText(*type_, address_, text, engine, error))) return Fail(std::move(error));
+    return {};
 }
 
 bool FieldValue::SetReference(Object* target) const {
@@ -527,12 +526,11 @@ bool FieldValue::SetReference(Object* target) const {
     return Stored(true);
 }
 
-bool FieldValue::SetJson(const json& value, ReferenceResolver& refs, std::string& error) const {
-    if (!*this) {
-        error = "no such value";
-        return false;
-    }
-    return Stored(DecodeJson(*type_, address_, value, refs, error));
+Expected<> FieldValue::SetJson(const json& value, ReferenceResolver& refs) const {
+    if (!*this) return Fail("no such value");
+    std::string error;
+    if (!Stored(DecodeJson(*type_, address_, value, refs, error))) return Fail(std::move(error));
+    return {};
 }
 
 json FieldValue::ToJson(const ReferenceIds& ids) const { return *this ? EncodeJson(*type_, address_, ids) : json(); }
@@ -542,8 +540,10 @@ bool FieldValue::Stored(bool written) const {
     return written;
 }
 
-bool FieldValue::CheckJson(const ValueType& type, const json& value, ReferenceResolver& refs, std::string& error) {
-    return DecodeJson(type, nullptr, value, refs, error);
+Expected<> FieldValue::CheckJson(const ValueType& type, const json& value, ReferenceResolver& refs) {
+    std::string error;
+    if (!DecodeJson(type, nullptr, value, refs, error)) return Fail(std::move(error));
+    return {};
 }
 
 } // namespace furrow

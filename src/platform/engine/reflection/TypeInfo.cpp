@@ -77,31 +77,20 @@ std::optional<MethodArgument> Convert(const MethodArgument& given, ArgumentKind 
 
 } // namespace
 
-bool TypeInfo::Call(Component& component, std::string_view method, const MethodArgument& argument,
-                    std::string& error) const {
-    if (!IsInstance(component)) {
-        error = std::string("the component is a ") + component.TypeName() + ", not a " + name_;
-        return false;
-    }
+Expected<> TypeInfo::Call(Component& component, std::string_view method, const MethodArgument& argument) const {
+    if (!IsInstance(component)) return Fail(std::string("the component is a ") + component.TypeName() + ", not a " + name_);
     const MethodInfo* m = PickMethod(method, KindOf(argument));
-    if (!m) {
-        error = name_ + " has no method " + std::string(method);
-        return false;
-    }
+    if (!m) return Fail(name_ + " has no method " + std::string(method));
     const std::optional<MethodArgument> converted = Convert(argument, m->argument());
-    if (!converted) {
-        error = name_ + "." + m->name() + " takes " + Describe(m->argument());
-        return false;
-    }
+    if (!converted) return Fail(name_ + "." + m->name() + " takes " + Describe(m->argument()));
     try {
         m->Run(component, *converted);
-        return true;
+        return {};
     } catch (const std::exception& e) {
-        error = name_ + "." + m->name() + " failed: " + e.what();
+        return Fail(name_ + "." + m->name() + " failed: " + e.what());
     } catch (...) {
-        error = name_ + "." + m->name() + " failed: unknown exception";
+        return Fail(name_ + "." + m->name() + " failed: unknown exception");
     }
-    return false;
 }
 
 } // namespace furrow

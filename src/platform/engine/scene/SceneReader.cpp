@@ -312,8 +312,8 @@ public:
         for (const auto& [o, path] : objects)
             for (std::size_t i = 0; i < o->components.size(); ++i)
                 for (const auto& [field, value] : o->components[i].fields) {
-                    std::string error;
-                    if (!FieldValue::CheckJson(field->type(), value, refs, error)) {
+                    if (const Expected<> checked = FieldValue::CheckJson(field->type(), value, refs); !checked) {
+                        const std::string& error = checked.error();
                         const bool nested = error.starts_with('[') || error.starts_with('.');
                         Error(Key(At(Key(path, "components"), i), "fields." + field->name()) +
                                   (nested ? error.substr(0, error.find(": ")) : ""),
