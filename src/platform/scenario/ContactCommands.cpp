@@ -76,11 +76,13 @@ void TouchAll(ScenarioSession& session, const CommandArgs& args) {
                      args[2]);
 }
 
-} // namespace
-
 void AddContactCommands(CommandTable& table) {
     table.Add({"touch", "touch TARGET OTHER", 2, 2, Touch});
     table.Add({"touch-all", "touch-all TARGET tag:TAG [N]", 2, 3, TouchAll});
 }
+
+} // namespace
+
+const CommandFamily kContactCommands(AddContactCommands);
 
 } // namespace furrow

@@ -151,8 +151,6 @@ void ExpectCount(ScenarioSession& session, const CommandArgs& args) {
     session.Check(count == std::size_t(*expected), shown(std::size_t(*expected)), shown(count));
 }
 
-} // namespace
-
 void AddExpectCommands(CommandTable& table) {
     auto with = [](auto check, bool flag) {
         return [check, flag](ScenarioSession& s, const CommandArgs& args) { check(s, args[0], flag); };
@@ -169,5 +167,9 @@ void AddExpectCommands(CommandTable& table) {
     table.Add({"expect no-log", "expect no-log \"TEXT\"", 1, 1, ExpectNoLog});
     table.Add({"expect count", "expect count tag:TAG N", 2, 2, ExpectCount});
 }
+
+} // namespace
+
+const CommandFamily kExpectCommands(AddExpectCommands);
 
 } // namespace furrow

@@ -114,8 +114,6 @@ void SetValue(ScenarioSession& session, const CommandArgs& args) {
         session.Error(set.error());
 }
 
-} // namespace
-
 void AddObjectCommands(CommandTable& table) {
     table.Add({"click", "click TARGET", 1, 1, Click});
     table.Add({"call", "call TARGET METHOD [ARG]", 2, 3, Call});
@@ -125,5 +123,9 @@ void AddObjectCommands(CommandTable& table) {
     table.Add({"sweep", "sweep TARGET X Z T", 4, 4, Sweep});
     table.Add({"set value", "set value TARGET FIELD VALUE", 3, 3, SetValue});
 }
+
+} // namespace
+
+const CommandFamily kObjectCommands(AddObjectCommands);
 
 } // namespace furrow
