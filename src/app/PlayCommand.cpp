@@ -13,6 +13,7 @@
 #include <chrono>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
@@ -84,7 +85,8 @@ int PlayCommand(const CommandLine& line, const AppSetup& setup) {
         // The window runs on the wall clock: a length in seconds counts its frames at the headless rate.
         // (0 frames there means no limit, so at least one is run.)
         if (line.frames) options.frames = std::max(1, *line.frames);
-        else if (line.seconds) options.frames = std::max(1, int(std::ceil(*line.seconds / clock.frameTime())));
+        else if (line.seconds)
+            options.frames = std::max(1, clock.FramesIn(*line.seconds).value_or(std::numeric_limits<int>::max()));
         options.screenshotPath = line.screenshot;
         options.screenshotFrame = options.frames;
         return RunWindow(engine, options);

@@ -3,6 +3,7 @@
 #include "platform/engine/Engine.h"
 
 #include <cmath>
+#include <limits>
 
 namespace furrow {
 
@@ -12,9 +13,15 @@ int HeadlessClock::RunFrames(int n) {
     return ran;
 }
 
-int HeadlessClock::RunSeconds(double seconds) {
+std::optional<int> HeadlessClock::FramesIn(double seconds) const {
     if (!(seconds > 0)) return 0;
-    return RunFrames(int(std::ceil(seconds / frameTime_ - kTimeEpsilon)));
+    const double frames = std::ceil(seconds / frameTime_ - kTimeEpsilon);
+    if (!(frames <= double(std::numeric_limits<int>::max()))) return std::nullopt;
+    return int(frames);
+}
+
+int HeadlessClock::RunSeconds(double seconds) {
+    return RunFrames(FramesIn(seconds).value_or(std::numeric_limits<int>::max()));
 }
 
 } // namespace furrow

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 namespace furrow {
 
 class Engine;
@@ -16,7 +18,12 @@ public:
     double frameTime() const { return frameTime_; }
     // Runs n frames, or fewer when the game quits.
     int RunFrames(int n);
-    // Runs frames until `seconds` of real time have passed; returns the frames run.
+    // The frames that make up `seconds` of real time (none for no time);
+    // nothing when they are more than a frame count can hold (about 9942 h at
+    // 60 frames a second).
+    std::optional<int> FramesIn(double seconds) const;
+    // Runs frames until `seconds` of real time have passed, or as many as a
+    // frame count holds; returns the frames run.
     int RunSeconds(double seconds);
 
 private:

@@ -47,10 +47,9 @@ void ScenarioSession::RunFrames(int n) {
 }
 
 std::optional<int> ScenarioSession::FramesIn(double seconds, int atLeast) {
-    const double frameTime = HeadlessClock(*engine_, setup_.frameSeconds).frameTime();
-    const double frames = std::max(double(atLeast), std::ceil(seconds / frameTime - kTimeEpsilon));
-    if (frames <= double(std::numeric_limits<int>::max())) return int(frames);
-    const double longest = std::numeric_limits<int>::max() * frameTime;
+    const HeadlessClock clock(*engine_, setup_.frameSeconds);
+    if (const std::optional<int> frames = clock.FramesIn(seconds)) return std::max(atLeast, *frames);
+    const double longest = std::numeric_limits<int>::max() * clock.frameTime();
     Error("that is longer than a run can count: at most " + std::to_string(std::numeric_limits<int>::max()) +
           " frames, about " + std::to_string(std::llround(longest / 3600)) + " h of real time");
     return std::nullopt;
