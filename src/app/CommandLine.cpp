@@ -66,7 +66,7 @@ Expected<CommandLine> ParseCommandLine(const std::vector<std::string>& args) {
     bool help = false, version = false, benchField = false;
     std::vector<std::string> positional;
 
-    const Expected<> read = AppFlags(line, help, version).Read(args, [&](const std::string& word, std::size_t at) -> Expected<bool> {
+    const auto readWord = [&](const std::string& word, std::size_t at) -> Expected<bool> {
         // The benchmark reads the words after "field" itself.
         if (command == AppCommand::BenchField) {
             if (word != "field") return Fail(kBenchUsage);
@@ -77,8 +77,8 @@ Expected<CommandLine> ParseCommandLine(const std::vector<std::string>& args) {
         if (command) positional.push_back(word);
         else if (!(command = CommandFromName(word))) return Fail("unknown command " + Quoted(word));
         return true;
-    });
-    if (!read) return read.failure();
+    };
+    if (const Expected<> read = AppFlags(line, help, version).Read(args, readWord); !read) return read.failure();
 
     if (command == AppCommand::BenchField && !benchField && !help && !version) return Fail(kBenchUsage);
     if (help) line.command = AppCommand::Help;
