@@ -5,14 +5,12 @@
 #include "platform/engine/Engine.h"
 #include "platform/prefs/OpenProfile.h"
 
-#include <gtest/gtest.h>
-
-#include <unistd.h>
-
 #include <filesystem>
 #include <functional>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 
 namespace furrow::test {
 namespace {
@@ -111,5 +109,5 @@ TEST_F(SavedProfile, TheCurrentCodeReadsEveryValueItHolds) {
     for (const SavedValue& v : values) EXPECT_EQ(v.read(*data_, engine_.prefs()), v.stored) << v.what;
 }
 
-} // namespace
-} // namespace furrow::test
+}  // namespace
+}  // namespace furrow::test

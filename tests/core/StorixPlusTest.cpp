@@ -1,11 +1,9 @@
 #include "core/StorixPlus.h"
-
 #include "platform/prefs/MemoryPreferenceStore.h"
-
-#include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace furrow::test {
 namespace {
@@ -22,16 +20,30 @@ TEST(StorixPlus, AMissingKeyReadsAsTheDefaultTheCallerGives) {
     const MissingKeyCase cases[] = {
         {"bool", [](auto& s) { return StorixPlus::GetBool(s, "K", true); },
          [](auto& s) { return !StorixPlus::GetBool(s, "K"); }},
-        {"colour", [](auto& s) { return StorixPlus::GetColour(s, "K", Color{1, 0.5f, 0, 1}) == Color{1, 0.5f, 0, 1}; },
+        {"colour",
+         [](auto& s) {
+             return StorixPlus::GetColour(s, "K", Color{1, 0.5f, 0, 1}) == Color{1, 0.5f, 0, 1};
+         },
          [](auto& s) { return StorixPlus::GetColour(s, "K") == Color::clear(); }},
         {"colour32",
-         [](auto& s) { return StorixPlus::GetColour32(s, "K", Color32{9, 8, 7, 6}) == Color32{9, 8, 7, 6}; },
+         [](auto& s) {
+             return StorixPlus::GetColour32(s, "K", Color32{9, 8, 7, 6}) == Color32{9, 8, 7, 6};
+         },
          [](auto& s) { return StorixPlus::GetColour32(s, "K") == Color32{}; }},
-        {"vector2", [](auto& s) { return StorixPlus::GetVector2(s, "K", Vector2{1, -2}) == Vector2{1, -2}; },
+        {"vector2",
+         [](auto& s) {
+             return StorixPlus::GetVector2(s, "K", Vector2{1, -2}) == Vector2{1, -2};
+         },
          [](auto& s) { return StorixPlus::GetVector2(s, "K") == Vector2{}; }},
-        {"vector3", [](auto& s) { return StorixPlus::GetVector3(s, "K", Vector3{1, 2, 3}) == Vector3{1, 2, 3}; },
+        {"vector3",
+         [](auto& s) {
+             return StorixPlus::GetVector3(s, "K", Vector3{1, 2, 3}) == Vector3{1, 2, 3};
+         },
          [](auto& s) { return StorixPlus::GetVector3(s, "K") == Vector3{}; }},
-        {"vector4", [](auto& s) { return StorixPlus::GetVector4(s, "K", Vector4{1, 2, 3, 4}) == Vector4{1, 2, 3, 4}; },
+        {"vector4",
+         [](auto& s) {
+             return StorixPlus::GetVector4(s, "K", Vector4{1, 2, 3, 4}) == Vector4{1, 2, 3, 4};
+         },
          [](auto& s) { return StorixPlus::GetVector4(s, "K") == Vector4{}; }},
         {"rotation",
          [](auto& s) {
@@ -39,7 +51,10 @@ TEST(StorixPlus, AMissingKeyReadsAsTheDefaultTheCallerGives) {
              return std::fabs(e.y - 90) < 1e-3f && std::fabs(e.x) < 1e-3f && std::fabs(e.z) < 1e-3f;
          },
          [](auto& s) { return StorixPlus::GetQuaternion(s, "K") == Quaternion::identity(); }},
-        {"rect", [](auto& s) { return StorixPlus::GetRect(s, "K", Rect{1, 2, 3, 4}) == Rect{1, 2, 3, 4}; },
+        {"rect",
+         [](auto& s) {
+             return StorixPlus::GetRect(s, "K", Rect{1, 2, 3, 4}) == Rect{1, 2, 3, 4};
+         },
          [](auto& s) { return StorixPlus::GetRect(s, "K") == Rect{}; }},
     };
     const MemoryPreferenceStore empty;
@@ -60,5 +75,5 @@ TEST(StorixPlus, AStoredValueWinsOverTheDefault) {
     EXPECT_EQ(StorixPlus::GetColour32(store, "Paint", Color32{9, 9, 9, 9}), Color32{});
 }
 
-} // namespace
-} // namespace furrow::test
+}  // namespace
+}  // namespace furrow::test

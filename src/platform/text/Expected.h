@@ -64,4 +64,4 @@ private:
     bool failed_ = false;
 };
 
-} // namespace furrow
+}  // namespace furrow

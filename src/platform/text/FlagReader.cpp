@@ -9,7 +9,9 @@ namespace furrow {
 
 void FlagReader::Value(const std::string& name, ReadValue read) { flags_[name] = {true, std::move(read), {}}; }
 
-void FlagReader::Switch(const std::string& name, std::function<void()> set) { flags_[name] = {false, {}, std::move(set)}; }
+void FlagReader::Switch(const std::string& name, std::function<void()> set) {
+    flags_[name] = {false, {}, std::move(set)};
+}
 
 void FlagReader::WholeNumber(const std::string& name, std::int64_t min, std::int64_t max,
                              std::function<void(std::int64_t)> store) {
@@ -73,4 +75,4 @@ std::string ChoicesText(const std::vector<std::string>& choices) {
     return text;
 }
 
-} // namespace furrow
+}  // namespace furrow

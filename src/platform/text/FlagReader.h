@@ -57,4 +57,4 @@ private:
 // "a", "a or b", "a, b or c".
 std::string ChoicesText(const std::vector<std::string>& choices);
 
-} // namespace furrow
+}  // namespace furrow

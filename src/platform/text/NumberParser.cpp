@@ -17,7 +17,8 @@ std::optional<N> ParseNumber(std::string_view text) {
     N value{};
     const char* end = text.data() + text.size();
     std::from_chars_result read;
-    if constexpr (std::is_floating_point_v<N>) read = std::from_chars(text.data(), end, value, std::chars_format::fixed);
+    if constexpr (std::is_floating_point_v<N>)
+        read = std::from_chars(text.data(), end, value, std::chars_format::fixed);
     else read = std::from_chars(text.data(), end, value);
     if (read.ec != std::errc() || read.ptr != end) return std::nullopt;
     if constexpr (std::is_floating_point_v<N>)
@@ -48,4 +49,4 @@ std::optional<double> ParseSeconds(std::string_view text) {
     return *value * unit;
 }
 
-} // namespace furrow
+}  // namespace furrow

@@ -23,4 +23,4 @@ Expected<std::int64_t> ParseWholeNumber(std::string_view text, std::int64_t min,
 // A duration in seconds: "3.5", "3.5s", "30m", "25h". Never negative.
 std::optional<double> ParseSeconds(std::string_view text);
 
-} // namespace furrow
+}  // namespace furrow

@@ -34,5 +34,5 @@ TEST(ScenarioCommandTable, AFamilyJoinsFromItsOwnFileAndRealCommandsWinOverPlace
     EXPECT_EQ(Named(table, {"fly"}), nullptr);
 }
 
-} // namespace
-} // namespace furrow
+}  // namespace
+}  // namespace furrow

@@ -1,5 +1,4 @@
 #include "platform/text/FlagReader.h"
-
 #include "platform/text/Quoted.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +36,8 @@ Expected<> ReadWords(Read& r, const Words& words) {
 
 TEST(FlagReader, ReadsValuesBothWaysSwitchesAndOtherWordsInOrder) {
     Read r;
-    ASSERT_TRUE(ReadWords(r, {"a", "--count", "7", "--mode=slow", "-", "--verbose", "--name", "--x", "stop", "--bogus"}));
+    ASSERT_TRUE(
+        ReadWords(r, {"a", "--count", "7", "--mode=slow", "-", "--verbose", "--name", "--x", "stop", "--bogus"}));
     EXPECT_EQ(r.count, 7);
     EXPECT_EQ(r.mode, "slow");
     EXPECT_EQ(r.name, "--x");  // a value may start with dashes
@@ -79,5 +79,5 @@ TEST(FlagReader, ChoicesReadAsASentence) {
     EXPECT_EQ(ChoicesText({"a", "b", "c"}), "a, b or c");
 }
 
-} // namespace
-} // namespace furrow
+}  // namespace
+}  // namespace furrow

@@ -1,8 +1,7 @@
 #include "platform/text/NumberParser.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
+#include <gtest/gtest.h>
 
 namespace furrow {
 namespace {
@@ -48,7 +47,7 @@ TEST(NumberParser, AWholeNumberOutOfItsRangeSaysWhatItTakes) {
 
 TEST(NumberParser, ReadsTimesInSecondsMinutesAndHours) {
     const std::pair<const char*, std::optional<double>> cases[] = {
-        {"3.5", 3.5}, {"3.5s", 3.5}, {"0", 0.0},  {"30m", 1800.0}, {"25h", 90000.0}, {"0.5h", 1800.0},
+        {"3.5", 3.5}, {"3.5s", 3.5}, {"0", 0.0}, {"30m", 1800.0}, {"25h", 90000.0}, {"0.5h", 1800.0},
         {"", {}},     {"s", {}},     {"-1", {}}, {"1.5x", {}},    {"1e3", {}},      {"nan", {}},
     };
     for (const auto& [text, seconds] : cases) {
@@ -57,5 +56,5 @@ TEST(NumberParser, ReadsTimesInSecondsMinutesAndHours) {
     }
 }
 
-} // namespace
-} // namespace furrow
+}  // namespace
+}  // namespace furrow

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
-
 #include <string>
 
 namespace furrow {
@@ -14,4 +13,4 @@ inline std::string GotValue(const nlohmann::json& value) {
     return value.is_number() ? "got " + value.dump() : Got(value);
 }
 
-} // namespace furrow
+}  // namespace furrow
