@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -13,15 +14,13 @@ int HeadlessClock::RunFrames(int n) {
     return ran;
 }
 
-std::optional<int> HeadlessClock::FramesIn(double seconds) const {
-    if (!(seconds > 0)) return 0;
-    const double frames = std::ceil(seconds / frameTime_ - kTimeEpsilon);
-    if (!(frames <= double(std::numeric_limits<int>::max()))) return std::nullopt;
-    return int(frames);
+bool HeadlessClock::TooLong(double seconds) const {
+    return std::ceil(seconds / frameTime_ - kTimeEpsilon) > double(std::numeric_limits<int>::max());
 }
 
-int HeadlessClock::RunSeconds(double seconds) {
-    return RunFrames(FramesIn(seconds).value_or(std::numeric_limits<int>::max()));
+int HeadlessClock::FramesIn(double seconds) const {
+    if (!(seconds > 0)) return 0;
+    return int(std::min(std::ceil(seconds / frameTime_ - kTimeEpsilon), double(std::numeric_limits<int>::max())));
 }
 
 } // namespace furrow

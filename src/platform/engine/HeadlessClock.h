@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 namespace furrow {
 
 class Engine;
@@ -18,13 +16,14 @@ public:
     double frameTime() const { return frameTime_; }
     // Runs n frames, or fewer when the game quits.
     int RunFrames(int n);
-    // The frames that make up `seconds` of real time (none for no time);
-    // nothing when they are more than a frame count can hold (about 9942 h at
+    // Runs frames until `seconds` of real time have passed; returns the frames run.
+    int RunSeconds(double seconds) { return RunFrames(FramesIn(seconds)); }
+    // How many frames make up `seconds`: the last one reaches or passes it;
+    // at most as many as a frame count holds.
+    int FramesIn(double seconds) const;
+    // `seconds` takes more frames than a frame count holds (about 9942 h at
     // 60 frames a second).
-    std::optional<int> FramesIn(double seconds) const;
-    // Runs frames until `seconds` of real time have passed, or as many as a
-    // frame count holds; returns the frames run.
-    int RunSeconds(double seconds);
+    bool TooLong(double seconds) const;
 
 private:
     Engine& engine_;

@@ -48,7 +48,7 @@ void ScenarioSession::RunFrames(int n) {
 
 std::optional<int> ScenarioSession::FramesIn(double seconds, int atLeast) {
     const HeadlessClock clock(*engine_, setup_.frameSeconds);
-    if (const std::optional<int> frames = clock.FramesIn(seconds)) return std::max(atLeast, *frames);
+    if (!clock.TooLong(seconds)) return std::max(atLeast, clock.FramesIn(seconds));
     const double longest = std::numeric_limits<int>::max() * clock.frameTime();
     Error("that is longer than a run can count: at most " + std::to_string(std::numeric_limits<int>::max()) +
           " frames, about " + std::to_string(std::llround(longest / 3600)) + " h of real time");

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace furrow {
 namespace {
 
@@ -17,8 +19,8 @@ TEST(EngineHeadless, RunsFramesOrSecondsOnTheSimulatedClock) {
     EXPECT_EQ(clock.RunFrames(10), 0);
 }
 
-// A length is counted in frames; one beyond what a frame count holds is not
-// counted at all, rather than wrapped round to a few frames or none.
+// A length is counted in frames; one beyond what a frame count holds is said
+// to be so and counts as many frames as it can, never wrapped round to a few.
 TEST(EngineHeadless, CountsTheFramesOfALength) {
     Engine e;
     const HeadlessClock clock(e);
@@ -27,7 +29,9 @@ TEST(EngineHeadless, CountsTheFramesOfALength) {
     EXPECT_EQ(clock.FramesIn(0), 0);
     EXPECT_EQ(clock.FramesIn(-3), 0);
     EXPECT_EQ(clock.FramesIn(9942 * 3600.0), 2147472000);
-    EXPECT_EQ(clock.FramesIn(10000 * 3600.0), std::nullopt);
+    EXPECT_FALSE(clock.TooLong(9942 * 3600.0));
+    EXPECT_EQ(clock.FramesIn(10000 * 3600.0), std::numeric_limits<int>::max());
+    EXPECT_TRUE(clock.TooLong(10000 * 3600.0));
 }
 
 } // namespace
