@@ -74,13 +74,15 @@ void ExpectEvent(ScenarioSession& session, const CommandArgs& args) {
     session.Check(found, "event " + Quoted(args[0]) + " " + Quoted(args[1]) + " " + Quoted(args[2]), got);
 }
 
-} // namespace
-
-void AddAdServiceCommands(CommandTable& table) {
+void AddAdSdkCommands(CommandTable& table) {
     table.Add({"set ads", "set ads FORMAT BEHAVIOUR", 2, 2, SetAds});
     table.Add({"set remote", "set remote KEY VALUE", 2, 2, SetRemote});
     table.Add({"set remote-fetch", "set remote-fetch ok|never", 1, 1, SetRemoteFetch});
     table.Add({"expect event", "expect event \"NAME\" \"PARAMETER\" \"VALUE\"", 3, 3, ExpectEvent});
 }
+
+} // namespace
+
+const CommandFamily kAdSdkCommands(AddAdSdkCommands);
 
 } // namespace furrow
