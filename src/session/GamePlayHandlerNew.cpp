@@ -172,6 +172,7 @@ void GamePlayHandlerNew::CashReward() {
 }
 
 FURROW_REGISTER(GamePlayHandlerNew, [](auto& t) {
+    t.Property("Coins", &GamePlayHandlerNew::Coins, &GamePlayHandlerNew::SetCoins);
     t.Field("Levels", &GamePlayHandlerNew::Levels);
     t.Field("Missions", &GamePlayHandlerNew::Missions);
     t.Field("currentLevel", &GamePlayHandlerNew::currentLevel);
@@ -200,7 +201,6 @@ FURROW_REGISTER(GamePlayHandlerNew, [](auto& t) {
     t.Method("petrolIconClicked", &GamePlayHandlerNew::petrolIconClicked);
     t.Method("WatchVideo", &GamePlayHandlerNew::WatchVideo);
     t.Method("CashReward", &GamePlayHandlerNew::CashReward);
-    t.Method("SetCoins", &GamePlayHandlerNew::SetCoins);
 });
 
 } // namespace furrow
