@@ -49,17 +49,12 @@ void Press(ScenarioSession& session, const CommandArgs& args) {
     session.RunFrames(1);
 }
 
-void Hold(ScenarioSession& session, const CommandArgs&) {
-    session.Error("hold is not available yet: the vehicle package's on-screen controls are not built");
-}
-
 void AddFrameCommands(CommandTable& table) {
     table.Add({"boot", "boot", 0, 0, [](ScenarioSession& s, const CommandArgs&) { s.StartFromFirstScene(); }});
     table.Add({"scene", "scene NAME", 1, 1, Scene});
     table.Add({"frames", "frames N", 1, 1, Frames});
     table.Add({"wait", "wait T", 1, 1, Wait});
     table.Add({"press", "press KEY", 1, 1, Press});
-    table.AddPlaceholder({"hold", "hold CONTROL T", 2, 2, Hold});
     table.Add({"restart", "restart", 0, 0, [](ScenarioSession& s, const CommandArgs&) { s.Restart(); }});
 }
 
