@@ -3,6 +3,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/HeadlessClock.h"
+#include "platform/engine/scene/SceneManager.h"
 #include "platform/prefs/OpenProfile.h"
 
 #ifdef FURROW_HAS_WINDOW

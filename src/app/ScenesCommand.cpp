@@ -2,6 +2,7 @@
 #include "app/AppSetup.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/scene/SceneManager.h"
 
 #include <iostream>
 

@@ -3,6 +3,7 @@
 #include "core/SceneNames.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/reflection/TypeBuilder.h"
+#include "platform/engine/scene/SceneManager.h"
 
 namespace furrow {
 

@@ -5,6 +5,7 @@
 #include "platform/engine/app/QualitySettings.h"
 #include "platform/engine/audio/Audio.h"
 #include "platform/engine/reflection/TypeBuilder.h"
+#include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/ui/Image.h"
 
 namespace furrow {

@@ -4,6 +4,7 @@
 #include "platform/engine/app/Application.h"
 #include "platform/engine/app/QualitySettings.h"
 #include "platform/engine/scene/BuildList.h"
+#include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 

@@ -1,6 +1,7 @@
 #include "core/LoadMain.h"
 
 #include "SceneTestSupport.h"
+#include "platform/engine/scene/SceneManager.h"
 
 #include <gtest/gtest.h>
 

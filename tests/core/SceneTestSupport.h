@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/HeadlessClock.h"
+#include "platform/engine/scene/SceneManager.h"
 
 #include <functional>
 #include <optional>

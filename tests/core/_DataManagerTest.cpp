@@ -3,6 +3,7 @@
 #include "CountingPreferenceStore.h"
 #include "SceneTestSupport.h"
 #include "core/StorixArray.h"
+#include "platform/engine/scene/SceneManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "platform/engine/Component.h"
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/reflection/TypeRegistry.h"
+#include "platform/engine/Reflected.h"
 
 namespace furrow {
 
@@ -18,24 +18,6 @@ void Component::InvokeRepeating(const std::string& name, float delay, float peri
     Engine& e = engine();
     e.scheduler().Schedule(*this, name, e.time().time + delay, period < 0 ? 0 : period, std::move(call));
 }
-
-namespace {
-
-// A call of the registered method `name`, or nothing (and a log line) when the
-// component's type has no such method.
-std::function<void()> CallByName(Component& c, const std::string& name) {
-    const TypeInfo* type = TypeRegistry::Of(c);
-    if (!type || !type->HasMethod(name)) {
-        c.log().Info(std::string("Invoke: ") + c.TypeName() + " has no method \"" + name + "\" to call");
-        return nullptr;
-    }
-    return [&c, type, name] {
-        std::string error;
-        if (!type->Call(c, name, {}, error)) c.log().Error("Invoke: " + error);
-    };
-}
-
-} // namespace
 
 void Component::Invoke(const std::string& name, float delay) {
     if (auto call = CallByName(*this, name)) Invoke(name, delay, std::move(call));
@@ -68,5 +50,15 @@ void Component::StopCoroutine(const std::string& name) {
 }
 
 void Component::StopAllCoroutines() { engine().routines().StopAll(*this); }
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (!alive() || !gameObject_->built_ || !gameObject_->activeInHierarchy_) return;
+    if (enabled) engine().WakeComponent(*this);
+    else engine().DisableComponent(*this);
+}
+
+bool Component::isActiveAndEnabled() const { return live_; }
 
 } // namespace furrow

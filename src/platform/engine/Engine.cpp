@@ -1,6 +1,5 @@
 #include "platform/engine/Engine.h"
 
-#include "platform/engine/reflection/CloneReferences.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 
 #include <algorithm>
@@ -51,10 +50,6 @@ Component* Engine::AttachComponent(GameObject& go, std::unique_ptr<Component> co
     if (hooks & kLateUpdateHook) lateUpdaters_.push_back(&c);
     if (go.built_ && go.activeInHierarchy_) WakeComponent(c);
     return &c;
-}
-
-Component* GameObject::Attach(std::unique_ptr<Component> component) {
-    return engine().AttachComponent(*this, std::move(component));
 }
 
 GameObject& Engine::CloneTree(const GameObject& original, Transform* parent, CloneMap& map) {
@@ -114,12 +109,6 @@ void Engine::DontDestroyOnLoad(GameObject& object) {
     root->persistent_ = true;
 }
 
-bool GameObject::persistent() const {
-    const GameObject* root = this;
-    while (root->parent()) root = root->parent();
-    return root->persistent_;
-}
-
 std::vector<GameObject*> Engine::RootObjects() const {
     std::vector<GameObject*> roots;
     for (const auto& go : objects_)
@@ -128,38 +117,30 @@ std::vector<GameObject*> Engine::RootObjects() const {
 }
 
 GameObject* Engine::Find(const std::string& nameOrPath) const {
-    const std::size_t slash = nameOrPath.find('/');
-    if (slash == std::string::npos) {
+    if (nameOrPath.find('/') == std::string::npos) {
         for (const auto& go : objects_)
             if (go->alive() && go->activeInHierarchy_ && go->name_ == nameOrPath) return go.get();
         return nullptr;
     }
-    const std::string rootName = nameOrPath.substr(0, slash);
-    const std::string rest = nameOrPath.substr(slash + 1);
-    for (const auto& go : objects_) {
-        if (!go->alive() || go->parent() || go->name_ != rootName) continue;
-        if (Transform* t = go->transform_.Find(rest); t && t->gameObject().activeInHierarchy_) return &t->gameObject();
-    }
+    for (GameObject* go : ObjectsAtPath(nameOrPath))
+        if (go->activeInHierarchy_) return go;
     return nullptr;
 }
 
-void GameObject::SetTag(std::string tag) {
-    if (tag == tag_) return;
-    const bool indexed = activeInHierarchy_;
-    if (indexed) engine().tags_.Remove(*this);
-    tag_ = std::move(tag);
-    if (indexed) engine().tags_.Add(*this);
+std::vector<GameObject*> Engine::ObjectsAtPath(std::string_view path) const {
+    const std::size_t slash = path.find('/');
+    const std::string_view rootName = path.substr(0, slash);
+    const std::string below = slash == std::string_view::npos ? std::string() : std::string(path.substr(slash + 1));
+    std::vector<GameObject*> found;
+    for (const auto& go : objects_) {
+        if (!go->alive() || go->parent() || go->name_ != rootName) continue;
+        Transform* t = below.empty() ? &go->transform_ : go->transform_.Find(below);
+        if (t) found.push_back(&t->gameObject());
+    }
+    return found;
 }
 
 // --- life cycle ----------------------------------------------------------------
-
-void GameObject::SetActive(bool active) {
-    if (activeSelf_ == active || !alive()) return;
-    activeSelf_ = active;
-    if (!built_) return;
-    const GameObject* p = parent();
-    engine().SetActiveInHierarchy(*this, active && (!p || p->activeInHierarchy_));
-}
 
 void Engine::OnParentChanged(GameObject& go) {
     if (!go.built_) return;
@@ -219,16 +200,6 @@ void Engine::DisableComponent(Component& c) {
     Guard(c, "OnDisable", [&] { c.OnDisable(); });
 }
 
-void Component::SetEnabled(bool enabled) {
-    if (enabled_ == enabled) return;
-    enabled_ = enabled;
-    if (!alive() || !gameObject_->built_ || !gameObject_->activeInHierarchy_) return;
-    if (enabled) engine().WakeComponent(*this);
-    else engine().DisableComponent(*this);
-}
-
-bool Component::isActiveAndEnabled() const { return live_; }
-
 void Engine::ReportFailure(const Component& c, const char* what, const char* reason) {
     log_.Error(std::string(c.TypeName()) + " on " + (c.gameObject_ ? c.gameObject_->name_ : std::string("?")) +
                ": " + what + " failed: " + reason);
@@ -257,7 +228,7 @@ void Engine::Tick(double realSeconds) {
 
     input_.EndFrame();
     FlushDestroyed();
-    scenes_.PerformPending();
+    if (scenes_) scenes_->EndOfFrame();
     prefs_->Tick(time_.unscaledTime);
 }
 
@@ -283,7 +254,7 @@ void Engine::RunFixedSteps() {
         time_.deltaTime = float(step);
         time_.inFixedStep = true;
         RunHook(fixedUpdaters_, &Component::FixedUpdate, "FixedUpdate");
-        physics_.Step(float(step));
+        if (physics_) physics_->FixedStep(float(step));
         time_.inFixedStep = false;
     }
     time_.deltaTime = frameDelta;

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/engine/EngineSystem.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ObjectRegistry.h"
-#include "platform/engine/Physics.h"
+#include "platform/engine/Reflected.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/RoutineRunner.h"
-#include "platform/engine/SceneManager.h"
 #include "platform/engine/Scheduler.h"
 #include "platform/engine/TagIndex.h"
 #include "platform/engine/Time.h"
@@ -18,6 +18,7 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <unordered_map>
 #include <utility>
@@ -25,10 +26,9 @@
 
 namespace furrow {
 
+class Physics;
 class PreferenceStore;
-
-// Original id -> its copy, for everything one Instantiate copied.
-using CloneMap = std::unordered_map<ObjectId, Object*>;
+class SceneManager;
 
 // One run of the application: every scene object, the clocks, the scheduler,
 // routines, physics, input, log, preference store and services. Nothing is
@@ -74,6 +74,9 @@ public:
     // First active object with that name, or a path "Root/Child/Leaf" from a
     // scene root.
     GameObject* Find(const std::string& nameOrPath) const;
+    // Every object, active or not, at a path "Root/Child/Leaf" (or a bare
+    // root name), under each root of that name in creation order.
+    std::vector<GameObject*> ObjectsAtPath(std::string_view path) const;
     GameObject* FindWithTag(const std::string& tag) const { return tags_.First(tag); }
     const std::vector<GameObject*>& FindGameObjectsWithTag(const std::string& tag) const {
         return tags_.Objects(tag);
@@ -113,8 +116,9 @@ public:
     Input& input() { return input_; }
     Scheduler& scheduler() { return scheduler_; }
     RoutineRunner& routines() { return routines_; }
-    Physics& physics() { return physics_; }
-    SceneManager& scenes() { return scenes_; }
+    // Made on first use; defined in physics/ and scene/, which build on the engine.
+    Physics& physics();
+    SceneManager& scenes();
     const TagIndex& tags() const { return tags_; }
     ObjectRegistry& registry() { return registry_; }
     PreferenceStore& prefs() { return *prefs_; }
@@ -172,7 +176,9 @@ public:
     }
 
     // Called by Transform.
-    void NotifyTransformChanged(GameObject& object) { physics_.OnTransformChanged(object); }
+    void NotifyTransformChanged(GameObject& object) {
+        if (physics_) physics_->TransformChanged(object);
+    }
     void OnParentChanged(GameObject& object);
 
 private:
@@ -224,8 +230,8 @@ private:
     Input input_;
     Scheduler scheduler_{*this};
     RoutineRunner routines_{*this};
-    Physics physics_{*this};
-    SceneManager scenes_{*this};
+    std::unique_ptr<EngineSystem> physics_;
+    std::unique_ptr<EngineSystem> scenes_;
     TagIndex tags_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;

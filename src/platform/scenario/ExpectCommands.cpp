@@ -1,4 +1,5 @@
 #include "platform/engine/Engine.h"
+#include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/scenario/CommandTable.h"

@@ -1,4 +1,5 @@
 #include "platform/engine/Engine.h"
+#include "platform/engine/scene/SceneManager.h"
 #include "platform/scenario/CommandTable.h"
 #include "platform/scenario/CommandWords.h"
 #include "platform/scenario/ScenarioSession.h"

@@ -187,19 +187,13 @@ bool TargetResolver::ResolveName(std::string_view name, Target& target, std::str
 }
 
 bool TargetResolver::ResolvePath(std::string_view path, Target& target, std::string& error) const {
-    const std::size_t slash = path.find('/');
-    const std::string rootName(path.substr(0, slash));
-    const std::string rest(path.substr(slash + 1));
-    GameObject* found = nullptr;
-    for (GameObject* root : engine_.RootObjects()) {
-        if (root->name() != rootName) continue;
-        Transform* t = rest.empty() ? &root->transform() : root->transform().Find(rest);
-        if (!t) continue;
-        if (t->gameObject().activeInHierarchy()) {
-            found = &t->gameObject();
+    GameObject* found = nullptr;  // the first active one, else the first one
+    for (GameObject* go : engine_.ObjectsAtPath(path)) {
+        if (go->activeInHierarchy()) {
+            found = go;
             break;
         }
-        if (!found) found = &t->gameObject();
+        if (!found) found = go;
     }
     if (!found) {
         error = "no object at " + Quoted(path);

@@ -2,7 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/app/Application.h"
-#include "platform/engine/app/Clock.h"
+#include "platform/engine/Clock.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/reflection/TypeBuilder.h"
 #include "platform/engine/scene/BuildList.h"

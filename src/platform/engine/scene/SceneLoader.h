@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/SceneManager.h"
+#include "platform/engine/scene/SceneManager.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,7 @@
 #include "PhysicsProbe.h"
 
-#include "platform/engine/math/Random.h"
+#include "platform/engine/app/Random.h"
+#include "platform/engine/physics/Physics.h"
 #include "platform/engine/physics/SpatialHash.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,7 @@ namespace furrow::test {
 namespace {
 
 TEST(PhysicsSpatialHash, QueriesFindExactlyTheIntersectingEntriesOnce) {
-    RandomSource random(3);
+    Random random(3);
     SpatialHash grid(2.0f);
     std::map<std::uint32_t, Bounds> truth;
     auto randomBounds = [&](float maxSize) {

@@ -1,4 +1,5 @@
 #include "PhysicsProbe.h"
+#include "platform/engine/physics/Physics.h"
 
 #include <gtest/gtest.h>
 

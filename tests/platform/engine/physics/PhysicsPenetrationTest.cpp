@@ -1,5 +1,5 @@
 #include "platform/engine/math/Quaternion.h"
-#include "platform/engine/math/Random.h"
+#include "platform/engine/app/Random.h"
 #include "platform/engine/physics/Penetration.h"
 
 #include <gtest/gtest.h>
@@ -59,7 +59,7 @@ TEST(PhysicsPenetration, WorkedCases) {
 // separates the pair, and moving it by a little less does not; while no
 // point of a separated box lies inside the other.
 TEST(PhysicsPenetration, DepthIsTheShallowestWayOutForTurnedBoxes) {
-    RandomSource random(7);
+    Random random(7);
     auto turned = [&] {
         return Quaternion::Euler(random.Range(0.0f, 360.0f), random.Range(0.0f, 360.0f), random.Range(0.0f, 360.0f));
     };

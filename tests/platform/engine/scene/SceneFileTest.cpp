@@ -2,6 +2,7 @@
 
 #include "platform/engine/scene/BuildList.h"
 #include "platform/engine/scene/PrefabLibrary.h"
+#include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/scene/SceneReader.h"
 #include "platform/engine/scene/SceneWriter.h"
 

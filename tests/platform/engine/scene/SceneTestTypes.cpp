@@ -1,6 +1,7 @@
 #include "SceneTestTypes.h"
 
 #include "platform/engine/reflection/TypeBuilder.h"
+#include "platform/engine/scene/SceneManager.h"
 
 namespace furrow::test {
 

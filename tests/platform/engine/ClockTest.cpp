@@ -1,5 +1,5 @@
 #include "platform/engine/Engine.h"
-#include "platform/engine/app/Clock.h"
+#include "platform/engine/Clock.h"
 
 #include <gtest/gtest.h>
 

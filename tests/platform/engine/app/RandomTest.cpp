@@ -1,4 +1,4 @@
-#include "platform/engine/math/Random.h"
+#include "platform/engine/app/Random.h"
 
 #include <array>
 #include <climits>
@@ -10,10 +10,10 @@ namespace {
 
 constexpr int kSamples = 20000;
 
-TEST(MathRandom, SameSeedReplaysTheSameSequence) {
-    RandomSource a(42);
-    RandomSource b(42);
-    RandomSource other(43);
+TEST(AppRandom, SameSeedReplaysTheSameSequence) {
+    Random a(42);
+    Random b(42);
+    Random other(43);
     int differences = 0;
     for (int i = 0; i < 100; ++i) {
         const float value = a.value();
@@ -25,9 +25,9 @@ TEST(MathRandom, SameSeedReplaysTheSameSequence) {
     EXPECT_GT(differences, 90);
 }
 
-TEST(MathRandom, SeedRestartsTheSequence) {
-    RandomSource fresh(7);
-    RandomSource reused(99);
+TEST(AppRandom, SeedRestartsTheSequence) {
+    Random fresh(7);
+    Random reused(99);
     reused.value();
     reused.Seed(7);
     for (int i = 0; i < 20; ++i) {
@@ -35,10 +35,10 @@ TEST(MathRandom, SeedRestartsTheSequence) {
     }
 }
 
-TEST(MathRandom, SourcesDoNotShareState) {
+TEST(AppRandom, SourcesDoNotShareState) {
     // Interleaved draws must not disturb either stream.
-    RandomSource interleavedA(5);
-    RandomSource interleavedB(5);
+    Random interleavedA(5);
+    Random interleavedB(5);
     std::array<float, 10> fromA{};
     std::array<float, 10> fromB{};
     for (int i = 0; i < 10; ++i) {
@@ -48,8 +48,8 @@ TEST(MathRandom, SourcesDoNotShareState) {
     EXPECT_EQ(fromA, fromB);
 }
 
-TEST(MathRandom, FloatRangesStayInsideTheirBounds) {
-    RandomSource random(3);
+TEST(AppRandom, FloatRangesStayInsideTheirBounds) {
+    Random random(3);
     double sum = 0;
     for (int i = 0; i < kSamples; ++i) {
         const float value = random.value();
@@ -63,8 +63,8 @@ TEST(MathRandom, FloatRangesStayInsideTheirBounds) {
     EXPECT_NEAR(sum / kSamples, 0.5, 0.01);
 }
 
-TEST(MathRandom, IntRangeExcludesTheMaximumAndHitsEveryValueEvenly) {
-    RandomSource random(11);
+TEST(AppRandom, IntRangeExcludesTheMaximumAndHitsEveryValueEvenly) {
+    Random random(11);
     std::array<int, 6> counts{};
     for (int i = 0; i < kSamples * 3; ++i) {
         const int value = random.Range(0, 6);
@@ -86,8 +86,8 @@ TEST(MathRandom, IntRangeExcludesTheMaximumAndHitsEveryValueEvenly) {
     }
 }
 
-TEST(MathRandom, InsideUnitSphereFillsTheBallEvenly) {
-    RandomSource random(2024);
+TEST(AppRandom, InsideUnitSphereFillsTheBallEvenly) {
+    Random random(2024);
     Vector3 sum;
     double sumSquaredLength = 0;
     for (int i = 0; i < kSamples; ++i) {
@@ -101,8 +101,8 @@ TEST(MathRandom, InsideUnitSphereFillsTheBallEvenly) {
     EXPECT_NEAR(sumSquaredLength / kSamples, 0.6, 0.01);
 }
 
-TEST(MathRandom, InsideUnitCircleFillsTheDiscEvenly) {
-    RandomSource random(8);
+TEST(AppRandom, InsideUnitCircleFillsTheDiscEvenly) {
+    Random random(8);
     Vector2 sum;
     double sumSquaredLength = 0;
     for (int i = 0; i < kSamples; ++i) {
@@ -116,8 +116,8 @@ TEST(MathRandom, InsideUnitCircleFillsTheDiscEvenly) {
     EXPECT_NEAR(sumSquaredLength / kSamples, 0.5, 0.01);
 }
 
-TEST(MathRandom, OnUnitSphereCoversTheSurfaceEvenly) {
-    RandomSource random(9);
+TEST(AppRandom, OnUnitSphereCoversTheSurfaceEvenly) {
+    Random random(9);
     Vector3 sum;
     Vector3 sumSquares;
     for (int i = 0; i < kSamples; ++i) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/engine/EngineSystem.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -23,7 +25,7 @@ struct SceneInfo {
 
 // The build list of scenes and the active one. Loads requested during a frame
 // happen at the end of it.
-class SceneManager {
+class SceneManager final : public EngineSystem {
 public:
     explicit SceneManager(Engine& engine) : engine_(engine) {}
 
@@ -55,7 +57,7 @@ private:
     };
     bool Known(int buildIndex, const std::string& what) const;
     // Performs a requested load, if any.
-    void PerformPending();
+    void EndOfFrame() override;
     bool Perform(int buildIndex);
 
     Engine& engine_;

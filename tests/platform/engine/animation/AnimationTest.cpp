@@ -1,4 +1,4 @@
-#include "MethodReceiver.h"
+#include "platform/engine/reflection/MethodReceiver.h"
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/animation/Animation.h"

@@ -1,5 +1,7 @@
-#include "platform/engine/reflection/CloneReferences.h"
+#include "platform/engine/Reflected.h"
 
+#include "platform/engine/Component.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/reflection/TypeRegistry.h"
 
 namespace furrow {
@@ -21,6 +23,18 @@ void Remap(const FieldValue& value, const CloneMap& copies) {
 }
 
 } // namespace
+
+std::function<void()> CallByName(Component& c, const std::string& name) {
+    const TypeInfo* type = TypeRegistry::Of(c);
+    if (!type || !type->HasMethod(name)) {
+        c.log().Info(std::string("Invoke: ") + c.TypeName() + " has no method \"" + name + "\" to call");
+        return nullptr;
+    }
+    return [&c, type, name] {
+        std::string error;
+        if (!type->Call(c, name, {}, error)) c.log().Error("Invoke: " + error);
+    };
+}
 
 void RemapClonedReferences(const CloneMap& copies) {
     for (const auto& [original, copy] : copies) {

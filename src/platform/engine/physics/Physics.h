@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/EngineSystem.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/engine/physics/Bounds.h"
@@ -38,7 +39,7 @@ class Rigidbody;
 // query it each step, so distant static colliders cost nothing. Pairs of two
 // static colliders are looked up when one of them changes and carried over
 // otherwise.
-class Physics {
+class Physics final : public EngineSystem {
 public:
     static constexpr Vector3 kGravity{0, -9.81f, 0};
 
@@ -46,10 +47,8 @@ public:
     Physics(const Physics&) = delete;
     Physics& operator=(const Physics&) = delete;
 
-    // One fixed step of dt seconds, after every FixedUpdate of that step.
-    void Step(float dt);
-    // The object moved, turned, was scaled or re-parented (its children with it).
-    void OnTransformChanged(GameObject& object);
+    void FixedStep(float dt) override;
+    void TransformChanged(GameObject& object) override;
 
     // Enabled colliders on active objects that overlap the volume now, in
     // registration order.

@@ -1,4 +1,4 @@
-#include "platform/engine/Physics.h"
+#include "platform/engine/physics/Physics.h"
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/physics/Collider.h"
@@ -33,6 +33,11 @@ bool Simulated(const Rigidbody* body) { return body && !body->isKinematic(); }
 } // namespace
 
 Physics::Physics(Engine& engine) : engine_(engine), grid_(kCellSize) {}
+
+Physics& Engine::physics() {
+    if (!physics_) physics_ = std::make_unique<Physics>(*this);
+    return static_cast<Physics&>(*physics_);
+}
 
 // --- registration -------------------------------------------------------------
 
@@ -87,7 +92,7 @@ void Physics::Unregister(Rigidbody& body) {
     MarkSubtree(body.gameObject(), /*moved=*/false);
 }
 
-void Physics::OnTransformChanged(GameObject& object) {
+void Physics::TransformChanged(GameObject& object) {
     if (colliderCount() != 0) MarkSubtree(object, /*moved=*/true);
 }
 
@@ -193,7 +198,7 @@ Vector3 Physics::VelocityOf(const Slot& s) const { return s.body ? s.body->stepV
 
 // --- the step ----------------------------------------------------------------------
 
-void Physics::Step(float dt) {
+void Physics::FixedStep(float dt) {
     if (!(dt > 0)) return;
     MoveBodies(dt);
     Sync();

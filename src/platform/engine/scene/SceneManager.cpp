@@ -1,9 +1,14 @@
-#include "platform/engine/SceneManager.h"
+#include "platform/engine/scene/SceneManager.h"
 
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
 
 namespace furrow {
+
+SceneManager& Engine::scenes() {
+    if (!scenes_) scenes_ = std::make_unique<SceneManager>(*this);
+    return static_cast<SceneManager&>(*scenes_);
+}
 
 void SceneManager::AddScene(std::string name, ScenePrepare prepare) {
     entries_.push_back({std::move(name), std::move(prepare)});
@@ -51,7 +56,7 @@ bool SceneManager::LoadSceneNow(int buildIndex) {
     return Perform(buildIndex);
 }
 
-void SceneManager::PerformPending() {
+void SceneManager::EndOfFrame() {
     if (!pending_) return;
     const int index = *pending_;
     pending_.reset();

@@ -1,4 +1,4 @@
-#include "platform/engine/app/Clock.h"
+#include "platform/engine/Clock.h"
 
 #include "platform/engine/Engine.h"
 

@@ -64,12 +64,12 @@ TEST_F(ServicesTest, ScreenSizeComesFromSettingsUntilTheFrontEndSetsIt) {
 }
 
 TEST_F(ServicesTest, RandomIsSeededFromTheSettingsAndReplays) {
-    auto draws = [](RandomSource& r) {
+    auto draws = [](Random& r) {
         std::vector<float> out;
         for (int i = 0; i < 5; ++i) out.push_back(r.Range(0.0f, 100.0f));
         return out;
     };
-    RandomSource seedOne(1), seedSeven(7);
+    Random seedOne(1), seedSeven(7);
     EXPECT_EQ(draws(engine.Service<Random>()), draws(seedOne));
 
     Engine seeded;
@@ -77,7 +77,7 @@ TEST_F(ServicesTest, RandomIsSeededFromTheSettingsAndReplays) {
     Random& random = seeded.Service<Random>();
     EXPECT_EQ(draws(random), draws(seedSeven));
     random.Seed(7);
-    RandomSource again(7);
+    Random again(7);
     EXPECT_EQ(draws(random), draws(again));
 }
 
