@@ -1,0 +1,13 @@
+#include "platform/vehicles/MobileDriveButton.h"
+
+#include "platform/engine/reflection/TypeBuilder.h"
+
+namespace furrow {
+
+FURROW_REGISTER(MobileDriveButton, [](auto& t) {
+    t.Field("control", &MobileDriveButton::control);
+    t.Method("Press", &MobileDriveButton::Press);
+    t.Method("Release", &MobileDriveButton::Release);
+});
+
+} // namespace furrow
