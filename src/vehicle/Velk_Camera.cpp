@@ -9,6 +9,7 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/vehicles/VehicleCameraConfig.h"
 #include "platform/vehicles/VehicleSettings.h"
+#include "vehicle/VehicleCollisionRelay.h"
 
 #include <cmath>
 #include <string>
@@ -63,7 +64,7 @@ Routine Velk_Camera::ShowCanvasLater() {
     else log().Info("Velk_Camera: no VelkCanvas to show");
 }
 
-void Velk_Camera::SetPlayerCar(GameObject* player) {
+void Velk_Camera::SetPlayerCar(Ref<GameObject> player) {
     playerCar = player;
     GetPlayerCar();
 }
@@ -79,6 +80,9 @@ void Velk_Camera::GetPlayerCar() {
     // Starts behind the vehicle's own heading, looking slightly down.
     transform().SetPositionAndRotation(vehicle.position(), vehicle.rotation() * Quaternion::Euler(10, 0, 0));
     if (const auto* config = car->GetComponent<VehicleCameraConfig>()) config->ApplyTo(distance, height);
+    auto* relay = car->GetComponent<VehicleCollisionRelay>();
+    if (relay == nullptr) relay = car->AddComponent<VehicleCollisionRelay>();
+    relay->chaseCamera = this;
 }
 
 void Velk_Camera::Update() {

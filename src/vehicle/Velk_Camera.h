@@ -64,8 +64,8 @@ public:
     Ref<GameObject> CarReference;
 
     // The followed vehicle as scenes and scripts set it: the rig takes it at once.
-    GameObject* _playerCar() const { return playerCar.get(); }
-    void SetPlayerCar(GameObject* player);
+    Ref<GameObject> _playerCar() const { return playerCar; }
+    void SetPlayerCar(Ref<GameObject> player);
 
     void GetPlayerCar();
     void ChangeCamera();

@@ -1,5 +1,7 @@
 #include "vehicle/Velk_Camera.h"
 
+#include "vehicle/VehicleCollisionRelay.h"
+
 #include "core/SceneTestSupport.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/HeadlessClock.h"
@@ -78,7 +80,7 @@ TEST_F(ChaseCamera, ShowsOnlyTheSavedVehicleAndFallsBackToTheFirstForASelectionO
         }
         HeadlessClock(fresh).RunFrames(2);
         for (int i = 0; i < 4; ++i) EXPECT_EQ(cars[std::size_t(i)]->activeSelf(), i == c.shown) << "car " << i;
-        EXPECT_EQ(camera->_playerCar(), cars[std::size_t(c.shown)]);
+        EXPECT_EQ(camera->_playerCar().get(), cars[std::size_t(c.shown)]);
         EXPECT_EQ(camera->SelectedCar.get(), cars[std::size_t(c.shown)]);
         EXPECT_EQ(camera->CarReference.get(), cars[std::size_t(c.shown)]);
         EXPECT_EQ(camera->playerRigid.get(), cars[std::size_t(c.shown)]->GetComponent<Rigidbody>());
@@ -277,6 +279,21 @@ TEST_F(ChaseCamera, ALightKnockOrAScrapeMovesNothingAndAHardKnockKicksAndDecays)
     EXPECT_LE(rig->index, 0);
     EXPECT_NEAR(view->fieldOfView(), 60, 0.05);  // the wobble phase stops just below 0
     EXPECT_LT(rig->pivot->transform().localPosition().magnitude(), 1e-3);
+}
+
+TEST_F(ChaseCamera, TheFollowedVehiclesCollisionsReachTheCameraAndAnotherOnesDoNot) {
+    GameObject& followed = FollowOne();
+    GameObject& other = AddVehicle("Other");
+    Frames(2);
+    rig->SetPlayerCar(&other);
+    rig->SetPlayerCar(&followed);
+    furrow::Collision hit;
+    hit.relativeVelocity = {-20, 0, 0};
+    hit.normal = {1, 0, 0};
+    other.GetComponent<VehicleCollisionRelay>()->OnCollisionEnter(hit);
+    EXPECT_EQ(rig->index, 0);
+    followed.GetComponent<VehicleCollisionRelay>()->OnCollisionEnter(hit);
+    EXPECT_EQ(rig->index, 4);
 }
 
 TEST_F(ChaseCamera, KnocksOnlyCountInTheChaseView) {
