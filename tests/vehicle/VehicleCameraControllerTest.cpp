@@ -364,7 +364,7 @@ TEST_F(FarmCamera, APausedFrameKeepsTheFollowCameraWhereItWas) {
     RunSeconds(engine, 2);
     const Vector3 before = farm->transform().position();
     engine.SetTimeScale(0);
-    machines[0]->transform().Translate({3, 0, 0});  // moved by a script while paused
+    machines[0]->transform().Translate({3, 0, 4});  // moved by a script while paused
     Frames(3);
     EXPECT_TRUE(std::isfinite(farm->m_smoothVelocity.x));
     EXPECT_TRUE(std::isfinite(farm->m_smoothTargetAngle));
