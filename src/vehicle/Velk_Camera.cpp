@@ -238,7 +238,7 @@ void Velk_Camera::Collision(const furrow::Collision& collision) {
 }
 
 FURROW_REGISTER(Velk_Camera, [](auto& t) {
-    t.Field("playerCar", &Velk_Camera::playerCar);
+    t.Property("_playerCar", &Velk_Camera::_playerCar, &Velk_Camera::SetPlayerCar);
     t.Field("cam", &Velk_Camera::cam);
     t.Field("pivot", &Velk_Camera::pivot);
     t.Field("cameraSwitchCount", &Velk_Camera::cameraSwitchCount);
