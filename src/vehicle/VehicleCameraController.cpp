@@ -77,10 +77,15 @@ void VehicleCameraController::SelectTargetTransform() {
     target = Machines[std::size_t(counter)];
     for (int i = 0; i < count; ++i) {
         GameObject* machine = Machines[std::size_t(i)].get();
-        Rigidbody* body = machine ? machine->GetComponent<Rigidbody>() : nullptr;
-        CarController* car = machine ? machine->GetComponent<CarController>() : nullptr;
-        FuelSystem* tank = machine ? machine->GetComponent<FuelSystem>() : nullptr;
-        const CameraSetting* framing = machine ? machine->GetComponent<CameraSetting>() : nullptr;
+        if (machine == nullptr) {
+            log().Info("VehicleCameraController: machine " + std::to_string(i) +
+                       " of Machines is missing; the selection stops there");
+            return;
+        }
+        Rigidbody* body = machine->GetComponent<Rigidbody>();
+        CarController* car = machine->GetComponent<CarController>();
+        FuelSystem* tank = machine->GetComponent<FuelSystem>();
+        const CameraSetting* framing = machine->GetComponent<CameraSetting>();
         if (body == nullptr || car == nullptr || tank == nullptr || (i == counter && framing == nullptr)) {
             log().Info("VehicleCameraController: machine " + std::to_string(i) +
                        " lacks a rigid body, car controller, fuel system or camera setting; the selection stops there");
