@@ -5,6 +5,20 @@
 
 namespace furrow {
 
+namespace {
+std::vector<ComponentDeclaration>& declarations() {
+    static std::vector<ComponentDeclaration> all;  // built on first use: declarations run before main
+    return all;
+}
+} // namespace
+
+const std::vector<ComponentDeclaration>& DeclaredComponents() { return declarations(); }
+
+bool detail::DeclareComponent(const char* typeName, const char* file) {
+    declarations().push_back({typeName, file});
+    return true;
+}
+
 Transform& Component::transform() const { return gameObject_->transform(); }
 Log& Component::log() const { return engine().log(); }
 const Time& Component::time() const { return engine().time(); }

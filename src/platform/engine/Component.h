@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 namespace furrow {
 
@@ -103,21 +104,35 @@ constexpr std::uint8_t FrameHookMask() {
 }
 } // namespace detail
 
+// A class that starts with FURROW_COMPONENT and the file it stands in.
+struct ComponentDeclaration {
+    const char* typeName;
+    const char* file;
+};
+// Every component class linked into the program, whichever folder declares
+// it: FURROW_COMPONENT adds its class here before main, so a test can check
+// that each one is registered for scene files.
+const std::vector<ComponentDeclaration>& DeclaredComponents();
+namespace detail {
+bool DeclareComponent(const char* typeName, const char* file);
+} // namespace detail
+
 } // namespace furrow
 
 // Names the type and gives it a copy for Instantiate. Put it first in the class.
-#define FURROW_COMPONENT(Type)                                                         \
-public:                                                                                \
-    static constexpr const char* kTypeName = #Type;                                    \
-    const char* TypeName() const override { return #Type; }                            \
-    std::unique_ptr<::furrow::Component> Clone() const override {                      \
-        return std::make_unique<Type>(*this);                                          \
-    }                                                                                  \
-    std::uint8_t FrameHooks() const override {                                         \
-        return ::furrow::detail::FrameHookMask<decltype(&Type::FixedUpdate),           \
-                                               decltype(&Type::Update),                \
-                                               decltype(&Type::LateUpdate),            \
-                                               decltype(&Type::Start)>();              \
-    }                                                                                  \
-                                                                                       \
+#define FURROW_COMPONENT(Type)                                                                    \
+public:                                                                                           \
+    static inline const bool kFurrowDeclared = ::furrow::detail::DeclareComponent(#Type, __FILE__);\
+    static constexpr const char* kTypeName = #Type;                                               \
+    const char* TypeName() const override { return #Type; }                                       \
+    std::unique_ptr<::furrow::Component> Clone() const override {                                 \
+        return std::make_unique<Type>(*this);                                                     \
+    }                                                                                             \
+    std::uint8_t FrameHooks() const override {                                                    \
+        return ::furrow::detail::FrameHookMask<decltype(&Type::FixedUpdate),                      \
+                                               decltype(&Type::Update),                           \
+                                               decltype(&Type::LateUpdate),                       \
+                                               decltype(&Type::Start)>();                         \
+    }                                                                                             \
+                                                                                                  \
 private:

@@ -3,7 +3,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/app/Application.h"
 #include "platform/engine/Clock.h"
-#include "platform/engine/physics/BoxCollider.h"
+#include "platform/engine/physics/Collider.h"
 #include "platform/engine/reflection/TypeBuilder.h"
 #include "platform/engine/scene/BuildList.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -55,12 +55,6 @@ void FixtureGate::AddScore(int points) { score += points; }
 
 void FixtureGate::SetLabel(std::string text) { label = std::move(text); }
 
-void FixtureBody::Awake() {
-    auto* box = gameObject().AddComponent<BoxCollider>();
-    box->SetTrigger(trigger);
-    box->SetSize(size);
-}
-
 FURROW_REGISTER(FixtureGate, [](auto& t) {
     t.Field("score", &FixtureGate::score);
     t.Field("speed", &FixtureGate::speed);
@@ -83,11 +77,6 @@ FURROW_REGISTER(FixtureGate, [](auto& t) {
     t.Method("OpenPanel", &FixtureGate::OpenPanel);
     t.Method("AddScore", &FixtureGate::AddScore);
     t.Method("SetLabel", &FixtureGate::SetLabel);
-});
-
-FURROW_REGISTER(FixtureBody, [](auto& t) {
-    t.Field("trigger", &FixtureBody::trigger);
-    t.Field("size", &FixtureBody::size);
 });
 
 ScenarioSetup FixtureSetup() {

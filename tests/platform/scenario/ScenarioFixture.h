@@ -51,16 +51,6 @@ private:
     int flowers_ = 0;
 };
 
-// Gives its object a box collider when it wakes.
-class FixtureBody : public Component {
-    FURROW_COMPONENT(FixtureBody)
-public:
-    bool trigger = true;
-    Vector3 size{1, 1, 1};
-
-    void Awake() override;
-};
-
 // Runs on the fixture's build list, the game's log kept off the terminal.
 ScenarioSetup FixtureSetup();
 

@@ -91,7 +91,7 @@ TEST(ScenarioRunner, EveryCommandDoesWhatItSays) {
          "touch FixtureGate tag:Plow\nrestart\nexpect log \"Gate touched by Plow\""},
         {"expect count", "scene Yard\nexpect count tag:Flower 3\nexpect count tag:Nothing 0"},
         {"targets", "scene Yard\nexpect not-interactable FixtureGate.locks[1]/..\n"
-                    "expect interactable FixtureGate.locks[0]/..\nexpect active #Gate:FixtureBody\n"
+                    "expect interactable FixtureGate.locks[0]/..\nexpect active #Gate:BoxCollider\n"
                     "expect text FixtureGate.caption:Text \"0%\"\nexpect inactive FixtureGate.caption/..\n"
                     "expect interactable FixtureGate.locks[0]/..:Button\n"
                     "expect active FixtureGate.panel/..\nexpect interactable button:OpenPanel\n"

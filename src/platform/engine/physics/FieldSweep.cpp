@@ -3,6 +3,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/Rigidbody.h"
+#include "platform/engine/reflection/TypeBuilder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,23 +16,24 @@ class FieldSweepHarvester final : public Component {
     FURROW_COMPONENT(FieldSweepHarvester)
 
 public:
-    explicit FieldSweepHarvester(bool count = true) : count_(count) {}
-
     void OnTriggerEnter(Collider& other) override {
         GameObject& item = other.gameObject();
-        if (!item.CompareTag(tag_)) return;
+        if (!item.CompareTag(tag)) return;
         ++touches;
-        if (count_) countSum += std::int64_t(engine().CountWithTag(tag_));
+        if (count) countSum += std::int64_t(engine().CountWithTag(tag));
         item.SetActive(false);
     }
 
+    bool count = true;  // count the active items at each touch
+    std::string tag = "Flower";
     std::int64_t touches = 0;
     std::int64_t countSum = 0;
-
-private:
-    bool count_;
-    std::string tag_ = "Flower";
 };
+
+FURROW_REGISTER(FieldSweepHarvester, [](auto& t) {
+    t.Field("count", &FieldSweepHarvester::count);
+    t.Field("tag", &FieldSweepHarvester::tag);
+});
 
 namespace {
 
@@ -99,7 +101,8 @@ FieldSweep::FieldSweep(const FieldSweepSettings& settings) : settings_(settings)
     implement_ = implement.AddComponent<Rigidbody>();
     implement_->SetKinematic(true);
     implement_->SetUseGravity(false);
-    harvester_ = implement.AddComponent<FieldSweepHarvester>(settings.mode == SweepMode::Count);
+    harvester_ = implement.AddComponent<FieldSweepHarvester>();
+    harvester_->count = settings.mode == SweepMode::Count;
     // One step at the start of the path, where nothing is touched, puts the
     // field into the broadphase: that is set-up, not part of the sweep.
     engine_->Tick(Time::kFixedDeltaTime);

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/physics/Physics.h"
+#include "platform/engine/reflection/TypeBuilder.h"
 
 namespace furrow {
 
@@ -18,5 +19,13 @@ void Rigidbody::MovePosition(const Vector3& position) {
 
 void Rigidbody::OnEnable() { engine().physics().Register(*this); }
 void Rigidbody::OnDisable() { engine().physics().Unregister(*this); }
+
+
+FURROW_REGISTER(Rigidbody, [](auto& t) {
+    t.Property("mass", &Rigidbody::mass, &Rigidbody::SetMass);
+    t.Property("isKinematic", &Rigidbody::isKinematic, &Rigidbody::SetKinematic);
+    t.Property("useGravity", &Rigidbody::useGravity, &Rigidbody::SetUseGravity);
+    t.Property("velocity", &Rigidbody::velocity, &Rigidbody::SetVelocity);
+});
 
 } // namespace furrow

@@ -1,6 +1,7 @@
 #include "platform/engine/physics/SphereCollider.h"
 
 #include "platform/engine/Transform.h"
+#include "platform/engine/reflection/TypeBuilder.h"
 
 namespace furrow {
 
@@ -15,5 +16,12 @@ WorldShape SphereCollider::worldShape() const {
     return WorldShape::Sphere(t.TransformPoint(center()),
                               radius_ * Mathf::Max(Mathf::Abs(scale.x), Mathf::Max(Mathf::Abs(scale.y), Mathf::Abs(scale.z))));
 }
+
+
+FURROW_REGISTER(SphereCollider, [](auto& t) {
+    t.Property("isTrigger", &SphereCollider::isTrigger, &SphereCollider::SetTrigger);
+    t.Property("center", &SphereCollider::center, &SphereCollider::SetCenter);
+    t.Property("radius", &SphereCollider::radius, &SphereCollider::SetRadius);
+});
 
 } // namespace furrow

@@ -12,7 +12,8 @@ class Component;
 // A field that scene files and scripts may set, on one component type.
 class FieldInfo {
 public:
-    using Access = std::function<void*(Component&)>;
+    // The value inside a component known to be of the owning type.
+    using Access = std::function<FieldValue(Component&)>;
     using Owns = bool (*)(const Component&);
 
     FieldInfo(std::string name, const ValueType& type, Owns owns, Access access)
@@ -23,7 +24,7 @@ public:
     // The field inside `component`; empty when the component is not of the
     // type that declares the field.
     FieldValue Of(Component& component) const {
-        return owns_(component) ? FieldValue(*type_, access_(component)) : FieldValue();
+        return owns_(component) ? access_(component) : FieldValue();
     }
 
 private:

@@ -519,13 +519,13 @@ bool FieldValue::SetText(std::string_view text, Engine& engine, std::string& err
         error = "no such value";
         return false;
     }
-    return DecodeText(*type_, address_, text, engine, error);
+    return Stored(DecodeText(*type_, address_, text, engine, error));
 }
 
 bool FieldValue::SetReference(Object* target) const {
     if (!*this || !type_->isReference() || (target && !type_->refAccepts(*target))) return false;
     type_->refSet(address_, target);
-    return true;
+    return Stored(true);
 }
 
 bool FieldValue::SetJson(const json& value, ReferenceResolver& refs, std::string& error) const {
@@ -533,10 +533,15 @@ bool FieldValue::SetJson(const json& value, ReferenceResolver& refs, std::string
         error = "no such value";
         return false;
     }
-    return DecodeJson(*type_, address_, value, refs, error);
+    return Stored(DecodeJson(*type_, address_, value, refs, error));
 }
 
 json FieldValue::ToJson(const ReferenceIds& ids) const { return *this ? EncodeJson(*type_, address_, ids) : json(); }
+
+bool FieldValue::Stored(bool written) const {
+    if (written && store_) store_(address_);
+    return written;
+}
 
 bool FieldValue::CheckJson(const ValueType& type, const json& value, ReferenceResolver& refs, std::string& error) {
     return DecodeJson(type, nullptr, value, refs, error);

@@ -6,6 +6,8 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstddef>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +24,10 @@ class FieldValue {
 public:
     FieldValue() = default;
     FieldValue(const ValueType& type, void* address) : type_(&type), address_(address) {}
+    // A property's value: a copy read through its getter when the view is
+    // made, handed to `store` (its setter) after every write that succeeds.
+    FieldValue(const ValueType& type, std::shared_ptr<void> copy, std::function<void(const void*)> store)
+        : type_(&type), address_(copy.get()), copy_(std::move(copy)), store_(std::move(store)) {}
 
     explicit operator bool() const { return type_ != nullptr && address_ != nullptr; }
     const ValueType* type() const { return type_; }
@@ -67,8 +73,13 @@ public:
                           std::string& error);
 
 private:
+    // Hands a written copy back to its property's setter.
+    bool Stored(bool written) const;
+
     const ValueType* type_ = nullptr;
     void* address_ = nullptr;
+    std::shared_ptr<void> copy_;
+    std::function<void(const void*)> store_;
 };
 
 } // namespace furrow

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/reflection/FieldValue.h"
 #include "platform/engine/reflection/TypeRegistry.h"
 #include "platform/engine/reflection/ValueType.h"
 
@@ -21,6 +22,9 @@ namespace furrow {
 //       t.Method("StartGame", &LoadingWait_New::StartGame);
 //   });
 //
+// A setting whose setter must run (a collider's size changes its shape) is a
+// property: t.Property("size", &BoxCollider::size, &BoxCollider::SetSize).
+//
 // Field types: int, float, bool, std::string, registered enums, Vector2/3/4,
 // Color, Quaternion, Ref<GameObject>, Ref<SomeComponent>, ClickBinding and
 // std::vector of any of those.
@@ -35,8 +39,27 @@ public:
     template <class V, class B>
         requires std::is_base_of_v<B, T>
     TypeBuilder& Field(std::string name, V B::*member) {
-        info_->AddField(FieldInfo(std::move(name), ValueTypeOf<V>(), &IsInstance,
-                                  [member](Component& c) -> void* { return &(static_cast<T&>(c).*member); }));
+        const ValueType& type = ValueTypeOf<V>();
+        info_->AddField(FieldInfo(std::move(name), type, &IsInstance, [member, &type](Component& c) {
+            return FieldValue(type, &(static_cast<T&>(c).*member));
+        }));
+        return *this;
+    }
+
+    // A value read through `getter` and written through `setter`, declared in
+    // T or a base. Scene files and scripts see it as a field of that type.
+    template <class B, class G, class S>
+        requires std::is_base_of_v<B, T>
+    TypeBuilder& Property(std::string name, G (B::*getter)() const, void (B::*setter)(S)) {
+        using V = std::remove_cvref_t<G>;
+        static_assert(std::is_same_v<V, std::remove_cvref_t<S>>, "the getter and setter take the same type");
+        static_assert(!detail::ListTraits<V>::value, "a list is a plain field: its elements are written in place");
+        const ValueType& type = ValueTypeOf<V>();
+        info_->AddField(FieldInfo(std::move(name), type, &IsInstance, [getter, setter, &type](Component& c) {
+            T& owner = static_cast<T&>(c);
+            return FieldValue(type, std::make_shared<V>((owner.*getter)()),
+                              [&owner, setter](const void* value) { (owner.*setter)(*static_cast<const V*>(value)); });
+        }));
         return *this;
     }
 
