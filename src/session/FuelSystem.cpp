@@ -12,13 +12,13 @@
 #include "platform/vehicles/MobileButtonPanel.h"
 #include "platform/vehicles/MobileDriveButton.h"
 #include "session/GamePlayHandlerNew.h"
+#include "session/SessionTags.h"
 
 #include <algorithm>
 
 namespace furrow {
 
 namespace {
-constexpr const char* kStationTag = "Fuel";
 
 // The panel's gas control, else the first gas control of the scene.
 MobileDriveButton* FindGasControl(Engine& engine, const MobileButtonPanel* panel) {
@@ -81,7 +81,7 @@ void FuelSystem::ReduceFuel() {
 }
 
 void FuelSystem::OnTriggerStay(Collider& other) {
-    if (filled || !other.gameObject().CompareTag(kStationTag)) return;
+    if (filled || !other.gameObject().CompareTag(SessionTags::Fuel)) return;
     if (startFuel < maxFuel) startFuel += time().fixedDeltaTime * kStationRate;
     // A tank that was already exactly full is neither charged nor marked.
     if (startFuel > maxFuel) {

@@ -10,6 +10,7 @@
 #include "platform/engine/ui/Text.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "session/BusUnlocks.h"
+#include "session/DialogActions.h"
 #include "session/LevelEvents.h"
 
 #include <cmath>
@@ -20,10 +21,6 @@ namespace furrow {
 namespace {
 // The session's own vehicle-unlock flags, kept for the run of the app.
 struct SessionBusUnlocks : BusUnlockFlags {};
-
-void SetActive(const Ref<GameObject>& object, bool active) {
-    if (GameObject* o = object.get()) o->SetActive(active);
-}
 
 // Hides every element, then shows the one of the current level. A level with
 // no element logs a line and shows nothing.
@@ -128,7 +125,7 @@ void GamePlayHandlerNew::GameCompleteAD() {
     SetActive(GameCompleteDialogue, true);
     engine().SetTimeScale(0);
     SetActive(TimeBar, false);
-    if (engine().prefs().GetInt(PrefKeys::No_Ads, 0) == 0) AdsManager::ShowInterstitial(engine());
+    ShowInterstitialUnlessAdFree(engine());
     log().Info("complete ad");
 }
 
@@ -140,7 +137,7 @@ void GamePlayHandlerNew::GameOverAD() {
     CancelInvoke("Countdown");
     SetActive(GameFailDialogue, true);
     if (AudioSource* sound = completeSound.get()) sound->Play();
-    if (engine().prefs().GetInt(PrefKeys::No_Ads, 0) == 0) AdsManager::ShowInterstitial(engine());
+    ShowInterstitialUnlessAdFree(engine());
     SetActive(TimeBar, false);
     log().Info("over ad");
 }

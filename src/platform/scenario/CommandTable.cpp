@@ -11,6 +11,7 @@ CommandTable CommandTable::Standard() {
     AddPlatformCommands(table);
     AddExpectCommands(table);
     AddAdServiceCommands(table);
+    AddVehicleCommands(table);
     return table;
 }
 

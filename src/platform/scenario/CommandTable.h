@@ -47,5 +47,6 @@ void AddProfileCommands(CommandTable& table);
 void AddPlatformCommands(CommandTable& table);
 void AddExpectCommands(CommandTable& table);
 void AddAdServiceCommands(CommandTable& table);
+void AddVehicleCommands(CommandTable& table);
 
 } // namespace furrow

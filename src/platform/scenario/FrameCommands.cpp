@@ -47,10 +47,6 @@ void Press(ScenarioSession& session, const CommandArgs& args) {
     session.RunFrames(1);
 }
 
-void Hold(ScenarioSession& session, const CommandArgs&) {
-    session.Error("hold is not available yet: the vehicle package's on-screen controls are not built");
-}
-
 } // namespace
 
 void AddFrameCommands(CommandTable& table) {
@@ -59,7 +55,6 @@ void AddFrameCommands(CommandTable& table) {
     table.Add({"frames", "frames N", 1, 1, Frames});
     table.Add({"wait", "wait T", 1, 1, Wait});
     table.Add({"press", "press KEY", 1, 1, Press});
-    table.Add({"hold", "hold CONTROL T", 2, 2, Hold});
     table.Add({"restart", "restart", 0, 0, [](ScenarioSession& s, const CommandArgs&) { s.Restart(); }});
 }
 
