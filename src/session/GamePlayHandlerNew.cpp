@@ -103,8 +103,7 @@ void GamePlayHandlerNew::ShowGameComplete() {
     if (prefs.GetInt(PrefKeys::totalLocks, 1) == level) prefs.SetInt(PrefKeys::totalLocks, level + 1);
     // Read with the default the level's other readers use, so a fresh profile
     // finishing level 1 moves on to level 2. Level 9 is the last.
-    const int current = prefs.GetInt(PrefKeys::CurrentLevel, 1);
-    if (current <= 8) prefs.SetInt(PrefKeys::CurrentLevel, current + 1);
+    if (level <= 8) prefs.SetInt(PrefKeys::CurrentLevel, level + 1);
     UserCash(level * kRewardPerLevel);
     UnlockBus();
     Invoke("GameCompleteAD", kCompleteDialogDelay, [this] { GameCompleteAD(); });
@@ -172,6 +171,7 @@ void GamePlayHandlerNew::CashReward() {
 }
 
 FURROW_REGISTER(GamePlayHandlerNew, [](auto& t) {
+    t.Property("Coins", &GamePlayHandlerNew::Coins, &GamePlayHandlerNew::SetCoins);
     t.Field("Levels", &GamePlayHandlerNew::Levels);
     t.Field("Missions", &GamePlayHandlerNew::Missions);
     t.Field("currentLevel", &GamePlayHandlerNew::currentLevel);
@@ -200,7 +200,6 @@ FURROW_REGISTER(GamePlayHandlerNew, [](auto& t) {
     t.Method("petrolIconClicked", &GamePlayHandlerNew::petrolIconClicked);
     t.Method("WatchVideo", &GamePlayHandlerNew::WatchVideo);
     t.Method("CashReward", &GamePlayHandlerNew::CashReward);
-    t.Method("SetCoins", &GamePlayHandlerNew::SetCoins);
 });
 
 } // namespace furrow

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/PrefKeys.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 
@@ -39,7 +40,7 @@ public:
     Ref<GameObject> ConnectBtn;
     Ref<AudioSource> completeSound;
 
-    static constexpr const char* COINS_PREFS = "Coins";
+    static constexpr const char* COINS_PREFS = PrefKeys::Coins;
     static constexpr float kCountdownPeriod = 1;
     static constexpr float kStartEventDelay = 0.5f;
     static constexpr float kCompleteDialogDelay = 3.5f;

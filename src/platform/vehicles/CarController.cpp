@@ -103,8 +103,8 @@ void CarController::Drive(float dt) {
     speed_ = std::clamp(v, -reverseTop, top);
 
     if (steer_ != 0 && speed_ != 0) {
-        const float share = top > 0 ? std::clamp(std::fabs(speed_) / top, 0.f, 1.f) : 1.f;
-        const float rate = Mathf::Lerp(steerRateLowSpeed, steerRateTopSpeed, share) *
+        const float share = steerFadeSpeed > 0 ? std::fabs(speed_) / steerFadeSpeed : 1.f;
+        const float rate = Mathf::Lerp(steerRateLowSpeed, steerRateFast, share) *
                            std::min(1.f, std::fabs(speed_) / kFullSteerKmh);
         t.Rotate({0, steer_ * rate * Mathf::Sign(speed_) * dt, 0});
     }
@@ -126,7 +126,8 @@ FURROW_REGISTER(CarController, [](auto& t) {
     t.Field("rollingDeceleration", &CarController::rollingDeceleration);
     t.Field("handbrakeDeceleration", &CarController::handbrakeDeceleration);
     t.Field("steerRateLowSpeed", &CarController::steerRateLowSpeed);
-    t.Field("steerRateTopSpeed", &CarController::steerRateTopSpeed);
+    t.Field("steerRateFast", &CarController::steerRateFast);
+    t.Field("steerFadeSpeed", &CarController::steerFadeSpeed);
     t.Field("canControl", &CarController::canControl);
 });
 

@@ -26,7 +26,8 @@ public:
     float rollingDeceleration = 5;
     float handbrakeDeceleration = 30;
     float steerRateLowSpeed = 60;  // degrees of yaw per second at walking pace
-    float steerRateTopSpeed = 20;  // degrees of yaw per second at the top speed
+    float steerRateFast = 20;      // degrees of yaw per second from steerFadeSpeed up
+    float steerFadeSpeed = 25;
     bool canControl = true;
 
     // Signed speed along the machine's forward axis, km/h (negative reversing).
