@@ -1,6 +1,7 @@
 #include "farm/BundleCollector.h"
 
 #include "farm/FarmRunFlags.h"
+#include "farm/MinimapMarkers.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/animation/Animator.h"
@@ -41,6 +42,7 @@ void BundleCollector::MeetBale(GameObject& bale) {
     if (standing <= kFinishAtOrBelow) {
         ShowProgress(100);
         RerunMission();
+        minimap_markers::SwitchOff(currentMap.get(), minimap_markers::kMarkerType, minimap_markers::kMarkerFlag, *this);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "farm/HarvestingHandler.h"
 
+#include "farm/MinimapMarkers.h"
 #include "farm/MoveAndRotate.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/physics/Collider.h"
@@ -112,6 +113,10 @@ void HarvestingHandler::EnableTractor() {
     SetArmAnimating(false);
     if (GameObject* effect = wheatParticle.get()) effect->SetActive(false);
     RerunMission();
+    // The harvester's spot is no longer marked on the minimap.
+    using namespace minimap_markers;
+    if (GameObject* spot = HeldBy(engine(), kCameraType, kHarvesterSpot, *this))
+        SwitchOff(spot, kMarkerType, kMarkerFlag, *this);
 }
 
 void HarvestingHandler::SetArmAnimating(bool animating) {
