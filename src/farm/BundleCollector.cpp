@@ -29,13 +29,13 @@ void BundleCollector::Start() { FirstCount(kBaleTag); }
 
 void BundleCollector::OnTriggerEnter(Collider& other) {
     GameObject& entering = other.gameObject();
-    if (entering.CompareTag("BushesGate") && !collecting()) ShowButton(BushesBtn, "BushesBtn");
+    if (entering.CompareTag("BushesGate") && !collecting()) Show(BushesBtn, "BushesBtn");
     if (entering.CompareTag(kBaleTag) && collecting()) MeetBale(entering);
 }
 
 void BundleCollector::MeetBale(GameObject& bale) {
     const int standing = CountAndHide(bale, kBaleTag);
-    ShowButton(Bundle, "pickup Bundle");
+    Show(Bundle, "pickup Bundle");
     current = PercentOf(total - float(standing), total);
     ShowProgress(current);
     PayForItem();

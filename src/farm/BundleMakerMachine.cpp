@@ -22,7 +22,7 @@ void BundleMakerMachine::Start() { FirstCount(kItemTag); }
 
 void BundleMakerMachine::OnTriggerEnter(Collider& other) {
     GameObject& entering = other.gameObject();
-    if (entering.CompareTag("BushesGate") && !baling()) ShowButton(BushesBtn, "BushesBtn");
+    if (entering.CompareTag("BushesGate") && !baling()) Show(BushesBtn, "BushesBtn");
     if (entering.CompareTag(kItemTag) && baling()) MeetItem(entering);
 }
 

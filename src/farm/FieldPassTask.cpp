@@ -10,7 +10,7 @@ void FieldPassTask::Start() { FirstCount(rules_->itemTag); }
 void FieldPassTask::OnTriggerEnter(Collider& other) {
     GameObject& entering = other.gameObject();
     if (entering.CompareTag(rules_->gateTag) && !working()) {
-        ShowButton(taskButton, "task button");
+        Show(taskButton, "task button");
         if (!rules_->gateLogLine.empty()) log().Info(rules_->gateLogLine);
     }
     if (entering.CompareTag(rules_->itemTag) && working()) MeetItem(entering);

@@ -31,7 +31,6 @@ public:
     void Start() override;
     void OnTriggerEnter(Collider& other) override;
 
-    const FieldPassRules& rules() const { return *rules_; }
     virtual bool working() const = 0;
 
 protected:

@@ -50,8 +50,8 @@ void FieldTask::RerunMission() {
     if (GamePlayHandlerNew* session = Session("re-run the mission")) session->HandlMission();
 }
 
-void FieldTask::ShowButton(const Ref<GameObject>& button, const char* field) {
-    if (GameObject* b = button.get()) b->SetActive(true);
+void FieldTask::Show(const Ref<GameObject>& object, const char* field) {
+    if (GameObject* o = object.get()) o->SetActive(true);
     else log().Info(std::string(TypeName()) + ": no " + field + " to show");
 }
 

@@ -45,8 +45,8 @@ protected:
     void PayForItem();
     void CompleteLevel();
     void RerunMission();
-    // Shows the task button, or says that the scene gives none.
-    void ShowButton(const Ref<GameObject>& button, const char* field);
+    // Shows a task button or a part of the machine, or says that the scene gives none.
+    void Show(const Ref<GameObject>& object, const char* field);
 
 private:
     GamePlayHandlerNew* Session(const char* step);

@@ -57,7 +57,7 @@ void HarvestingHandler::SetReelSpinning(bool spinning) {
 void HarvestingHandler::OnTriggerEnter(Collider& other) {
     GameObject& entering = other.gameObject();
     if (entering.CompareTag("Crop Gate") && !StartHarvest_) {
-        ShowButton(HarvestingButton, "HarvestingButton");
+        Show(HarvestingButton, "HarvestingButton");
         log().Info("its crop gate");
     }
     if (entering.CompareTag(kCropTag) && StartHarvest_) MeetCrop(entering);
