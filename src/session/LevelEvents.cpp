@@ -4,7 +4,9 @@
 
 namespace furrow {
 
+namespace {
 std::string LevelEventName(int level, const std::string& what) { return "level " + std::to_string(level) + what; }
+} // namespace
 
 // Until the analytics service exists the event is a log line of its exact texts.
 void SendLevelEvent(Engine& engine, int level, const std::string& what) {

@@ -159,11 +159,12 @@ TEST_F(GamePlayHandlerNewTest, CompletionAdvancesPaysAndUnlocks) {
         SessionScene scene;
         if (c.level) scene.prefs().SetInt("CurrentLevel", c.level);
         if (c.totalLocks) scene.prefs().SetInt("totalLocks", c.totalLocks);
-        scene.prefs().SetInt("UserCash", 100);
+        const int cashBefore = c.level ? 100 : 0;  // a fresh profile has no cash key either
+        if (c.level) scene.prefs().SetInt("UserCash", cashBefore);
         scene.Build().ShowGameComplete();
         EXPECT_EQ(scene.prefs().GetInt("CurrentLevel"), c.nextLevel);
         EXPECT_EQ(scene.prefs().GetInt("totalLocks"), c.locksAfter);
-        EXPECT_EQ(scene.prefs().GetInt("UserCash"), 100 + c.cash);
+        EXPECT_EQ(scene.prefs().GetInt("UserCash"), cashBefore + c.cash);
         const std::string event = "level " + std::to_string(c.level ? c.level : 1) + "completed";
         EXPECT_EQ(scene.Lines("Analytics event \"" + event + "\" \"" + event + "\" \"completed\""), 1);
     }

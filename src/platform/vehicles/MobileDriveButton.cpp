@@ -6,6 +6,7 @@ namespace furrow {
 
 FURROW_REGISTER(MobileDriveButton, [](auto& t) {
     t.Field("control", &MobileDriveButton::control);
+    t.Property("pressed", &MobileDriveButton::pressed, &MobileDriveButton::SetPressed);
     t.Method("Press", &MobileDriveButton::Press);
     t.Method("Release", &MobileDriveButton::Release);
 });

@@ -15,6 +15,7 @@ public:
     DriveControl control = DriveControl::Gas;
 
     bool pressed() const { return pressed_; }
+    void SetPressed(bool pressed) { pressed_ = pressed; }
     void Press() { pressed_ = true; }
     void Release() { pressed_ = false; }
 
