@@ -5,7 +5,7 @@
 #include "session/TargetDestinationScript.h"
 
 #include "SessionFixture.h"
-#include "core/MenuRunFlags.h"
+#include "core/MenuReturn.h"
 #include "platform/engine/animation/Animation.h"
 #include "platform/engine/audio/Audio.h"
 #include "platform/engine/navigation/NavMeshAgent.h"
@@ -96,7 +96,7 @@ TEST_F(TriggersAndDialogs, NextOpensTheLevelSelectionWithoutAnAdAndHomeAsksForOn
     finish->NextButtonClicked();
     RunFor(0.02);
     EXPECT_EQ(scene(), "MyMenu");
-    EXPECT_TRUE(engine.Service<MenuRunFlags>().comingFromNextScreen);
+    EXPECT_TRUE(engine.Service<MenuReturn>().comingFromNextScreen);
     EXPECT_EQ(Lines(kInterstitialRequest), 0);
     engine.scenes().LoadSceneNow("Level");
     RunFor(0.02);
