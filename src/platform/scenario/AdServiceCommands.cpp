@@ -14,13 +14,15 @@ Command NotAvailableYet(std::string name, std::string usage, std::size_t minArgs
             }};
 }
 
+void AddAdServiceCommands(CommandTable& table) {
+    table.AddPlaceholder(NotAvailableYet("set ads", "set ads FORMAT BEHAVIOUR", 2, 2));
+    table.AddPlaceholder(NotAvailableYet("set remote", "set remote KEY VALUE", 2, 2));
+    table.AddPlaceholder(NotAvailableYet("set remote-fetch", "set remote-fetch ok|never", 1, 1));
+    table.AddPlaceholder(NotAvailableYet("expect event", "expect event \"NAME\" \"PARAMETER\" \"VALUE\"", 3, 3));
+}
+
 } // namespace
 
-void AddAdServiceCommands(CommandTable& table) {
-    table.Add(NotAvailableYet("set ads", "set ads FORMAT BEHAVIOUR", 2, 2));
-    table.Add(NotAvailableYet("set remote", "set remote KEY VALUE", 2, 2));
-    table.Add(NotAvailableYet("set remote-fetch", "set remote-fetch ok|never", 1, 1));
-    table.Add(NotAvailableYet("expect event", "expect event \"NAME\" \"PARAMETER\" \"VALUE\"", 3, 3));
-}
+const CommandFamily kAdServiceCommands(AddAdServiceCommands);
 
 } // namespace furrow
