@@ -18,4 +18,4 @@ struct ScenarioSetup {
     std::function<void(Engine&)> prepareEngine;
 };
 
-} // namespace furrow
+}  // namespace furrow
