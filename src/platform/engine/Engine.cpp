@@ -143,6 +143,7 @@ std::vector<GameObject*> Engine::ObjectsAtPath(std::string_view path) const {
 // --- life cycle ----------------------------------------------------------------
 
 void Engine::OnParentChanged(GameObject& go) {
+    if (physics_) physics_->ParentChanged(go);
     if (!go.built_) return;
     const GameObject* p = go.parent();
     SetActiveInHierarchy(go, go.activeSelf_ && (!p || p->activeInHierarchy_));
@@ -234,6 +235,7 @@ void Engine::Tick(double realSeconds) {
 }
 
 void Engine::RunStarts() {
+    if (pendingStart_.empty()) return;
     std::vector<Ref<Component>> starting;
     starting.swap(pendingStart_);
     for (const Ref<Component>& ref : starting) {
@@ -272,6 +274,7 @@ void Engine::RunFixedSteps() {
 void Engine::RunHook(const std::vector<Component*>& list, void (Component::*hook)(), const char* name) {
     // Components added during the loop wait for the next frame.
     const std::size_t n = list.size();
+    if (n == 0) return;
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = list[i];
         if (c->started_ && c->live_) Guard(*c, name, [&] { (c->*hook)(); });
@@ -299,6 +302,7 @@ void Engine::Destroy(Object* target) {
 }
 
 void Engine::FlushDestroyed() {
+    if (destroyQueue_.empty() && !needsCompaction_) return;
     while (!destroyQueue_.empty()) {
         std::vector<ObjectId> batch;
         batch.swap(destroyQueue_);
