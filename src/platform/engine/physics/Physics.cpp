@@ -55,7 +55,7 @@ void Physics::Register(Collider& collider) {
         volumes_.emplace_back();
     }
     Slot& s = slots_[index];
-    s.collider = &collider;
+    volumes_[index].collider = &collider;
     volumes_[index].object = &collider.gameObject();
     volumes_[index].serial = nextSerial_++;
     collider.slot_ = index;
@@ -172,13 +172,13 @@ void Physics::Sync() {
         Slot& s = slots_[index];
         if (!s.dirty) continue;
         s.dirty = false;
-        if (!s.collider) continue;
         Volume& v = volumes_[index];
+        if (!v.collider) continue;
         if (s.bodyStale) {
             s.bodyStale = false;
-            v.body = s.collider->attachedRigidbody();
+            v.body = v.collider->attachedRigidbody();
         }
-        v.trigger = s.collider->isTrigger();
+        v.trigger = v.collider->isTrigger();
         Reshape(index);
         if (v.dynamicIndex == kNone) Classify(index, /*changedWhileStatic=*/true);
     }
@@ -188,7 +188,7 @@ void Physics::Sync() {
 }
 
 bool Physics::IsCurrent(std::uint32_t slot, std::uint32_t serial) const {
-    return slots_[slot].collider && volumes_[slot].serial == serial;
+    return volumes_[slot].collider && volumes_[slot].serial == serial;
 }
 
 bool Physics::IsCurrent(const Contact& c) const {
@@ -211,7 +211,7 @@ Vector3 Physics::VelocityOf(std::uint32_t slot) const {
 void Physics::Reshape(std::uint32_t slot) {
     Slot& s = slots_[slot];
     Volume& v = volumes_[slot];
-    s.shape = s.collider->worldShape();
+    s.shape = v.collider->worldShape();
     v.bounds = s.shape.bounds();
     v.aligned = s.shape.IsAxisAlignedBox();
 }
@@ -373,10 +373,10 @@ void Physics::DeliverTrigger(const Contact& c) {
     for (const std::uint32_t side : {c.first, c.second}) {
         if (!IsCurrent(c)) return;
         const std::uint32_t otherSide = side == c.first ? c.second : c.first;
-        const Receivers to = ReceiversOf(*slots_[side].collider, volumes_[side].body);
+        const Receivers to = ReceiversOf(*volumes_[side].collider, volumes_[side].body);
         for (int i = 0; i < to.count; ++i) {
             if (!IsCurrent(c)) return;
-            Collider& other = *slots_[otherSide].collider;
+            Collider& other = *volumes_[otherSide].collider;
             engine_.SendToComponents(*to.objects[i], what, [&](Component& component) {
                 if (c.isNew) component.OnTriggerEnter(other);
                 else component.OnTriggerStay(other);
@@ -390,10 +390,10 @@ void Physics::DeliverCollision(const Contact& c) {
         if (!IsCurrent(c)) return;
         const bool isFirst = side == c.first;
         const std::uint32_t otherSide = isFirst ? c.second : c.first;
-        const Receivers to = ReceiversOf(*slots_[side].collider, volumes_[side].body);
+        const Receivers to = ReceiversOf(*volumes_[side].collider, volumes_[side].body);
         for (int i = 0; i < to.count; ++i) {
             if (!IsCurrent(c)) return;
-            Collider* other = slots_[otherSide].collider;
+            Collider* other = volumes_[otherSide].collider;
             const Rigidbody* otherBody = volumes_[otherSide].body;
             const Collision collision{other, otherBody ? &otherBody->gameObject() : &other->gameObject(),
                                       isFirst ? c.relativeVelocity : -c.relativeVelocity,
@@ -429,7 +429,7 @@ std::vector<Collider*> Physics::Overlap(const WorldShape& shape, bool includeTri
     std::sort(hits.begin(), hits.end(), [&](std::uint32_t a, std::uint32_t b) { return volumes_[a].serial < volumes_[b].serial; });
     std::vector<Collider*> colliders;
     colliders.reserve(hits.size());
-    for (std::uint32_t index : hits) colliders.push_back(slots_[index].collider);
+    for (std::uint32_t index : hits) colliders.push_back(volumes_[index].collider);
     return colliders;
 }
 

@@ -74,6 +74,7 @@ private:
     // a broadphase candidate costs one short record.
     struct Volume {
         Bounds bounds;
+        Collider* collider = nullptr;  // null while the slot is free
         GameObject* object = nullptr;  // the collider's
         Rigidbody* body = nullptr;
         std::uint32_t serial = 0;  // registration order; a collider that comes back gets a new one
@@ -82,7 +83,6 @@ private:
         bool aligned = false;  // a box that is not turned: its bounds are its shape
     };
     struct Slot {
-        Collider* collider = nullptr;  // null while the slot is free
         std::uint32_t nextOnObject = kNone;
         int moveStreak = 0;  // consecutive steps on which it moved
         std::int64_t lastMoveStep = -1;
