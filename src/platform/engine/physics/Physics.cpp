@@ -73,6 +73,7 @@ void Physics::Unregister(Collider& collider) {
     std::uint32_t* link = &collider.gameObject().firstColliderSlot_;
     while (*link != index) link = &slots_[*link].nextOnObject;
     *link = s.nextOnObject;
+    ReleaseShape(s);
     s = Slot{};
     volumes_[index] = Volume{};
     freeSlots_.push_back(index);
@@ -211,14 +212,40 @@ Vector3 Physics::VelocityOf(std::uint32_t slot) const {
 void Physics::Reshape(std::uint32_t slot) {
     Slot& s = slots_[slot];
     Volume& v = volumes_[slot];
-    s.shape = v.collider->worldShape();
-    v.bounds = s.shape.bounds();
-    v.aligned = s.shape.IsAxisAlignedBox();
+    const WorldShape shape = v.collider->worldShape();
+    v.bounds = shape.bounds();
+    v.aligned = shape.IsAxisAlignedBox();
+    if (v.aligned) {
+        ReleaseShape(s);
+        return;
+    }
+    if (s.shape == kNone) {
+        if (freeShapes_.empty()) {
+            s.shape = std::uint32_t(shapes_.size());
+            shapes_.emplace_back();
+        } else {
+            s.shape = freeShapes_.back();
+            freeShapes_.pop_back();
+        }
+    }
+    shapes_[s.shape] = shape;
+}
+
+void Physics::ReleaseShape(Slot& s) {
+    if (s.shape == kNone) return;
+    freeShapes_.push_back(s.shape);
+    s.shape = kNone;
+}
+
+WorldShape Physics::ShapeOf(std::uint32_t slot) const {
+    const Volume& v = volumes_[slot];
+    if (!v.aligned) return shapes_[slots_[slot].shape];
+    return WorldShape::Box(v.bounds.center(), Quaternion::identity(), v.bounds.size() * 0.5f);
 }
 
 Penetration Physics::PenetrationOf(std::uint32_t a, std::uint32_t b) const {
     if (volumes_[a].aligned && volumes_[b].aligned) return FindPenetration(volumes_[a].bounds, volumes_[b].bounds);
-    return FindPenetration(slots_[a].shape, slots_[b].shape);
+    return FindPenetration(ShapeOf(a), ShapeOf(b));
 }
 
 // --- the step ----------------------------------------------------------------------
@@ -422,7 +449,7 @@ std::vector<Collider*> Physics::Overlap(const WorldShape& shape, bool includeTri
     auto test = [&](std::uint32_t index) {
         const Volume& v = volumes_[index];
         if (!includeTriggers && v.trigger) return;
-        if (v.bounds.Intersects(area) && FindPenetration(shape, slots_[index].shape).overlapping) hits.push_back(index);
+        if (v.bounds.Intersects(area) && FindPenetration(shape, ShapeOf(index)).overlapping) hits.push_back(index);
     };
     grid_.Query(area, test);
     for (std::uint32_t index : dynamic_) test(index);

@@ -89,7 +89,8 @@ private:
         std::int64_t changedStep = -1;  // when it last changed as a static collider
         bool dirty = false;             // pose or shape may have changed
         bool bodyStale = true;          // its attached body may have changed
-        WorldShape shape;
+        // In shapes_ for spheres and turned boxes; an unturned box is its bounds.
+        std::uint32_t shape = kNone;
     };
     struct Contact {
         std::uint64_t key;  // both serials, lower first: the event order
@@ -123,6 +124,8 @@ private:
     bool IsUndisturbedStaticPair(const Contact& c) const;
     Vector3 VelocityOf(std::uint32_t slot) const;
     void Reshape(std::uint32_t slot);
+    void ReleaseShape(Slot& s);
+    WorldShape ShapeOf(std::uint32_t slot) const;
     Penetration PenetrationOf(std::uint32_t a, std::uint32_t b) const;
 
     // Brings every cached volume up to date with the transforms.
@@ -142,6 +145,8 @@ private:
     Engine& engine_;
     std::vector<Slot> slots_;
     std::vector<Volume> volumes_;  // beside slots_, same index
+    std::vector<WorldShape> shapes_;
+    std::vector<std::uint32_t> freeShapes_;
     std::vector<std::uint32_t> freeSlots_;
     std::uint32_t nextSerial_ = 1;
     std::vector<Rigidbody*> bodies_;  // registration order
