@@ -234,8 +234,7 @@ void Engine::Tick(double realSeconds) {
     prefs_->Tick(time_.unscaledTime);
 }
 
-void Engine::RunStarts() {
-    if (pendingStart_.empty()) return;
+void Engine::StartPending() {
     std::vector<Ref<Component>> starting;
     starting.swap(pendingStart_);
     for (const Ref<Component>& ref : starting) {
@@ -271,10 +270,9 @@ void Engine::RunFixedSteps() {
     time_.deltaTime = frameDelta;
 }
 
-void Engine::RunHook(const std::vector<Component*>& list, void (Component::*hook)(), const char* name) {
+void Engine::CallHook(const std::vector<Component*>& list, void (Component::*hook)(), const char* name) {
     // Components added during the loop wait for the next frame.
     const std::size_t n = list.size();
-    if (n == 0) return;
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = list[i];
         if (c->started_ && c->live_) Guard(*c, name, [&] { (c->*hook)(); });
@@ -301,8 +299,7 @@ void Engine::Destroy(Object* target) {
     destroyQueue_.push_back(target->id());
 }
 
-void Engine::FlushDestroyed() {
-    if (destroyQueue_.empty() && !needsCompaction_) return;
+void Engine::FlushQueue() {
     while (!destroyQueue_.empty()) {
         std::vector<ObjectId> batch;
         batch.swap(destroyQueue_);
