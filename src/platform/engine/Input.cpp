@@ -1,6 +1,13 @@
 #include "platform/engine/Input.h"
 
+#include "platform/engine/reflection/EnumInfo.h"
+#include "platform/engine/reflection/TypeRegistry.h"
+
 #include <array>
+#include <cstdint>
+#include <typeindex>
+#include <utility>
+#include <vector>
 
 namespace furrow {
 
@@ -28,6 +35,16 @@ std::string KeyName(KeyCode key) {
     if (key >= KeyCode::Alpha0 && key <= KeyCode::Alpha9) return std::string(1, char('0' + (k - int(KeyCode::Alpha0))));
     return "None";
 }
+
+namespace {
+// Scene files name keys as the scenario scripts do ("C", "Space", "7").
+[[maybe_unused]] const bool kKeyNamesRegistered = [] {
+    std::vector<std::pair<std::string, std::int64_t>> names;
+    for (int k = 0; k < int(KeyCode::Count); ++k) names.emplace_back(KeyName(KeyCode(k)), k);
+    TypeRegistry::AddEnum(typeid(KeyCode), EnumInfo(std::move(names)));
+    return true;
+}();
+} // namespace
 
 void Input::Press(KeyCode key) {
     if (!held_.test(Index(key))) down_.set(Index(key));

@@ -46,6 +46,19 @@ public:
         return *this;
     }
 
+    // A field of a plain settings record that T holds, named like
+    // "orbitSettings.distance": t.Field("orbitSettings.distance",
+    // &Cam::orbitSettings, &CameraOrbitSettings::distance).
+    template <class R, class V, class B>
+        requires std::is_base_of_v<B, T>
+    TypeBuilder& Field(std::string name, R B::*record, V R::*member) {
+        const ValueType& type = ValueTypeOf<V>();
+        info_->AddField(FieldInfo(std::move(name), type, &IsInstance, [record, member, &type](Component& c) {
+            return FieldValue(type, &((static_cast<T&>(c).*record).*member));
+        }));
+        return *this;
+    }
+
     // A value read through `getter` and written through `setter`, declared in
     // T or a base. Scene files and scripts see it as a field of that type.
     template <class B, class G, class S>

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/math/Vector2.h"
+
+#include <vector>
+
+namespace furrow {
+
+// One marker as the radar shows it: pixels from the radar's centre, x to the
+// right and y up, with the player's heading pointing up.
+struct RadarBlip {
+    Vector2 position;
+    Color color;
+    bool onEdge = false;
+};
+
+// A round radar centred on the player: markers within `range` world units
+// appear within `radius` pixels of the centre, turned with the player's
+// heading. The front end draws the disc and the blips.
+class RadarMinimap : public Component {
+    FURROW_COMPONENT(RadarMinimap)
+
+public:
+    // The machine the radar is centred on; the farm camera sets it when the
+    // player switches machines.
+    Ref<GameObject> player;
+    float range = 100;
+    float radius = 80;
+
+    // Empty without a player.
+    std::vector<RadarBlip> Blips() const;
+};
+
+} // namespace furrow

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/engine/Ref.h"
+
+namespace furrow {
+
+class Engine;
+class GameObject;
+
+// Shows or hides a dialog object the scene may have left unset.
+void SetActive(const Ref<GameObject>& object, bool active);
+
+// The interstitial of a dialog button, asked for only when the player has not
+// bought the game free of ads ("No_Ads" 0).
+void ShowInterstitialUnlessAdFree(Engine& engine);
+
+// Reloads the gameplay scene that is playing.
+void ReloadCurrentScene(Engine& engine);
+
+} // namespace furrow

@@ -1,0 +1,37 @@
+#include "session/GameFailHandler.h"
+
+#include "core/SceneNames.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/scene/SceneManager.h"
+#include "platform/engine/physics/Collider.h"
+#include "platform/engine/reflection/TypeBuilder.h"
+#include "session/GamePlayHandlerNew.h"
+#include "session/DialogActions.h"
+#include "session/SessionTags.h"
+
+namespace furrow {
+
+void GameFailHandler::OnTriggerEnter(Collider& other) {
+    if (!isFail || !other.gameObject().CompareTag(SessionTags::Player)) return;
+    isFail = false;
+    if (GamePlayHandlerNew* session = GamePlayHandlerNew::instance(engine())) session->GameOverAD();
+    else log().Info("GameFailHandler: no level session to fail");
+}
+
+void GameFailHandler::HomeButtonClicked() {
+    engine().scenes().LoadScene(SceneNames::MyMenu);
+    ShowInterstitialUnlessAdFree(engine());
+}
+
+void GameFailHandler::RestartButtonClicked() {
+    ShowInterstitialUnlessAdFree(engine());
+    ReloadCurrentScene(engine());
+}
+
+FURROW_REGISTER(GameFailHandler, [](auto& t) {
+    t.Field("isFail", &GameFailHandler::isFail);
+    t.Method("HomeButtonClicked", &GameFailHandler::HomeButtonClicked);
+    t.Method("RestartButtonClicked", &GameFailHandler::RestartButtonClicked);
+});
+
+} // namespace furrow

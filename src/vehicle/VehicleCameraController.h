@@ -1,0 +1,76 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/math/Vector3.h"
+#include "vehicle/CameraOrbitSettings.h"
+#include "vehicle/CameraSmoothFollowSettings.h"
+
+#include <vector>
+
+namespace furrow {
+
+class Engine;
+class FuelSystem;
+class GamePlayHandlerNew;
+
+// The farm levels' camera. It decides which of the level's machines the
+// player drives (the others stand parked and frozen), follows that machine
+// with a fixed, a smooth-follow or an orbit view, and sells the fuel refill
+// and pays the video reward of the level.
+class VehicleCameraController : public Component {
+    FURROW_COMPONENT(VehicleCameraController)
+
+public:
+    enum Mode { FixedMode = 0, SmoothFollowMode = 1, OrbitMode = 2 };
+
+    // The first controller created in this run, or null.
+    static VehicleCameraController* instance(Engine& engine);
+
+    int mode = SmoothFollowMode;
+    Ref<GameObject> harvesterPosInLevel2;  // where machine 1 stands parked in level 2
+    Ref<GameObject> target;                // the followed machine
+    std::vector<Ref<GameObject>> Machines;  // in button order; index 1 is the harvester
+    int counter = 0;                       // the controlled machine's index in Machines
+    Ref<GameObject> targetFixedPosition;   // the fixed view's anchor; the machine itself when unset
+    KeyCode changeCameraKey = KeyCode::C;
+    CameraOrbitSettings orbitSettings;
+    CameraSmoothFollowSettings smoothFollowSettings;
+    Ref<GameObject> CurrentVehicle;
+    int m_prevMode = SmoothFollowMode;
+    bool isfilled = false;  // a paid refill has filled the tank: no more are sold in this level
+
+    Vector3 m_smoothLastPos;
+    Vector3 m_smoothVelocity;
+    float m_smoothTargetAngle = 0;
+    float m_orbitX = 0;
+    float m_orbitY = 0;
+    float m_orbitDistance = 0;
+
+    void SelectTargetTransform();
+    void counterController();
+    void Change_Camera();
+    void RefillFuel();
+    void buy_coins();
+
+    void ResetSmoothFollow();
+    void InitializeMouseOrbit();
+    void DoFixedCamera();
+    void DoSmoothFollow();
+    void DoMouseOrbit();
+
+    void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+    void LateUpdate() override;
+
+private:
+    // The session and the driven machine's tank, or null with a log line.
+    GamePlayHandlerNew* Session(const char* operation) const;
+    FuelSystem* CurrentTank(const char* operation) const;
+    void ParkHarvester();
+};
+
+} // namespace furrow

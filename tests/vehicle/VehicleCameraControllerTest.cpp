@@ -1,0 +1,430 @@
+#include "vehicle/VehicleCameraController.h"
+
+#include "core/SceneTestSupport.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/HeadlessClock.h"
+#include "platform/engine/physics/Rigidbody.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/minimap/RadarMinimap.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/vehicles/CameraSetting.h"
+#include "platform/vehicles/CarController.h"
+#include "platform/vehicles/MobileButtonPanel.h"
+#include "session/FuelSystem.h"
+#include "session/GamePlayHandlerNew.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace furrow::test {
+namespace {
+
+// A farm level: the session with its not-enough-money notice, a radar, the
+// farm camera and machines that each carry what the camera switches.
+struct FarmCamera : ::testing::Test {
+    FarmCamera() {
+        engine.log().SetEcho(false);
+        session = engine.CreateObject("Session").AddComponent<GamePlayHandlerNew>();
+        notice = &engine.CreateObject("NotEnoughMoney");
+        notice->SetActive(false);
+        session->NotEnoughMoney = notice;
+        radar = engine.CreateObject("Radar").AddComponent<RadarMinimap>();
+        farm = engine.CreateObject("FarmCamera").AddComponent<VehicleCameraController>();
+    }
+    GameObject& AddMachine(float fuel = 50) {
+        const int n = int(machines.size());
+        GameObject& machine = engine.CreateObject("Machine" + std::to_string(n));
+        machine.transform().SetPosition({float(n) * 10, 0, 0});
+        machine.AddComponent<Rigidbody>()->SetUseGravity(false);
+        machine.AddComponent<CarController>();
+        auto* tank = machine.AddComponent<FuelSystem>();
+        tank->startFuel = fuel;
+        tank->fuelIndicatorTxt = engine.CreateObject("FuelLabel", &machine.transform()).AddComponent<Text>();
+        auto* framing = machine.AddComponent<CameraSetting>();
+        framing->Height = 4 + float(n);
+        framing->Distance = 8 + float(n);
+        framing->viewHeightRatio = 0.25f * float(n + 1);
+        farm->Machines.emplace_back(&machine);
+        machines.push_back(&machine);
+        return machine;
+    }
+    void AddFleet(int count) {
+        for (int i = 0; i < count; ++i) AddMachine();
+    }
+    void Frames(int n) { HeadlessClock(engine).RunFrames(n); }
+    static bool Controlled(const GameObject& machine) {
+        return machine.GetComponent<CarController>()->canControl && !machine.GetComponent<Rigidbody>()->isKinematic();
+    }
+    static bool Parked(const GameObject& machine) {
+        return !machine.GetComponent<CarController>()->canControl && machine.GetComponent<Rigidbody>()->isKinematic();
+    }
+    static GameObject& Label(const GameObject& machine) {
+        return machine.GetComponent<FuelSystem>()->fuelIndicatorTxt->gameObject();
+    }
+    FuelSystem& Tank(int machine) { return *machines[std::size_t(machine)]->GetComponent<FuelSystem>(); }
+    void PressKey(KeyCode key) {
+        engine.input().Press(key);
+        Frames(1);
+        engine.input().Release(key);
+        Frames(1);
+    }
+
+    Engine engine;
+    GamePlayHandlerNew* session = nullptr;
+    GameObject* notice = nullptr;
+    RadarMinimap* radar = nullptr;
+    VehicleCameraController* farm = nullptr;
+    std::vector<GameObject*> machines;
+};
+
+TEST_F(FarmCamera, TheFirstControllerIsTheInstance) {
+    auto* second = engine.CreateObject("SecondCamera").AddComponent<VehicleCameraController>();
+    EXPECT_EQ(VehicleCameraController::instance(engine), farm);
+    engine.Destroy(farm->gameObject());
+    Frames(1);
+    EXPECT_EQ(VehicleCameraController::instance(engine), nullptr);
+    EXPECT_NE(second, nullptr);
+}
+
+TEST_F(FarmCamera, AFifthOfASecondInMachineZeroIsDrivenAndTheOthersStandParked) {
+    AddFleet(4);
+    RunSeconds(engine, 0.15);
+    EXPECT_FALSE(farm->CurrentVehicle);
+    RunSeconds(engine, 0.1);
+    EXPECT_EQ(farm->CurrentVehicle.get(), machines[0]);
+    EXPECT_EQ(farm->target.get(), machines[0]);
+    EXPECT_TRUE(Controlled(*machines[0]));
+    EXPECT_TRUE(Label(*machines[0]).activeSelf());
+    for (int i = 1; i < 4; ++i) {
+        EXPECT_TRUE(Parked(*machines[std::size_t(i)])) << i;
+        EXPECT_FALSE(Label(*machines[std::size_t(i)]).activeSelf()) << i;
+    }
+    EXPECT_EQ(farm->smoothFollowSettings.height, 4);
+    EXPECT_EQ(farm->smoothFollowSettings.distance, 8);
+    EXPECT_EQ(farm->smoothFollowSettings.viewHeightRatio, 0.25f);
+    EXPECT_EQ(radar->player.get(), machines[0]);
+}
+
+// The switch button, pressed again and again, for fleets of several sizes.
+TEST_F(FarmCamera, TheSwitchButtonCyclesOverAtMostFourMachines) {
+    struct Case {
+        int machines;
+        std::vector<int> counters;  // after each press
+    };
+    for (const Case& c : {Case{4, {1, 2, 3, 0}}, Case{2, {1, 0, 1}}, Case{6, {1, 2, 3, 0, 1}}, Case{1, {0, 0}}}) {
+        SCOPED_TRACE(std::to_string(c.machines) + " machines");
+        Engine fresh;
+        fresh.log().SetEcho(false);
+        auto* camera = fresh.CreateObject("FarmCamera").AddComponent<VehicleCameraController>();
+        GameObject& drive = fresh.CreateObject("DriveControls");
+        auto* panel = drive.AddComponent<MobileButtonPanel>();
+        std::vector<GameObject*> fleet;
+        for (int i = 0; i < c.machines; ++i) {
+            fleet.push_back(&fresh.CreateObject("Machine" + std::to_string(i)));
+            fleet.back()->AddComponent<Rigidbody>()->SetUseGravity(false);
+            fleet.back()->AddComponent<CarController>();
+            fleet.back()->AddComponent<FuelSystem>();
+            fleet.back()->AddComponent<CameraSetting>();
+            camera->Machines.emplace_back(fleet.back());
+        }
+        panel->controlledCars.emplace_back(fleet[0]->GetComponent<CarController>());
+        RunSeconds(fresh, 0.3);
+        for (const int expected : c.counters) {
+            camera->counterController();
+            EXPECT_EQ(camera->counter, expected);
+            EXPECT_EQ(camera->CurrentVehicle.get(), fleet[std::size_t(expected)]);
+            EXPECT_EQ(panel->controlledCars.front().get(), fleet[std::size_t(expected)]->GetComponent<CarController>());
+            for (int i = 0; i < c.machines; ++i)
+                EXPECT_EQ(Controlled(*fleet[std::size_t(i)]), i == expected) << "machine " << i;
+        }
+    }
+}
+
+TEST_F(FarmCamera, InLevelTwoTheHarvesterStaysParkedAtItsSpotEvenWhenSelected) {
+    for (const int level : {1, 2}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        Engine fresh;
+        fresh.log().SetEcho(false);
+        fresh.prefs().SetInt("CurrentLevel", level);
+        auto* camera = fresh.CreateObject("FarmCamera").AddComponent<VehicleCameraController>();
+        GameObject& spot = fresh.CreateObject("HarvesterSpot");
+        spot.transform().SetPositionAndRotation({50, 0, 60}, Quaternion::Euler(0, 90, 0));
+        camera->harvesterPosInLevel2 = &spot;
+        std::vector<GameObject*> fleet;
+        for (int i = 0; i < 4; ++i) {
+            fleet.push_back(&fresh.CreateObject("Machine" + std::to_string(i)));
+            fleet.back()->AddComponent<Rigidbody>()->SetUseGravity(false);
+            fleet.back()->AddComponent<CarController>();
+            fleet.back()->AddComponent<FuelSystem>();
+            fleet.back()->AddComponent<CameraSetting>();
+            camera->Machines.emplace_back(fleet.back());
+        }
+        GameObject& harvester = *fleet[1];
+        RunSeconds(fresh, 0.3);
+        camera->counterController();
+        EXPECT_EQ(camera->CurrentVehicle.get(), &harvester);
+        EXPECT_EQ(Parked(harvester), level == 2);
+        EXPECT_EQ(Controlled(harvester), level != 2);
+        EXPECT_EQ(Vector3::Distance(harvester.transform().position(), {50, 0, 60}) < 1e-4f, level == 2);
+        RunSeconds(fresh, 1);
+        EXPECT_EQ(Vector3::Distance(harvester.transform().position(), {50, 0, 60}) < 1e-4f, level == 2);
+    }
+}
+
+TEST_F(FarmCamera, AMachineWithoutItsPartsStopsTheSelectionThere) {
+    AddFleet(4);
+    GameObject& broken = engine.CreateObject("Broken");
+    broken.AddComponent<Rigidbody>();
+    broken.AddComponent<CarController>();
+    farm->Machines[2] = &broken;
+    RunSeconds(engine, 0.3);
+    EXPECT_TRUE(Controlled(*machines[0]));
+    EXPECT_TRUE(Parked(*machines[1]));
+    EXPECT_TRUE(machines[3]->GetComponent<CarController>()->canControl);  // never reached
+    EXPECT_TRUE(engine.log().Contains("VehicleCameraController: machine 2 lacks a rigid body, car controller, fuel "
+                                      "system or camera setting; the selection stops there"));
+}
+
+TEST_F(FarmCamera, NoMachinesMeansNoSelectionAndALogLine) {
+    RunSeconds(engine, 0.3);
+    farm->counterController();
+    EXPECT_EQ(farm->counter, 0);
+    EXPECT_FALSE(farm->CurrentVehicle);
+    EXPECT_TRUE(engine.log().Contains("VehicleCameraController: there is no machine 0 among the 0 Machines"));
+}
+
+TEST_F(FarmCamera, DriveControlsWithNoListedCarsAreLeftAsTheyAre) {
+    AddFleet(4);
+    auto* panel = engine.CreateObject("DriveControls").AddComponent<MobileButtonPanel>();
+    RunSeconds(engine, 0.3);
+    farm->counterController();
+    EXPECT_TRUE(panel->controlledCars.empty());
+    EXPECT_TRUE(Controlled(*machines[1]));
+    EXPECT_TRUE(engine.log().Contains(
+        "VehicleCameraController: the drive controls list no controlled cars; they are left as they are"));
+}
+
+TEST_F(FarmCamera, RefillSellsFiftyForTwoThousandCoinsAndOnlyOneThatFillsTheTank) {
+    struct Case {
+        int coins;
+        float fuel;
+        float fuelAfter;
+        int coinsAfter;
+        bool notice;
+        bool filled;
+    };
+    const std::vector<Case> cases = {
+        {1999, 30, 30, 1999, true, false},   // too few coins
+        {2000, 30, 80, 0, false, false},
+        {2000, 50, 100, 0, false, false},    // exactly full is not more than full
+        {2000, 70, 100, 0, false, true},
+        {5000, 90, 100, 3000, false, true},  // 140 is stored as 100 and still costs 2000
+        {5000, 100, 100, 5000, true, false}, // a full tank is not sold fuel
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.coins) + " coins, tank at " + std::to_string(c.fuel));
+        Engine fresh;
+        fresh.log().SetEcho(false);
+        fresh.prefs().SetInt("Coins", c.coins);
+        auto* level = fresh.CreateObject("Session").AddComponent<GamePlayHandlerNew>();
+        GameObject& notEnough = fresh.CreateObject("NotEnoughMoney");
+        notEnough.SetActive(false);
+        level->NotEnoughMoney = &notEnough;
+        auto* camera = fresh.CreateObject("FarmCamera").AddComponent<VehicleCameraController>();
+        GameObject& machine = fresh.CreateObject("Tractor");
+        machine.AddComponent<Rigidbody>()->SetUseGravity(false);
+        machine.AddComponent<CarController>();
+        auto* tank = machine.AddComponent<FuelSystem>();
+        tank->startFuel = c.fuel;
+        tank->fuelIndicatorTxt = fresh.CreateObject("FuelLabel", &machine.transform()).AddComponent<Text>();
+        machine.AddComponent<CameraSetting>();
+        camera->Machines = {&machine};
+        RunSeconds(fresh, 0.3);
+
+        camera->RefillFuel();
+        EXPECT_EQ(tank->startFuel, c.fuelAfter);
+        EXPECT_EQ(fresh.prefs().GetInt("Coins", 0), c.coinsAfter);
+        EXPECT_EQ(notEnough.activeSelf(), c.notice);
+        EXPECT_EQ(camera->isfilled, c.filled);
+        EXPECT_EQ(tank->fuelIndicatorTxt->text(), std::to_string(int(c.fuelAfter)) + " %");
+
+        // Once a refill has filled the tank, the level sells no more, whatever the coins.
+        notEnough.SetActive(false);
+        fresh.prefs().SetInt("Coins", 9000);
+        tank->startFuel = 10;
+        camera->RefillFuel();
+        EXPECT_EQ(tank->startFuel, c.filled ? 10 : 60);
+        EXPECT_EQ(notEnough.activeSelf(), c.filled);
+    }
+}
+
+TEST_F(FarmCamera, ANeverSavedCoinCountBuysNoFuel) {
+    AddMachine(30);
+    RunSeconds(engine, 0.3);
+    farm->RefillFuel();
+    EXPECT_EQ(Tank(0).startFuel, 30);
+    EXPECT_TRUE(notice->activeSelf());
+}
+
+TEST_F(FarmCamera, TheVideoRewardPaysAThousandThroughTheRegisteredMethod) {
+    AddMachine(0);
+    engine.prefs().SetInt("Coins", 500);
+    RunSeconds(engine, 0.3);
+    session->CashReward();
+    EXPECT_EQ(engine.prefs().GetInt("Coins", 0), 1500);
+    EXPECT_EQ(Tank(0).fuelIndicatorTxt->text(), "0 %");
+}
+
+TEST_F(FarmCamera, CoinsAreNeitherPaidNorChargedWithoutADrivenMachineOrASession) {
+    AddMachine(30);
+    engine.prefs().SetInt("Coins", 5000);
+    farm->buy_coins();  // before the selection: nothing is driven yet
+    farm->RefillFuel();
+    EXPECT_EQ(engine.prefs().GetInt("Coins", 0), 5000);
+    EXPECT_TRUE(engine.log().Contains("VehicleCameraController: buy_coins without a driven machine; no coins change"));
+
+    RunSeconds(engine, 0.3);
+    engine.Destroy(session->gameObject());
+    Frames(1);
+    farm->buy_coins();
+    farm->RefillFuel();
+    EXPECT_EQ(engine.prefs().GetInt("Coins", 0), 5000);
+    EXPECT_EQ(Tank(0).startFuel, 30);
+    EXPECT_TRUE(engine.log().Contains("VehicleCameraController: RefillFuel without a level session; no coins change"));
+}
+
+TEST_F(FarmCamera, TheCameraKeyCyclesThreeModesAndTheButtonTogglesFollowAndOrbit) {
+    struct Case {
+        int mode;
+        int afterKey;
+        int afterButton;
+    };
+    AddFleet(1);
+    RunSeconds(engine, 0.3);
+    for (const Case c : {Case{0, 1, 0}, Case{1, 2, 2}, Case{2, 0, 1}}) {
+        SCOPED_TRACE("mode " + std::to_string(c.mode));
+        farm->mode = c.mode;
+        PressKey(KeyCode::C);
+        EXPECT_EQ(farm->mode, c.afterKey);
+        EXPECT_EQ(farm->m_prevMode, c.afterKey);
+        farm->mode = c.mode;
+        farm->Change_Camera();
+        EXPECT_EQ(farm->mode, c.afterButton);
+    }
+}
+
+TEST_F(FarmCamera, SmoothFollowSettlesBehindAndAboveAStandingMachine) {
+    GameObject& machine = AddMachine();
+    machine.transform().SetPosition({0, 0, 0});
+    RunSeconds(engine, 6);
+    const Transform& camera = farm->transform();
+    // Distance 8 behind, height 4 above, looking at a quarter of the height.
+    EXPECT_NEAR(camera.position().x, 0, 1e-3);
+    EXPECT_NEAR(camera.position().y, 4, 1e-3);
+    EXPECT_NEAR(camera.position().z, -8, 1e-3);
+    const Vector3 look = (Vector3{0, 1, 0} - camera.position()).normalized();
+    EXPECT_GT(Vector3::Dot(camera.forward(), look), 0.99999f);
+}
+
+TEST_F(FarmCamera, SmoothFollowTurnsTowardsWhereTheMachineGoesUnlessToldToKeepItsHeading) {
+    for (const bool followVelocity : {true, false}) {
+        SCOPED_TRACE(followVelocity ? "follows the velocity" : "keeps the heading");
+        Engine fresh;
+        fresh.log().SetEcho(false);
+        auto* camera = fresh.CreateObject("FarmCamera").AddComponent<VehicleCameraController>();
+        camera->smoothFollowSettings.followVelocity = followVelocity;
+        GameObject& machine = fresh.CreateObject("Tractor");
+        machine.AddComponent<Rigidbody>()->SetKinematic(true);
+        machine.AddComponent<CarController>()->SetCanControl(false);
+        machine.AddComponent<FuelSystem>();
+        machine.AddComponent<CameraSetting>();
+        camera->Machines = {&machine};
+        HeadlessClock clock(fresh);
+        clock.RunFrames(20);
+        for (int frame = 0; frame < 600; ++frame) {  // sliding east at 6 m/s, still facing north
+            machine.transform().Translate({0.1f, 0, 0});
+            clock.RunFrames(1);
+        }
+        const Vector3 offset = camera->transform().position() - machine.transform().position();
+        if (followVelocity) {
+            EXPECT_NEAR(camera->m_smoothTargetAngle, 90, 0.5);
+            EXPECT_LT(offset.x, -9);
+        } else {
+            EXPECT_EQ(camera->m_smoothTargetAngle, 0);
+            EXPECT_LT(offset.z, -9);
+        }
+    }
+}
+
+TEST_F(FarmCamera, APausedFrameKeepsTheFollowCameraWhereItWas) {
+    AddMachine();
+    RunSeconds(engine, 2);
+    const Vector3 before = farm->transform().position();
+    engine.SetTimeScale(0);
+    machines[0]->transform().Translate({3, 0, 4});  // moved by a script while paused
+    Frames(3);
+    EXPECT_TRUE(std::isfinite(farm->m_smoothVelocity.x));
+    EXPECT_TRUE(std::isfinite(farm->m_smoothTargetAngle));
+    EXPECT_TRUE(std::isfinite(farm->transform().position().x));
+    engine.SetTimeScale(1);
+    Frames(1);
+    EXPECT_TRUE(std::isfinite(farm->transform().position().x));
+    EXPECT_NE(farm->transform().position(), before);
+}
+
+TEST_F(FarmCamera, OrbitKeepsItsAngleAndDistanceWithinTheirLimits) {
+    struct Case {
+        float distance;
+        float pointerY;
+        float distanceAfter;
+        float pitchAfter;
+    };
+    AddFleet(1);
+    RunSeconds(engine, 0.3);
+    for (const Case c : {Case{2, -100, 5, 80}, Case{100, 100, 50, -20}, Case{20, -4, 20, 10}}) {
+        SCOPED_TRACE("distance " + std::to_string(c.distance));
+        farm->mode = VehicleCameraController::OrbitMode;
+        farm->m_orbitY = 0;
+        farm->orbitSettings.distance = c.distance;
+        engine.input().SetAxis("Mouse Y", c.pointerY);
+        Frames(1);
+        engine.input().SetAxis("Mouse Y", 0);
+        RunSeconds(engine, 6);
+        EXPECT_EQ(farm->orbitSettings.distance, c.distanceAfter);
+        EXPECT_EQ(farm->m_orbitY, c.pitchAfter);
+        const Vector3 away = farm->transform().position() - machines[0]->transform().position();
+        EXPECT_NEAR(away.magnitude(), c.distanceAfter, 1e-2);
+        EXPECT_NEAR(farm->transform().eulerAngles().x, Mathf::Repeat(c.pitchAfter, 360), 1e-2);
+    }
+}
+
+TEST_F(FarmCamera, OrbitStartsFromTheCamerasOwnSignedPitchAndYaw) {
+    Engine fresh;
+    fresh.log().SetEcho(false);
+    GameObject& cameraObject = fresh.CreateObject("FarmCamera");
+    cameraObject.transform().SetEulerAngles({-10, 30, 0});  // looking a little up
+    auto* camera = cameraObject.AddComponent<VehicleCameraController>();
+    EXPECT_NEAR(camera->m_orbitY, -10, 1e-3);
+    EXPECT_NEAR(camera->m_orbitX, 30, 1e-3);
+    EXPECT_EQ(camera->m_orbitDistance, 10);
+}
+
+TEST_F(FarmCamera, TheFixedViewTakesItsAnchorOrElseTheMachine) {
+    GameObject& machine = AddMachine();
+    machine.transform().SetPositionAndRotation({5, 1, 2}, Quaternion::Euler(0, 45, 0));
+    farm->mode = VehicleCameraController::FixedMode;
+    RunSeconds(engine, 0.3);
+    EXPECT_EQ(farm->transform().position(), machine.transform().position());
+    GameObject& anchor = engine.CreateObject("Anchor");
+    anchor.transform().SetPositionAndRotation({-3, 12, 7}, Quaternion::Euler(30, 0, 0));
+    farm->targetFixedPosition = &anchor;
+    Frames(1);
+    EXPECT_EQ(farm->transform().position(), (Vector3{-3, 12, 7}));
+    EXPECT_LT(Quaternion::Angle(farm->transform().rotation(), anchor.transform().rotation()), 1e-3f);
+}
+
+} // namespace
+} // namespace furrow::test
