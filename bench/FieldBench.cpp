@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/engine/Time.h"
-#include "platform/engine/physics/FieldSweep.h"
+#include "platform/fieldsweep/FieldSweep.h"
 
 namespace furrow {
 namespace {

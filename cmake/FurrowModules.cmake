@@ -1,26 +1,46 @@
 # One object library per source folder, picked up by globbing so that adding a
-# file never needs a CMake edit. Modules whose folder does not exist yet are
-# skipped; their dependants simply do not see them.
+# file never needs a CMake edit.
+#
+#   furrow_module(NAME DIR folder [DEPS ...] [WINDOW_ONLY | BENCH_ONLY] [COMING])
+#
+# A declared folder must hold sources, and every furrow_ dependency must be a
+# module declared before it: anything else stops the configure. A module that
+# is planned but whose folder does not exist yet is marked COMING; it is
+# skipped (and said so) until the folder appears, and then COMING must go.
+option(FURROW_WERROR "Treat compiler warnings as errors (CI turns it on)" OFF)
 set(FURROW_WARNINGS -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual)
+if(FURROW_WERROR)
+  list(APPEND FURROW_WARNINGS -Werror)
+endif()
 set(FURROW_MODULES "" CACHE INTERNAL "")
 
 function(furrow_module name)
-  cmake_parse_arguments(M "WINDOW_ONLY" "DIR" "DEPS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${M_DIR}/*.cpp)
-  if(NOT sources)
+  cmake_parse_arguments(M "WINDOW_ONLY;BENCH_ONLY;COMING" "DIR" "DEPS" ${ARGN})
+  set(folder ${PROJECT_SOURCE_DIR}/src/${M_DIR})
+  if(M_COMING)
+    if(EXISTS ${folder})
+      message(FATAL_ERROR "src/${M_DIR} exists now: drop COMING from furrow_module(${name} ...)")
+    endif()
+    message(STATUS "Module ${name}: src/${M_DIR} is coming, not built yet")
     return()
+  endif()
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  if(NOT sources)
+    message(FATAL_ERROR "Module ${name}: src/${M_DIR} has no .cpp files (mark a module still to be written COMING)")
   endif()
   set(target furrow_${name})
   add_library(${target} OBJECT ${sources})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_compile_options(${target} PRIVATE ${FURROW_WARNINGS})
   foreach(dep IN LISTS M_DEPS)
-    if(TARGET ${dep} OR NOT dep MATCHES "^furrow_")
-      target_link_libraries(${target} PUBLIC ${dep})
+    if(dep MATCHES "^furrow_" AND NOT TARGET ${dep})
+      message(FATAL_ERROR "Module ${name} needs ${dep}, which is not built: declare it first, or mark ${name} COMING too")
     endif()
+    target_link_libraries(${target} PUBLIC ${dep})
   endforeach()
-  # The window front end stays out of tests and benchmarks.
-  if(NOT M_WINDOW_ONLY)
+  # The window front end and the benchmark workload stay out of the tests;
+  # what needs them links them by name.
+  if(NOT M_WINDOW_ONLY AND NOT M_BENCH_ONLY)
     set(FURROW_MODULES ${FURROW_MODULES} ${target} CACHE INTERNAL "")
   endif()
 endfunction()

@@ -1,6 +1,6 @@
 #include "app/FieldBenchCommand.h"
 
-#include "platform/engine/physics/FieldSweep.h"
+#include "platform/fieldsweep/FieldSweep.h"
 
 #include <charconv>
 #include <chrono>

@@ -212,7 +212,7 @@ void Engine::Tick(double realSeconds) {
     ++time_.frameCount;
     time_.unscaledDeltaTime = float(realSeconds);
     time_.unscaledTime += realSeconds;
-    const double scaled = std::min(realSeconds, Time::kMaximumDeltaTime) * time_.timeScale;
+    const double scaled = std::min(realSeconds, time_.maximumDeltaTime) * time_.timeScale;
     time_.deltaTime = float(scaled);
     time_.time += scaled;
     fixedAccumulator_ += scaled;
@@ -220,6 +220,7 @@ void Engine::Tick(double realSeconds) {
     inFrame_ = true;
     RunStarts();
     RunFixedSteps();
+    RunStarts();  // what a fixed step or a trigger switched on starts before this Update
     RunHook(updaters_, &Component::Update, "Update");
     scheduler_.RunDue(time_.time);
     routines_.Step();
@@ -240,9 +241,17 @@ void Engine::RunStarts() {
         if (!c) continue;
         c->startQueued_ = false;
         if (c->started_ || !c->live_) continue;  // queued again when next enabled
+        if (DestroyQueued(*c)) continue;         // it goes at the end of this frame, unstarted
         c->started_ = true;
         Guard(*c, "Start", [&] { c->Start(); });
     }
+}
+
+bool Engine::DestroyQueued(const Component& c) {
+    if (c.destroyQueued_) return true;
+    for (const GameObject* go = c.gameObject_; go; go = go->parent())
+        if (go->destroyQueued_) return true;
+    return false;
 }
 
 void Engine::RunFixedSteps() {

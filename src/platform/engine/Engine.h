@@ -36,8 +36,10 @@ class SceneManager;
 //
 // A frame (Tick) runs, in order: Start of components that became enabled and
 // active since the last frame; the fixed steps due (FixedUpdate, then physics);
-// Update; due delayed calls, then routine steps; LateUpdate; then, at the end
-// of the frame, the destroys queued during it and a requested scene load.
+// Start of components switched on during them; Update; due delayed calls, then
+// routine steps; LateUpdate; then, at the end of the frame, the destroys queued
+// during it and a requested scene load. A component whose destroy is queued
+// before its first frame never starts, so it gets no Start and no Update.
 class Engine {
 public:
     Engine();
@@ -108,6 +110,11 @@ public:
     bool inFrame() const { return inFrame_; }
     const Time& time() const { return time_; }
     void SetTimeScale(float scale) { time_.timeScale = scale < 0 ? 0 : scale; }
+    // The most real time one frame feeds the game (0.25 s unless set); never
+    // less than one fixed step, so the fixed steps always keep up.
+    void SetMaximumDeltaTime(double seconds) {
+        time_.maximumDeltaTime = seconds > Time::kFixedDeltaTime ? seconds : Time::kFixedDeltaTime;
+    }
     void Quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
@@ -208,6 +215,8 @@ private:
     void EnableComponent(Component& c);    // OnEnable and queue Start
     void DisableComponent(Component& c);   // OnDisable
     void RunStarts();
+    // It or an ancestor of its object is to be destroyed at the end of the frame.
+    static bool DestroyQueued(const Component& c);
     void RunFixedSteps();
     void RunHook(const std::vector<Component*>& list, void (Component::*hook)(), const char* name);
 

@@ -58,9 +58,16 @@ void Scheduler::RunDue(double now) {
         }
         auto call = e.call;
         const std::string name = e.name;
-        if (e.period > 0) e.due += e.period;
-        else if (e.period < 0) e.done = true;
-        else e.due = now + 1e-9;  // a zero period repeats once a frame
+        if (e.period < 0) {
+            e.done = true;
+        } else if (e.period > kTimeEpsilon) {
+            e.due += e.period;
+        } else {
+            // No period repeats once a frame: due again from now, and left
+            // for the next frame by a sequence number past this run's limit.
+            e.due = now;
+            e.seq = nextSeq_++;
+        }
         // `e` may be invalidated by the call (it can schedule or cancel).
         engine_.Guard(*owner, name.c_str(), [&] { (*call)(); });
     }

@@ -11,8 +11,11 @@ inline constexpr double kTimeEpsilon = 1e-9;
 // The clocks of one run. Scaled time follows timeScale; real time does not.
 struct Time {
     static constexpr double kFixedDeltaTime = 0.02;
-    // A stalled frame never feeds more than this much scaled time to the game.
-    static constexpr double kMaximumDeltaTime = 0.25;
+    static constexpr double kDefaultMaximumDeltaTime = 0.25;
+
+    // A stalled frame never feeds more than this much real time to the game
+    // (Engine::SetMaximumDeltaTime), so a stall does not fast-forward it.
+    double maximumDeltaTime = kDefaultMaximumDeltaTime;
 
     float deltaTime = 0;          // scaled time of this frame (fixedDeltaTime inside FixedUpdate)
     float unscaledDeltaTime = 0;  // real time of this frame

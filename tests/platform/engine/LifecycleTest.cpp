@@ -1,5 +1,7 @@
 #include "Recorder.h"
 
+#include "platform/engine/scene/SceneManager.h"
+
 #include <gtest/gtest.h>
 
 namespace furrow::test {
@@ -139,6 +141,89 @@ TEST(EngineLifecycle, ComponentAddedDuringUpdateStartsNextFrame) {
     EXPECT_EQ(j, (Journal{"late.Awake", "late.OnEnable"}));
     Frames(e, 1);
     EXPECT_EQ(j, (Journal{"late.Awake", "late.OnEnable", "late.Start", "late.Update"}));
+}
+
+// The persistent-singleton pattern: a second copy removes itself in Awake and
+// must never start or update.
+class Duplicate : public Recorder {
+    FURROW_COMPONENT(Duplicate)
+public:
+    Duplicate() = default;
+    Duplicate(Journal* journal, std::string label, bool removeObject = true)
+        : Recorder(journal, std::move(label)), removeObject(removeObject) {}
+    bool removeObject = true;
+    void Awake() override {
+        Recorder::Awake();
+        if (removeObject) engine().Destroy(gameObject());
+        else engine().Destroy(*this);
+    }
+};
+
+TEST(EngineLifecycle, AComponentDestroyedBeforeItsFirstFrameNeitherStartsNorUpdates) {
+    for (const bool removeObject : {true, false}) {
+        SCOPED_TRACE(removeObject ? "the object" : "the component");
+        Journal j;
+        Engine e;
+        GameObject& o = e.CreateObject("Copy");
+        o.AddComponent<Duplicate>(&j, "d", removeObject);
+        GameObject& child = e.CreateObject("Child", &o.transform());
+        child.AddComponent<Recorder>(&j, "child");
+        Frames(e, 2);
+        const Journal doomedChild = {"child.Awake", "child.OnEnable", "child.OnDisable", "child.OnDestroy"};
+        const Journal livingChild = {"child.Awake", "child.OnEnable", "child.Start", "child.Update", "child.Update"};
+        Journal ofCopy, ofChild;
+        for (const std::string& line : j) (line.starts_with("d.") ? ofCopy : ofChild).push_back(line);
+        EXPECT_EQ(ofCopy, (Journal{"d.Awake", "d.OnEnable", "d.OnDisable", "d.OnDestroy"}));
+        EXPECT_EQ(ofChild, removeObject ? doomedChild : livingChild);
+    }
+}
+
+TEST(EngineLifecycle, ADuplicateRemovedDuringASceneLoadNeitherStartsNorUpdates) {
+    Journal j;
+    Engine e;
+    e.scenes().AddScene("Menu", [&](Engine&) -> std::optional<ScenePopulate> {
+        return [&](Engine& engine) {
+            engine.CreateObject("Manager").AddComponent<Duplicate>(&j, "copy");
+            engine.CreateObject("Label").AddComponent<Recorder>(&j, "label");
+        };
+    });
+    ASSERT_TRUE(e.scenes().LoadSceneNow("Menu"));
+    EXPECT_EQ(e.Find("Manager"), nullptr);
+    Frames(e, 1);
+    EXPECT_EQ(j, (Journal{"copy.Awake", "copy.OnEnable", "label.Awake", "label.OnEnable", "copy.OnDisable",
+                          "copy.OnDestroy", "label.Start", "label.Update"}));
+}
+
+// Switched on by a hitch during a fixed step: Start before this frame's Update.
+class Hitch : public Component {
+    FURROW_COMPONENT(Hitch)
+public:
+    GameObject* implement = nullptr;
+    void FixedUpdate() override { implement->SetActive(true); }
+};
+
+TEST(EngineLifecycle, AnObjectShownDuringAFixedStepStartsBeforeThatFramesUpdate) {
+    Journal j;
+    Engine e;
+    GameObject& implement = e.CreateObject("Implement");
+    implement.SetActive(false);
+    implement.AddComponent<Recorder>(&j, "implement");
+    e.CreateObject("Tractor").AddComponent<Hitch>()->implement = &implement;
+    e.Tick(0.02);
+    EXPECT_EQ(j, (Journal{"implement.Awake", "implement.OnEnable", "implement.Start", "implement.Update"}));
+}
+
+TEST(EngineLifecycle, OneFrameFeedsAtMostTheMaximumDeltaTime) {
+    Engine e;
+    auto* r = e.CreateObject("O").AddComponent<Recorder>();
+    EXPECT_EQ(e.time().maximumDeltaTime, 0.25);
+    e.Tick(2.0);  // a stall
+    EXPECT_NEAR(e.time().time, 0.25, 1e-9);
+    EXPECT_EQ(r->fixedUpdates, 12);
+    e.SetMaximumDeltaTime(1.0);
+    e.Tick(2.0);
+    EXPECT_NEAR(e.time().time, 1.25, 1e-9);
+    EXPECT_NEAR(e.time().unscaledTime, 4.0, 1e-9);
 }
 
 TEST(EngineLifecycle, SceneBuiltInAScopeWakesInCreationOrder) {

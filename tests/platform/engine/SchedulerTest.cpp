@@ -51,6 +51,23 @@ TEST(EngineInvoke, RepeatingCallDoesNotDrift) {
     EXPECT_LT(at.back() - 100.0, 0.07 + 1e-6);
 }
 
+// A period of 0, or less, from data must not freeze the frame.
+TEST(EngineInvoke, AZeroOrNegativePeriodRepeatsOnceAFrame) {
+    for (const float period : {0.0f, -1.0f}) {
+        SCOPED_TRACE(period);
+        Engine e;
+        auto* c = e.CreateObject("O").AddComponent<Recorder>();
+        int calls = 0;
+        c->InvokeRepeating("Blink", 0, period, [&] { ++calls; });
+        Frames(e, 1);
+        EXPECT_EQ(calls, 1);
+        e.Tick(0.25);
+        EXPECT_EQ(calls, 2);
+        Frames(e, 3);
+        EXPECT_EQ(calls, 5);
+    }
+}
+
 TEST(EngineInvoke, RunInDueOrderThenSchedulingOrderAndDroppedWithTheOwner) {
     Engine e;
     auto* c = e.CreateObject("O").AddComponent<Recorder>();

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cstdint>
-
 #include "platform/engine/math/Mathf.h"
+
+#include <cstdint>
 
 namespace furrow {
 
@@ -30,9 +30,7 @@ struct Color {
     constexpr Color operator/(float s) const { return {r / s, g / s, b / s, a / s}; }
     constexpr bool operator==(const Color&) const = default;
 
-    static constexpr Color Lerp(Color from, Color to, float t) {
-        return from + (to - from) * Mathf::Clamp01(t);
-    }
+    static constexpr Color Lerp(Color from, Color to, float t) { return from + (to - from) * Mathf::Clamp01(t); }
 
     // Each component clamped to 0..1 and rounded to the nearest of 0..255.
     constexpr operator Color32() const;
@@ -56,4 +54,4 @@ constexpr Color::operator Color32() const {
     return {toByte(r), toByte(g), toByte(b), toByte(a)};
 }
 
-}  // namespace furrow
+} // namespace furrow

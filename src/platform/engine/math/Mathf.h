@@ -18,7 +18,7 @@ struct Mathf {
     // Mixed argument types resolve to their common type, so Clamp(speed, 0, 10) stays a float
     // and Clamp(index, 0, count - 1) stays an int.
     template <typename V, typename L, typename H>
-        requires std::is_arithmetic_v<V> && std::is_arithmetic_v<L> && std::is_arithmetic_v<H>
+    requires std::is_arithmetic_v<V> && std::is_arithmetic_v<L> && std::is_arithmetic_v<H>
     static constexpr std::common_type_t<V, L, H> Clamp(V value, L min, H max) {
         using T = std::common_type_t<V, L, H>;
         const T v = static_cast<T>(value);
@@ -30,21 +30,21 @@ struct Mathf {
     static constexpr float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
 
     template <typename A, typename B>
-        requires std::is_arithmetic_v<A> && std::is_arithmetic_v<B>
+    requires std::is_arithmetic_v<A> && std::is_arithmetic_v<B>
     static constexpr std::common_type_t<A, B> Min(A a, B b) {
         using T = std::common_type_t<A, B>;
         return static_cast<T>(a) < static_cast<T>(b) ? static_cast<T>(a) : static_cast<T>(b);
     }
 
     template <typename A, typename B>
-        requires std::is_arithmetic_v<A> && std::is_arithmetic_v<B>
+    requires std::is_arithmetic_v<A> && std::is_arithmetic_v<B>
     static constexpr std::common_type_t<A, B> Max(A a, B b) {
         using T = std::common_type_t<A, B>;
         return static_cast<T>(a) > static_cast<T>(b) ? static_cast<T>(a) : static_cast<T>(b);
     }
 
     template <typename T>
-        requires std::is_arithmetic_v<T>
+    requires std::is_arithmetic_v<T>
     static constexpr T Abs(T value) { return value < T(0) ? -value : value; }
 
     // Zero counts as positive, so a stopped axis still has a facing.
@@ -101,8 +101,8 @@ struct Mathf {
 
     // Critically damped spring towards target. currentVelocity carries over between calls;
     // a non-positive deltaTime leaves everything unchanged.
-    static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
-                            float deltaTime, float maxSpeed = Infinity);
+    static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float deltaTime,
+                            float maxSpeed = Infinity);
 
     // Halves round to the even neighbour, so repeated rounding has no upward drift.
     static float Round(float value) { return std::nearbyint(value); }
@@ -111,4 +111,4 @@ struct Mathf {
     static int CeilToInt(float value) { return static_cast<int>(std::ceil(value)); }
 };
 
-}  // namespace furrow
+} // namespace furrow

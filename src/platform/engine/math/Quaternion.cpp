@@ -49,12 +49,12 @@ Quaternion SlerpUnclamped(Quaternion a, Quaternion b, float t) {
         weightA = std::sin((1.0f - t) * angle) / sine;
         weightB = std::sin(t * angle) / sine;
     }
-    return Quaternion{weightA * a.x + weightB * b.x, weightA * a.y + weightB * b.y,
-                      weightA * a.z + weightB * b.z, weightA * a.w + weightB * b.w}
+    return Quaternion{weightA * a.x + weightB * b.x, weightA * a.y + weightB * b.y, weightA * a.z + weightB * b.z,
+                      weightA * a.w + weightB * b.w}
         .normalized();
 }
 
-}  // namespace
+} // namespace
 
 Quaternion Quaternion::Euler(float x, float y, float z) {
     const float hx = x * Mathf::Deg2Rad * 0.5f;
@@ -88,9 +88,7 @@ Vector3 Quaternion::eulerAngles() const {
         const float m20 = 2.0f * (q.x * q.z - q.w * q.y);
         yaw = std::atan2(-m20, m00);
     }
-    const auto degrees = [](float radians) {
-        return Mathf::Repeat(radians * Mathf::Rad2Deg, 360.0f);
-    };
+    const auto degrees = [](float radians) { return Mathf::Repeat(radians * Mathf::Rad2Deg, 360.0f); };
     return {degrees(pitch), degrees(yaw), degrees(roll)};
 }
 
@@ -133,15 +131,12 @@ Quaternion Quaternion::Inverse(Quaternion q) {
     return {-q.x / lengthSq, -q.y / lengthSq, -q.z / lengthSq, q.w / lengthSq};
 }
 
-Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
-    return SlerpUnclamped(a, b, Mathf::Clamp01(t));
-}
+Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) { return SlerpUnclamped(a, b, Mathf::Clamp01(t)); }
 
 Quaternion Quaternion::Lerp(Quaternion a, Quaternion b, float t) {
     t = Mathf::Clamp01(t);
     if (Dot(a, b) < 0.0f) b = Negated(b);
-    return Quaternion{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t,
-                      a.w + (b.w - a.w) * t}
+    return Quaternion{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t}
         .normalized();
 }
 
@@ -165,4 +160,4 @@ Quaternion Quaternion::normalized() const {
     return {x / length, y / length, z / length, w / length};
 }
 
-}  // namespace furrow
+} // namespace furrow

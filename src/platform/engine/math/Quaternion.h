@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cmath>
-
 #include "platform/engine/math/Vector3.h"
+
+#include <cmath>
 
 namespace furrow {
 
@@ -28,9 +28,7 @@ struct Quaternion {
     // The smallest rotation that turns the direction from onto the direction to.
     static Quaternion FromToRotation(Vector3 from, Vector3 to);
 
-    static constexpr float Dot(Quaternion a, Quaternion b) {
-        return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
-    }
+    static constexpr float Dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
     static Quaternion Inverse(Quaternion q);
     // Spherical interpolation the short way round, t clamped to [0, 1].
     static Quaternion Slerp(Quaternion a, Quaternion b, float t);
@@ -46,10 +44,8 @@ struct Quaternion {
 
     // (a * b) applies b first, then a.
     constexpr Quaternion operator*(Quaternion b) const {
-        return {w * b.x + x * b.w + y * b.z - z * b.y,
-                w * b.y + y * b.w + z * b.x - x * b.z,
-                w * b.z + z * b.w + x * b.y - y * b.x,
-                w * b.w - x * b.x - y * b.y - z * b.z};
+        return {w * b.x + x * b.w + y * b.z - z * b.y, w * b.y + y * b.w + z * b.x - x * b.z,
+                w * b.z + z * b.w + x * b.y - y * b.x, w * b.w - x * b.x - y * b.y - z * b.z};
     }
 
     constexpr Vector3 operator*(Vector3 v) const {
@@ -62,4 +58,4 @@ struct Quaternion {
     constexpr bool operator==(const Quaternion&) const = default;
 };
 
-}  // namespace furrow
+} // namespace furrow

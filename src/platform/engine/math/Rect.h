@@ -26,11 +26,10 @@ struct Rect {
     }
     // Rectangles that only touch along an edge do not overlap.
     constexpr bool Overlaps(Rect other) const {
-        return other.xMax() > xMin() && other.xMin() < xMax() && other.yMax() > yMin() &&
-               other.yMin() < yMax();
+        return other.xMax() > xMin() && other.xMin() < xMax() && other.yMax() > yMin() && other.yMin() < yMax();
     }
 
     constexpr bool operator==(const Rect&) const = default;
 };
 
-}  // namespace furrow
+} // namespace furrow

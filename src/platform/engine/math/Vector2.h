@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cmath>
-
 #include "platform/engine/math/Mathf.h"
+
+#include <cmath>
 
 namespace furrow {
 
@@ -33,11 +33,9 @@ struct Vector2 {
 
     static constexpr float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
     static float Distance(Vector2 a, Vector2 b) { return (a - b).magnitude(); }
-    static constexpr Vector2 Lerp(Vector2 a, Vector2 b, float t) {
-        return a + (b - a) * Mathf::Clamp01(t);
-    }
+    static constexpr Vector2 Lerp(Vector2 a, Vector2 b, float t) { return a + (b - a) * Mathf::Clamp01(t); }
 };
 
 constexpr Vector2 operator*(float s, Vector2 v) { return v * s; }
 
-}  // namespace furrow
+} // namespace furrow

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cmath>
-
 #include "platform/engine/math/Mathf.h"
+
+#include <cmath>
 
 namespace furrow {
 
@@ -44,15 +44,9 @@ struct Vector3 {
     }
     static constexpr float Dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
     static float Distance(Vector3 a, Vector3 b) { return (a - b).magnitude(); }
-    static constexpr Vector3 LerpUnclamped(Vector3 a, Vector3 b, float t) {
-        return a + (b - a) * t;
-    }
-    static constexpr Vector3 Lerp(Vector3 a, Vector3 b, float t) {
-        return LerpUnclamped(a, b, Mathf::Clamp01(t));
-    }
-    static constexpr Vector3 Scale(Vector3 a, Vector3 b) {
-        return {a.x * b.x, a.y * b.y, a.z * b.z};
-    }
+    static constexpr Vector3 LerpUnclamped(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
+    static constexpr Vector3 Lerp(Vector3 a, Vector3 b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
+    static constexpr Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
     static constexpr Vector3 Min(Vector3 a, Vector3 b) {
         return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y), Mathf::Min(a.z, b.z)};
     }
@@ -74,9 +68,7 @@ struct Vector3 {
         if (lengthSq < 1e-15f) return zero();
         return onNormal * (Dot(v, onNormal) / lengthSq);
     }
-    static constexpr Vector3 ProjectOnPlane(Vector3 v, Vector3 planeNormal) {
-        return v - Project(v, planeNormal);
-    }
+    static constexpr Vector3 ProjectOnPlane(Vector3 v, Vector3 planeNormal) { return v - Project(v, planeNormal); }
 
     // Unsigned angle in degrees, 0..180; 0 when either vector has no length.
     static float Angle(Vector3 from, Vector3 to) {
@@ -89,4 +81,4 @@ struct Vector3 {
 
 constexpr Vector3 operator*(float s, Vector3 v) { return v * s; }
 
-}  // namespace furrow
+} // namespace furrow

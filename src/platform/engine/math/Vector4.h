@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cmath>
-
 #include "platform/engine/math/Mathf.h"
+
+#include <cmath>
 
 namespace furrow {
 
@@ -26,14 +26,10 @@ struct Vector4 {
     constexpr float sqrMagnitude() const { return Dot(*this, *this); }
     float magnitude() const { return std::sqrt(sqrMagnitude()); }
 
-    static constexpr float Dot(Vector4 a, Vector4 b) {
-        return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
-    }
-    static constexpr Vector4 Lerp(Vector4 a, Vector4 b, float t) {
-        return a + (b - a) * Mathf::Clamp01(t);
-    }
+    static constexpr float Dot(Vector4 a, Vector4 b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+    static constexpr Vector4 Lerp(Vector4 a, Vector4 b, float t) { return a + (b - a) * Mathf::Clamp01(t); }
 };
 
 constexpr Vector4 operator*(float s, Vector4 v) { return v * s; }
 
-}  // namespace furrow
+} // namespace furrow

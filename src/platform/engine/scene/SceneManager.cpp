@@ -77,6 +77,9 @@ bool SceneManager::Perform(int buildIndex) {
         Engine::ConstructionScope scope(engine_);
         (*populate)(engine_);
     }
+    // What the new scene's Awake and OnEnable destroyed (a duplicate of a
+    // persistent manager) goes now, before the scene's first frame.
+    engine_.FlushDestroyed();
     engine_.log().Info("Scene \"" + entry.name + "\" loaded");
     return true;
 }

@@ -43,8 +43,8 @@ TEST(MathColor32, ConvertsByClampingAndRounding) {
     };
     for (const auto& c : cases) {
         const Color32 converted = c.colour;
-        EXPECT_EQ(converted, c.bytes) << "from (" << c.colour.r << ", " << c.colour.g << ", "
-                                      << c.colour.b << ", " << c.colour.a << ")";
+        EXPECT_EQ(converted, c.bytes) << "from (" << c.colour.r << ", " << c.colour.g << ", " << c.colour.b << ", "
+                                      << c.colour.a << ")";
     }
     ExpectNear(Color32{255, 0, 51, 128}, {1, 0, 0.2f, 128 / 255.0f});
 }
@@ -58,5 +58,5 @@ TEST(MathColor32, EveryByteSurvivesARoundTrip) {
     }
 }
 
-}  // namespace
-}  // namespace furrow
+} // namespace
+} // namespace furrow

@@ -1,9 +1,8 @@
 #include "platform/engine/math/Mathf.h"
 
 #include <concepts>
-#include <vector>
-
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace furrow {
 namespace {
@@ -168,5 +167,5 @@ TEST(MathfSmoothDamp, NoTimeStepChangesNothing) {
     EXPECT_EQ(velocity, 3.0f);
 }
 
-}  // namespace
-}  // namespace furrow
+} // namespace
+} // namespace furrow

@@ -1,8 +1,7 @@
 #include "platform/engine/math/Quaternion.h"
 
-#include <vector>
-
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace furrow {
 namespace {
@@ -18,8 +17,7 @@ struct RotationCase {
 void ExpectCases(const std::vector<RotationCase>& cases) {
     for (const auto& c : cases) {
         EXPECT_NEAR(Vector3::Distance(c.actual, c.expected), 0.0f, kTolerance)
-            << c.name << ": got (" << c.actual.x << ", " << c.actual.y << ", " << c.actual.z
-            << ")";
+            << c.name << ": got (" << c.actual.x << ", " << c.actual.y << ", " << c.actual.z << ")";
     }
 }
 
@@ -34,14 +32,10 @@ Quaternion Negated(Quaternion q) { return {-q.x, -q.y, -q.z, -q.w}; }
 TEST(MathQuaternion, SingleAxisTurnsFollowLeftHandedAxes) {
     const Vector3 forward = Vector3::forward();
     ExpectCases({
-        {"yaw +90 turns forward to right", Quaternion::Euler(0, 90, 0) * forward,
-         Vector3::right()},
-        {"yaw -90 turns forward to left", Quaternion::Euler(0, -90, 0) * forward,
-         Vector3::left()},
-        {"pitch +90 turns forward down", Quaternion::Euler(90, 0, 0) * forward,
-         Vector3::down()},
-        {"roll +90 turns right up", Quaternion::Euler(0, 0, 90) * Vector3::right(),
-         Vector3::up()},
+        {"yaw +90 turns forward to right", Quaternion::Euler(0, 90, 0) * forward, Vector3::right()},
+        {"yaw -90 turns forward to left", Quaternion::Euler(0, -90, 0) * forward, Vector3::left()},
+        {"pitch +90 turns forward down", Quaternion::Euler(90, 0, 0) * forward, Vector3::down()},
+        {"roll +90 turns right up", Quaternion::Euler(0, 0, 90) * Vector3::right(), Vector3::up()},
         {"angle-axis yaw", Quaternion::AngleAxis(90, {0, 2, 0}) * forward, Vector3::right()},
         {"identity", Quaternion::identity() * Vector3{1, 2, 3}, {1, 2, 3}},
     });
@@ -50,17 +44,13 @@ TEST(MathQuaternion, SingleAxisTurnsFollowLeftHandedAxes) {
 TEST(MathQuaternion, EulerAppliesZThenXThenY) {
     // Each case comes out differently if any two of the turns swap places.
     ExpectCases({
-        {"pitch then yaw keeps forward pointing down",
-         Quaternion::Euler(90, 90, 0) * Vector3::forward(), Vector3::down()},
-        {"pitch then yaw sends right back", Quaternion::Euler(90, 90, 0) * Vector3::right(),
-         Vector3::back()},
-        {"roll then pitch sends right forward", Quaternion::Euler(90, 0, 90) * Vector3::right(),
-         Vector3::forward()},
-        {"roll then yaw sends up forward", Quaternion::Euler(0, 90, 90) * Vector3::up(),
-         Vector3::forward()},
+        {"pitch then yaw keeps forward pointing down", Quaternion::Euler(90, 90, 0) * Vector3::forward(),
+         Vector3::down()},
+        {"pitch then yaw sends right back", Quaternion::Euler(90, 90, 0) * Vector3::right(), Vector3::back()},
+        {"roll then pitch sends right forward", Quaternion::Euler(90, 0, 90) * Vector3::right(), Vector3::forward()},
+        {"roll then yaw sends up forward", Quaternion::Euler(0, 90, 90) * Vector3::up(), Vector3::forward()},
     });
-    const Quaternion composed = Quaternion::AngleAxis(45, Vector3::up()) *
-                                Quaternion::AngleAxis(30, Vector3::right()) *
+    const Quaternion composed = Quaternion::AngleAxis(45, Vector3::up()) * Quaternion::AngleAxis(30, Vector3::right()) *
                                 Quaternion::AngleAxis(60, Vector3::forward());
     const Quaternion euler = Quaternion::Euler(Vector3{30, 45, 60});
     EXPECT_NEAR(euler.x, composed.x, kTolerance);
@@ -86,19 +76,13 @@ TEST(MathQuaternion, EulerAnglesRoundTrip) {
         Vector3 out;
     };
     const Case cases[] = {
-        {{30, 45, 60}, {30, 45, 60}},
-        {{0, 0, 0}, {0, 0, 0}},
-        {{10, 200, 300}, {10, 200, 300}},
-        {{-30, -45, -60}, {330, 315, 300}},
-        {{0, -90, 0}, {0, 270, 0}},
-        {{89, 10, 5}, {89, 10, 5}},
-        {{-89, 170, 359}, {271, 170, 359}},
-        {{0, 360, 720}, {0, 0, 0}},
+        {{30, 45, 60}, {30, 45, 60}},       {{0, 0, 0}, {0, 0, 0}},     {{10, 200, 300}, {10, 200, 300}},
+        {{-30, -45, -60}, {330, 315, 300}}, {{0, -90, 0}, {0, 270, 0}}, {{89, 10, 5}, {89, 10, 5}},
+        {{-89, 170, 359}, {271, 170, 359}}, {{0, 360, 720}, {0, 0, 0}},
     };
     for (const auto& c : cases) {
         const Vector3 angles = Quaternion::Euler(c.in).eulerAngles();
-        SCOPED_TRACE(testing::Message()
-                     << "Euler(" << c.in.x << ", " << c.in.y << ", " << c.in.z << ")");
+        SCOPED_TRACE(testing::Message() << "Euler(" << c.in.x << ", " << c.in.y << ", " << c.in.z << ")");
         // 0 and 360 are the same angle; compare on the circle.
         EXPECT_NEAR(Mathf::DeltaAngle(angles.x, c.out.x), 0.0f, 1e-2f);
         EXPECT_NEAR(Mathf::DeltaAngle(angles.y, c.out.y), 0.0f, 1e-2f);
@@ -122,8 +106,8 @@ TEST(MathQuaternion, InverseUndoesTheRotation) {
     const Vector3 v{1, -2, 3};
     ExpectCases({
         {"inverse after rotation", Quaternion::Inverse(q) * (q * v), v},
-        {"inverse yaw turns right back to forward",
-         Quaternion::Inverse(Quaternion::Euler(0, 90, 0)) * Vector3::right(), Vector3::forward()},
+        {"inverse yaw turns right back to forward", Quaternion::Inverse(Quaternion::Euler(0, 90, 0)) * Vector3::right(),
+         Vector3::forward()},
     });
     const Quaternion product = q * Quaternion::Inverse(q);
     EXPECT_NEAR(product.x, 0.0f, kTolerance);
@@ -157,10 +141,8 @@ TEST(MathQuaternion, LookRotationHonoursTheUpHint) {
 TEST(MathQuaternion, LookRotationCopesWithDegenerateInput) {
     EXPECT_EQ(Quaternion::LookRotation(Vector3::zero()), Quaternion::identity());
     ExpectCases({
-        {"straight up", Quaternion::LookRotation(Vector3::up()) * Vector3::forward(),
-         Vector3::up()},
-        {"straight down", Quaternion::LookRotation(Vector3::down()) * Vector3::forward(),
-         Vector3::down()},
+        {"straight up", Quaternion::LookRotation(Vector3::up()) * Vector3::forward(), Vector3::up()},
+        {"straight down", Quaternion::LookRotation(Vector3::down()) * Vector3::forward(), Vector3::down()},
     });
 }
 
@@ -169,8 +151,7 @@ TEST(MathQuaternion, SlerpFollowsTheArc) {
     const Quaternion quarter = Quaternion::Euler(0, 90, 0);
     ExpectSameRotation(Quaternion::Slerp(start, quarter, 0.5f), Quaternion::Euler(0, 45, 0));
     // At a quarter of a wide turn a straight blend would lag well behind the arc.
-    ExpectSameRotation(Quaternion::Slerp(start, Quaternion::Euler(0, 160, 0), 0.25f),
-                       Quaternion::Euler(0, 40, 0));
+    ExpectSameRotation(Quaternion::Slerp(start, Quaternion::Euler(0, 160, 0), 0.25f), Quaternion::Euler(0, 40, 0));
     ExpectSameRotation(Quaternion::Slerp(start, quarter, 2.0f), quarter);
     ExpectSameRotation(Quaternion::Slerp(start, quarter, -1.0f), start);
 }
@@ -198,17 +179,14 @@ TEST(MathQuaternion, LerpIsNormalizedAndClamped) {
 TEST(MathQuaternion, AngleBetweenOrientations) {
     const Quaternion yaw90 = Quaternion::Euler(0, 90, 0);
     EXPECT_NEAR(Quaternion::Angle(Quaternion::identity(), yaw90), 90.0f, 1e-3f);
-    EXPECT_NEAR(Quaternion::Angle(Quaternion::identity(), Quaternion::Euler(0, 270, 0)), 90.0f,
-                1e-3f);
-    EXPECT_NEAR(Quaternion::Angle(Quaternion::identity(), Quaternion::Euler(0, 180, 0)), 180.0f,
-                1e-3f);
+    EXPECT_NEAR(Quaternion::Angle(Quaternion::identity(), Quaternion::Euler(0, 270, 0)), 90.0f, 1e-3f);
+    EXPECT_NEAR(Quaternion::Angle(Quaternion::identity(), Quaternion::Euler(0, 180, 0)), 180.0f, 1e-3f);
     EXPECT_EQ(Quaternion::Angle(yaw90, Negated(yaw90)), 0.0f);
 }
 
 TEST(MathQuaternion, RotateTowardsStepsWithoutOvershooting) {
     const Quaternion target = Quaternion::Euler(0, 90, 0);
-    ExpectSameRotation(Quaternion::RotateTowards(Quaternion::identity(), target, 30),
-                       Quaternion::Euler(0, 30, 0));
+    ExpectSameRotation(Quaternion::RotateTowards(Quaternion::identity(), target, 30), Quaternion::Euler(0, 30, 0));
     EXPECT_EQ(Quaternion::RotateTowards(Quaternion::identity(), target, 200), target);
     EXPECT_EQ(Quaternion::RotateTowards(target, target, 5), target);
 }
@@ -218,17 +196,13 @@ TEST(MathQuaternion, FromToRotationIsTheSmallestTurn) {
         Vector3 from, to;
     };
     const Case cases[] = {
-        {Vector3::forward(), Vector3::right()},
-        {{1, 2, 3}, {-2, 1, 0.5f}},
-        {Vector3::up(), Vector3::down()},
-        {Vector3::forward(), Vector3::back()},
-        {{0, 0, 2}, {0, 0, 5}},
+        {Vector3::forward(), Vector3::right()}, {{1, 2, 3}, {-2, 1, 0.5f}}, {Vector3::up(), Vector3::down()},
+        {Vector3::forward(), Vector3::back()},  {{0, 0, 2}, {0, 0, 5}},
     };
     for (const auto& c : cases) {
         const Quaternion q = Quaternion::FromToRotation(c.from, c.to);
         ExpectCases({{"turns from onto to", q * c.from.normalized(), c.to.normalized()}});
-        EXPECT_NEAR(Quaternion::Angle(Quaternion::identity(), q), Vector3::Angle(c.from, c.to),
-                    1e-2f);
+        EXPECT_NEAR(Quaternion::Angle(Quaternion::identity(), q), Vector3::Angle(c.from, c.to), 1e-2f);
     }
 }
 
@@ -241,5 +215,5 @@ TEST(MathQuaternion, NormalizedFallsBackToIdentity) {
     EXPECT_NE(Quaternion::Euler(0, 90, 0), Quaternion::Euler(0, 90.01f, 0));
 }
 
-}  // namespace
-}  // namespace furrow
+} // namespace
+} // namespace furrow

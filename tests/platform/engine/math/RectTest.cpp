@@ -24,14 +24,9 @@ TEST(MathRect, ContainsIncludesTheMinimumEdgesOnly) {
         bool inside;
     };
     const Case cases[] = {
-        {"middle", {2.5f, 4}, true},
-        {"minimum corner", {1, 2}, true},
-        {"on the left edge", {1, 5}, true},
-        {"on the right edge", {4, 3}, false},
-        {"on the top edge", {2, 6}, false},
-        {"left of it", {0.99f, 3}, false},
-        {"above it", {2, 6.01f}, false},
-        {"below it", {2, 1.99f}, false},
+        {"middle", {2.5f, 4}, true},          {"minimum corner", {1, 2}, true},   {"on the left edge", {1, 5}, true},
+        {"on the right edge", {4, 3}, false}, {"on the top edge", {2, 6}, false}, {"left of it", {0.99f, 3}, false},
+        {"above it", {2, 6.01f}, false},      {"below it", {2, 1.99f}, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(r.Contains(c.point), c.inside) << c.name;
@@ -61,5 +56,5 @@ TEST(MathRect, OverlapsNeedsSharedArea) {
     }
 }
 
-}  // namespace
-}  // namespace furrow
+} // namespace
+} // namespace furrow

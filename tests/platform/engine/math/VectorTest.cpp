@@ -1,10 +1,9 @@
-#include <vector>
-
-#include <gtest/gtest.h>
-
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/engine/math/Vector4.h"
+
+#include <gtest/gtest.h>
+#include <vector>
 
 namespace furrow {
 namespace {
@@ -20,8 +19,7 @@ struct Vector3Case {
 void ExpectCases(const std::vector<Vector3Case>& cases) {
     for (const auto& c : cases) {
         EXPECT_NEAR(Vector3::Distance(c.actual, c.expected), 0.0f, kTolerance)
-            << c.name << ": got (" << c.actual.x << ", " << c.actual.y << ", " << c.actual.z
-            << ")";
+            << c.name << ": got (" << c.actual.x << ", " << c.actual.y << ", " << c.actual.z << ")";
     }
 }
 
@@ -143,5 +141,5 @@ TEST(MathVector4, DotLengthAndClampedLerp) {
     EXPECT_EQ(b / 2.0f - Vector4::one(), (Vector4{0, 1, 2, 3}));
 }
 
-}  // namespace
-}  // namespace furrow
+} // namespace
+} // namespace furrow

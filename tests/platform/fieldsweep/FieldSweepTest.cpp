@@ -1,5 +1,5 @@
 #include "platform/engine/Engine.h"
-#include "platform/engine/physics/FieldSweep.h"
+#include "platform/fieldsweep/FieldSweep.h"
 
 #include <gtest/gtest.h>
 

@@ -1,39 +1,15 @@
-#include "platform/engine/physics/FieldSweep.h"
+#include "platform/fieldsweep/FieldSweep.h"
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/Rigidbody.h"
-#include "platform/engine/reflection/TypeBuilder.h"
+#include "platform/fieldsweep/FieldSweepHarvester.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
 namespace furrow {
-
-// Counts (when asked) and hides every item the implement touches.
-class FieldSweepHarvester final : public Component {
-    FURROW_COMPONENT(FieldSweepHarvester)
-
-public:
-    void OnTriggerEnter(Collider& other) override {
-        GameObject& item = other.gameObject();
-        if (!item.CompareTag(tag)) return;
-        ++touches;
-        if (count) countSum += std::int64_t(engine().CountWithTag(tag));
-        item.SetActive(false);
-    }
-
-    bool count = true;  // count the active items at each touch
-    std::string tag = "Flower";
-    std::int64_t touches = 0;
-    std::int64_t countSum = 0;
-};
-
-FURROW_REGISTER(FieldSweepHarvester, [](auto& t) {
-    t.Field("count", &FieldSweepHarvester::count);
-    t.Field("tag", &FieldSweepHarvester::tag);
-});
 
 namespace {
 

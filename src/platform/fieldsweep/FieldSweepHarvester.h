@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+
+#include <cstdint>
+#include <string>
+
+namespace furrow {
+
+// The field sweep's implement: counts (when asked) and hides every item it
+// touches.
+class FieldSweepHarvester final : public Component {
+    FURROW_COMPONENT(FieldSweepHarvester)
+
+public:
+    void OnTriggerEnter(Collider& other) override;
+
+    bool count = true;  // count the active items at each touch
+    std::string tag = "Flower";
+    std::int64_t touches = 0;
+    std::int64_t countSum = 0;
+};
+
+} // namespace furrow
