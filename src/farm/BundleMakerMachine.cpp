@@ -1,0 +1,66 @@
+#include "farm/BundleMakerMachine.h"
+
+#include "farm/FarmRunFlags.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/physics/Collider.h"
+#include "platform/engine/animation/Animator.h"
+#include "platform/engine/reflection/TypeBuilder.h"
+
+#include <cmath>
+
+namespace furrow {
+
+namespace {
+const std::string kItemTag = "Flower";
+} // namespace
+
+bool BundleMakerMachine::baling() const { return engine().Service<FarmRunFlags>().baling; }
+void BundleMakerMachine::startBundleMaker() { engine().Service<FarmRunFlags>().baling = true; }
+void BundleMakerMachine::stopBundleMaker() { engine().Service<FarmRunFlags>().baling = false; }
+
+void BundleMakerMachine::Start() { FirstCount(kItemTag); }
+
+void BundleMakerMachine::OnTriggerEnter(Collider& other) {
+    GameObject& entering = other.gameObject();
+    if (entering.CompareTag("BushesGate") && !baling()) Show(BushesBtn, "BushesBtn");
+    if (entering.CompareTag(kItemTag) && baling()) MeetItem(entering);
+}
+
+void BundleMakerMachine::MeetItem(GameObject& item) {
+    const int standing = CountAndHide(item, kItemTag);
+    const float hiddenBefore = total - float(standing);
+    if (std::fmod(hiddenBefore, float(kItemsPerBale)) == 0) SpawnBale();
+    current = PercentOf(hiddenBefore, total);
+    ShowProgress(current);
+    PayForItem();
+    if (standing <= kFinishAtOrBelow) {
+        ShowProgress(100);
+        SpawnBale();
+        log().Info("finished");
+        CompleteLevel();
+    }
+}
+
+void BundleMakerMachine::SpawnBale() {
+    const GameObject* bale = Bundle.get();
+    if (bale == nullptr) {
+        log().Info("BundleMakerMachine: no Bundle template to make a bale from");
+        return;
+    }
+    const Transform& pose = bale->transform();
+    GameObject& copy = engine().Instantiate(*bale, pose.position(), pose.rotation(), &transform());
+    if (Animator* eject = copy.GetComponent<Animator>()) eject->SetEnabled(true);
+    else log().Info("BundleMakerMachine: the bale " + copy.name() + " has no animator to eject it");
+}
+
+FURROW_REGISTER(BundleMakerMachine, [](auto& t) {
+    t.Field("TotalBushes", &BundleMakerMachine::total);
+    t.Field("CurrentBushes", &BundleMakerMachine::current);
+    t.Field("BushesBtn", &BundleMakerMachine::BushesBtn);
+    t.Field("Bundle", &BundleMakerMachine::Bundle);
+    t.Field("TaskProgress", &BundleMakerMachine::TaskProgress);
+    t.Method("startBundleMaker", &BundleMakerMachine::startBundleMaker);
+    t.Method("stopBundleMaker", &BundleMakerMachine::stopBundleMaker);
+});
+
+} // namespace furrow

@@ -1,0 +1,36 @@
+#include "farm/FieldSprayHandler.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/reflection/TypeBuilder.h"
+
+namespace furrow {
+
+const FieldPassRules FieldSprayHandler::kRules{
+    .gateTag = "SunFlowerGate",
+    .gateLogLine = "its SunFlower gate",
+    .itemTag = "SunFlower",
+    .finishAtOrBelow = 60,
+    .countLogPrefix = "",
+    .completesBeforeFinishedLine = true,
+};
+
+void FieldSprayHandler::startSpray() { SetSpraying(true); }
+void FieldSprayHandler::stopSpray() { SetSpraying(false); }
+
+void FieldSprayHandler::SetSpraying(bool on) {
+    if (GameObject* effect = sprayParticle.get()) effect->SetActive(on);
+    else log().Info("FieldSprayHandler: no sprayParticle to show");
+    spraying_ = on;
+}
+
+FURROW_REGISTER(FieldSprayHandler, [](auto& t) {
+    t.Field("TotalSunFlower", &FieldSprayHandler::total);
+    t.Field("CurrentSunFlower", &FieldSprayHandler::current);
+    t.Field("sprayBtn", &FieldSprayHandler::taskButton);
+    t.Field("sprayParticle", &FieldSprayHandler::sprayParticle);
+    t.Field("TaskProgress", &FieldSprayHandler::TaskProgress);
+    t.Method("startSpray", &FieldSprayHandler::startSpray);
+    t.Method("stopSpray", &FieldSprayHandler::stopSpray);
+});
+
+} // namespace furrow

@@ -1,0 +1,64 @@
+#include "farm/FieldTask.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/ui/Text.h"
+#include "session/GamePlayHandlerNew.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace furrow {
+
+float FieldTask::PercentOf(float hidden, float total) {
+    if (total == 0) return 100;
+    const float share = hidden / total;
+    return std::trunc(share * 100.0f);
+}
+
+std::string FieldTask::WholeNumberText(float value) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+void FieldTask::FirstCount(const std::string& itemTag) {
+    latestCount_ = int(engine().CountWithTag(itemTag));
+    current = 0;
+    total = float(latestCount_);
+}
+
+int FieldTask::CountAndHide(GameObject& item, const std::string& itemTag) {
+    latestCount_ = int(engine().CountWithTag(itemTag));
+    item.SetActive(false);
+    return latestCount_;
+}
+
+void FieldTask::ShowProgress(float percent) {
+    if (Text* label = TaskProgress.get()) label->SetText(WholeNumberText(percent) + "%");
+    else log().Info(std::string(TypeName()) + ": no TaskProgress label to show the progress");
+}
+
+void FieldTask::PayForItem() {
+    if (GamePlayHandlerNew* session = Session("pay for the item")) session->SetCoins(session->Coins() + kCoinsPerItem);
+}
+
+void FieldTask::CompleteLevel() {
+    if (GamePlayHandlerNew* session = Session("complete the level")) session->ShowGameComplete();
+}
+
+void FieldTask::RerunMission() {
+    if (GamePlayHandlerNew* session = Session("re-run the mission")) session->HandlMission();
+}
+
+void FieldTask::Show(const Ref<GameObject>& object, const char* field) {
+    if (GameObject* o = object.get()) o->SetActive(true);
+    else log().Info(std::string(TypeName()) + ": no " + field + " to show");
+}
+
+GamePlayHandlerNew* FieldTask::Session(const char* step) {
+    GamePlayHandlerNew* session = GamePlayHandlerNew::instance(engine());
+    if (session == nullptr) log().Info(std::string(TypeName()) + ": no level session to " + step);
+    return session;
+}
+
+} // namespace furrow

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/ui/Text.h"
+
+#include <string>
+
+namespace furrow {
+
+class GameObject;
+class GamePlayHandlerNew;
+
+// Base of the field tasks: counting the work items of a tag, the progress in
+// whole percent, its text, the coins paid per item and the calls into the
+// level session. Each task registers the counts under its own field names.
+class FieldTask : public Component {
+public:
+    static constexpr int kCoinsPerItem = 2;
+
+    float total = 0;    // items at the first count
+    float current = 0;  // progress in whole percent, held in a float
+    Ref<Text> TaskProgress;
+
+    // Active items with the task's tag at the latest count, the item then met
+    // included. Only the count is kept: a copy of the list would cost the
+    // field's size on every item met.
+    int latestCount() const { return latestCount_; }
+
+    // Whole percent of a field of `total` items that `hidden` items make,
+    // truncated toward zero in float arithmetic; 100 for a field that had no
+    // items at its first count, rather than a division by zero.
+    static float PercentOf(float hidden, float total);
+    // A whole number in its shortest decimal text: 37 gives "37".
+    static std::string WholeNumberText(float value);
+
+protected:
+    FieldTask() = default;
+
+    void FirstCount(const std::string& itemTag);
+    // Counts the active items with the tag while `item` still stands, then
+    // hides it; returns the count.
+    int CountAndHide(GameObject& item, const std::string& itemTag);
+    void ShowProgress(float percent);
+    void PayForItem();
+    void CompleteLevel();
+    void RerunMission();
+    // Shows a task button or a part of the machine, or says that the scene gives none.
+    void Show(const Ref<GameObject>& object, const char* field);
+
+private:
+    GamePlayHandlerNew* Session(const char* step);
+
+    int latestCount_ = 0;
+};
+
+} // namespace furrow
