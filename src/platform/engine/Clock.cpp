@@ -36,20 +36,11 @@ struct Fields {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
 };
 
-// "MM/dd/yyyy HH:mm:ss"
-std::optional<Fields> ReadDefaultForm(std::string_view t) {
-    Fields f;
-    if (t.size() != 19 || !ReadNumber(t, 0, 2, f.month) || !CharAt(t, 2, '/') || !ReadNumber(t, 3, 2, f.day) ||
-        !CharAt(t, 5, '/') || !ReadNumber(t, 6, 4, f.year))
-        return std::nullopt;
-    return f;
-}
-
-// "yyyy-MM-dd HH:mm:ss"
-std::optional<Fields> ReadIsoForm(std::string_view t) {
+// "yyyy-MM-dd", then the T or a blank before the time of day.
+std::optional<Fields> ReadDate(std::string_view t) {
     Fields f;
     if (t.size() != 19 || !ReadNumber(t, 0, 4, f.year) || !CharAt(t, 4, '-') || !ReadNumber(t, 5, 2, f.month) ||
-        !CharAt(t, 7, '-') || !ReadNumber(t, 8, 2, f.day))
+        !CharAt(t, 7, '-') || !ReadNumber(t, 8, 2, f.day) || !(CharAt(t, 10, 'T') || CharAt(t, 10, ' ')))
         return std::nullopt;
     return f;
 }
@@ -74,16 +65,15 @@ std::string Clock::Format(LocalTime time) {
     const year_month_day date{day};
     const hh_mm_ss clock{time - day};
     char text[32];
-    std::snprintf(text, sizeof text, "%02u/%02u/%04d %02d:%02d:%02d", unsigned(date.month()), unsigned(date.day()),
-                  int(date.year()), int(clock.hours().count()), int(clock.minutes().count()),
+    std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02d", int(date.year()), unsigned(date.month()),
+                  unsigned(date.day()), int(clock.hours().count()), int(clock.minutes().count()),
                   int(clock.seconds().count()));
     return text;
 }
 
 std::optional<Clock::LocalTime> Clock::Parse(std::string_view text) {
-    std::optional<Fields> f = ReadDefaultForm(text);
-    if (!f) f = ReadIsoForm(text);
-    if (!f || !CharAt(text, 10, ' ') || !ReadNumber(text, 11, 2, f->hour) || !CharAt(text, 13, ':') ||
+    std::optional<Fields> f = ReadDate(text);
+    if (!f || !ReadNumber(text, 11, 2, f->hour) || !CharAt(text, 13, ':') ||
         !ReadNumber(text, 14, 2, f->minute) || !CharAt(text, 16, ':') || !ReadNumber(text, 17, 2, f->second))
         return std::nullopt;
     const year_month_day date{year{f->year}, month{unsigned(f->month)}, day{unsigned(f->day)}};

@@ -25,10 +25,11 @@ public:
     void Advance(std::chrono::seconds span);
     void FollowSystemTime() { setAt_.reset(); }
 
-    // The platform's default date-time text, "MM/dd/yyyy HH:mm:ss" (24-hour).
+    // The platform's default date-time text: ISO 8601 local time,
+    // "yyyy-MM-ddTHH:mm:ss" (24-hour, no zone).
     static std::string Format(LocalTime time);
-    // Reads the default text back, and also "yyyy-MM-dd HH:mm:ss"; nothing for
-    // anything else or an impossible date.
+    // Reads the default text back, and also "yyyy-MM-dd HH:mm:ss" (a blank for
+    // the T); nothing for anything else or an impossible date.
     static std::optional<LocalTime> Parse(std::string_view text);
 
 private:

@@ -16,10 +16,10 @@ Clock::LocalTime At(int y, unsigned mo, unsigned d, int h, int mi, int s) {
 
 TEST(ClockText, DefaultTextRoundTrips) {
     const std::pair<Clock::LocalTime, const char*> cases[] = {
-        {At(2024, 3, 7, 14, 5, 9), "03/07/2024 14:05:09"},
-        {At(2024, 2, 29, 0, 0, 0), "02/29/2024 00:00:00"},
-        {At(1999, 12, 31, 23, 59, 59), "12/31/1999 23:59:59"},
-        {At(2030, 1, 1, 12, 0, 0), "01/01/2030 12:00:00"},
+        {At(2024, 3, 7, 14, 5, 9), "2024-03-07T14:05:09"},
+        {At(2024, 2, 29, 0, 0, 0), "2024-02-29T00:00:00"},
+        {At(1999, 12, 31, 23, 59, 59), "1999-12-31T23:59:59"},
+        {At(2030, 1, 1, 12, 0, 0), "2030-01-01T12:00:00"},
     };
     for (const auto& [time, text] : cases) {
         EXPECT_EQ(Clock::Format(time), text);
@@ -30,10 +30,10 @@ TEST(ClockText, DefaultTextRoundTrips) {
 
 TEST(ClockText, ImpossibleOrMisshapenTextIsRefused) {
     const char* cases[] = {
-        "02/30/2024 10:00:00", "13/01/2024 10:00:00", "00/10/2024 10:00:00", "02/29/2023 10:00:00",
-        "01/01/2024 24:00:00", "01/01/2024 10:60:00", "01/01/2024 10:00:60", "1/1/2024 10:00:00",
-        "01/01/2024 10:00:00 ", "01-01-2024 10:00:00", "2024/01/01 10:00:00", "01/01/2024T10:00:00",
-        "01/01/2024 +1:00:00", "", "yesterday",
+        "2024-02-30T10:00:00", "2024-13-01T10:00:00", "2024-00-10T10:00:00", "2023-02-29T10:00:00",
+        "2024-01-01T24:00:00", "2024-01-01T10:60:00", "2024-01-01T10:00:60", "2024-1-1T10:00:00",
+        "2024-01-01T10:00:00 ", "01-01-2024T10:00:00", "2024/01/01T10:00:00", "2024-01-01X10:00:00",
+        "2024-01-01T+1:00:00", "03/07/2024 14:05:09", "", "yesterday",
     };
     for (const char* text : cases) EXPECT_EQ(Clock::Parse(text), std::nullopt) << text;
 }
@@ -56,7 +56,7 @@ TEST(ClockTime, ASetClockAdvancesByHandAndWithTheRunsRealTime) {
     clock.Set(start);
     EXPECT_EQ(clock.Now(), start);
     clock.Advance(hours{25});
-    EXPECT_EQ(Clock::Format(clock.Now()), "05/02/2024 10:00:00");
+    EXPECT_EQ(Clock::Format(clock.Now()), "2024-05-02T10:00:00");
     clock.Advance(-hours{48});
     EXPECT_EQ(clock.Now(), start - hours{23});
 

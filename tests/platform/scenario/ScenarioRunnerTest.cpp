@@ -75,16 +75,16 @@ TEST(ScenarioRunner, EveryCommandDoesWhatItSays) {
                               "expect value FixtureGate network none\nset network lan\nframes 1\n"
                               "expect value FixtureGate network lan"},
         {"clock", "scene Yard\nset clock \"2024-03-01 10:00:00\"\nframes 1\n"
-                  "expect value FixtureGate clock \"03/01/2024 10:00:00\"\nadvance-clock 25h\nframes 1\n"
-                  "expect value FixtureGate clock \"03/02/2024 11:00:00\"\nadvance-clock 30m\nframes 1\n"
-                  "expect value FixtureGate clock \"03/02/2024 11:30:00\""},
+                  "expect value FixtureGate clock \"2024-03-01T10:00:00\"\nadvance-clock 25h\nframes 1\n"
+                  "expect value FixtureGate clock \"2024-03-02T11:00:00\"\nadvance-clock 30m\nframes 1\n"
+                  "expect value FixtureGate clock \"2024-03-02T11:30:00\""},
         {"restart keeps the profile and what the old run wrote on its way out",
          "scene Field\nset pref int Cash 10\nscene Yard\ncall FixtureGate AddScore 4\nrestart\nexpect scene Yard\n"
          "expect pref int Cash 10\nexpect pref int ScoreAtExit 4\nexpect value FixtureGate score 0\n"
          "expect value FixtureGate frames 1"},
         {"restart keeps the platform and the clock",
          "scene Yard\nset memory 768\nset clock \"2024-03-01 10:00:00\"\nadvance-clock 2h\nrestart\n"
-         "expect value FixtureGate memoryMB 768\nexpect value FixtureGate clock \"03/01/2024 12:00:00\""},
+         "expect value FixtureGate memoryMB 768\nexpect value FixtureGate clock \"2024-03-01T12:00:00\""},
         {"expect log looks back to the previous expect log",
          "scene Yard\ntouch FixtureGate tag:Plow\nexpect no-log \"Gate touched by Gatepost\"\n"
          "expect log \"Gate touched by Plow\"\nexpect no-log \"Gate touched by Plow\"\n"

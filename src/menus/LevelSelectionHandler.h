@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
+
+#include <vector>
+
+namespace furrow {
+
+// The level selection screen: nine level buttons, locked beyond "totalLocks",
+// odd levels played in "GamePlay_City" and even ones in "GamePlay_Desert".
+class LevelSelectionHandler : public Component {
+    FURROW_COMPONENT(LevelSelectionHandler)
+
+public:
+    static constexpr int kLevelCount = 9;
+    static constexpr float kStartEventDelay = 0.5f;
+    static constexpr const char* kUnlockLevelsName = "UnlockLevels";
+
+    // Entry i is the lock icon of level i + 1; its parent carries the button.
+    std::vector<Ref<GameObject>> locks;
+    Ref<GameObject> Loading;
+    Ref<GameObject> UnlockAll;  // optional: else the object named "UnlockLevels"
+    int totalLocks = 0;         // "totalLocks" as the last refresh read it
+
+    void Start() override;
+
+    // Locks and unlocks the level buttons from the profile.
+    void LevelStatus();
+    void StartEvent();
+    void UnlockAllLevels();
+    void BackButtonClicked();
+    // `Level_No` is the zero-based index of the level button.
+    void LevelButtonClicked(int Level_No);
+    void LoadAd();
+    void LoadLevel();
+    void MoreApps();
+
+private:
+    void SetLocked(std::size_t level, bool locked);
+};
+
+} // namespace furrow

@@ -1,0 +1,222 @@
+#include "menus/PlayerSelection.h"
+
+#include "core/_DataManager.h"
+#include "menus/CashText.h"
+#include "menus/MenuObjects.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/audio/AudioSource.h"
+#include "platform/engine/math/Mathf.h"
+#include "platform/engine/reflection/TypeBuilder.h"
+#include "platform/engine/settings/Settings.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/tween/Tween.h"
+
+#include <array>
+
+namespace furrow {
+
+namespace {
+
+constexpr const char* kOwnedText = "Owned";
+
+// The stat bars of each vehicle and the store button it shows.
+struct VehicleStats {
+    std::array<float, 4> bars;
+    int storeButton;  // 0: none, else InApp1 to InApp3
+};
+constexpr std::array<VehicleStats, 4> kStats = {{
+    {{0.66f, 0.77f, 0.55f, 0.88f}, 0},
+    {{0.77f, 0.88f, 0.66f, 0.77f}, 1},
+    {{0.77f, 0.77f, 0.77f, 0.77f}, 2},
+    {{0.77f, 0.88f, 0.77f, 0.77f}, 3},
+}};
+
+} // namespace
+
+void PlayerSelection::Start() {
+    _DataManager* profile = ProfileFor(*this, "the shop's saved vehicles");
+    if (profile != nullptr) {
+        profile->SetCurrentCarNo(0);
+        const std::vector<bool> saved = profile->currentPlayer();
+        if (!saved.empty()) isBuy.assign(saved.begin(), saved.end());
+    }
+    if (Owned(currentMaterial)) {
+        if (Text* price = PriceText.get()) price->SetText(kOwnedText);
+        SetShown(*this, BuyPanel, false, "BuyPanel");
+    }
+    Slide(currentMaterial, Inner, "Inner");
+    GameObject* camera = cam.get();
+    if (camera != nullptr && InArray(*this, currentMaterial, _Player.size(), "_Player"))
+        if (GameObject* vehicle = _Player[std::size_t(currentMaterial)].get())
+            camera->transform().SetPosition(Vector3::Lerp(camera->transform().position(),
+                                                          vehicle->transform().position(),
+                                                          Mathf::Clamp01(time().deltaTime * kCameraCatchUp)));
+    SpecsPannelShow();
+}
+
+void PlayerSelection::Update() {
+    Text* coins = CoinsTxt.get();
+    _DataManager* profile = _DataManager::Instance(engine());
+    if (coins != nullptr && profile != nullptr) coins->SetText(std::to_string(profile->Coins()));
+}
+
+void PlayerSelection::Next() {
+    if (currentMaterial == kLastVehicle) return;
+    Browse(+1, OutLeft, "OutLeft");
+}
+
+void PlayerSelection::Previous() {
+    if (currentMaterial == 0) return;
+    Browse(-1, OutRight, "OutRight");
+}
+
+void PlayerSelection::Browse(int step, const Ref<GameObject>& outSlot, const char* outSlotName) {
+    Slide(currentMaterial, outSlot, outSlotName);
+    currentMaterial += step;
+    if (AudioSource* audio = gameObject().GetComponent<AudioSource>()) audio->PlayOneShot(Zoom);
+    Slide(currentMaterial, Inner, "Inner");
+    CharacterToBuy(currentMaterial);
+    StoreBrowsed(currentMaterial);
+    SpecsPannelShow();
+}
+
+void PlayerSelection::SetValue(int index) {
+    if (!InArray(*this, index, _Player.size(), "_Player")) return;
+    for (int i = 0; i < int(_Player.size()); ++i) {
+        if (i == index) Slide(i, Inner, "Inner");
+        else Slide(i, OutLeft, "OutLeft");
+    }
+    currentMaterial = index;
+    CharacterToBuy(index);
+    StoreBrowsed(index);
+}
+
+// Even a vehicle not owned yet is what the next gameplay scene spawns.
+void PlayerSelection::StoreBrowsed(int index) {
+    _DataManager* profile = ProfileFor(*this, "storing the browsed vehicle");
+    if (profile == nullptr) return;
+    profile->SetCurrentCarNo(index);
+    log().Info("car pref Selected : " + std::to_string(profile->CurrentCarNo()));
+}
+
+void PlayerSelection::CharacterToBuy(int index) {
+    if (!InArray(*this, index, isBuy.size(), "isBuy")) return;
+    if (isBuy[std::size_t(index)] != 0) {
+        SetShown(*this, PlayButton, true, "PlayButton");
+        if (Text* price = PriceText.get()) price->SetText(kOwnedText);
+        SetShown(*this, BuyPanel, false, "BuyPanel");
+        return;
+    }
+    SetShown(*this, PlayButton, false, "PlayButton");
+    // The price shown is the browsed vehicle's.
+    if (InArray(*this, currentMaterial, UnicornPrice.size(), "UnicornPrice"))
+        if (Text* price = PriceText.get())
+            price->SetText(CashText::Currency(UnicornPrice[std::size_t(currentMaterial)], engine().Service<Settings>()));
+    SetShown(*this, BuyPanel, true, "BuyPanel");
+}
+
+void PlayerSelection::BuyPlayer() {
+    const int vehicle = currentMaterial;
+    if (!InArray(*this, vehicle, isBuy.size(), "isBuy") || Owned(vehicle)) return;
+    if (!InArray(*this, vehicle, UnicornPrice.size(), "UnicornPrice")) return;
+    _DataManager* profile = ProfileFor(*this, "buying a vehicle");
+    if (profile == nullptr) return;
+    const int price = UnicornPrice[std::size_t(vehicle)];
+    if (profile->Coins() < price) {
+        SetShown(*this, UnsufficientBalance, true, "UnsufficientBalance");
+        Invoke("NotEnoughBalance", kNotEnoughBalanceSeconds, [this] { NotEnoughBalance(); });
+        return;
+    }
+    isBuy[std::size_t(vehicle)] = 1;
+    SaveOwned();
+    profile->SetCoins(profile->Coins() - price);
+    log().Info("Owned By User");
+    CharacterToBuy(vehicle);
+}
+
+void PlayerSelection::NotEnoughBalance() { SetShown(*this, UnsufficientBalance, false, "UnsufficientBalance"); }
+
+void PlayerSelection::PurchaseCar() {
+    if (!InArray(*this, currentMaterial, isBuy.size(), "isBuy")) return;
+    isBuy[std::size_t(currentMaterial)] = 1;
+    CharacterToBuy(currentMaterial);
+    SaveOwned();
+}
+
+// Saved too, so that the purchase outlives this run.
+void PlayerSelection::PurchaseAllCars() {
+    for (int i = 0; i < int(isBuy.size()); ++i) {
+        isBuy[std::size_t(i)] = 1;
+        CharacterToBuy(i);
+    }
+    SaveOwned();
+}
+
+void PlayerSelection::SpecsPannelShow() {
+    if (currentMaterial < 0 || currentMaterial >= int(kStats.size())) return;
+    const VehicleStats& stats = kStats[std::size_t(currentMaterial)];
+    const std::array<Image*, 4> bars = {Bar1.get(), Bar2.get(), Bar3.get(), Bar4.get()};
+    for (std::size_t i = 0; i < bars.size(); ++i)
+        if (bars[i] != nullptr) bars[i]->SetFillAmount(stats.bars[i]);
+    const std::array<GameObject*, 3> storeButtons = {InApp1.get(), InApp2.get(), InApp3.get()};
+    for (std::size_t i = 0; i < storeButtons.size(); ++i)
+        if (storeButtons[i] != nullptr) storeButtons[i]->SetActive(stats.storeButton == int(i) + 1);
+}
+
+bool PlayerSelection::Owned(int index) const {
+    return index >= 0 && std::size_t(index) < isBuy.size() && isBuy[std::size_t(index)] != 0;
+}
+
+void PlayerSelection::SaveOwned() {
+    _DataManager* profile = ProfileFor(*this, "saving the owned vehicles");
+    if (profile == nullptr) return;
+    profile->SetCurrentPlayer(std::vector<bool>(isBuy.begin(), isBuy.end()));
+}
+
+void PlayerSelection::Slide(int vehicle, const Ref<GameObject>& slot, const char* slotName) {
+    if (!InArray(*this, vehicle, _Player.size(), "_Player")) return;
+    GameObject* moved = _Player[std::size_t(vehicle)].get();
+    GameObject* place = slot.get();
+    if (moved == nullptr || place == nullptr) {
+        log().Warning(std::string("PlayerSelection: vehicle ") + std::to_string(vehicle) + " or " + slotName +
+                      " is not set; not moved");
+        return;
+    }
+    Tween::Move(moved->transform(), place->transform().position(), kSlideSeconds);
+}
+
+FURROW_REGISTER(PlayerSelection, [](auto& t) {
+    t.Field("_Player", &PlayerSelection::_Player);
+    t.Field("cam", &PlayerSelection::cam);
+    t.Field("currentMaterial", &PlayerSelection::currentMaterial);
+    t.Field("PlayButton", &PlayerSelection::PlayButton);
+    t.Field("UnicornPrice", &PlayerSelection::UnicornPrice);
+    t.Field("PriceText", &PlayerSelection::PriceText);
+    t.Field("isBuy", &PlayerSelection::isBuy);
+    t.Field("OutLeft", &PlayerSelection::OutLeft);
+    t.Field("Inner", &PlayerSelection::Inner);
+    t.Field("OutRight", &PlayerSelection::OutRight);
+    t.Field("Bar1", &PlayerSelection::Bar1);
+    t.Field("Bar2", &PlayerSelection::Bar2);
+    t.Field("Bar3", &PlayerSelection::Bar3);
+    t.Field("Bar4", &PlayerSelection::Bar4);
+    t.Field("BuyPanel", &PlayerSelection::BuyPanel);
+    t.Field("UnsufficientBalance", &PlayerSelection::UnsufficientBalance);
+    t.Field("Zoom", &PlayerSelection::Zoom);
+    t.Field("CoinsTxt", &PlayerSelection::CoinsTxt);
+    t.Field("InApp1", &PlayerSelection::InApp1);
+    t.Field("InApp2", &PlayerSelection::InApp2);
+    t.Field("InApp3", &PlayerSelection::InApp3);
+    t.Method("Next", &PlayerSelection::Next);
+    t.Method("Previous", &PlayerSelection::Previous);
+    t.Method("SetValue", &PlayerSelection::SetValue);
+    t.Method("CharacterToBuy", &PlayerSelection::CharacterToBuy);
+    t.Method("BuyPlayer", &PlayerSelection::BuyPlayer);
+    t.Method("NotEnoughBalance", &PlayerSelection::NotEnoughBalance);
+    t.Method("PurchaseCar", &PlayerSelection::PurchaseCar);
+    t.Method("PurchaseAllCars", &PlayerSelection::PurchaseAllCars);
+    t.Method("SpecsPannelShow", &PlayerSelection::SpecsPannelShow);
+});
+
+} // namespace furrow
