@@ -29,6 +29,14 @@ struct ComponentDescription {
     std::vector<std::pair<const FieldInfo*, nlohmann::json>> fields;
 };
 
+// A field setting for one component of a prefab copy, written on the instance
+// in the scene: `object` is a path of names below the copy's root ("" for the
+// root itself), and references are ids of the scene.
+struct PrefabOverride {
+    std::string object;
+    ComponentDescription component;
+};
+
 struct ObjectDescription {
     std::int64_t id = 0;
     // For an instance of a prefab these override the prefab's root; for a
@@ -36,6 +44,7 @@ struct ObjectDescription {
     // "Untagged", active, identity transform).
     std::optional<std::string> name;
     std::optional<std::string> tag;
+    std::optional<std::string> layer;  // a name of PhysicsLayers
     std::optional<bool> active;
     bool persistent = false;
     std::optional<std::int64_t> parent;
@@ -44,6 +53,7 @@ struct ObjectDescription {
     std::optional<Vector3> scale;
     std::string prefab;  // empty: a plain object with these components
     std::vector<ComponentDescription> components;
+    std::vector<PrefabOverride> overrides;  // an instance of a prefab only
 };
 
 // Copies of a prefab laid out on the x/z plane: count[0] along x, count[1]
