@@ -1,6 +1,8 @@
 // Loading a field of 10,000 objects made from a prefab grid, from file to the
 // first frame, and one frame of that scene with nothing moving. The baseline
-// builds the same objects in code, without a file.
+// builds the same objects in code, without a file. Also 20,000 objects each the
+// parent of the next, against the same objects side by side: checking parents
+// must cost the same per object however deep the chain.
 #include "platform/engine/Engine.h"
 #include "platform/engine/reflection/TypeBuilder.h"
 #include "platform/engine/scene/SceneLoader.h"
@@ -66,15 +68,48 @@ std::string FieldScenePath() {
     return path;
 }
 
-std::unique_ptr<Engine> LoadedField() {
+std::unique_ptr<Engine> LoadedScene(const std::string& path) {
     auto engine = std::make_unique<Engine>();
     engine->log().SetEcho(false);
-    const std::string path = FieldScenePath();
-    engine->scenes().AddScene("Field", [path](Engine& e) { return PrepareSceneFile(e, path); });
-    engine->scenes().LoadSceneNow("Field");
+    engine->scenes().AddScene("Bench", [path](Engine& e) { return PrepareSceneFile(e, path); });
+    engine->scenes().LoadSceneNow("Bench");
     engine->Tick(1.0 / 60);
     return engine;
 }
+
+std::unique_ptr<Engine> LoadedField() { return LoadedScene(FieldScenePath()); }
+
+constexpr int kChainLength = 20'000;
+
+// kChainLength objects, each (when chained) the child of the one before.
+std::string ChainScenePath(bool chained) {
+    const auto file = std::filesystem::temp_directory_path() /
+                      (chained ? "furrow_scene_bench_chain.json" : "furrow_scene_bench_flat.json");
+    std::ofstream out(file);
+    out << R"({"objects": [)";
+    for (int id = 1; id <= kChainLength; ++id) {
+        out << (id > 1 ? ",\n" : "") << R"({"id": )" << id << R"(, "tag": "Link")";
+        if (chained && id > 1) out << R"(, "parent": )" << id - 1;
+        out << '}';
+    }
+    out << "]}";
+    return file.string();
+}
+
+void BM_SceneLoadLinks(benchmark::State& state) {
+    const bool chained = state.range(0) != 0;
+    const std::string path = ChainScenePath(chained);
+    for (auto _ : state) {
+        std::unique_ptr<Engine> engine = LoadedScene(path);
+        state.PauseTiming();
+        if (engine->CountWithTag("Link") != std::size_t(kChainLength)) state.SkipWithError("the scene is incomplete");
+        engine.reset();
+        state.ResumeTiming();
+    }
+    state.SetLabel(chained ? "one chain" : "side by side (baseline)");
+    state.counters["objects"] = double(kChainLength);
+}
+BENCHMARK(BM_SceneLoadLinks)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_SceneLoadToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {

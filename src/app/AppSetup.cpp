@@ -3,9 +3,13 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/animation/AnimationLibrary.h"
 #include "platform/engine/app/Application.h"
+#include "platform/engine/app/QualitySettings.h"
+#include "platform/engine/app/Screen.h"
 #include "platform/engine/audio/Audio.h"
 #include "platform/engine/scene/BuildList.h"
 #include "platform/engine/settings/Settings.h"
+#include "platform/prefs/ProfileLocation.h"
+#include "platform/text/Quoted.h"
 
 #include <filesystem>
 
@@ -18,7 +22,11 @@ void AppSetup::Prepare(Engine& engine) const {
     Log& log = engine.log();
     // Scenario output is the runner's; the game's info lines would drown it.
     log.SetLevel(line_.logLevel.value_or(line_.command == AppCommand::Run ? LogLevel::Warning : LogLevel::Info));
-    if (!user_.empty() && !log.OpenFile(user_.logFile())) log.Warning("cannot write the log file " + user_.logFile());
+    if (const std::string file = LogFilePath(); !file.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ec);
+        if (!log.OpenFile(file)) log.Warning("Log: cannot write the log file " + Quoted(file) + "; logging to the terminal only");
+    }
 
     Settings& settings = engine.Service<Settings>();
     settings.LoadDirectory(dataDir_ + "/settings");
@@ -31,6 +39,12 @@ void AppSetup::Prepare(Engine& engine) const {
     if (line_.platform) app.SetPlatform(*PlatformFromName(*line_.platform));
     if (line_.network) app.SetInternetReachability(*ReachabilityFromName(*line_.network));
     if (line_.memoryMB) app.SetSystemMemorySize(*line_.memoryMB);
+    // Each service reads its settings once now, so an unusable value is said
+    // at start rather than whenever the game first needs it.
+    const Screen& screen = engine.Service<Screen>();
+    const QualitySettings& quality = engine.Service<QualitySettings>();
+    [[maybe_unused]] const auto read = {int(app.platform()), int(app.internetReachability()), app.systemMemorySize(),
+                                        screen.width(), screen.height(), quality.GetQualityLevel(), quality.antiAliasing()};
 
     // Clips and sounds are optional data: a game without them still plays.
     std::error_code ec;
@@ -38,6 +52,13 @@ void AppSetup::Prepare(Engine& engine) const {
         engine.Service<AnimationLibrary>().LoadDirectory(dataDir_ + "/animations");
     if (std::filesystem::is_directory(dataDir_ + "/audio", ec)) engine.Service<Audio>().LoadDirectory(dataDir_ + "/audio");
     LoadBuildList(engine, dataDir_);
+}
+
+std::string AppSetup::LogFilePath() const {
+    if (!user_.empty()) return user_.logFile();
+    if (line_.command != AppCommand::Play) return {};
+    const std::string profile = DefaultProfilePath();
+    return profile.empty() ? std::string() : (std::filesystem::path(profile).parent_path() / "logs" / "furrow.log").string();
 }
 
 std::string AppSetup::PlayProfile() const {

@@ -23,6 +23,9 @@ public:
     // The profile `play` opens: --profile, else the one under --userdir, else
     // the default location (empty).
     std::string PlayProfile() const;
+    // The log file: under --userdir, else for play beside the default
+    // profile; empty for none (scenario runs and listings only print).
+    std::string LogFilePath() const;
 
     // data/ of the working folder when it has scenes, else the source tree's.
     static std::string FindDataDir();

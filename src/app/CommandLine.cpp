@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "platform/engine/HeadlessClock.h"
 #include "platform/engine/app/NetworkReachability.h"
 #include "platform/engine/app/RuntimePlatform.h"
 #include "platform/scenario/ScriptValues.h"
@@ -63,6 +64,11 @@ const std::map<std::string, FlagReader>& FlagsWithValues() {
          [](CommandLine& l, const std::string& v) {
              l.seconds = ParseSeconds(v);
              return l.seconds ? std::string() : "--seconds takes a time such as 3.5 or 90s, not \"" + v + "\"";
+         }},
+        {"--after",
+         [](CommandLine& l, const std::string& v) {
+             l.after = ParseSeconds(v);
+             return l.after ? std::string() : "--after takes a time of the game such as 6 or 6.5s, not \"" + v + "\"";
          }},
         {"--screenshot",
          [](CommandLine& l, const std::string& v) {
@@ -162,11 +168,16 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     }
     const bool playing = line.command == AppCommand::Play || line.command == AppCommand::Help ||
                          line.command == AppCommand::Version;
-    if (!playing && (line.headless || line.frames || line.seconds || !line.screenshot.empty()))
-        return Refuse("--headless, --frames, --seconds and --screenshot are for play");
+    if (!playing && (line.headless || line.frames || line.seconds || line.after || !line.screenshot.empty()))
+        return Refuse("--headless, --frames, --seconds, --after and --screenshot are for play");
     if (line.frames && line.seconds) return Refuse("give --frames or --seconds, not both");
-    if (!line.screenshot.empty() && line.command == AppCommand::Play && !line.frames && !line.seconds)
-        return Refuse("--screenshot needs --frames or --seconds: it saves the last frame");
+    if (line.command != AppCommand::Play) return {line, {}};
+    if (!line.screenshot.empty() && !line.frames && !line.seconds && !line.after)
+        return Refuse("--screenshot needs --frames, --seconds or --after: it saves the last frame or that moment's");
+    if (line.after && line.screenshot.empty()) return Refuse("--after is the moment of a screenshot: give --screenshot too");
+    const double length = line.frames ? *line.frames * HeadlessClock::kDefaultFrameTime : line.seconds.value_or(0);
+    if (line.after && (line.frames || line.seconds) && *line.after > length + 1e-9)
+        return Refuse("--after is past the end of the run (--frames counts 1/60 s each)");
     return {line, {}};
 }
 
@@ -174,13 +185,24 @@ std::string UsageText() {
     return "usage: furrow COMMAND [OPTIONS]\n"
            "\n"
            "commands:\n"
+           "  play [--headless] [--frames N | --seconds T] [--after T] [--screenshot FILE]\n"
+           "                         play the game in a window, or headless (and saying so) when no display\n"
+           "                         opens; --frames and --seconds stop after that much game time, run at\n"
+           "                         1/60 s of game time a frame in the window as headless; --screenshot\n"
+           "                         saves the window's frame as PNG: the last one, or the one at --after\n"
+           "                         T game seconds; Ctrl-C (or SIGTERM) ends it like closing the window\n"
            "  run SCRIPT...          play scenario scripts headless and report every failed expectation\n"
-           "  play [--headless] [--frames N | --seconds T] [--screenshot FILE]\n"
-           "                         play the game (headless when there is no display or window front end);\n"
-           "                         --screenshot saves the window's last frame as PNG\n"
-           "  scenes                 list the scenes of the build list\n"
+           "  scenes                 list the scenes of the build list, marking those that cannot load\n"
            "  bench field [FLAGS]    time a sweep over a field (--items N, --path line|serp,\n"
            "                         --frames F, --mode count|hide|idle); flags after \"field\" are its own\n"
+           "  help                   this text\n"
+           "\n"
+           "commands of the ./furrow launcher, which installs what the build needs and builds first:\n"
+           "  deps                   install the Debian packages of the build, the tests and the window\n"
+           "  test [CTEST ARGS]      build and run every unit test and scenario script; the words after\n"
+           "                         \"test\" go to ctest as they are (./furrow test -R Scene)\n"
+           "  bench [ARGS]           build the release preset and run the benchmarks; ARGS go to Google\n"
+           "                         Benchmark (--benchmark_filter=Scene), or \"bench field\" as above\n"
            "\n"
            "options:\n"
            "  --profile PATH         the profile file (:memory: for one that is not kept);\n"
@@ -194,7 +216,11 @@ std::string UsageText() {
            "  --help                 this text\n"
            "  --version              the version of furrow\n"
            "\n"
-           "exit codes: 0 success; 1 a scenario failed or the game could not start; 2 bad command line\n";
+           "files: the profile is $XDG_DATA_HOME/furrow/profile.sqlite (else ~/.local/share/furrow/);\n"
+           "play writes its log to logs/furrow.log in that same folder (or under --userdir)\n"
+           "\n"
+           "exit codes: 0 success, also after Ctrl-C or SIGTERM; 1 a scenario failed, the game could not\n"
+           "start or a scene of the build list cannot load; 2 bad command line\n";
 }
 
 } // namespace furrow

@@ -19,7 +19,8 @@ struct CommandLine {
     bool headless = false;               // play
     std::optional<int> frames;           // play
     std::optional<double> seconds;       // play
-    std::string screenshot;              // play in a window: the picture of its last frame, as PNG
+    std::optional<double> after;         // play: game seconds at which the screenshot is taken
+    std::string screenshot;              // play in a window: the picture of its last frame (or --after's), as PNG
     std::string profile;                 // empty: the default (play) or in memory (run)
     std::string userDir;
     std::uint64_t seed = 1;

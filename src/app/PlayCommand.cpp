@@ -5,55 +5,67 @@
 #include "platform/engine/HeadlessClock.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/prefs/OpenProfile.h"
+#include "platform/prefs/ProfileLocation.h"
+#include "platform/text/Quoted.h"
 
 #ifdef FURROW_HAS_WINDOW
 #include "platform/render/WindowFrontEnd.h"
 #endif
 
-#include <chrono>
 #include <algorithm>
-#include <cmath>
+#include <chrono>
 #include <csignal>
-#include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <thread>
 
 namespace furrow {
 
 namespace {
 
-volatile std::sig_atomic_t interrupted = 0;
+volatile std::sig_atomic_t stopSignal = 0;
 
-void Interrupt(int) { interrupted = 1; }
+// Ctrl-C and SIGTERM end the run at the next frame, through the same clean
+// exit as closing the window. A second one while that is under way ends the
+// process at once.
+void Stop(int signal) {
+    if (stopSignal != 0) {
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
+        return;
+    }
+    stopSignal = signal;
+}
 
-// Why this play runs headless when the player did not ask for it.
-const char* HeadlessReason() {
-    const char* display = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    if ((!display || !*display) && (!wayland || !*wayland)) return "there is no display";
+bool StopRequested() { return stopSignal != 0; }
+
+int Stopped(Engine& engine, int exitCode) {
+    if (stopSignal != 0)
+        engine.log().Info(stopSignal == SIGINT ? "Play: stopped by Ctrl-C" : "Play: stopped by SIGTERM");
+    return exitCode;
+}
+
+// Empty when a window can open; otherwise why this play runs headless.
+std::string HeadlessReason(const CommandLine& line) {
+    if (line.headless) return {};
 #ifdef FURROW_HAS_WINDOW
-    return "no window can be opened on this display";
+    std::string reason;
+    return WindowAvailable(reason) ? std::string() : reason;
 #else
     return "this build has no window front end";
 #endif
 }
 
-bool WindowWanted(const CommandLine& line) {
-#ifdef FURROW_HAS_WINDOW
-    if (!line.headless && WindowAvailable()) return true;
-#endif
-    if (!line.headless) std::cerr << "furrow: " << HeadlessReason() << "; playing headless\n";
-    return false;
-}
-
-// Until the game quits or the player interrupts, one frame every frame time
-// of the wall clock, so an open-ended headless run does not spin.
-void PlayUntilQuit(Engine& engine, HeadlessClock& clock) {
+// Runs headless until `frames` have run (all of them when nothing is given:
+// until the game quits), the game quits or a stop signal comes. Open-ended
+// play keeps to the wall clock, so it does not spin.
+void PlayHeadless(Engine& engine, HeadlessClock& clock, std::optional<int> frames) {
     using WallClock = std::chrono::steady_clock;
     const auto frame = std::chrono::duration_cast<WallClock::duration>(std::chrono::duration<double>(clock.frameTime()));
     auto next = WallClock::now();
-    while (!engine.quitRequested() && !interrupted) {
+    for (int ran = 0; (!frames || ran < *frames) && !engine.quitRequested() && !StopRequested(); ++ran) {
         clock.RunFrames(1);
+        if (frames) continue;
         next += frame;
         std::this_thread::sleep_until(next);
     }
@@ -62,42 +74,47 @@ void PlayUntilQuit(Engine& engine, HeadlessClock& clock) {
 } // namespace
 
 int PlayCommand(const CommandLine& line, const AppSetup& setup) {
-    [[maybe_unused]] const bool window = WindowWanted(line);
-    std::signal(SIGINT, Interrupt);
-    std::signal(SIGTERM, Interrupt);
+    std::signal(SIGINT, Stop);
+    std::signal(SIGTERM, Stop);
 
     Engine engine;
-    engine.SetPrefs(OpenProfile(setup.PlayProfile(), [&](const std::string& message) { engine.log().Warning(message); }));
-    setup.Prepare(engine);
+    setup.Prepare(engine);  // the log file first, so that everything below reaches it
+    const std::string headless = HeadlessReason(line);
+    const bool window = !line.headless && headless.empty();
+    const std::string profile = setup.PlayProfile();
+    engine.log().Mark(std::string("furrow ") + FURROW_VERSION + " play " + (window ? "in a window" : "headless") +
+                      ", profile " + Quoted(profile == kMemoryProfile ? profile : ResolveProfilePath(profile)));
+    if (!window && !line.headless) engine.log().Warning("Play: " + headless + "; playing headless");
+    engine.SetPrefs(OpenProfile(profile, [&](const std::string& message) { engine.log().Warning(message); }));
+
     if (engine.scenes().sceneCount() == 0) {
-        std::cerr << "furrow: the build list has no scenes; nothing to play\n";
+        engine.log().Error("Play: the build list has no scenes; nothing to play");
         return 1;
     }
     if (!engine.scenes().LoadSceneNow(0)) {
-        std::cerr << "furrow: the first scene, " << engine.scenes().NameAt(0) << ", could not be loaded\n";
+        engine.log().Error("Play: the first scene, " + engine.scenes().NameAt(0) + ", could not be loaded");
         return 1;
     }
     HeadlessClock clock(engine);
+    // With a length or a moment, both front ends run on game time, 1/60 s a frame.
+    std::optional<int> frames = line.frames;
+    if (line.seconds) frames = clock.FramesIn(*line.seconds);
 #ifdef FURROW_HAS_WINDOW
     if (window) {
         WindowOptions options;
-        // The window runs on the wall clock: a length in seconds counts its frames at the headless rate.
-        // (0 frames there means no limit, so at least one is run.)
-        if (line.frames) options.frames = std::max(1, *line.frames);
-        else if (line.seconds) options.frames = std::max(1, int(std::ceil(*line.seconds / clock.frameTime())));
+        // 0 frames there means no limit, so at least one is run.
+        if (frames) options.frames = std::max(1, *frames);
+        if (frames || line.after) options.fixedFrameTime = clock.frameTime();
         options.screenshotPath = line.screenshot;
-        options.screenshotFrame = options.frames;
-        return RunWindow(engine, options);
+        options.screenshotFrame = line.after ? std::max(1, clock.FramesIn(*line.after)) : options.frames;
+        options.stopRequested = StopRequested;
+        return Stopped(engine, RunWindow(engine, options));
     }
 #endif
-    if (!line.screenshot.empty()) std::cerr << "furrow: no window, so no screenshot\n";
-    if (line.frames) clock.RunFrames(*line.frames);
-    else if (line.seconds) clock.RunSeconds(*line.seconds);
-    else {
-        std::cerr << "furrow: playing headless until the game quits; Ctrl-C stops it\n";
-        PlayUntilQuit(engine, clock);
-    }
-    return 0;  // the Engine exits cleanly here and the profile is saved
+    if (!line.screenshot.empty()) engine.log().Warning("Play: no window, so no screenshot");
+    if (!frames) engine.log().Info("Play: playing headless until the game quits; Ctrl-C stops it");
+    PlayHeadless(engine, clock, frames);
+    return Stopped(engine, 0);  // the Engine exits cleanly here and the profile is saved
 }
 
 } // namespace furrow

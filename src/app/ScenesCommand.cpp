@@ -2,13 +2,18 @@
 #include "app/AppSetup.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/scene/BuildList.h"
+#include "platform/engine/scene/PrefabLibrary.h"
 #include "platform/engine/scene/SceneManager.h"
+#include "platform/engine/scene/SceneReader.h"
 
 #include <iostream>
 
 namespace furrow {
 
-// One line per scene of the build list: its build index and name.
+// One line per scene of the build list: its build index and name, and for a
+// scene that cannot load (its file is missing or faulty) the first fault.
+// 1 when one cannot load, as the game would stop there.
 int ScenesCommand(const AppSetup& setup) {
     Engine engine;
     setup.Prepare(engine);
@@ -17,8 +22,22 @@ int ScenesCommand(const AppSetup& setup) {
         std::cerr << "furrow: the build list " << setup.dataDir() << "/scenes/build.json has no scenes\n";
         return 1;
     }
-    for (int i = 0; i < scenes.sceneCount(); ++i) std::cout << i << ' ' << scenes.NameAt(i) << '\n';
-    return 0;
+    int broken = 0;
+    for (int i = 0; i < scenes.sceneCount(); ++i) {
+        std::vector<std::string> errors;
+        const bool loads = SceneReader::ReadFile(SceneFilePath(setup.dataDir(), scenes.NameAt(i)),
+                                                 engine.Service<PrefabLibrary>().Lookup(), errors).has_value();
+        std::cout << i << ' ' << scenes.NameAt(i);
+        if (!loads) {
+            ++broken;
+            std::cout << "  [cannot load: " << (errors.empty() ? std::string("unknown fault") : errors.front()) << ']';
+        }
+        std::cout << '\n';
+    }
+    if (broken > 0)
+        std::cerr << "furrow: " << broken << (broken == 1 ? " scene" : " scenes")
+                  << " of the build list cannot load; the game stops when it reaches one\n";
+    return broken > 0 ? 1 : 0;
 }
 
 } // namespace furrow

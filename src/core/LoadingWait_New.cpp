@@ -7,6 +7,7 @@
 #include "platform/engine/reflection/TypeBuilder.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Text.h"
 
 namespace furrow {
 
@@ -34,10 +35,21 @@ Routine LoadingWait_New::StartGame() {
     else if (Image* bar = fillImage.get()) bar->SetFillAmount(1);  // nothing to wait for
     if (moveScene) {
         engine().scenes().LoadScene(NextScene);
+        // A scene that loads replaces this screen (and this routine) at the end of the frame.
+        if (engine().scenes().loadPending()) co_await NextFrame();
+        if (engine().scenes().activeScene().buildIndex != NextScene) CouldNotContinue();
         co_return;
     }
     gameObject().SetActive(false);
     if (GameObject* next = nextGameobject.get()) next->SetActive(true);
+}
+
+// The load was refused or failed (the scene manager has logged why): the
+// screen says so instead of showing a full bar forever.
+void LoadingWait_New::CouldNotContinue() {
+    engine().log().Error("LoadingWait_New: the game could not continue: scene " + std::to_string(NextScene) +
+                         " did not load");
+    if (Text* label = gameObject().GetComponentInChildren<Text>()) label->SetText(kCouldNotContinue);
 }
 
 void LoadingWait_New::SetQualitySettingByDefault() {

@@ -20,6 +20,8 @@ public:
     // megabyte under 4 and under 6 GiB, as devices report a little less.
     static constexpr int kMediumQualityAboveMB = 4095;
     static constexpr int kHighQualityAboveMB = 6143;
+    // What the screen's label shows when the next scene cannot be loaded.
+    static constexpr const char* kCouldNotContinue = "The game could not continue.";
 
     float WaitTime = 0;
     Ref<Image> fillImage;
@@ -34,6 +36,9 @@ public:
     // 0 or less does not wait at all.
     Routine StartGame();
     void SetQualitySettingByDefault();
+
+private:
+    void CouldNotContinue();
 };
 
 } // namespace furrow

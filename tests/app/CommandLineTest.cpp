@@ -33,6 +33,13 @@ TEST(AppCommandLine, PlayTakesHeadlessAndALength) {
     ASSERT_TRUE(seconds.line) << seconds.error;
     EXPECT_FALSE(seconds.line->headless);
     EXPECT_EQ(seconds.line->seconds, 2.5);
+    // A screenshot at a moment of the game, with or without a length around it.
+    for (const Words& words : {Words{"play", "--after", "6", "--screenshot", "a.png"},
+                               Words{"play", "--frames", "360", "--after=6s", "--screenshot", "a.png"}}) {
+        const ParsedCommandLine after = ParseCommandLine(words);
+        ASSERT_TRUE(after.line) << after.error;
+        EXPECT_EQ(after.line->after, 6.0);
+    }
 }
 
 TEST(AppCommandLine, TheFieldBenchmarkGetsTheWordsAfterField) {
@@ -64,7 +71,11 @@ TEST(AppCommandLine, RefusesWhatItCannotUseWithAReason) {
         {{"scenes", "--headless"}, "are for play"},
         {{"scenes", "extra"}, "unexpected \"extra\""},
         {{"scenes", "--screenshot", "a.png"}, "are for play"},
-        {{"play", "--screenshot", "a.png"}, "--screenshot needs --frames or --seconds"},
+        {{"play", "--screenshot", "a.png"}, "--screenshot needs --frames, --seconds or --after"},
+        {{"play", "--after", "6"}, "--after is the moment of a screenshot: give --screenshot too"},
+        {{"play", "--after", "later", "--screenshot", "a.png"}, "--after takes a time of the game"},
+        {{"play", "--frames", "300", "--after", "5.1", "--screenshot", "a.png"}, "--after is past the end of the run"},
+        {{"run", "a.scn", "--after", "1"}, "are for play"},
         {{"play", "--platform", "ios"}, "--platform takes android, linux or windows-editor"},
         {{"play", "--network", "wifi"}, "--network takes none, carrier or lan"},
         {{"play", "--memory-mb", "0"}, "--memory-mb takes a whole number from 1"},

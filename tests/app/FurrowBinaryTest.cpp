@@ -1,58 +1,21 @@
-#include <gtest/gtest.h>
+#include "FurrowProcess.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <unistd.h>
-#include <sys/wait.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-extern char** environ;
-
-namespace furrow {
+namespace furrow::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // Runs the built `furrow` with these arguments, as a user would (no shell).
-Outcome RunFurrow(const std::vector<std::string>& args, const fs::path& scratch) {
-    const std::string binary = FURROW_BINARY_DIR "/furrow";
-    std::vector<char*> argv{const_cast<char*>(binary.c_str())};
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    const std::string outPath = (scratch / "stdout").string(), errPath = (scratch / "stderr").string();
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    pid_t pid = 0;
-    Outcome outcome;
-    if (posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    outcome.out = ReadFile(outPath);
-    outcome.err = ReadFile(errPath);
-    return outcome;
+Outcome RunFurrow(const std::vector<std::string>& args, const fs::path& scratch,
+                  const std::map<std::string, std::string>& environment = {}) {
+    return FurrowProcess(args, scratch, environment).Wait();
 }
 
 class FurrowBinary : public ::testing::Test {
@@ -116,6 +79,37 @@ TEST_F(FurrowBinary, HelpAndVersion) {
     EXPECT_EQ(version.out, std::string("furrow ") + FURROW_VERSION + "\n");
 }
 
+TEST_F(FurrowBinary, TheLauncherNamesAMisspeltCommandAndWhereTheHelpIs) {
+    const Outcome outcome = FurrowProcess({"plya"}, scratch_, {}, FURROW_SOURCE_DIR "/furrow").Wait();
+    EXPECT_EQ(outcome.exitCode, 2);
+    EXPECT_EQ(outcome.err, "furrow: unknown command \"plya\"\n(./furrow --help lists the commands and options)\n");
+    // The text it points at lists the launcher's own commands too.
+    const std::string help = Run({"--help"}).out;
+    for (const char* part : {"\n  play ", "\n  run ", "\n  scenes ", "\n  bench field ", "\n  deps ", "\n  test [CTEST ARGS] ",
+                             "go to ctest as they are", "\n  bench [ARGS] ", "--after T", "--userdir DIR"})
+        EXPECT_NE(help.find(part), std::string::npos) << part;
+}
+
+TEST_F(FurrowBinary, ScenesMarksTheEntriesThatCannotLoad) {
+    const fs::path data = scratch_ / "game" / "data" / "scenes";
+    fs::create_directories(data);
+    std::ofstream(data / "build.json") << R"({"scenes": ["Boot", "Gone", "Torn"]})";
+    std::ofstream(data / "Boot.json") << R"({"objects": [{"id": 1, "name": "Camera"}]})";
+    std::ofstream(data / "Torn.json") << R"({"objects": [{"id": 1, "name": )";
+    const Outcome outcome = FurrowProcess({"scenes"}, scratch_, {}, FURROW_BINARY_DIR "/furrow", scratch_ / "game").Wait();
+    EXPECT_EQ(outcome.exitCode, 1) << outcome.err;
+    EXPECT_TRUE(outcome.out.starts_with(
+        "0 Boot\n"
+        "1 Gone  [cannot load: data/scenes/Gone.json: cannot be read: No such file or directory]\n"
+        "2 Torn  [cannot load: data/scenes/Torn.json: malformed JSON: parse error at line 1, column 32: "))
+        << outcome.out;
+    EXPECT_NE(outcome.err.find("furrow: 2 scenes of the build list cannot load"), std::string::npos) << outcome.err;
+    // The game's own list is whole.
+    const Outcome own = Run({"scenes"});
+    EXPECT_EQ(own.exitCode, 0) << own.out << own.err;
+    EXPECT_EQ(own.out.find("cannot load"), std::string::npos) << own.out;
+}
+
 TEST_F(FurrowBinary, AProfileGivenOnTheCommandLineOutlivesTheProcess) {
     const std::string profile = (scratch_ / "profile.sqlite").string();
     const Outcome writes = Run({"run", Script("w.scn", "set pref string Farmer \"Ann Lee\"\n"), "--profile", profile});
@@ -136,4 +130,4 @@ TEST_F(FurrowBinary, TheUserDirectoryHoldsProfileLogsAnalyticsAndScreenshots) {
 }
 
 } // namespace
-} // namespace furrow
+} // namespace furrow::test

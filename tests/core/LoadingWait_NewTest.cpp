@@ -5,7 +5,9 @@
 #include "platform/engine/app/QualitySettings.h"
 #include "platform/engine/audio/Audio.h"
 #include "platform/engine/scene/SceneManager.h"
+#include "platform/engine/scene/SceneLoader.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -125,6 +127,26 @@ TEST_F(LoadingWait_NewScreen, NoWaitTimeLoadsTheNextSceneInTheFirstFrame) {
     RunSeconds(engine, 1.0 / 60);
     EXPECT_EQ(Scene(), "Following");
 }
+
+// Beyond the build list (refused at once) and a scene whose file is faulty
+// (fails at the end of the frame): the screen says the game cannot go on.
+class LoadingCannotContinue : public LoadingWait_NewScreen, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LoadingCannotContinue, SaysSoOnTheScreenInsteadOfAFullBarForever) {
+    Build(2, true);
+    engine.scenes().AddScene("Broken", [](Engine& e) { return PrepareSceneText(e, "{", "Broken.json"); });
+    loading->NextScene = GetParam();
+    Text* label = engine.CreateObject("Label", &loading->gameObject().transform()).AddComponent<Text>();
+    label->SetText("Loading...");
+    RunSeconds(engine, 2.1);
+    EXPECT_EQ(Scene(), "Loading");
+    EXPECT_EQ(label->text(), LoadingWait_New::kCouldNotContinue);
+    EXPECT_TRUE(engine.log().Contains("LoadingWait_New: the game could not continue: scene " +
+                                      std::to_string(GetParam()) + " did not load"));
+}
+
+INSTANTIATE_TEST_SUITE_P(LoadingWait_New, LoadingCannotContinue, ::testing::Values(7, 2),
+                         [](const auto& info) { return info.param == 7 ? "NotInTheBuildList" : "FaultyFile"; });
 
 } // namespace
 } // namespace furrow::test

@@ -2,7 +2,9 @@
 
 #include "platform/engine/Engine.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace furrow {
 
@@ -12,9 +14,9 @@ int HeadlessClock::RunFrames(int n) {
     return ran;
 }
 
-int HeadlessClock::RunSeconds(double seconds) {
+int HeadlessClock::FramesIn(double seconds) const {
     if (!(seconds > 0)) return 0;
-    return RunFrames(int(std::ceil(seconds / frameTime_ - kTimeEpsilon)));
+    return int(std::min(std::ceil(seconds / frameTime_ - kTimeEpsilon), double(std::numeric_limits<int>::max())));
 }
 
 } // namespace furrow

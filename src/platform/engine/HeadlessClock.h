@@ -17,7 +17,9 @@ public:
     // Runs n frames, or fewer when the game quits.
     int RunFrames(int n);
     // Runs frames until `seconds` of real time have passed; returns the frames run.
-    int RunSeconds(double seconds);
+    int RunSeconds(double seconds) { return RunFrames(FramesIn(seconds)); }
+    // How many frames make up `seconds`: the last one reaches or passes it.
+    int FramesIn(double seconds) const;
 
 private:
     Engine& engine_;

@@ -6,6 +6,14 @@
 namespace furrow {
 
 namespace {
+const char* Name(LogLevel level) {
+    switch (level) {
+    case LogLevel::Warning: return "warning";
+    case LogLevel::Error: return "error";
+    default: return "info";
+    }
+}
+
 const char* Prefix(LogLevel level) {
     switch (level) {
     case LogLevel::Warning: return "warning: ";
@@ -21,13 +29,10 @@ void Log::Write(LogLevel level, std::string_view text) {
     if (captured_.size() > kCaptureLimit) captured_.pop_front();
     if (level < level_) return;
     if (echo_) std::cerr << Prefix(level) << text << '\n';
-    if (file_.is_open()) file_ << Prefix(level) << text << '\n' << std::flush;
+    file_.Append(Name(level), text);
 }
 
-bool Log::OpenFile(const std::string& path) {
-    file_.open(path, std::ios::app);
-    return file_.is_open();
-}
+bool Log::OpenFile(const std::string& path) { return file_.Open(path); }
 
 bool Log::Contains(std::string_view text) const {
     return std::any_of(captured_.begin(), captured_.end(),

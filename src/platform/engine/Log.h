@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cstdio>
+#include "platform/engine/LogFile.h"
+
 #include <deque>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,7 +16,8 @@ struct LogLine {
     std::string text;
 };
 
-// Plain text lines to stderr and an optional log file. Every line is also kept
+// Plain text lines to stderr and an optional log file (with time and level,
+// see LogFile). Every line is also kept
 // in a bounded capture so tests and scenario scripts can check the exact texts
 // the game writes.
 class Log {
@@ -36,6 +37,8 @@ public:
     LogLevel level() const { return level_; }
     void SetEcho(bool echoToStderr) { echo_ = echoToStderr; }
     bool OpenFile(const std::string& path);
+    // A line for the log file alone, whatever the level: where a run starts.
+    void Mark(std::string_view text) { file_.Append("start", text); }
 
     const std::deque<LogLine>& captured() const { return captured_; }
     // Total number of lines ever written; with `captured()` it lets a reader
@@ -49,7 +52,7 @@ public:
 private:
     LogLevel level_ = LogLevel::Info;
     bool echo_ = true;
-    std::ofstream file_;
+    LogFile file_;
     std::deque<LogLine> captured_;
     std::size_t written_ = 0;
 };

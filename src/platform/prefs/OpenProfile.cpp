@@ -2,12 +2,14 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/ProfileLocation.h"
@@ -42,6 +44,48 @@ bool CreateFolders(const std::filesystem::path& folder, std::string& error) {
         }
     }
     return true;
+}
+
+// Writes a value read from a file into a store, whatever its kind.
+void Put(PreferenceStore& store, const std::string& key, const PrefValue& value) {
+    if (const auto* number = std::get_if<int32_t>(&value)) {
+        store.SetInt(key, *number);
+    } else if (const auto* real = std::get_if<float>(&value)) {
+        store.SetFloat(key, *real);
+    } else {
+        store.SetString(key, std::get<std::string>(value));
+    }
+}
+
+// The player still sees their progress; this run's changes stay in memory.
+std::unique_ptr<PreferenceStore> ReadOnlyView(const std::string& path, const MessageSink& sink,
+                                              const std::string& problem) {
+    const SqlitePreferenceStore::Salvage read = SqlitePreferenceStore::ReadWhatReads(path);
+    if (!read.readable) {
+        return TemporaryProfile(sink, problem + " and cannot be read");
+    }
+    auto view = std::make_unique<MemoryPreferenceStore>();
+    for (const auto& [key, value] : read.values) {
+        Put(*view, key, value);
+    }
+    Tell(sink, problem + "; showing its progress read-only, changes will not be kept.");
+    return view;
+}
+
+// Why this run cannot write the profile (it exists), or nothing when it can.
+std::optional<std::string> Unwritable(const std::string& path) {
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    if (::access(path.c_str(), W_OK) != 0 && errno == EACCES) {
+        return std::string("the file is not writable");
+    }
+    if (::access(folder.empty() ? "." : folder.c_str(), W_OK) != 0 && errno == EACCES) {
+        return "its folder " + Quoted(folder) + " is not writable";
+    }
+    return std::nullopt;
+}
+
+std::string Counted(int n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
 bool Exists(const std::string& path) {
@@ -120,22 +164,47 @@ std::unique_ptr<PreferenceStore> OpenProfile(const std::string& pathOrMemory, Me
         return TemporaryProfile(sink, profile + " cannot be opened (" + error + ")");
     }
 
+    if (Exists(path)) {
+        if (const std::optional<std::string> why = Unwritable(path)) {
+            return ReadOnlyView(path, sink, profile + " is read-only (" + *why + ")");
+        }
+    }
+
     SqlitePreferenceStore::OpenResult opened = SqlitePreferenceStore::Open(path, sink);
+    SqlitePreferenceStore::Salvage salvage;
     if (opened.failure == SqlitePreferenceStore::OpenFailure::Damaged) {
+        // Every row that still reads goes into the fresh profile.
+        if (opened.salvageable) {
+            salvage = SqlitePreferenceStore::ReadWhatReads(path);
+        }
         const std::string aside = MoveAside(path, error);
         if (aside.empty()) {
             return TemporaryProfile(sink, profile + " cannot be read (" + opened.reason +
                                               ") and could not be moved aside (" + error + ")");
         }
-        Tell(sink, profile + " cannot be read (" + opened.reason + "); moved it to " + Quoted(aside) +
-                       " and started a fresh profile.");
+        std::string kept;
+        if (salvage.readable) {
+            kept = "; kept " + Counted(int(salvage.values.size()), "value", "values") +
+                   (salvage.lost ? " and lost " + std::to_string(*salvage.lost)
+                                 : ", lost those on its damaged pages") +
+                   ",";
+        }
+        Tell(sink, profile + " cannot be read (" + opened.reason + ")" + (kept.empty() ? ";" : kept) +
+                       " moved it to " + Quoted(aside) + " and started a fresh profile" +
+                       (kept.empty() ? "." : " with the values kept."));
         opened = SqlitePreferenceStore::Open(path, sink);
     }
     switch (opened.failure) {
         case SqlitePreferenceStore::OpenFailure::None:
+            for (const auto& [key, value] : salvage.values) {
+                Put(*opened.store, key, value);
+            }
+            if (!salvage.values.empty()) {
+                opened.store->Save();
+            }
             return std::move(opened.store);
         case SqlitePreferenceStore::OpenFailure::Locked:
-            return TemporaryProfile(sink, profile + " is in use by another running copy of the game");
+            return ReadOnlyView(path, sink, profile + " is in use by another running copy of the game");
         default:
             return TemporaryProfile(sink, profile + " cannot be opened (" + opened.reason + ")");
     }

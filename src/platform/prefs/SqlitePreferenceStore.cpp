@@ -6,7 +6,10 @@
 
 #include <cerrno>
 #include <cmath>
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 
 namespace furrow {
@@ -79,6 +82,7 @@ std::optional<PrefValue> DecodeValue(int64_t kind, const SqliteStatement& row) {
 struct SqlitePreferenceStore::OpenProblem {
     OpenFailure failure = OpenFailure::None;
     std::string reason;
+    bool salvageable = false;
 
     explicit operator bool() const { return failure != OpenFailure::None; }
 };
@@ -99,9 +103,9 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::string&
     }
     std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(path, std::move(db), std::move(sink)));
     if (OpenProblem problem = store->Attach()) {
-        return {nullptr, problem.failure, std::move(problem.reason)};
+        return {nullptr, problem.failure, std::move(problem.reason), problem.salvageable};
     }
-    return {std::move(store), OpenFailure::None, {}};
+    return {std::move(store), OpenFailure::None, {}, false};
 }
 
 SqlitePreferenceStore::SqlitePreferenceStore(std::string path, Connection db, MessageSink sink)
@@ -177,7 +181,7 @@ SqlitePreferenceStore::OpenProblem SqlitePreferenceStore::CheckIntegrity() const
         return Problem(result);
     }
     if (check.ColumnText(0) != "ok") {
-        return {OpenFailure::Damaged, "it is damaged"};
+        return {OpenFailure::Damaged, "it is damaged", true};
     }
     return {};
 }
@@ -219,7 +223,7 @@ SqlitePreferenceStore::OpenProblem SqlitePreferenceStore::LoadValues() {
         std::string key = rows.ColumnText(0);
         std::optional<PrefValue> value = DecodeValue(rows.ColumnInt(1), rows);
         if (!value) {
-            return {OpenFailure::Damaged, "key \"" + key + "\" holds a value this game cannot read"};
+            return {OpenFailure::Damaged, "key \"" + key + "\" holds a value this game cannot read", true};
         }
         MemoryPreferenceStore::Write(key, std::move(*value));
     }
@@ -227,6 +231,93 @@ SqlitePreferenceStore::OpenProblem SqlitePreferenceStore::LoadValues() {
         return Problem(result);
     }
     return {};
+}
+
+namespace {
+
+// A private folder that is removed with everything in it.
+struct ScratchFolder {
+    std::filesystem::path path;
+    ScratchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "furrow-profile-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) != nullptr) {
+            path = pattern;
+        }
+    }
+    ~ScratchFolder() {
+        std::error_code ec;
+        if (!path.empty()) {
+            std::filesystem::remove_all(path, ec);
+        }
+    }
+};
+
+}  // namespace
+
+SqlitePreferenceStore::Salvage SqlitePreferenceStore::ReadWhatReads(const std::string& path) {
+    Salvage salvage;
+    const ScratchFolder scratch;
+    if (scratch.path.empty()) {
+        return salvage;
+    }
+    const std::filesystem::path copy = scratch.path / "profile.sqlite";
+    std::error_code ec;
+    if (!std::filesystem::copy_file(path, copy, ec)) {
+        return salvage;
+    }
+    std::filesystem::copy_file(path + "-wal", copy.string() + "-wal", ec);  // often there is none
+    // The copies are ours to open, whatever the originals allow.
+    for (const std::string& file : {copy.string(), copy.string() + "-wal"}) {
+        std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, ec);
+    }
+    sqlite3* raw = nullptr;
+    const int opened = sqlite3_open_v2(copy.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    Connection db(raw);
+    if (opened == SQLITE_OK) {
+        sqlite3_exec(raw, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr);
+        ReadRows(raw, salvage);
+    }
+    return salvage;
+}
+
+// Front to back until a damaged page stops the walk, then back to front up to
+// the same place, so rows on both sides of the damage count.
+void SqlitePreferenceStore::ReadRows(sqlite3* db, Salvage& salvage) {
+    std::set<std::string, std::less<>> seen;
+    int unreadable = 0;
+    // SQLITE_DONE when the walk reached the end of the table (or rows already read).
+    const auto walk = [&](const char* sql) {
+        SqliteStatement rows(db, sql);
+        if (!rows) {
+            return SQLITE_ERROR;
+        }
+        salvage.readable = true;
+        int result = SQLITE_ROW;
+        while ((result = rows.Step()) == SQLITE_ROW) {
+            std::string key = rows.ColumnText(0);
+            if (!seen.insert(key).second) {
+                return SQLITE_DONE;
+            }
+            if (std::optional<PrefValue> value = DecodeValue(rows.ColumnInt(1), rows)) {
+                salvage.values.emplace_back(std::move(key), std::move(*value));
+            } else {
+                ++unreadable;
+            }
+        }
+        return result;
+    };
+    if (walk("SELECT key, kind, value FROM prefs") == SQLITE_DONE) {
+        salvage.lost = unreadable;
+        return;
+    }
+    if (!salvage.readable) {
+        return;
+    }
+    walk("SELECT key, kind, value FROM prefs ORDER BY key DESC");
+    SqliteStatement count(db, "SELECT count(*) FROM prefs");
+    if (count && count.Step() == SQLITE_ROW) {
+        salvage.lost = std::max(unreadable, static_cast<int>(count.ColumnInt(0)) - static_cast<int>(salvage.values.size()));
+    }
 }
 
 bool SqlitePreferenceStore::PrepareStatements() {
@@ -248,7 +339,7 @@ SqlitePreferenceStore::OpenProblem SqlitePreferenceStore::Problem(int resultCode
         case SQLITE_NOTADB:
             return {OpenFailure::Damaged, "it is not an SQLite database"};
         case SQLITE_CORRUPT:
-            return {OpenFailure::Damaged, "it is damaged"};
+            return {OpenFailure::Damaged, "it is damaged", true};
         default:
             return {OpenFailure::Unavailable, sqlite3_errmsg(db_.get())};
     }

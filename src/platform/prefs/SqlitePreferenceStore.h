@@ -1,8 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/MessageSink.h"
@@ -28,7 +31,18 @@ public:
         std::unique_ptr<SqlitePreferenceStore> store;
         OpenFailure failure = OpenFailure::None;
         std::string reason;  // plain words for a message when opening failed
+        bool salvageable = false;  // damaged, but a profile of this format whose rows may still read
     };
+
+    // The values of a profile file that still read, taken from a private copy
+    // of it (and of its WAL, so the latest commits count), so that neither a
+    // file another copy of the game holds nor a damaged one is touched.
+    struct Salvage {
+        std::vector<std::pair<std::string, PrefValue>> values;
+        std::optional<int> lost;  // rows that did not read; nothing when the damage hides how many there were
+        bool readable = false;    // the file is a profile whose table could be read at all
+    };
+    static Salvage ReadWhatReads(const std::string& path);
 
     // Opens the profile at path, creating it owner-only when missing. The
     // folder must exist. Never modifies a file it cannot read.
@@ -51,6 +65,7 @@ private:
     };
     using Connection = std::unique_ptr<sqlite3, ConnectionCloser>;
     struct OpenProblem;
+    static void ReadRows(sqlite3* db, Salvage& salvage);
     // Persisted survives a crash of the game; Synced also survives losing power.
     enum class Durability { Persisted, Synced };
 

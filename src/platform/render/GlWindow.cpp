@@ -2,11 +2,13 @@
 
 #include "platform/engine/Log.h"
 #include "platform/render/PngWriter.h"
+#include "platform/text/Quoted.h"
 
 #include <epoxy/gl.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 namespace furrow {
@@ -17,9 +19,35 @@ GlWindow::~GlWindow() {
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-bool GlWindow::Open(const WindowOptions& options, Log& log) {
+bool GlWindow::StartVideo(std::string& reason) {
+    const auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value ? std::string(value) : std::string();
+    };
+    const std::string x11 = set("DISPLAY"), wayland = set("WAYLAND_DISPLAY"), wanted = set("SDL_VIDEODRIVER");
+    if (x11.empty() && wayland.empty() && wanted.empty()) {
+        reason = "there is no display (DISPLAY and WAYLAND_DISPLAY are not set)";
+        return false;
+    }
+    const std::string display = "the display " + Quoted(x11.empty() ? wayland : x11);
+    // Only the displays the environment names are tried.
+    if (wanted.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland.empty() ? "x11" : x11.empty() ? "wayland" : "wayland,x11");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        log.Error(std::string("Window: SDL video did not start: ") + SDL_GetError());
+        reason = display + " cannot be opened (" + SDL_GetError() + ")";
+        return false;
+    }
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy") && driver != wanted) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        reason = display + " cannot be opened";
+        return false;
+    }
+    return true;
+}
+
+bool GlWindow::Open(const WindowOptions& options, Log& log) {
+    if (std::string reason; !StartVideo(reason)) {
+        log.Error("Window: " + reason);
         return false;
     }
     videoStarted_ = true;

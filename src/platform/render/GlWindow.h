@@ -22,6 +22,12 @@ public:
     // False with a log line when there is no display or no usable context.
     bool Open(const WindowOptions& options, Log& log);
 
+    // Starts SDL's video on the display the environment names. SDL would fall
+    // back to an invisible off-screen "display" when that one cannot be opened;
+    // that counts as no display unless SDL_VIDEODRIVER asks for it. False with
+    // `reason` when it does not start (nothing is left running).
+    static bool StartVideo(std::string& reason);
+
     SDL_Window* window() const { return window_; }
     SDL_GLContext context() const { return context_; }
     bool coreProfile() const { return coreProfile_; }

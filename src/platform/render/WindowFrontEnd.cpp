@@ -58,14 +58,20 @@ public:
         engine_.Service<Application>().SetLaunchesOpener(true);
         if (!scene_.Open(window_.coreProfile(), window_.glslVersion(), log))
             log.Warning("Window: the 3D view is off, only the UI is drawn");
+        const bool fixed = options_.fixedFrameTime > 0;
+        // A fixed frame is also shown for that long, so the game moves at its own speed.
+        const Clock::duration shortest =
+            fixed ? std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options_.fixedFrameTime))
+                  : Clock::duration(kShortestFrame);
         Clock::time_point last = Clock::now();
         for (int frame = 1; options_.frames <= 0 || frame <= options_.frames; ++frame) {
             const Clock::time_point start = Clock::now();
-            if (!PollEvents()) break;
-            const double seconds = frame == 1 ? 1.0 / 60 : std::chrono::duration<double>(start - last).count();
+            if (!PollEvents() || (options_.stopRequested && options_.stopRequested())) break;
+            double seconds = frame == 1 ? 1.0 / 60 : std::chrono::duration<double>(start - last).count();
+            if (fixed) seconds = options_.fixedFrameTime;
             last = start;
             if (!RunFrame(frame, std::min(seconds, kMaxFrameSeconds))) break;
-            std::this_thread::sleep_until(start + kShortestFrame);
+            std::this_thread::sleep_until(start + shortest);
         }
         return 0;
     }
@@ -120,16 +126,13 @@ private:
 
 } // namespace
 
-bool WindowAvailable() {
-    const char* x11 = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    if ((!x11 || !*x11) && (!wayland || !*wayland)) return false;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+bool WindowAvailable(std::string& reason) {
+    if (!GlWindow::StartVideo(reason)) return false;
     SDL_Window* probe = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    const bool opened = probe != nullptr;
-    if (probe) SDL_DestroyWindow(probe);
+    if (!probe) reason = std::string("no OpenGL window opens on this display (") + SDL_GetError() + ")";
+    else SDL_DestroyWindow(probe);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return opened;
+    return probe != nullptr;
 }
 
 int RunWindow(Engine& engine, const WindowOptions& options) {

@@ -1,3 +1,4 @@
+#include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -7,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,7 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 const std::string kTemporary = "; using a temporary profile for this run, changes will not be kept.";
+const std::string kReadOnly = "; showing its progress read-only, changes will not be kept.";
 
 struct Messages {
     std::vector<std::string> lines;
@@ -70,6 +73,8 @@ struct DamagedCase {
     const char* name;
     std::function<void(const std::string& path)> make;
     std::string reason;
+    std::string salvaged = {};  // what the message says of the values kept, when some read
+    std::size_t keysKept = 0;
 };
 
 const DamagedCase kDamagedCases[] = {
@@ -85,7 +90,7 @@ const DamagedCase kDamagedCases[] = {
      "it is not an SQLite database"},
     {"profile cut in half", [](const std::string& path) { WriteTruncatedProfile(path, 90000); }, "it is damaged"},
     {"profile missing part of its last page", [](const std::string& path) { WriteTruncatedProfile(path, 1000); },
-     "it is damaged"},
+     "it is damaged", "; kept 299 values and lost 1,", 299},
     {"database of another program",
      [](const std::string& path) {
          ASSERT_EQ(test::ExecuteSql(path, "CREATE TABLE settings(name TEXT, value TEXT);"
@@ -118,7 +123,7 @@ const DamagedCase kDamagedCases[] = {
          WriteRealProfile(path, [](PreferenceStore& store) { store.SetInt("Coins", 900); });
          ASSERT_EQ(test::ExecuteSql(path, "INSERT INTO prefs VALUES('Cars', 7, x'00');"), "");
      },
-     "key \"Cars\" holds a value this game cannot read"},
+     "key \"Cars\" holds a value this game cannot read", "; kept 1 value and lost 1,", 1},
 };
 
 TEST(OpenProfile, UnreadableFileIsMovedAsideIntactAndAFreshProfileStarts) {
@@ -136,12 +141,18 @@ TEST(OpenProfile, UnreadableFileIsMovedAsideIntactAndAFreshProfileStarts) {
         const std::vector<std::string> copies = MovedAsideCopies(dir);
         ASSERT_EQ(copies.size(), 1u);
         const std::string aside = dir.File(copies[0]);
-        EXPECT_THAT(messages.lines, ElementsAre("Profile \"" + path + "\" cannot be read (" + damaged.reason +
-                                                "); moved it to \"" + aside + "\" and started a fresh profile."));
+        const bool salvaged = !damaged.salvaged.empty();
+        EXPECT_THAT(messages.lines, ElementsAre("Profile \"" + path + "\" cannot be read (" + damaged.reason + ")" +
+                                                (salvaged ? damaged.salvaged : ";") + " moved it to \"" + aside +
+                                                "\" and started a fresh profile" +
+                                                (salvaged ? " with the values kept." : ".")));
         EXPECT_EQ(test::ReadBytes(aside), original);
         EXPECT_EQ(test::ReadBytes(aside + "-wal"), originalWal);
         EXPECT_TRUE(IsFile(*store));
-        EXPECT_THAT(store->Keys(), IsEmpty());
+        EXPECT_EQ(store->Keys().size(), damaged.keysKept);
+        if (damaged.keysKept == 1) {
+            EXPECT_EQ(store->GetInt("Coins"), 900);
+        }
         store->SetInt("Coins", 5);
         store.reset();
 
@@ -190,7 +201,7 @@ TEST(OpenProfile, NeverOverwritesAnEarlierMovedAsideCopy) {
     }
 }
 
-TEST(OpenProfile, ProfileHeldByAnotherGameGivesATemporaryProfileAndLeavesItsFileAlone) {
+TEST(OpenProfile, ProfileHeldByAnotherGameIsShownReadOnlyAndLeftAlone) {
     test::TempDir dir;
     const std::string path = dir.File("profile.sqlite");
     int ready[2];
@@ -218,10 +229,10 @@ TEST(OpenProfile, ProfileHeldByAnotherGameGivesATemporaryProfileAndLeavesItsFile
 
     Messages messages;
     auto second = OpenProfile(path, messages.Sink());
-    EXPECT_THAT(messages.lines,
-                ElementsAre("Profile \"" + path + "\" is in use by another running copy of the game" + kTemporary));
+    EXPECT_THAT(messages.lines, ElementsAre("Profile \"" + path + "\" is in use by another running copy of the game" +
+                                            kReadOnly));
     EXPECT_FALSE(IsFile(*second));
-    EXPECT_FALSE(second->HasKey("owner"));
+    EXPECT_EQ(second->GetInt("owner"), 1);  // its latest save, though still in the other game's WAL
     second->SetInt("intruder", 3);
     second->Save();
     second.reset();
@@ -238,6 +249,92 @@ TEST(OpenProfile, ProfileHeldByAnotherGameGivesATemporaryProfileAndLeavesItsFile
     EXPECT_EQ(reopened->GetInt("after"), 2);
     EXPECT_FALSE(reopened->HasKey("intruder"));
     EXPECT_THAT(MovedAsideCopies(dir), IsEmpty());
+}
+
+// What OpenProfile says and shows for a player whom file permissions bind: a
+// child process, which drops to "nobody" when the tests run as root. It also
+// writes and saves, which must change nothing on disk.
+struct PlayerView {
+    std::vector<std::string> lines;
+    int totalLocks = -1;
+};
+
+PlayerView OpenAsPlayer(const std::string& path, const std::vector<std::string>& owned) {
+    constexpr uid_t kNobody = 65534;
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        for (const std::string& file : owned) {
+            EXPECT_EQ(::chown(file.c_str(), kNobody, kNobody), 0) << file;
+        }
+    }
+    int pipe[2];
+    EXPECT_EQ(::pipe(pipe), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipe[0]);
+        if (root && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
+            ::_exit(2);
+        }
+        Messages messages;
+        auto store = OpenProfile(path, messages.Sink());
+        std::string report = std::to_string(store->GetInt("totalLocks")) + "\n";
+        for (const std::string& line : messages.lines) {
+            report += line + "\n";
+        }
+        store->SetInt("totalLocks", 5);
+        store->Save();
+        store.reset();
+        const bool written = ::write(pipe[1], report.data(), report.size()) == ssize_t(report.size());
+        ::_exit(written ? 0 : 3);
+    }
+    ::close(pipe[1]);
+    std::string report;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(pipe[0], buffer, sizeof buffer)) > 0;) {
+        report.append(buffer, std::size_t(n));
+    }
+    ::close(pipe[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    PlayerView view;
+    std::istringstream lines(report);
+    std::string line;
+    if (std::getline(lines, line)) {
+        view.totalLocks = std::stoi(line);
+    }
+    while (std::getline(lines, line)) {
+        view.lines.push_back(line);
+    }
+    return view;
+}
+
+TEST(OpenProfile, AProfileThisRunCannotWriteIsShownReadOnly) {
+    struct Case {
+        const char* name;
+        mode_t fileMode;
+        mode_t folderMode;
+    };
+    for (const Case& c : {Case{"read-only file", 0400, 0700}, Case{"read-only folder", 0600, 0500}}) {
+        SCOPED_TRACE(c.name);
+        test::TempDir dir;
+        const std::string folder = dir.File("furrow");
+        ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+        const std::string path = folder + "/profile.sqlite";
+        WriteRealProfile(path, [](PreferenceStore& store) { store.SetInt("totalLocks", 4); });
+        const std::string before = test::ReadBytes(path);
+        ASSERT_EQ(::chmod(path.c_str(), c.fileMode), 0);
+        ASSERT_EQ(::chmod(folder.c_str(), c.folderMode), 0);
+
+        const PlayerView view = OpenAsPlayer(path, {dir.Path(), folder, path});
+        const std::string why =
+            c.folderMode == 0700 ? "the file is not writable" : "its folder \"" + folder + "\" is not writable";
+        EXPECT_THAT(view.lines, ElementsAre("Profile \"" + path + "\" is read-only (" + why + ")" + kReadOnly));
+        EXPECT_EQ(view.totalLocks, 4);
+        ::chmod(folder.c_str(), 0700);
+        EXPECT_EQ(test::ReadBytes(path), before);
+        EXPECT_THAT(test::FolderEntries(folder), ElementsAre("profile.sqlite"));
+    }
 }
 
 TEST(OpenProfile, FolderThatCannotBeCreatedGivesATemporaryProfile) {

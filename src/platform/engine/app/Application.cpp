@@ -88,17 +88,20 @@ void Application::Launch(UrlRequest& request) {
 }
 
 RuntimePlatform Application::platform() const {
-    const std::string name = settings_.GetString("platform", PlatformName(RuntimePlatform::Linux));
-    if (auto platform = PlatformFromName(name)) return *platform;
-    engine_.log().Warning("Settings: platform \"" + name + "\" is not android, linux or windows-editor; using linux");
+    const nlohmann::json* value = settings_.Find("platform");
+    if (!value) return RuntimePlatform::Linux;
+    if (value->is_string())
+        if (auto platform = PlatformFromName(value->get_ref<const std::string&>())) return *platform;
+    settings_.ReportIgnored("platform", *value, "android, linux or windows-editor", "linux");
     return RuntimePlatform::Linux;
 }
 
 NetworkReachability Application::internetReachability() const {
     if (settings_.Has("network")) {
-        const std::string name = settings_.GetString("network");
-        if (auto reachability = ReachabilityFromName(name)) return *reachability;
-        engine_.log().Warning("Settings: network \"" + name + "\" is not none, carrier or lan; reading the machine");
+        const nlohmann::json& value = *settings_.Find("network");
+        if (value.is_string())
+            if (auto reachability = ReachabilityFromName(value.get_ref<const std::string&>())) return *reachability;
+        settings_.ReportIgnored("network", value, "none, carrier or lan", "the machine's own network");
     }
     const double now = engine_.time().unscaledTime;
     if (!machineReachability_ || now - reachabilityReadAt_ >= kReachabilityRefresh) {
@@ -110,7 +113,7 @@ NetworkReachability Application::internetReachability() const {
 
 int Application::systemMemorySize() const {
     if (!machineMemory_) machineMemory_ = ReadSystemMemoryMB().value_or(0);
-    return settings_.GetInt("systemMemoryMB", *machineMemory_);
+    return settings_.GetInt("systemMemoryMB", *machineMemory_, 0);
 }
 
 void Application::SetPlatform(RuntimePlatform platform) { settings_.Set("platform", nlohmann::json(PlatformName(platform))); }

@@ -15,7 +15,7 @@ QualitySettings::QualitySettings(Engine& engine) : log_(engine.log()), settings_
 
 int QualitySettings::GetQualityLevel() const {
     if (level_) return *level_;
-    return std::clamp(settings_.GetInt("quality.level", kDefaultLevel), 0, kLastLevel);
+    return settings_.GetInt("quality.level", kDefaultLevel, 0, kLastLevel);
 }
 
 void QualitySettings::SetQualityLevel(int index) {
@@ -29,7 +29,9 @@ void QualitySettings::SetQualityLevel(int index) {
 int QualitySettings::antiAliasing() const {
     if (antiAliasing_) return *antiAliasing_;
     const int samples = settings_.GetInt("quality.antiAliasing", 0);
-    return IsSampleCount(samples) ? samples : 0;
+    if (IsSampleCount(samples)) return samples;
+    settings_.ReportIgnored("quality.antiAliasing", samples, "0, 2, 4 or 8 samples", "the default 0");
+    return 0;
 }
 
 void QualitySettings::SetAntiAliasing(int samples) {

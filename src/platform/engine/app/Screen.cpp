@@ -10,11 +10,11 @@ namespace furrow {
 Screen::Screen(Engine& engine) : settings_(engine.Service<Settings>()) {}
 
 int Screen::width() const {
-    return size_ ? int(size_->x) : std::max(1, settings_.GetInt("screen.width", kDefaultWidth));
+    return size_ ? int(size_->x) : settings_.GetInt("screen.width", kDefaultWidth, 1);
 }
 
 int Screen::height() const {
-    return size_ ? int(size_->y) : std::max(1, settings_.GetInt("screen.height", kDefaultHeight));
+    return size_ ? int(size_->y) : settings_.GetInt("screen.height", kDefaultHeight, 1);
 }
 
 void Screen::SetResolution(int width, int height) {

@@ -11,6 +11,10 @@
 
 namespace furrow {
 
+std::string SceneFilePath(const std::string& dataDir, const std::string& name) {
+    return dataDir + "/scenes/" + name + ".json";
+}
+
 bool LoadBuildList(Engine& engine, const std::string& dataDir) {
     const std::string path = dataDir + "/scenes/build.json";
     std::ifstream in(path, std::ios::binary);
@@ -37,7 +41,7 @@ bool LoadBuildList(Engine& engine, const std::string& dataDir) {
     if (std::filesystem::is_directory(prefabs)) engine.Service<PrefabLibrary>().LoadDirectory(prefabs);
     engine.scenes().ClearBuildList();
     for (const std::string& name : names) {
-        const std::string file = dataDir + "/scenes/" + name + ".json";
+        const std::string file = SceneFilePath(dataDir, name);
         engine.scenes().AddScene(name, [file](Engine& e) { return PrepareSceneFile(e, file); });
     }
     return true;

@@ -13,4 +13,7 @@ class Engine;
 // when the build list cannot be used; the scenes registered before stay.
 bool LoadBuildList(Engine& engine, const std::string& dataDir);
 
+// DATA/scenes/NAME.json: the file of a scene of the build list.
+std::string SceneFilePath(const std::string& dataDir, const std::string& name);
+
 } // namespace furrow

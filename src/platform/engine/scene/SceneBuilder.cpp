@@ -7,6 +7,8 @@
 #include "platform/engine/scene/PrefabLibrary.h"
 
 #include <algorithm>
+#include <optional>
+#include <unordered_map>
 
 namespace furrow {
 
@@ -91,10 +93,38 @@ void BuildObjects(Engine& engine, SceneBuilder& builder, const PrefabLibrary& pr
     }
 }
 
+// Deepest objects first, so each one joins a parent that has none yet and
+// SetParent's loop check takes one step however deep the hierarchy is.
+// Siblings have the same depth and keep their file order.
+std::vector<std::size_t> ParentingOrder(const std::vector<Built>& built) {
+    constexpr int kUnknown = -1, kOnWalk = -2;
+    std::unordered_map<std::int64_t, std::size_t> index;
+    for (std::size_t i = 0; i < built.size(); ++i) index.emplace(built[i].description->id, i);
+    std::vector<int> depth(built.size(), kUnknown);
+    std::vector<std::size_t> walk;
+    for (std::size_t start = 0; start < built.size(); ++start) {
+        walk.clear();
+        std::optional<std::size_t> at = start;
+        while (at && depth[*at] == kUnknown) {
+            depth[*at] = kOnWalk;
+            walk.push_back(*at);
+            const std::optional<std::int64_t>& parent = built[*at].description->parent;
+            const auto found = parent ? index.find(*parent) : index.end();
+            at = found == index.end() ? std::nullopt : std::optional(found->second);
+        }
+        int next = at && depth[*at] >= 0 ? depth[*at] + 1 : 0;
+        for (auto it = walk.rbegin(); it != walk.rend(); ++it) depth[*it] = next++;
+    }
+    std::vector<std::size_t> order(built.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return depth[a] > depth[b]; });
+    return order;
+}
+
 void LinkAndFill(Engine& engine, const std::vector<Built>& built, ObjectIdResolver& ids,
                         const std::vector<PendingFields>& fields) {
-    for (const Built& b : built)
-        if (b.description->parent)
+    for (std::size_t i : ParentingOrder(built))
+        if (const Built& b = built[i]; b.description->parent)
             if (GameObject* parent = ids.Find(*b.description->parent))
                 b.object->transform().SetParent(&parent->transform(), /*worldPositionStays=*/false);
     for (const Built& b : built)

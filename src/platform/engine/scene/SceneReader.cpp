@@ -2,8 +2,10 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/reflection/TypeRegistry.h"
+#include "platform/engine/settings/DataFiles.h"
 #include "platform/text/Quoted.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -94,6 +96,10 @@ public:
     }
 
     std::optional<json> Parse(std::string_view text) {
+        if (std::optional<std::string> tooDeep = FindTooDeepNesting(text)) {
+            Error("", *tooDeep);
+            return std::nullopt;
+        }
         try {
             return json::parse(text.begin(), text.end());
         } catch (const json::parse_error& e) {
@@ -344,19 +350,34 @@ public:
         }
     }
 
+    // Dangling parents, then loops. Each object is walked once: a walk stops at
+    // an object already settled, so a long chain costs its length, not its square.
     void CheckParents(const std::vector<std::pair<const ObjectDescription*, std::string>>& objects,
                  const DescriptionResolver& refs) {
-        for (const auto& [o, path] : objects) {
-            if (!o->parent) continue;
-            if (!refs.Find(*o->parent)) {
+        enum class Mark : unsigned char { Unseen, OnWalk, Settled };
+        std::unordered_map<const ObjectDescription*, std::size_t> order;
+        for (std::size_t i = 0; i < objects.size(); ++i) order.emplace(objects[i].first, i);
+        std::vector<Mark> marks(objects.size(), Mark::Unseen);
+        std::vector<std::size_t> walk;
+        for (std::size_t start = 0; start < objects.size(); ++start) {
+            const auto& [o, path] = objects[start];
+            if (o->parent && !refs.Find(*o->parent))
                 Error(Key(path, "parent"), "dangling reference: no object with id " + std::to_string(*o->parent));
-                continue;
+            walk.clear();
+            std::optional<std::size_t> at = start;
+            while (at && marks[*at] == Mark::Unseen) {
+                marks[*at] = Mark::OnWalk;
+                walk.push_back(*at);
+                const ObjectDescription* object = objects[*at].first;
+                const ObjectDescription* parent = object->parent ? refs.Find(*object->parent) : nullptr;
+                auto found = parent ? order.find(parent) : order.end();
+                at = found == order.end() ? std::nullopt : std::optional(found->second);
             }
-            // A chain of parents longer than the object count has a loop.
-            const ObjectDescription* p = o;
-            std::size_t steps = 0;
-            while (p && p->parent && steps <= objects.size()) p = refs.Find(*p->parent), ++steps;
-            if (steps > objects.size()) Error(Key(path, "parent"), "the parent chain loops back to this object");
+            // Reaching an object of this same walk closes a loop through it and the ones after it.
+            if (at && marks[*at] == Mark::OnWalk)
+                for (auto it = std::find(walk.begin(), walk.end(), *at); it != walk.end(); ++it)
+                    Error(Key(objects[*it].second, "parent"), "the parent chain loops back to this object");
+            for (std::size_t i : walk) marks[i] = Mark::Settled;
         }
     }
 

@@ -15,7 +15,14 @@ namespace furrow {
 // The *.json files of a directory in name order; nothing when it is no directory.
 std::optional<std::vector<std::string>> JsonFilesIn(const std::string& directory);
 std::optional<std::string> ReadTextFile(const std::string& path, std::string& reason);
-// A document whose top level is an object.
+// A document whose top level is an object, nested no deeper than kMaxJsonNesting.
 std::optional<nlohmann::json> ParseJsonObject(std::string_view text, std::string& reason);
+
+// Deeper documents are refused before anything walks them recursively.
+inline constexpr std::size_t kMaxJsonNesting = 256;
+// "JSON path: nested too deeply (more than 256 levels)" when an array or object
+// of `text` sits deeper than kMaxJsonNesting; nothing when none does or when
+// the text is malformed (the parse names that fault). Never recurses.
+std::optional<std::string> FindTooDeepNesting(std::string_view text);
 
 } // namespace furrow

@@ -2,10 +2,13 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/settings/DataFiles.h"
+#include "platform/text/Quoted.h"
 
 #include <algorithm>
 #include <charconv>
 #include <limits>
+#include <optional>
+#include <sstream>
 
 namespace furrow {
 
@@ -29,7 +32,8 @@ bool ParseWhole(std::string_view text, Number& out) {
     return ec == std::errc() && ptr == end && !text.empty();
 }
 
-// Objects merge key by key; anything else is replaced.
+// Objects merge key by key; anything else is replaced. Documents are at most
+// kMaxJsonNesting deep, which bounds the recursion.
 void Merge(nlohmann::json& into, const nlohmann::json& from) {
     for (const auto& [key, value] : from.items()) {
         auto existing = into.find(key);
@@ -71,17 +75,21 @@ bool Settings::LoadText(std::string_view text, const std::string& source) {
         return false;
     }
     Merge(root_, *document);
+    reported_.clear();
     return true;
 }
 
 void Settings::Set(const std::string& key, std::string_view value) {
     // Only scalars, lists and objects count as JSON here; `"quoted"` stays text with its quotes.
-    nlohmann::json parsed = nlohmann::json::parse(value.begin(), value.end(), nullptr, /*allow_exceptions=*/false);
+    nlohmann::json parsed = FindTooDeepNesting(value) ? nlohmann::json()
+                                                      : nlohmann::json::parse(value.begin(), value.end(), nullptr,
+                                                                              /*allow_exceptions=*/false);
     if (parsed.is_discarded() || parsed.is_string() || parsed.is_null()) parsed = std::string(value);
     Set(key, std::move(parsed));
 }
 
 void Settings::Set(const std::string& key, nlohmann::json value) {
+    reported_.clear();  // a value that changed deserves its own word
     nlohmann::json* node = &root_;
     for (const std::string& part : SplitKey(key)) {
         if (!node->is_object()) *node = nlohmann::json::object();
@@ -101,29 +109,53 @@ const nlohmann::json* Settings::Find(const std::string& key) const {
     return node->is_null() ? nullptr : node;
 }
 
-void Settings::ReportUnusable(const std::string& key, const nlohmann::json& value, const char* wanted) const {
-    log_.Warning("Settings: " + key + " is " + value.dump() + ", not " + wanted + "; using the default");
+void Settings::ReportIgnored(const std::string& key, const nlohmann::json& value, const std::string& wanted,
+                             const std::string& standing) const {
+    // Once per key: a value read every frame would flood the log.
+    if (!reported_.insert(key).second) return;
+    log_.Warning("Settings: " + key + " is " + value.dump() + ", not " + wanted + "; ignored, " + standing + " stands");
 }
+
+namespace {
+std::string DefaultOf(const std::string& fallback) { return fallback.empty() ? "no value" : "the default " + Quoted(fallback); }
+std::string DefaultOf(double fallback) {
+    std::ostringstream text;
+    text << fallback;
+    return "the default " + text.str();
+}
+} // namespace
 
 std::string Settings::GetString(const std::string& key, const std::string& fallback) const {
     const nlohmann::json* value = Find(key);
     if (!value) return fallback;
     if (value->is_string()) return value->get<std::string>();
     if (value->is_primitive()) return value->dump();
-    ReportUnusable(key, *value, "a text");
+    ReportIgnored(key, *value, "a text", DefaultOf(fallback));
     return fallback;
 }
 
-int Settings::GetInt(const std::string& key, int fallback) const {
+int Settings::GetInt(const std::string& key, int fallback, int min, int max) const {
     const nlohmann::json* value = Find(key);
     if (!value) return fallback;
-    if (value->is_number_integer()) {
-        const auto n = value->get<long long>();
-        if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max()) return int(n);
+    std::optional<long long> whole;
+    if (value->is_number_unsigned()) {
+        const auto n = value->get<unsigned long long>();
+        whole = n > (unsigned long long)std::numeric_limits<long long>::max() ? std::numeric_limits<long long>::max()
+                                                                              : (long long)n;
+    } else if (value->is_number_integer()) {
+        whole = value->get<long long>();
+    } else if (long long parsed = 0; value->is_string() && ParseWhole(value->get_ref<const std::string&>(), parsed)) {
+        whole = parsed;
     }
-    int parsed = 0;
-    if (value->is_string() && ParseWhole(value->get_ref<const std::string&>(), parsed)) return parsed;
-    ReportUnusable(key, *value, "a whole number");
+    if (whole && *whole >= min && *whole <= max) return int(*whole);
+    // A whole number out of range hears the range; anything else what it should be.
+    std::string wanted = "a whole number";
+    const bool bounded = min != std::numeric_limits<int>::min() || max != std::numeric_limits<int>::max();
+    if ((whole && *whole > max) || max != std::numeric_limits<int>::max())
+        wanted += " from " + std::to_string(min) + " to " + std::to_string(max);
+    else if (bounded)
+        wanted += " from " + std::to_string(min) + " up";
+    ReportIgnored(key, *value, wanted, DefaultOf(double(fallback)));
     return fallback;
 }
 
@@ -133,7 +165,7 @@ float Settings::GetFloat(const std::string& key, float fallback) const {
     if (value->is_number()) return value->get<float>();
     float parsed = 0;
     if (value->is_string() && ParseWhole(value->get_ref<const std::string&>(), parsed)) return parsed;
-    ReportUnusable(key, *value, "a number");
+    ReportIgnored(key, *value, "a number", DefaultOf(double(fallback)));
     return fallback;
 }
 
@@ -143,7 +175,7 @@ bool Settings::GetBool(const std::string& key, bool fallback) const {
     if (value->is_boolean()) return value->get<bool>();
     if (value->is_number_integer() && (*value == 0 || *value == 1)) return *value == 1;
     if (*value == "true" || *value == "false") return *value == "true";
-    ReportUnusable(key, *value, "true or false");
+    ReportIgnored(key, *value, "true or false", std::string("the default ") + (fallback ? "true" : "false"));
     return fallback;
 }
 
@@ -156,7 +188,7 @@ std::vector<std::string> Settings::GetStringList(const std::string& key) const {
         for (const auto& item : *value) list.push_back(item.get<std::string>());
         return list;
     }
-    ReportUnusable(key, *value, "a list of texts");
+    ReportIgnored(key, *value, "a list of texts", "an empty list");
     return list;
 }
 

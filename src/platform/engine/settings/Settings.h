@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <limits>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,8 +16,9 @@ class Log;
 // Identifiers and links the game leaves to the implementer (ad unit ids, SDK
 // keys, store and policy links, allowed URLs) and the platform overrides, read
 // from data/settings/*.json. Keys are dotted paths into the merged documents:
-// "links.rateUs" is {"links": {"rateUs": ...}}. A setting that is missing or
-// unreadable falls back to the default the caller passes.
+// "links.rateUs" is {"links": {"rateUs": ...}}. A setting that is missing falls
+// back to the default the caller passes; one that is unusable too, with one
+// warning naming the key, the value and the default that stands.
 class Settings {
 public:
     static constexpr const char* kDefaultDirectory = "data/settings";
@@ -39,7 +42,9 @@ public:
     bool Has(const std::string& key) const { return Find(key) != nullptr; }
     // Numbers and flags read as their text.
     std::string GetString(const std::string& key, const std::string& fallback = "") const;
-    int GetInt(const std::string& key, int fallback) const;
+    // A value outside [min, max] is ignored like one of the wrong kind.
+    int GetInt(const std::string& key, int fallback, int min = std::numeric_limits<int>::min(),
+               int max = std::numeric_limits<int>::max()) const;
     float GetFloat(const std::string& key, float fallback) const;
     bool GetBool(const std::string& key, bool fallback) const;
     // A list of texts; a single text reads as a list of one.
@@ -47,11 +52,15 @@ public:
     // Nothing when the key is not set.
     const nlohmann::json* Find(const std::string& key) const;
 
-private:
-    void ReportUnusable(const std::string& key, const nlohmann::json& value, const char* wanted) const;
+    // "Settings: KEY is VALUE, not WANTED; ignored, STANDING stands", once per
+    // key until the settings change: for values a service cannot use.
+    void ReportIgnored(const std::string& key, const nlohmann::json& value, const std::string& wanted,
+                       const std::string& standing) const;
 
+private:
     Log& log_;
     nlohmann::json root_ = nlohmann::json::object();
+    mutable std::set<std::string> reported_;
 };
 
 } // namespace furrow

@@ -149,11 +149,11 @@ TEST_F(ApplicationTest, UnknownPlatformOrNetworkNamesAreLoggedAndFallBack) {
     settings.Set("platform", "ios");
     EXPECT_EQ(app.platform(), RuntimePlatform::Linux);
     EXPECT_EQ(engine.log().captured().back().text,
-              "Settings: platform \"ios\" is not android, linux or windows-editor; using linux");
+              "Settings: platform is \"ios\", not android, linux or windows-editor; ignored, linux stands");
     settings.Set("network", "wifi");
     EXPECT_EQ(app.internetReachability(), ReadNetworkReachability());
     EXPECT_EQ(engine.log().captured().back().text,
-              "Settings: network \"wifi\" is not none, carrier or lan; reading the machine");
+              "Settings: network is \"wifi\", not none, carrier or lan; ignored, the machine's own network stands");
 }
 
 TEST_F(ApplicationTest, WithoutOverridesMemoryIsTheMachinesTotal) {

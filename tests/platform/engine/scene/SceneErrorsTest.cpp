@@ -60,6 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "bad.json: objects[0].parent: dangling reference: no object with id 4"},
         BrokenScene{"ParentLoop", OBJ("{\"id\": 1, \"parent\": 2}, {\"id\": 2, \"parent\": 1}"),
                     "bad.json: objects[0].parent: the parent chain loops back"},
+        BrokenScene{"ParentOfItself", OBJ("{\"id\": 1}, {\"id\": 2, \"parent\": 2}"),
+                    "bad.json: objects[1].parent: the parent chain loops back to this object"},
         BrokenScene{"BadTransform", OBJ("{\"id\": 1, \"transform\": {\"position\": [1, 2]}}"),
                     "bad.json: objects[0].transform.position: expected an array of 3 numbers, 2 elements"},
         BrokenScene{"OutOfFloatRange", OBJ("{\"id\": 1, \"transform\": {\"scale\": [1, 1e300, 1]}}"),
@@ -88,6 +90,40 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenScene{"PrefabOrphan", "{\"prefabs\": {\"Cart\": {\"objects\": [{\"id\": 1}, {\"id\": 2}]}}, \"objects\": []}",
                     "bad.json: prefabs.Cart.objects[1]: every object of a prefab but the first needs a parent"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SceneErrors, NestingTooDeepIsRefusedBeforeAnythingWalksIt) {
+    struct Case {
+        std::string text;
+        std::string expected;
+    };
+    const auto nested = [](int depth) { return std::string(std::size_t(depth), '[') + std::string(std::size_t(depth), ']'); };
+    const Case cases[] = {
+        {R"({"objects": [{"id": 1, "components": [{"type": "SceneProbe", "fields": {"items": )" + nested(20000) + "}}]}]}",
+         "bad.json: objects[0].components[0].fields.items[0][0]...: nested too deeply (more than 256 levels)"},
+        {nested(257), "bad.json: [0][0][0][0][0][0][0][0]...: nested too deeply (more than 256 levels)"},
+        {R"({"objects": [], "prefabs": {"P": )" + nested(300) + "}}", "bad.json: prefabs.P[0][0][0][0][0][0]...: nested too deeply"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> errors;
+        EXPECT_FALSE(SceneReader::Read(c.text, "bad.json", nullptr, errors));
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_TRUE(errors[0].starts_with(c.expected)) << errors[0];
+    }
+    // 256 levels is still a scene file, and its fault is the ordinary one.
+    std::vector<std::string> errors;
+    EXPECT_FALSE(SceneReader::Read(R"({"objects": )" + nested(255) + "}", "ok.json", nullptr, errors));
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors[0].find("nested too deeply"), std::string::npos) << errors[0];
+}
+
+TEST(SceneErrors, ALoopIsNamedOnlyOnTheObjectsThatFormIt) {
+    // 3 hangs below the loop 1 -> 2 -> 1; 4 is a plain child.
+    std::vector<std::string> errors;
+    EXPECT_FALSE(SceneReader::Read(OBJ("{\"id\": 3, \"parent\": 1}, {\"id\": 1, \"parent\": 2}, {\"id\": 2, \"parent\": 1}, {\"id\": 4, \"parent\": 3}"),
+                                   "bad.json", nullptr, errors));
+    EXPECT_EQ(errors, (std::vector<std::string>{"bad.json: objects[1].parent: the parent chain loops back to this object",
+                                                "bad.json: objects[2].parent: the parent chain loops back to this object"}));
+}
 
 TEST(SceneErrors, MissingFileIsReported) {
     std::vector<std::string> errors;

@@ -1,9 +1,14 @@
 #include "platform/engine/Engine.h"
+#include "platform/engine/app/Application.h"
+#include "platform/engine/app/MachineInfo.h"
+#include "platform/engine/app/QualitySettings.h"
+#include "platform/engine/app/Screen.h"
 #include "platform/engine/settings/Settings.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <unistd.h>
 
@@ -54,10 +59,12 @@ TEST_F(SettingsTest, TheRepositorySettingsLoadCleanly) {
 
 TEST_F(SettingsTest, AnUnreadableFileIsOneLineNamingFileAndReasonAndKeepsTheDefaults) {
     struct Case {
-        const char* text;
+        std::string text;
         const char* reason;
     };
     const Case cases[] = {
+        {R"({"platform": "android", "deep": )" + std::string(20000, '[') + std::string(20000, ']') + "}",
+         ": deep[0][0][0][0][0][0][0]...: nested too deeply (more than 256 levels)"},
         {R"({"platform": "android",})", "parse error at line 1, column 24"},
         {R"({"platform": )", "parse error"},
         {"", "parse error"},
@@ -66,7 +73,7 @@ TEST_F(SettingsTest, AnUnreadableFileIsOneLineNamingFileAndReasonAndKeepsTheDefa
     };
     Write("a_good.json", R"({"network": "lan"})");
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(c.text.substr(0, 40));
         Engine fresh;
         fresh.log().SetEcho(false);
         Settings& s = fresh.Service<Settings>();
@@ -122,12 +129,52 @@ TEST_F(SettingsTest, CommandLineOverridesWithDottedKeys) {
 TEST_F(SettingsTest, AValueOfTheWrongKindFallsBackWithALogLine) {
     ASSERT_TRUE(settings.LoadText(R"({"memory": "lots", "flag": "yes", "list": [1, 2], "obj": {"a": 1}})", "app.json"));
     EXPECT_EQ(settings.GetInt("memory", 4096), 4096);
-    EXPECT_EQ(LastLine().text, "Settings: memory is \"lots\", not a whole number; using the default");
+    EXPECT_EQ(LastLine().text, "Settings: memory is \"lots\", not a whole number; ignored, the default 4096 stands");
     EXPECT_TRUE(settings.GetBool("flag", true));
-    EXPECT_EQ(LastLine().text, "Settings: flag is \"yes\", not true or false; using the default");
+    EXPECT_EQ(LastLine().text, "Settings: flag is \"yes\", not true or false; ignored, the default true stands");
     EXPECT_TRUE(settings.GetStringList("list").empty());
     EXPECT_EQ(settings.GetString("obj", "none"), "none");
     EXPECT_FLOAT_EQ(settings.GetFloat("missing", 1.5f), 1.5f);
+}
+
+// What the engine's own services read from data/settings: each unusable value
+// is said once, with the key, the reason and the default that stands.
+TEST_F(SettingsTest, AnUnusableServiceSettingIsSaidOnceWithTheDefaultThatStands) {
+    struct Case {
+        const char* json;
+        std::function<int(Engine&)> read;
+        int expected;
+        const char* line;
+    };
+    const Case cases[] = {
+        {R"({"screen": {"width": "wide"}})", [](Engine& e) { return e.Service<Screen>().width(); }, Screen::kDefaultWidth,
+         "Settings: screen.width is \"wide\", not a whole number from 1 up; ignored, the default 1920 stands"},
+        {R"({"screen": {"height": -5}})", [](Engine& e) { return e.Service<Screen>().height(); }, Screen::kDefaultHeight,
+         "Settings: screen.height is -5, not a whole number from 1 up; ignored, the default 1080 stands"},
+        {R"({"platform": 7})", [](Engine& e) { return int(e.Service<Application>().platform()); },
+         int(RuntimePlatform::Linux), "Settings: platform is 7, not android, linux or windows-editor; ignored, linux stands"},
+        {R"({"systemMemoryMB": 1099511627776})", [](Engine& e) { return e.Service<Application>().systemMemorySize(); },
+         ReadSystemMemoryMB().value_or(0),
+         "Settings: systemMemoryMB is 1099511627776, not a whole number from 0 to 2147483647; ignored, the default "},
+        {R"({"quality": {"level": 9}})", [](Engine& e) { return e.Service<QualitySettings>().GetQualityLevel(); },
+         QualitySettings::kDefaultLevel, "Settings: quality.level is 9, not a whole number from 0 to "},
+        {R"({"quality": {"antiAliasing": 3}})", [](Engine& e) { return e.Service<QualitySettings>().antiAliasing(); }, 0,
+         "Settings: quality.antiAliasing is 3, not 0, 2, 4 or 8 samples; ignored, the default 0 stands"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        Engine fresh;
+        fresh.log().SetEcho(false);
+        ASSERT_TRUE(fresh.Service<Settings>().LoadText(c.json, "app.json"));
+        EXPECT_EQ(c.read(fresh), c.expected);
+        EXPECT_EQ(c.read(fresh), c.expected);
+        std::vector<std::string> said;
+        for (const LogLine& line : fresh.log().captured())
+            if (line.text.starts_with("Settings: ")) said.push_back(line.text);
+        ASSERT_EQ(said.size(), 1u);
+        EXPECT_TRUE(said[0].starts_with(c.line)) << said[0];
+        EXPECT_EQ(fresh.log().captured().back().level, LogLevel::Warning);
+    }
 }
 
 } // namespace

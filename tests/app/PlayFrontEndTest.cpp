@@ -1,0 +1,158 @@
+#include "FurrowProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+namespace furrow::test {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+std::size_t Count(const std::string& text, const std::string& part) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+    return n;
+}
+
+bool DisplayNumberFree(int n) {
+    return !fs::exists("/tmp/.X11-unix/X" + std::to_string(n)) && !fs::exists("/tmp/.X" + std::to_string(n) + "-lock");
+}
+
+class PlayFrontEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        scratch_ = fs::temp_directory_path() / ("furrow-play-" + std::to_string(::getpid()) + "-" +
+                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(scratch_);
+        fs::create_directories(scratch_ / "x");
+    }
+    void TearDown() override {
+        server_.reset();
+        fs::remove_all(scratch_);
+    }
+
+    std::string user() const { return (scratch_ / "user").string(); }
+    std::string LogText() const { return ReadWholeFile(scratch_ / "user" / "logs" / "furrow.log"); }
+
+    // A display for the window: the one this test runs on, else a private
+    // Xvfb. Nothing when neither is there.
+    std::optional<std::string> Display() {
+        if (const char* display = std::getenv("DISPLAY"); display && *display) return std::string(display);
+        for (int n = 60 + ::getpid() % 200; n < 400; ++n) {
+            if (!DisplayNumberFree(n)) continue;
+            const std::string display = ":" + std::to_string(n);
+            server_.emplace(std::vector<std::string>{display, "-screen", "0", "1280x720x24", "-nolisten", "tcp"},
+                            scratch_ / "x", std::map<std::string, std::string>{}, "Xvfb");
+            const auto listening = [&] { return fs::exists("/tmp/.X11-unix/X" + std::to_string(n)); };
+            if (server_->started() && WaitUntil(listening, 10s)) return display;
+            server_.reset();
+            return std::nullopt;
+        }
+        return std::nullopt;
+    }
+
+    std::map<std::string, std::string> OnDisplay(const std::string& display) const {
+        return {{"DISPLAY", display}, {"WAYLAND_DISPLAY", ""}};
+    }
+
+    fs::path scratch_;
+    std::optional<FurrowProcess> server_;
+};
+
+#ifdef FURROW_HAS_WINDOW
+#define SKIP_WITHOUT_WINDOW() static_cast<void>(0)
+#else
+#define SKIP_WITHOUT_WINDOW() GTEST_SKIP() << "this build has no window front end"
+#endif
+
+#define SKIP_WITHOUT_DISPLAY(display)                                                              \
+    SKIP_WITHOUT_WINDOW();                                                                         \
+    const std::optional<std::string> display = Display();                                          \
+    if (!display) GTEST_SKIP() << "no display and no Xvfb (./furrow deps installs it): the window is not tested"
+
+TEST_F(PlayFrontEnd, CtrlCAndSigtermEndHeadlessPlayThroughTheCleanExit) {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signal);
+        fs::remove_all(user());
+        FurrowProcess play({"play", "--headless", "--userdir", user()}, scratch_);
+        ASSERT_TRUE(WaitUntil([&] { return LogText().find("Ctrl-C stops it") != std::string::npos; })) << play.err();
+        play.Signal(signal);
+        const Outcome outcome = play.Wait(5s);
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+        EXPECT_NE(LogText().find(signal == SIGINT ? "info Play: stopped by Ctrl-C\n" : "info Play: stopped by SIGTERM\n"),
+                  std::string::npos);
+    }
+}
+
+TEST_F(PlayFrontEnd, ADisplayThatCannotBeOpenedMeansHeadlessSaidOnce) {
+    SKIP_WITHOUT_WINDOW();
+    int free = 399;
+    while (!DisplayNumberFree(free)) --free;
+    const std::string display = ":" + std::to_string(free);
+    const Outcome outcome =
+        FurrowProcess({"play", "--frames", "2", "--userdir", user()}, scratch_, OnDisplay(display)).Wait(30s);
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+    const std::string said = "Play: the display \"" + display + "\" cannot be opened";
+    EXPECT_EQ(Count(outcome.err, said), 1u) << outcome.err;
+    EXPECT_NE(outcome.err.find("; playing headless"), std::string::npos) << outcome.err;
+    const std::string log = LogText();
+    EXPECT_EQ(Count(log, "warning " + said), 1u) << log;
+    EXPECT_NE(log.find(" start furrow "), std::string::npos) << log;
+    EXPECT_NE(log.find(" play headless, profile \"" + user() + "/profile.sqlite\""), std::string::npos) << log;
+}
+
+TEST_F(PlayFrontEnd, ProfileTroubleAtStartReachesTheLogFile) {
+    fs::create_directories(scratch_ / "user");
+    std::ofstream(scratch_ / "user" / "profile.sqlite") << std::string(4096, 'z');
+    const Outcome outcome = FurrowProcess({"play", "--headless", "--frames", "1", "--userdir", user()}, scratch_).Wait(30s);
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+    const std::string said = "warning Profile \"" + user() + "/profile.sqlite\" cannot be read (it is not an SQLite database); moved it to";
+    EXPECT_NE(LogText().find(said), std::string::npos) << LogText();
+}
+
+// The boot scene's wait of 5 s starts in the first frame, so the menu opens at
+// the end of frame 301. Either front end, given frames, shows the same moment.
+TEST_F(PlayFrontEnd, TheWindowRunsOnGameTimeLikeHeadlessPlay) {
+    SKIP_WITHOUT_DISPLAY(display);
+    struct Case {
+        const char* frames;
+        bool menu;
+    };
+    for (const Case c : {Case{"300", false}, Case{"301", true}}) {
+        for (const bool headless : {true, false}) {
+            SCOPED_TRACE(std::string(c.frames) + (headless ? " headless" : " window"));
+            fs::remove_all(user());
+            std::vector<std::string> args{"play", "--frames", c.frames, "--userdir", user()};
+            if (headless) args.push_back("--headless");
+            const Outcome outcome = FurrowProcess(args, scratch_, OnDisplay(*display)).Wait(60s);
+            EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+            const std::string log = LogText();
+            EXPECT_NE(log.find(headless ? "play headless" : "play in a window"), std::string::npos) << log;
+            EXPECT_EQ(log.find("Scene \"MyMenu\" loaded") != std::string::npos, c.menu) << log;
+        }
+    }
+}
+
+TEST_F(PlayFrontEnd, AScreenshotAtAMomentOfTheGameAndSigtermEndTheWindow) {
+    SKIP_WITHOUT_DISPLAY(display);
+    const std::string shot = (scratch_ / "menu.png").string();
+    FurrowProcess play({"play", "--after", "5.1", "--screenshot", shot, "--userdir", user()}, scratch_,
+                       OnDisplay(*display));
+    ASSERT_TRUE(WaitUntil([&] { return LogText().find("screenshot saved") != std::string::npos; }, 60s)) << play.err();
+    const std::string log = LogText();
+    EXPECT_LT(log.find("Scene \"MyMenu\" loaded"), log.find("Window: screenshot saved to " + shot)) << log;
+    EXPECT_GT(fs::file_size(shot), 0u);
+    play.Signal(SIGTERM);
+    const Outcome outcome = play.Wait(5s);
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+    EXPECT_NE(LogText().find("Play: stopped by SIGTERM"), std::string::npos);
+}
+
+} // namespace
+} // namespace furrow::test
