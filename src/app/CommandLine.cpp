@@ -93,6 +93,20 @@ const std::map<std::string, FlagReader>& FlagsWithValues() {
              l.network = v;
              return ReachabilityFromName(v) ? std::string() : "--network takes none, carrier or lan, not \"" + v + "\"";
          }},
+        {"--level",
+         [](CommandLine& l, const std::string& v) {
+             std::int64_t n = 0;
+             std::string error = WholeNumber("--level", v, 1, 9, n);
+             l.level = int(n);
+             return error;
+         }},
+        {"--vehicle",
+         [](CommandLine& l, const std::string& v) {
+             std::int64_t n = 0;
+             std::string error = WholeNumber("--vehicle", v, 0, 3, n);
+             l.vehicle = int(n);
+             return error;
+         }},
         {"--log-level",
          [](CommandLine& l, const std::string& v) {
              l.logLevel = LogLevelFromName(v);
@@ -105,6 +119,7 @@ const std::map<std::string, FlagReader>& FlagsWithValues() {
 std::optional<AppCommand> CommandFromName(const std::string& name) {
     static const std::map<std::string, AppCommand> commands = {
         {"run", AppCommand::Run}, {"play", AppCommand::Play}, {"scenes", AppCommand::Scenes},
+        {"check-scenes", AppCommand::CheckScenes},
         {"bench", AppCommand::BenchField}, {"help", AppCommand::Help}};
     auto it = commands.find(name);
     return it == commands.end() ? std::nullopt : std::optional(it->second);
@@ -171,6 +186,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     if (!playing && (line.headless || line.frames || line.seconds || line.after || !line.screenshot.empty()))
         return Refuse("--headless, --frames, --seconds, --after and --screenshot are for play");
     if (line.frames && line.seconds) return Refuse("give --frames or --seconds, not both");
+    if ((line.level || line.vehicle) && line.command != AppCommand::Play && line.command != AppCommand::Run &&
+        line.command != AppCommand::Help && line.command != AppCommand::Version)
+        return Refuse("--level and --vehicle are for play and run");
+    if (line.vehicle && !line.level) return Refuse("--vehicle needs --level");
     if (line.command != AppCommand::Play) return {line, {}};
     if (!line.screenshot.empty() && !line.frames && !line.seconds && !line.after)
         return Refuse("--screenshot needs --frames, --seconds or --after: it saves the last frame or that moment's");
@@ -193,6 +212,7 @@ std::string UsageText() {
            "                         T game seconds; Ctrl-C (or SIGTERM) ends it like closing the window\n"
            "  run SCRIPT...          play scenario scripts headless and report every failed expectation\n"
            "  scenes                 list the scenes of the build list, marking those that cannot load\n"
+           "  check-scenes           load every scene and farm level and report what is missing (exit 1)\n"
            "  bench field [FLAGS]    time a sweep over a field (--items N, --path line|serp,\n"
            "                         --frames F, --mode count|hide|idle); flags after \"field\" are its own\n"
            "  help                   this text\n"
@@ -212,6 +232,8 @@ std::string UsageText() {
            "  --platform NAME        android, linux or windows-editor\n"
            "  --memory-mb N          the system memory the game reads, in megabytes\n"
            "  --network STATE        none, carrier or lan\n"
+           "  --level N              play, run: start straight in farm level N (1-9), past the menus\n"
+           "  --vehicle N            with --level: the vehicle to drive (0-3)\n"
            "  --log-level LEVEL      info, warning, error or off (default: info for play, warning for run)\n"
            "  --help                 this text\n"
            "  --version              the version of furrow\n"

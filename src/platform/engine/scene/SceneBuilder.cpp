@@ -69,6 +69,8 @@ void BuildObjects(Engine& engine, SceneBuilder& builder, const PrefabLibrary& pr
                 continue;
             }
             go = &builder.BuildPrefab(*prefab, rootParent);
+            for (const auto& [path, id] : o->partIds)
+                if (GameObject* part = PartOf(*go, path)) ids.Add(id, *part);
             for (const PrefabOverride& set : o->overrides) {
                 Component* target = nullptr;
                 if (GameObject* part = PartOf(*go, set.object))
@@ -174,6 +176,7 @@ void SceneBuilder::BuildScene(const SceneDescription& scene) {
                 GameObject& copy = first ? engine_.Instantiate(*first) : BuildPrefab(*prefab, nullptr);
                 if (!first) first = &copy;
                 if (g.name) copy.SetName(*g.name);
+                if (g.tag && !first->CompareTag(*g.tag)) copy.SetTag(*g.tag);
                 copy.transform().SetLocalPosition(g.origin + Vector3{x * g.spacing[0], 0, z * g.spacing[1]});
                 if (g.parent) gridParents.emplace_back(&copy, *g.parent);
             }

@@ -54,6 +54,9 @@ struct ObjectDescription {
     std::string prefab;  // empty: a plain object with these components
     std::vector<ComponentDescription> components;
     std::vector<PrefabOverride> overrides;  // an instance of a prefab only
+    // Scene ids given to parts of a prefab copy (path below the root, id), so
+    // that scene references and buttons can point at them.
+    std::vector<std::pair<std::string, std::int64_t>> partIds;
 };
 
 // Copies of a prefab laid out on the x/z plane: count[0] along x, count[1]
@@ -65,6 +68,7 @@ struct GridDescription {
     float spacing[2] = {1, 1};
     std::optional<std::int64_t> parent;
     std::optional<std::string> name;  // else the prefab's name
+    std::optional<std::string> tag;   // else the prefab's tag: one item prefab serves every field
 };
 
 // A prefab: its first object is the root, the rest descend from it.

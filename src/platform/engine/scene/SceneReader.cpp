@@ -35,7 +35,9 @@ class DescriptionResolver final : public ReferenceResolver {
 public:
     explicit DescriptionResolver(const SceneReader::PrefabLookup& prefabs) : prefabs_(prefabs) {}
 
-    void Add(const ObjectDescription& object) { objects_[object.id] = &object; }
+    void Add(const ObjectDescription& object) { Add(object.id, object); }
+    void Add(std::int64_t id, const ObjectDescription& object) { objects_[id] = &object; }
+    const PrefabDescription* Prefab(const std::string& name) const { return prefabs_ ? prefabs_(name) : nullptr; }
     const ObjectDescription* Find(std::int64_t id) const {
         auto it = objects_.find(id);
         return it == objects_.end() ? nullptr : it->second;
@@ -181,7 +183,7 @@ public:
         const std::size_t before = errors_.size();
         if (inPrefab) OnlyKeys(j, path, {"id", "name", "tag", "layer", "active", "parent", "transform", "components"});
         else OnlyKeys(j, path,
-                      {"id", "name", "tag", "layer", "active", "persistent", "parent", "transform", "components", "prefab", "set"});
+                      {"id", "name", "tag", "layer", "active", "persistent", "parent", "transform", "components", "prefab", "set", "parts"});
         ObjectDescription o;
         if (auto id = Id(j, path, "id")) o.id = *id;
         else if (!j.contains("id")) Error(Key(path, "id"), "missing");
@@ -195,9 +197,13 @@ public:
             o.prefab = *prefab;
             if (!prefabs(o.prefab)) Error(Key(path, "prefab"), "unknown prefab " + Quoted(o.prefab));
             if (j.contains("components")) Error(Key(path, "components"), "an instance of a prefab takes no components");
-            if (const PrefabDescription* p = prefabs(o.prefab); p && !p->objects.empty()) ReadOverrides(j, path, *p, o);
-        } else if (j.contains("set")) {
-            Error(Key(path, "set"), "only an instance of a prefab takes settings for its parts");
+            if (const PrefabDescription* p = prefabs(o.prefab); p && !p->objects.empty()) {
+                ReadOverrides(j, path, *p, o);
+                ReadPartIds(j, path, *p, o);
+            }
+        } else {
+            for (const char* key : {"set", "parts"})
+                if (j.contains(key)) Error(Key(path, key), "only an instance of a prefab takes settings for its parts");
         }
         if (const json* t = Member(j, path, "transform", [](const json& x) { return x.is_object(); }, "an object")) {
             const std::string tp = Key(path, "transform");
@@ -243,6 +249,19 @@ public:
             for (const ComponentDescription& own : part->components) has = has || own.type == c->type;
             if (!has) Error(Key(ep, "type"), "that part of " + Quoted(prefab.name) + " has no " + c->type->name());
             else o.overrides.push_back({object, std::move(*c)});
+        }
+    }
+
+    // "parts": {"Hitch": 56}: scene ids for parts of the copy.
+    void ReadPartIds(const json& j, const std::string& path, const PrefabDescription& prefab, ObjectDescription& o) {
+        const json* parts = Member(j, path, "parts", [](const json& x) { return x.is_object(); }, "an object");
+        if (!parts) return;
+        const std::string pp = Key(path, "parts");
+        for (const auto& [part, id] : parts->items()) {
+            if (!id.is_number_integer()) Error(Key(pp, part), "expected an integer id, " + Got(id));
+            else if (part.empty() || !PartOf(prefab, part))
+                Error(Key(pp, part), "prefab " + Quoted(prefab.name) + " has no part " + Quoted(part));
+            else o.partIds.emplace_back(part, id.get<std::int64_t>());
         }
     }
 
@@ -311,7 +330,7 @@ public:
             return std::nullopt;
         }
         const std::size_t before = errors_.size();
-        OnlyKeys(j, path, {"prefab", "origin", "count", "spacing", "parent", "name"});
+        OnlyKeys(j, path, {"prefab", "origin", "count", "spacing", "parent", "name", "tag"});
         GridDescription g;
         if (auto prefab = String(j, path, "prefab")) {
             g.prefab = *prefab;
@@ -336,6 +355,7 @@ public:
         if (auto spacing = Numbers<2>(j, path, "spacing")) g.spacing[0] = (*spacing)[0], g.spacing[1] = (*spacing)[1];
         g.parent = Id(j, path, "parent");
         g.name = String(j, path, "name");
+        g.tag = String(j, path, "tag");
         if (errors_.size() != before) return std::nullopt;
         return g;
     }
@@ -347,6 +367,15 @@ public:
         for (const auto& [o, path] : objects) {
             if (!seen.insert(o->id).second) Error(Key(path, "id"), "duplicate id " + std::to_string(o->id));
             else refs.Add(*o);
+        }
+        // Parts of prefab copies, described by the prefab's own objects.
+        for (const auto& [o, path] : objects) {
+            if (o->partIds.empty()) continue;
+            const PrefabDescription* prefab = refs.Prefab(o->prefab);
+            for (const auto& [part, id] : o->partIds) {
+                if (!seen.insert(id).second) Error(Key(Key(path, "parts"), part), "duplicate id " + std::to_string(id));
+                else if (const ObjectDescription* d = prefab ? PartOf(*prefab, part) : nullptr) refs.Add(id, *d);
+            }
         }
     }
 

@@ -38,6 +38,10 @@ json WriteObject(const ObjectDescription& o) {
         json& components = j["components"] = json::array();
         for (const ComponentDescription& c : o.components) components.push_back(WriteComponent(c));
     }
+    if (!o.partIds.empty()) {
+        json& parts = j["parts"] = json::object();
+        for (const auto& [path, id] : o.partIds) parts[path] = id;
+    }
     if (!o.overrides.empty()) {
         json& set = j["set"] = json::array();
         for (const PrefabOverride& p : o.overrides) {
@@ -55,6 +59,7 @@ json WriteGrid(const GridDescription& g) {
     if (g.spacing[0] != 1 || g.spacing[1] != 1) grid["spacing"] = {g.spacing[0], g.spacing[1]};
     if (g.parent) grid["parent"] = *g.parent;
     if (g.name) grid["name"] = *g.name;
+    if (g.tag) grid["tag"] = *g.tag;
     return {{"grid", std::move(grid)}};
 }
 

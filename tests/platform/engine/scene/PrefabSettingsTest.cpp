@@ -10,7 +10,8 @@ namespace furrow::test {
 namespace {
 
 // Two copies of one prefab, each told by the scene which scene object its
-// part points at, and put on a layer of their own.
+// part points at, and put on a layer of their own; a scene object points at
+// a part of one copy by the id the scene gives it.
 constexpr const char* kTwoCarts = R"({
   "prefabs": {"Cart": {"objects": [
     {"id": 1, "name": "Cart", "components": [{"type": "SceneProbe", "fields": {"level": 1}}]},
@@ -20,11 +21,13 @@ constexpr const char* kTwoCarts = R"({
   "objects": [
     {"id": 10, "name": "Barn"},
     {"id": 11, "name": "Silo"},
-    {"id": 20, "prefab": "Cart", "name": "RedCart", "set": [
+    {"id": 12, "name": "Winch", "components": [{"type": "SceneProbe", "fields": {"other": {"ref": 30}}}]},
+    {"id": 20, "prefab": "Cart", "name": "RedCart", "parts": {"Axle/Hook": 30}, "set": [
       {"type": "SceneProbe", "fields": {"level": 7}},
       {"object": "Axle/Hook", "type": "SceneProbe", "fields": {"other": {"ref": 10}}}]},
     {"id": 21, "prefab": "Cart", "name": "BlueCart", "layer": "Implement", "set": [
-      {"object": "Axle/Hook", "type": "SceneProbe", "fields": {"other": {"ref": 11}}}]}]})";
+      {"object": "Axle/Hook", "type": "SceneProbe", "fields": {"other": {"ref": 11}}}]},
+    {"grid": {"prefab": "Cart", "name": "Bale", "tag": "Finish", "count": [3, 2]}}]})";
 
 TEST(PrefabSettings, EachCopyTakesTheSceneReferencesAndFieldsWrittenOnItsInstance) {
     Engine engine;
@@ -42,11 +45,13 @@ TEST(PrefabSettings, EachCopyTakesTheSceneReferencesAndFieldsWrittenOnItsInstanc
     EXPECT_EQ(blue->GetComponent<SceneProbe>()->level, 1);
     EXPECT_EQ(redHook->GetComponent<SceneProbe>()->other.get(), engine.Find("Barn"));
     EXPECT_EQ(blueHook->GetComponent<SceneProbe>()->other.get(), engine.Find("Silo"));
+    EXPECT_EQ(engine.Find("Winch")->GetComponent<SceneProbe>()->other.get(), redHook);
 
     const PhysicsLayers& layers = engine.Service<PhysicsLayers>();
     EXPECT_EQ(redHook->layer(), *layers.Find("Hitch"));
     EXPECT_EQ(blue->layer(), *layers.Find("Implement"));
     EXPECT_EQ(red->layer(), 0);
+    EXPECT_EQ(engine.CountWithTag("Finish"), 6u);
 }
 
 } // namespace

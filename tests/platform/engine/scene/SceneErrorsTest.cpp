@@ -87,6 +87,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "bad.json: objects[0].set[0].type: that part of \"Cart\" has no SceneProbe"},
         BrokenScene{"SetDanglingReference", "{\"prefabs\": {\"Cart\": {\"objects\": [{\"id\": 1, \"components\": [{\"type\": \"SceneProbe\"}]}]}}, " "\"objects\": [{\"id\": 7, \"prefab\": \"Cart\", \"set\": [{\"type\": \"SceneProbe\", \"fields\": {\"other\": {\"ref\": 8}}}]}]}",
                     "bad.json: objects[0].set[0].fields.other: dangling reference: no object with id 8"},
+        BrokenScene{"PartIdOfAMissingPart", "{\"prefabs\": {\"Cart\": {\"objects\": [{\"id\": 1}]}}, " "\"objects\": [{\"id\": 7, \"prefab\": \"Cart\", \"parts\": {\"Wheel\": 8}}]}",
+                    "bad.json: objects[0].parts.Wheel: prefab \"Cart\" has no part \"Wheel\""},
+        BrokenScene{"PartIdTaken", "{\"prefabs\": {\"Cart\": {\"objects\": [{\"id\": 1}, {\"id\": 2, \"name\": \"Wheel\", \"parent\": 1}]}}, " "\"objects\": [{\"id\": 7, \"prefab\": \"Cart\", \"parts\": {\"Wheel\": 7}}]}",
+                    "bad.json: objects[0].parts.Wheel: duplicate id 7"},
         BrokenScene{"PrefabOrphan", "{\"prefabs\": {\"Cart\": {\"objects\": [{\"id\": 1}, {\"id\": 2}]}}, \"objects\": []}",
                     "bad.json: prefabs.Cart.objects[1]: every object of a prefab but the first needs a parent"}),
     [](const auto& info) { return std::string(info.param.name); });
