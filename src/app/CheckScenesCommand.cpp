@@ -87,15 +87,19 @@ private:
 
         std::size_t gates = 0;
         for (const char* tag : kGateTags) gates += engine.CountWithTag(tag);
-        const std::vector<GameCompleteScript*> finishes = engine.FindObjectsOfType<GameCompleteScript>();
+        // Finish triggers, those of later mission steps included; the dialogs'
+        // completion buttons have no volume.
+        std::vector<const GameObject*> finishes;
+        for (const GameCompleteScript* finish : engine.FindObjectsOfType<GameCompleteScript>(/*includeInactive=*/true))
+            if (finish->gameObject().GetComponent<Collider>()) finishes.push_back(&finish->gameObject());
         if (gates == 0 && finishes.empty()) Report(what, "has neither a task gate nor a finish trigger");
-        for (const GameCompleteScript* finish : finishes) CheckReachable(what, finish->gameObject());
+        for (const GameObject* finish : finishes) CheckReachable(what, *finish);
         if (root) CheckFieldTags(what, *root);
     }
 
     void CheckReachable(const std::string& what, const GameObject& finish) {
         const Collider* trigger = finish.GetComponent<Collider>();
-        if (!trigger || !trigger->isTrigger() || !trigger->enabled()) {
+        if (!trigger->isTrigger() || !trigger->enabled()) {
             Report(what, "finish trigger " + finish.name() + " has no enabled trigger volume");
             return;
         }
