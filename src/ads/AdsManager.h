@@ -2,6 +2,9 @@
 
 #include "ads/AdCallback.h"
 
+#include <cstddef>
+#include <string_view>
+
 namespace furrow {
 
 class Engine;
@@ -21,6 +24,10 @@ public:
     static void ShowRectBanner(Engine& engine);
     static void HideRectBanner(Engine& engine);
     static void RemoveAdvertisements(Engine& engine);
+
+    // How often a call ("ShowInterstitial", ...) reached the facade in this
+    // run, whether its guards let it through or not.
+    static std::size_t Requests(Engine& engine, std::string_view call);
 };
 
 } // namespace furrow

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Log.h"
+#include "platform/text/Expected.h"
 
 #include <cstdint>
 #include <optional>
@@ -32,14 +33,10 @@ struct CommandLine {
     std::optional<int> vehicle;          // with --level: the vehicle ("CurrentCarNo")
 };
 
-struct ParsedCommandLine {
-    std::optional<CommandLine> line;
-    std::string error;  // why the words could not be used; the process exits 2
-};
-
 // The words after the program name. Flags may come before or after the
-// command, as `--flag VALUE` or `--flag=VALUE`.
-ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args);
+// command, as `--flag VALUE` or `--flag=VALUE`. Fails with why the words
+// cannot be used; the process then exits 2.
+Expected<CommandLine> ParseCommandLine(const std::vector<std::string>& args);
 
 // The text of `furrow --help`.
 std::string UsageText();

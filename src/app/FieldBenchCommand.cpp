@@ -2,11 +2,12 @@
 
 #include "platform/fieldsweep/FieldSweep.h"
 
-#include <charconv>
+#include "platform/text/FlagReader.h"
+#include "platform/text/Quoted.h"
+
 #include <chrono>
 #include <cstdio>
 #include <iostream>
-#include <optional>
 
 #include <sys/resource.h>
 
@@ -16,16 +17,15 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: furrow bench field [--items N] [--path line|serp] [--frames F] [--mode count|hide|idle]";
+constexpr const char* kHelp =
+    "  --items N    trigger items in the field, 1 to 1000000 (default 20000)\n"
+    "  --path P     line: up the middle column; serp: lanes up and down, touching every item (default)\n"
+    "  --frames F   fixed steps from the start of the path to its end, 1 to 100000000 (default 7200)\n"
+    "  --mode M     count: each touch counts the field and hides the item (default); hide: only hides it;\n"
+    "               idle: the same path 10 m above the field\n"
+    "  --help       this text\n";
 constexpr int kMaxItems = 1'000'000;
 constexpr int kMaxFrames = 100'000'000;
-
-std::optional<int> WholeNumber(const std::string& text, int min, int max) {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    const auto [at, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || at != end || value < min || value > max) return std::nullopt;
-    return value;
-}
 
 const char* PathName(SweepPath p) { return p == SweepPath::Line ? "line" : "serp"; }
 
@@ -38,44 +38,22 @@ const char* ModeName(SweepMode m) {
     return "?";
 }
 
-// The flags as settings, or the reason they cannot be used.
-std::optional<FieldSweepSettings> ParseFlags(const std::vector<std::string>& args, std::string& why) {
+// The flags as settings, or why they cannot be used; `help` when --help was given.
+Expected<FieldSweepSettings> ParseFlags(const std::vector<std::string>& args, bool& help) {
     FieldSweepSettings s;
-    auto fail = [&why](std::string reason) {
-        why = std::move(reason);
-        return std::optional<FieldSweepSettings>();
-    };
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        std::string flag = args[i], value;
-        if (const std::size_t eq = flag.find('='); flag.rfind("--", 0) == 0 && eq != std::string::npos) {
-            value = flag.substr(eq + 1);
-            flag.resize(eq);
-        } else if (i + 1 < args.size()) {
-            value = args[++i];
-        } else {
-            return fail(flag.rfind("--", 0) == 0 ? flag + " needs a value" : "unexpected \"" + flag + "\"");
-        }
-        if (flag == "--items") {
-            const auto n = WholeNumber(value, 1, kMaxItems);
-            if (!n) return fail("--items takes a whole number from 1 to 1000000, not \"" + value + "\"");
-            s.items = *n;
-        } else if (flag == "--frames") {
-            const auto n = WholeNumber(value, 1, kMaxFrames);
-            if (!n) return fail("--frames takes a whole number from 1 to 100000000, not \"" + value + "\"");
-            s.frames = *n;
-        } else if (flag == "--path") {
-            if (value == "line") s.path = SweepPath::Line;
-            else if (value == "serp") s.path = SweepPath::Serpentine;
-            else return fail("--path is line or serp, not \"" + value + "\"");
-        } else if (flag == "--mode") {
-            if (value == "count") s.mode = SweepMode::Count;
-            else if (value == "hide") s.mode = SweepMode::Hide;
-            else if (value == "idle") s.mode = SweepMode::Idle;
-            else return fail("--mode is count, hide or idle, not \"" + value + "\"");
-        } else {
-            return fail("unknown flag \"" + flag + "\"");
-        }
-    }
+    FlagReader flags;
+    flags.Switch("--help", [&help] { help = true; });
+    flags.WholeNumber("--items", 1, kMaxItems, [&s](std::int64_t n) { s.items = int(n); });
+    flags.WholeNumber("--frames", 1, kMaxFrames, [&s](std::int64_t n) { s.frames = int(n); });
+    flags.Choice("--path", {"line", "serp"},
+                 [&s](const std::string& v) { s.path = v == "line" ? SweepPath::Line : SweepPath::Serpentine; });
+    flags.Choice("--mode", {"count", "hide", "idle"}, [&s](const std::string& v) {
+        s.mode = v == "count" ? SweepMode::Count : v == "hide" ? SweepMode::Hide : SweepMode::Idle;
+    });
+    const Expected<> read = flags.Read(args, [](const std::string& word, std::size_t) -> Expected<bool> {
+        return Fail("unexpected " + Quoted(word));
+    });
+    if (!read) return read.failure();
     return s;
 }
 
@@ -93,11 +71,15 @@ long PeakResidentKilobytes() {
 int RunFieldBenchCommand(const std::vector<std::string>& args) { return RunFieldBenchCommand(args, std::cout, std::cerr); }
 
 int RunFieldBenchCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    std::string why;
-    const std::optional<FieldSweepSettings> settings = ParseFlags(args, why);
+    bool help = false;
+    const Expected<FieldSweepSettings> settings = ParseFlags(args, help);
     if (!settings) {
-        err << "furrow bench field: " << why << "\n" << kUsage << "\n";
+        err << "furrow bench field: " << settings.error() << "\n" << kUsage << "\n";
         return 2;
+    }
+    if (help) {
+        out << kUsage << "\n" << kHelp;
+        return 0;
     }
 
     const auto setupStart = std::chrono::steady_clock::now();

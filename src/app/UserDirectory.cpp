@@ -5,16 +5,13 @@
 
 namespace furrow {
 
-bool UserDirectory::Create(std::string& error) const {
+Expected<> UserDirectory::Create() const {
     for (const std::string& folder : {root_ + "/logs", analytics(), screenshots()}) {
         std::error_code ec;
         std::filesystem::create_directories(folder, ec);
-        if (ec) {
-            error = "cannot create " + folder + ": " + ec.message();
-            return false;
-        }
+        if (ec) return Fail("cannot create " + folder + ": " + ec.message());
     }
-    return true;
+    return {};
 }
 
 } // namespace furrow

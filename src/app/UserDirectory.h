@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/text/Expected.h"
+
 #include <string>
 
 namespace furrow {
@@ -16,8 +18,8 @@ public:
     std::string analytics() const { return root_ + "/analytics"; }
     std::string screenshots() const { return root_ + "/screenshots"; }
 
-    // Creates the folders; false with `error` set when one cannot be made.
-    bool Create(std::string& error) const;
+    // Creates the folders; fails when one cannot be made.
+    Expected<> Create() const;
 
 private:
     std::string root_;

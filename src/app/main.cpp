@@ -8,12 +8,12 @@
 using namespace furrow;
 
 int main(int argc, char** argv) {
-    const ParsedCommandLine parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-    if (!parsed.line) {
-        std::cerr << "furrow: " << parsed.error << "\n(furrow --help lists the commands and options)\n";
+    const Expected<CommandLine> parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed) {
+        std::cerr << "furrow: " << parsed.error() << "\n(furrow --help lists the commands and options)\n";
         return 2;
     }
-    const CommandLine& line = *parsed.line;
+    const CommandLine& line = *parsed;
     switch (line.command) {
     case AppCommand::Help: std::cout << UsageText(); return 0;
     case AppCommand::Version: std::cout << "furrow " << FURROW_VERSION << '\n'; return 0;
@@ -22,10 +22,11 @@ int main(int argc, char** argv) {
     }
 
     const AppSetup setup(line, AppSetup::FindDataDir());
-    std::string error;
-    if (!setup.userDirectory().empty() && !setup.userDirectory().Create(error)) {
-        std::cerr << "furrow: " << error << '\n';
-        return 2;
+    if (!setup.userDirectory().empty()) {
+        if (const Expected<> created = setup.userDirectory().Create(); !created) {
+            std::cerr << "furrow: " << created.error() << '\n';
+            return 2;
+        }
     }
     switch (line.command) {
     case AppCommand::Run: return RunCommand(line, setup);

@@ -11,8 +11,7 @@ void SwitchOff(GameObject* carrier, std::string_view type, std::string_view flag
     Component* marker = carrier ? TypeRegistry::FindComponent(*carrier, type) : nullptr;
     const TypeInfo* info = marker ? TypeRegistry::Of(*marker) : nullptr;
     const FieldValue value = info ? info->Field(*marker, flag) : FieldValue();
-    std::string error;
-    if (value && value.SetText("false", caller.engine(), error)) return;
+    if (value && value.SetText("false", caller.engine())) return;
     caller.log().Info(std::string(caller.TypeName()) + ": no " + std::string(type) + " to switch off on " +
                       (carrier ? carrier->name() : std::string("a missing object")));
 }

@@ -26,10 +26,10 @@ public:
     static constexpr const char* kSlotTags[] = {"Trolly", "Plow", "Sprayer", "Collector", "Cutter"};
     static constexpr float kRearmDelay = 5;
 
-    std::vector<Ref<GameObject>> Machinary;       // attached copies, by slot
+    std::vector<Ref<GameObject>> Machinary;        // attached copies, by slot
     std::vector<Ref<Collider>> MachinaryTriggers;  // hitch trigger volumes
-    Ref<GameObject> ToDeactiveObj;                // the copy shown
-    Ref<GameObject> Temp;                         // the parked implement picked up
+    Ref<GameObject> ToDeactiveObj;                 // the copy shown
+    Ref<GameObject> Temp;                          // the parked implement picked up
 
     static std::optional<std::size_t> SlotOf(const std::string& tag);
 

@@ -1,7 +1,7 @@
 #include "session/GameCompleteScript.h"
 
 #include "ads/AdsManager.h"
-#include "core/MenuRunFlags.h"
+#include "core/MenuReturn.h"
 #include "core/PrefKeys.h"
 #include "core/SceneNames.h"
 #include "platform/engine/Engine.h"
@@ -33,7 +33,7 @@ void GameCompleteScript::OnTriggerEnter(Collider& other) {
 }
 
 void GameCompleteScript::NextButtonClicked() {
-    engine().Service<MenuRunFlags>().comingFromNextScreen = true;
+    engine().Service<MenuReturn>().comingFromNextScreen = true;
     engine().scenes().LoadScene(SceneNames::MyMenu);
 }
 

@@ -161,9 +161,8 @@ void GamePlayHandlerNew::CashReward() {
         if (!object->alive() || !object->activeInHierarchy()) continue;
         Component* camera = TypeRegistry::FindComponent(*object, "VehicleCameraController");
         if (camera == nullptr) continue;
-        std::string error;
-        if (!TypeRegistry::Of(*camera)->Call(*camera, "buy_coins", MethodArgument{}, error))
-            log().Info("GamePlayHandlerNew: video reward not paid: " + error);
+        if (const Expected<> paid = TypeRegistry::Of(*camera)->Call(*camera, "buy_coins", MethodArgument{}); !paid)
+            log().Info("GamePlayHandlerNew: video reward not paid: " + paid.error());
         return;
     }
     // Road scenes and the bus screen have no farm camera: the video still pays.

@@ -8,11 +8,11 @@ namespace {
 using Words = std::vector<std::string>;
 
 TEST(AppCommandLine, ReadsCommandsAndFlagsInAnyOrder) {
-    const ParsedCommandLine parsed = ParseCommandLine(
+    const Expected<CommandLine> parsed = ParseCommandLine(
         {"--seed", "7", "run", "a.scn", "--profile=/tmp/p.sqlite", "b.scn", "--platform", "android",
          "--network=none", "--memory-mb", "512", "--log-level", "error", "--userdir", "/tmp/u"});
-    ASSERT_TRUE(parsed.line) << parsed.error;
-    const CommandLine& line = *parsed.line;
+    ASSERT_TRUE(parsed) << parsed.error();
+    const CommandLine& line = *parsed;
     EXPECT_EQ(line.command, AppCommand::Run);
     EXPECT_EQ(line.scripts, (Words{"a.scn", "b.scn"}));
     EXPECT_EQ(line.seed, 7u);
@@ -25,34 +25,34 @@ TEST(AppCommandLine, ReadsCommandsAndFlagsInAnyOrder) {
 }
 
 TEST(AppCommandLine, PlayTakesHeadlessAndALength) {
-    const ParsedCommandLine frames = ParseCommandLine({"play", "--headless", "--frames", "120"});
-    ASSERT_TRUE(frames.line) << frames.error;
-    EXPECT_TRUE(frames.line->headless);
-    EXPECT_EQ(frames.line->frames, 120);
-    const ParsedCommandLine seconds = ParseCommandLine({"play", "--seconds=2.5s"});
-    ASSERT_TRUE(seconds.line) << seconds.error;
-    EXPECT_FALSE(seconds.line->headless);
-    EXPECT_EQ(seconds.line->seconds, 2.5);
+    const Expected<CommandLine> frames = ParseCommandLine({"play", "--headless", "--frames", "120"});
+    ASSERT_TRUE(frames) << frames.error();
+    EXPECT_TRUE(frames->headless);
+    EXPECT_EQ(frames->frames, 120);
+    const Expected<CommandLine> seconds = ParseCommandLine({"play", "--seconds=2.5s"});
+    ASSERT_TRUE(seconds) << seconds.error();
+    EXPECT_FALSE(seconds->headless);
+    EXPECT_EQ(seconds->seconds, 2.5);
     // A screenshot at a moment of the game, with or without a length around it.
     for (const Words& words : {Words{"play", "--after", "6", "--screenshot", "a.png"},
                                Words{"play", "--frames", "360", "--after=6s", "--screenshot", "a.png"}}) {
-        const ParsedCommandLine after = ParseCommandLine(words);
-        ASSERT_TRUE(after.line) << after.error;
-        EXPECT_EQ(after.line->after, 6.0);
+        const Expected<CommandLine> after = ParseCommandLine(words);
+        ASSERT_TRUE(after) << after.error();
+        EXPECT_EQ(after->after, 6.0);
     }
 }
 
 TEST(AppCommandLine, TheFieldBenchmarkGetsTheWordsAfterField) {
-    const ParsedCommandLine parsed = ParseCommandLine({"bench", "field", "--items", "200", "--frames=9", "--mode", "hide"});
-    ASSERT_TRUE(parsed.line) << parsed.error;
-    EXPECT_EQ(parsed.line->command, AppCommand::BenchField);
-    EXPECT_EQ(parsed.line->benchArgs, (Words{"--items", "200", "--frames=9", "--mode", "hide"}));
+    const Expected<CommandLine> parsed = ParseCommandLine({"bench", "field", "--items", "200", "--frames=9", "--mode", "hide"});
+    ASSERT_TRUE(parsed) << parsed.error();
+    EXPECT_EQ(parsed->command, AppCommand::BenchField);
+    EXPECT_EQ(parsed->benchArgs, (Words{"--items", "200", "--frames=9", "--mode", "hide"}));
 }
 
 TEST(AppCommandLine, HelpAndVersionWinOverTheRest) {
-    EXPECT_EQ(ParseCommandLine({"run", "--help"}).line->command, AppCommand::Help);
-    EXPECT_EQ(ParseCommandLine({"--version"}).line->command, AppCommand::Version);
-    EXPECT_EQ(ParseCommandLine({"-h"}).line->command, AppCommand::Help);
+    EXPECT_EQ(ParseCommandLine({"run", "--help"})->command, AppCommand::Help);
+    EXPECT_EQ(ParseCommandLine({"--version"})->command, AppCommand::Version);
+    EXPECT_EQ(ParseCommandLine({"-h"})->command, AppCommand::Help);
 }
 
 TEST(AppCommandLine, RefusesWhatItCannotUseWithAReason) {
@@ -86,10 +86,10 @@ TEST(AppCommandLine, RefusesWhatItCannotUseWithAReason) {
         {{"bench", "crops"}, "furrow bench field"},
     };
     for (const auto& [words, reason] : cases) {
-        const ParsedCommandLine parsed = ParseCommandLine(words);
+        const Expected<CommandLine> parsed = ParseCommandLine(words);
         SCOPED_TRACE(reason);
-        EXPECT_FALSE(parsed.line);
-        EXPECT_NE(parsed.error.find(reason), std::string::npos) << parsed.error;
+        EXPECT_FALSE(parsed);
+        EXPECT_NE(parsed.error().find(reason), std::string::npos) << parsed.error();
     }
 }
 

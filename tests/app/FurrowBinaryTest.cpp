@@ -59,6 +59,8 @@ TEST_F(FurrowBinary, ExitCodesTellSuccessFailedScenariosAndBadCommandLines) {
         {{"play", "--headless", "--frames", "-1"}, 2, "", "--frames takes a whole number"},
         {{}, 2, "", "no command given"},
         {{"bench", "field", "--items", "0"}, 2, "", "--items takes a whole number"},
+        {{"bench", "field", "--colour", "red"}, 2, "", "furrow bench field: unknown option \"--colour\""},
+        {{"bench", "field", "--path"}, 2, "", "furrow bench field: --path needs a value"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.args));
@@ -75,6 +77,10 @@ TEST_F(FurrowBinary, HelpAndVersion) {
     const Outcome help = Run({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.starts_with("usage: furrow COMMAND")) << help.out;
+    const Outcome benchHelp = Run({"bench", "field", "--help"});
+    EXPECT_EQ(benchHelp.exitCode, 0);
+    EXPECT_TRUE(benchHelp.out.starts_with("usage: furrow bench field")) << benchHelp.out;
+    EXPECT_NE(benchHelp.out.find("--items N"), std::string::npos) << benchHelp.out;
     const Outcome version = Run({"--version"});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out, std::string("furrow ") + FURROW_VERSION + "\n");

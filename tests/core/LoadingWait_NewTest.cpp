@@ -20,6 +20,8 @@ struct QualityCase {
     int level;
 };
 
+void PrintTo(const QualityCase& c, std::ostream* os) { *os << c.memoryMB << " MB"; }
+
 class LoadingQualityRule : public ::testing::TestWithParam<QualityCase> {};
 
 TEST_P(LoadingQualityRule, PicksThePresetFromSystemMemory) {
@@ -88,6 +90,20 @@ TEST_F(LoadingWait_NewScreen, BarFillsOverTheWaitThenTheNextSceneLoads) {
     EXPECT_EQ(Scene(), "Loading");
     EXPECT_FALSE(Next()->activeSelf());
     RunSeconds(engine, 0.1);
+    EXPECT_EQ(Scene(), "Following");
+}
+
+// The wait and the bar run on game time: at half speed a 2 s wait takes 4 s.
+TEST_F(LoadingWait_NewScreen, TheWaitAndTheBarFollowTheTimeScale) {
+    Build(2, true);
+    RunSeconds(engine, 1.0 / 60);  // Start sets the time scale to 1
+    engine.SetTimeScale(0.5f);
+    RunSeconds(engine, 2.0);
+    EXPECT_NEAR(bar->fillAmount(), 0.5f, 0.02f);
+    EXPECT_EQ(Scene(), "Loading");
+    RunSeconds(engine, 1.9);
+    EXPECT_EQ(Scene(), "Loading");
+    RunSeconds(engine, 0.2);
     EXPECT_EQ(Scene(), "Following");
 }
 

@@ -31,6 +31,8 @@ struct PropertyCase {
     bool flushed;
 };
 
+void PrintTo(const PropertyCase& c, std::ostream* os) { *os << c.name; }
+
 class ProfileProperty : public _DataManagerProfile, public ::testing::WithParamInterface<PropertyCase> {};
 
 TEST_P(ProfileProperty, WritesItsKeyAndFlushesOnlyWhereItMust) {

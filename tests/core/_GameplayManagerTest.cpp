@@ -33,6 +33,15 @@ TEST_F(_GameplayManagerStart, OutsideDebugModeTakesTheProfileLevel) {
     EXPECT_TRUE(engine.log().Contains("This is not a debug mode"));
 }
 
+// "CurrentLevelNo" reads as 0 when the profile has never stored it, not as level 1.
+TEST_F(_GameplayManagerStart, AMissingProfileLevelReadsAsZero) {
+    store.DeleteKey("CurrentLevelNo");
+    engine.CreateObject("Profile").AddComponent<_DataManager>();
+    _GameplayManager& m = AddManager(false, 7);
+    RunSeconds(engine, 0.02);
+    EXPECT_EQ(m.selectLevel, 0);
+}
+
 TEST_F(_GameplayManagerStart, DebugModeKeepsTheSceneValueAndNeverReadsTheProfile) {
     engine.CreateObject("Profile").AddComponent<_DataManager>();
     _GameplayManager& m = AddManager(true, 7);

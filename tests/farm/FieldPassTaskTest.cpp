@@ -70,8 +70,8 @@ protected:
         Frames(1);
     }
     void Call(const char* method) {
-        std::string error;
-        ASSERT_TRUE(TypeRegistry::Of(*task)->Call(*task, method, {}, error)) << error;
+        const auto called = TypeRegistry::Of(*task)->Call(*task, method, {});
+        ASSERT_TRUE(called) << called.error();
     }
     bool EffectOn() const {
         return dynamic_cast<FieldSprayHandler*>(task) ? spray->activeSelf() : animator->GetBool("PlowDown");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ads/AdsManager.h"
 #include "core/_DataManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/HeadlessClock.h"
@@ -43,11 +44,8 @@ struct MenuTest : ::testing::Test {
         const auto& lines = engine.log().captured();
         return std::size_t(std::count_if(lines.begin(), lines.end(), [&](const LogLine& l) { return l.text == text; }));
     }
-    // Requests that reached the ad facade (which only logs them until the ad
-    // managers exist).
-    std::size_t AdRequests(const std::string& call) const {
-        return LogCount("Ads: no ad manager yet, " + call + " dropped");
-    }
+    // Requests that reached the ad facade.
+    std::size_t AdRequests(const std::string& call) const { return AdsManager::Requests(engine, call); }
 
     mutable Engine engine;
     GameObject* profileObject = nullptr;

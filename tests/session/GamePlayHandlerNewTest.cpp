@@ -111,7 +111,7 @@ TEST_F(GamePlayHandlerNewTest, TheCountdownStartsWithTheObjectiveDialogsOkAndFai
     EXPECT_FALSE(Shown(s.TimeBar));
     EXPECT_EQ(s.TimeText->text(), "00:00");
     EXPECT_EQ(Lines("over ad"), 1);
-    EXPECT_EQ(Lines(kInterstitialRequest), 1);
+    EXPECT_EQ(InterstitialRequests(), 1);
     // The failure does not freeze the game, and the countdown is over.
     EXPECT_EQ(engine.time().timeScale, 1);
     RunFor(3);
@@ -182,7 +182,7 @@ TEST_F(GamePlayHandlerNewTest, TheCompletionDialogFollowsThreeAndAHalfSecondsOfG
     EXPECT_EQ(engine.time().timeScale, 0);
     EXPECT_FALSE(Shown(s.TimeBar));
     EXPECT_EQ(Lines("complete ad"), 1);
-    EXPECT_EQ(Lines(kInterstitialRequest), 1);
+    EXPECT_EQ(InterstitialRequests(), 1);
 }
 
 TEST_F(GamePlayHandlerNewTest, AnAdFreePlayerGetsNoInterstitialAtEitherEnd) {
@@ -193,7 +193,7 @@ TEST_F(GamePlayHandlerNewTest, AnAdFreePlayerGetsNoInterstitialAtEitherEnd) {
         complete ? s.ShowGameComplete() : s.GameOverAD();
         scene.RunFor(4);
         EXPECT_EQ(scene.Lines(complete ? "complete ad" : "over ad"), 1);
-        EXPECT_EQ(scene.Lines(kInterstitialRequest), 0);
+        EXPECT_EQ(scene.InterstitialRequests(), 0);
     }
 }
 
@@ -253,7 +253,7 @@ TEST_F(GamePlayHandlerNewTest, NoFailureShowsOverACompletedLevel) {
     RunFor(5);
     EXPECT_FALSE(Shown(s.GameFailDialogue));
     EXPECT_EQ(Lines("over ad"), 0);
-    EXPECT_EQ(Lines(kInterstitialRequest), 1);
+    EXPECT_EQ(InterstitialRequests(), 1);
     EXPECT_EQ(prefs().GetInt("UserCash"), 500);
 }
 
@@ -264,7 +264,7 @@ TEST_F(GamePlayHandlerNewTest, ACompletionAfterAFailurePaysNothing) {
     s.ShowGameComplete();
     RunFor(4);
     EXPECT_EQ(Lines("over ad"), 1);
-    EXPECT_EQ(Lines(kInterstitialRequest), 1);
+    EXPECT_EQ(InterstitialRequests(), 1);
     EXPECT_FALSE(Shown(s.GameCompleteDialogue));
     EXPECT_FALSE(prefs().HasKey("UserCash"));
     EXPECT_FALSE(prefs().HasKey("CurrentLevel"));

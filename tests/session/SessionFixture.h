@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ads/AdsManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/HeadlessClock.h"
 #include "platform/engine/ui/Text.h"
@@ -50,10 +51,12 @@ struct SessionScene {
         return n;
     }
 
+    // Interstitials the session asked the ad facade for.
+    int InterstitialRequests() { return int(AdsManager::Requests(engine, "ShowInterstitial")); }
+
     Engine engine;
     GamePlayHandlerNew* session = nullptr;
 };
 
-inline constexpr const char* kInterstitialRequest = "Ads: no ad manager yet, ShowInterstitial dropped";
 
 } // namespace furrow::test

@@ -5,7 +5,7 @@
 #include "session/TargetDestinationScript.h"
 
 #include "SessionFixture.h"
-#include "core/MenuRunFlags.h"
+#include "core/MenuReturn.h"
 #include "platform/engine/animation/Animation.h"
 #include "platform/engine/audio/Audio.h"
 #include "platform/engine/navigation/NavMeshAgent.h"
@@ -96,15 +96,15 @@ TEST_F(TriggersAndDialogs, NextOpensTheLevelSelectionWithoutAnAdAndHomeAsksForOn
     finish->NextButtonClicked();
     RunFor(0.02);
     EXPECT_EQ(scene(), "MyMenu");
-    EXPECT_TRUE(engine.Service<MenuRunFlags>().comingFromNextScreen);
-    EXPECT_EQ(Lines(kInterstitialRequest), 0);
+    EXPECT_TRUE(engine.Service<MenuReturn>().comingFromNextScreen);
+    EXPECT_EQ(InterstitialRequests(), 0);
     engine.scenes().LoadSceneNow("Level");
     RunFor(0.02);
     // The facade itself keeps an ad-free player free of it.
     finish->HomeButtonClicked();
     RunFor(0.02);
     EXPECT_EQ(scene(), "MyMenu");
-    EXPECT_EQ(Lines(kInterstitialRequest), 1);
+    EXPECT_EQ(InterstitialRequests(), 1);
 }
 
 struct ButtonCase {
@@ -135,7 +135,7 @@ TEST_F(TriggersAndDialogs, DialogButtonsSetTimeAsksForAdsAndLoadScenes) {
             t.engine.Service<Audio>().SetVolume(0.25f);
             c.click(t);
             EXPECT_EQ(t.Shown(t.pause->PauseDialogue), c.dialogShown);
-            EXPECT_EQ(t.Lines(kInterstitialRequest), c.asksForAd && !adFree ? 1 : 0);
+            EXPECT_EQ(t.InterstitialRequests(), c.asksForAd && !adFree ? 1 : 0);
             t.RunFor(0.02);
             EXPECT_EQ(t.engine.time().timeScale, c.timeScale);
             EXPECT_EQ(t.scene(), c.sceneAfter);

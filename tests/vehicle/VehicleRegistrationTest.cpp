@@ -47,8 +47,8 @@ TEST(VehicleCameraRegistration, SceneFieldsReachTheCameras) {
         const TypeInfo* type = TypeRegistry::Find(c.type);
         ASSERT_NE(type, nullptr);
         Component* component = engine.CreateObject(c.type).AddComponent(TypeRegistry::Create(c.type));
-        std::string error;
-        ASSERT_TRUE(type->Field(*component, c.field).SetText(c.text, engine, error)) << error;
+        const Expected<> set = type->Field(*component, c.field).SetText(c.text, engine);
+        ASSERT_TRUE(set) << set.error();
         EXPECT_TRUE(c.landed(*component));
     }
     for (const char* method : {"counterController", "Change_Camera", "RefillFuel", "buy_coins"})

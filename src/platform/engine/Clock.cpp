@@ -1,8 +1,9 @@
 #include "platform/engine/Clock.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/text/NumberParser.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -24,9 +25,9 @@ Clock::LocalTime SystemLocalNow() {
 // Reads exactly `digits` decimal digits at `at`.
 bool ReadNumber(std::string_view text, std::size_t at, std::size_t digits, int& out) {
     if (at + digits > text.size()) return false;
-    for (std::size_t i = at; i < at + digits; ++i)
-        if (text[i] < '0' || text[i] > '9') return false;
-    std::from_chars(text.data() + at, text.data() + at + digits, out);
+    const std::string_view field = text.substr(at, digits);
+    if (!std::all_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
+    out = ParseNumber<int>(field).value_or(0);
     return true;
 }
 

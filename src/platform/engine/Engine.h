@@ -5,6 +5,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/ObjectRegistry.h"
 #include "platform/engine/Reflected.h"
 #include "platform/engine/Ref.h"
@@ -36,10 +37,11 @@ class SceneManager;
 //
 // A frame (Tick) runs, in order: Start of components that became enabled and
 // active since the last frame; the fixed steps due (FixedUpdate, then physics);
-// Start of components switched on during them; Update; due delayed calls, then
-// routine steps; LateUpdate; then, at the end of the frame, the destroys queued
-// during it and a requested scene load. A component whose destroy is queued
-// before its first frame never starts, so it gets no Start and no Update.
+// Start of components switched on during them; Update; work due in the
+// main-thread queue; due delayed calls, then routine steps; LateUpdate; then,
+// at the end of the frame, the destroys queued during it and a requested scene
+// load. A component whose destroy is queued before its first frame never
+// starts, so it gets no Start and no Update.
 class Engine {
 public:
     Engine();
@@ -123,6 +125,8 @@ public:
     Input& input() { return input_; }
     Scheduler& scheduler() { return scheduler_; }
     RoutineRunner& routines() { return routines_; }
+    // Where outside services post what must reach the game on the main thread.
+    MainThreadQueue& mainThread() { return mainThread_; }
     // Made on first use; defined in physics/ and scene/, which build on the engine.
     Physics& physics();
     SceneManager& scenes();
@@ -238,6 +242,7 @@ private:
     double fixedAccumulator_ = 0;
     Input input_;
     Scheduler scheduler_{*this};
+    MainThreadQueue mainThread_{log_, time_};
     RoutineRunner routines_{*this};
     std::unique_ptr<EngineSystem> physics_;
     std::unique_ptr<EngineSystem> scenes_;

@@ -14,6 +14,10 @@ int HeadlessClock::RunFrames(int n) {
     return ran;
 }
 
+bool HeadlessClock::TooLong(double seconds) const {
+    return std::ceil(seconds / frameTime_ - kTimeEpsilon) > double(std::numeric_limits<int>::max());
+}
+
 int HeadlessClock::FramesIn(double seconds) const {
     if (!(seconds > 0)) return 0;
     return int(std::min(std::ceil(seconds / frameTime_ - kTimeEpsilon), double(std::numeric_limits<int>::max())));

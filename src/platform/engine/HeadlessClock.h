@@ -18,8 +18,12 @@ public:
     int RunFrames(int n);
     // Runs frames until `seconds` of real time have passed; returns the frames run.
     int RunSeconds(double seconds) { return RunFrames(FramesIn(seconds)); }
-    // How many frames make up `seconds`: the last one reaches or passes it.
+    // How many frames make up `seconds`: the last one reaches or passes it;
+    // at most as many as a frame count holds.
     int FramesIn(double seconds) const;
+    // `seconds` takes more frames than a frame count holds (about 9942 h at
+    // 60 frames a second).
+    bool TooLong(double seconds) const;
 
 private:
     Engine& engine_;

@@ -27,6 +27,7 @@ void Log::Write(LogLevel level, std::string_view text) {
     captured_.push_back({level, std::string(text)});
     ++written_;
     if (captured_.size() > kCaptureLimit) captured_.pop_front();
+    if (listener_) listener_(captured_.back());
     if (level < level_) return;
     if (echo_) std::cerr << Prefix(level) << text << '\n';
     file_.Append(Name(level), text);

@@ -3,6 +3,7 @@
 #include "platform/engine/LogFile.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,9 @@ public:
     bool OpenFile(const std::string& path);
     // A line for the log file alone, whatever the level: where a run starts.
     void Mark(std::string_view text) { file_.Append("start", text); }
+    // Hears every line as it is written, whatever the level, for as long as
+    // the log lives (its last lines are those of the Engine's clean exit).
+    void SetListener(std::function<void(const LogLine&)> listener) { listener_ = std::move(listener); }
 
     const std::deque<LogLine>& captured() const { return captured_; }
     // Total number of lines ever written; with `captured()` it lets a reader
@@ -53,6 +57,7 @@ private:
     LogLevel level_ = LogLevel::Info;
     bool echo_ = true;
     LogFile file_;
+    std::function<void(const LogLine&)> listener_;
     std::deque<LogLine> captured_;
     std::size_t written_ = 0;
 };

@@ -2,22 +2,34 @@
 
 namespace furrow {
 
+namespace {
+
+// Filled by static initialisers, so it is made on first use.
+std::vector<CommandFamily::AddTo>& Families() {
+    static std::vector<CommandFamily::AddTo> families;
+    return families;
+}
+
+} // namespace
+
+CommandFamily::CommandFamily(AddTo add) { Families().push_back(add); }
+
 CommandTable CommandTable::Standard() {
     CommandTable table;
-    AddFrameCommands(table);
-    AddObjectCommands(table);
-    AddContactCommands(table);
-    AddProfileCommands(table);
-    AddPlatformCommands(table);
-    AddExpectCommands(table);
-    AddAdServiceCommands(table);
-    AddVehicleCommands(table);
+    for (CommandFamily::AddTo add : Families()) add(table);
+    for (auto& [name, command] : table.placeholders_) table.commands_.try_emplace(name, std::move(command));
+    table.placeholders_.clear();
     return table;
 }
 
 void CommandTable::Add(Command command) {
     std::string name = command.name;
     commands_.insert_or_assign(std::move(name), std::move(command));
+}
+
+void CommandTable::AddPlaceholder(Command command) {
+    std::string name = command.name;
+    placeholders_.insert_or_assign(std::move(name), std::move(command));
 }
 
 const Command* CommandTable::Find(const std::vector<std::string>& words, std::size_t& nameWords) const {

@@ -25,10 +25,14 @@ struct Command {
 
 class CommandTable {
 public:
-    // Every command the runner knows.
+    // Every command of every family the program was built with.
     static CommandTable Standard();
 
+    // A later command of the same name replaces an earlier one.
     void Add(Command command);
+    // Stands in for a command that is not built yet; a real one of that name,
+    // added before or after, wins.
+    void AddPlaceholder(Command command);
     // The command a line starts with (a two-word name wins); `nameWords` says
     // how many words its name took. Null when the line starts with none.
     const Command* Find(const std::vector<std::string>& words, std::size_t& nameWords) const;
@@ -37,16 +41,17 @@ public:
 
 private:
     std::map<std::string, Command, std::less<>> commands_;
+    std::map<std::string, Command, std::less<>> placeholders_;
 };
 
-// The families of commands, one file each.
-void AddFrameCommands(CommandTable& table);
-void AddObjectCommands(CommandTable& table);
-void AddContactCommands(CommandTable& table);
-void AddProfileCommands(CommandTable& table);
-void AddPlatformCommands(CommandTable& table);
-void AddExpectCommands(CommandTable& table);
-void AddAdServiceCommands(CommandTable& table);
-void AddVehicleCommands(CommandTable& table);
+// A family of commands lives in a file of its own and joins the standard
+// table from there, with no edit anywhere else:
+//   namespace { void AddVehicleCommands(CommandTable& table) { table.Add({"hold", ...}); } }
+//   const CommandFamily kVehicleCommands(AddVehicleCommands);
+class CommandFamily {
+public:
+    using AddTo = void (*)(CommandTable&);
+    explicit CommandFamily(AddTo add);
+};
 
 } // namespace furrow

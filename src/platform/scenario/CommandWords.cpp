@@ -2,7 +2,8 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/scenario/ScenarioSession.h"
-#include "platform/scenario/ScriptValues.h"
+#include "platform/text/NumberParser.h"
+#include "platform/text/Quoted.h"
 
 namespace furrow {
 
@@ -14,26 +15,26 @@ std::optional<double> ReadSeconds(ScenarioSession& session, const std::string& w
 
 std::optional<std::int64_t> ReadInteger(ScenarioSession& session, const std::string& word, std::int64_t min,
                                         std::int64_t max) {
-    std::optional<std::int64_t> value = ParseInteger(word);
-    if (!value || *value < min || *value > max) {
-        session.Error("\"" + word + "\" is not a whole number from " + std::to_string(min) + " to " +
-                      std::to_string(max));
-        return std::nullopt;
-    }
-    return value;
+    const Expected<std::int64_t> value = ParseWholeNumber(word, min, max);
+    if (value) return *value;
+    session.Error(Quoted(word) + " is not a whole number from " + std::to_string(min) + " to " + std::to_string(max));
+    return std::nullopt;
 }
 
 std::optional<double> ReadNumber(ScenarioSession& session, const std::string& word) {
-    std::optional<double> value = ParseNumber(word);
+    std::optional<double> value = ParseNumber<double>(word);
     if (!value) session.Error("\"" + word + "\" is not a number");
     return value;
 }
 
 bool ReadTarget(ScenarioSession& session, const std::string& word, Target& target) {
-    std::string error;
-    if (TargetResolver(session.engine()).Resolve(word, target, error)) return true;
-    session.Error(error);
-    return false;
+    Expected<Target> resolved = TargetResolver(session.engine()).Resolve(word);
+    if (!resolved) {
+        session.Error(resolved.error());
+        return false;
+    }
+    target = *resolved;
+    return true;
 }
 
 bool ReadActiveTarget(ScenarioSession& session, const std::string& word, Target& target) {

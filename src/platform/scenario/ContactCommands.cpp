@@ -31,7 +31,9 @@ void Touch(ScenarioSession& session, const CommandArgs& args) {
 }
 
 // Each object carrying the tag when the line starts touches the target, one
-// frame after each; one that stopped being active meanwhile is skipped.
+// frame after each; one that stopped being active meanwhile is skipped. The
+// line ends early, with a note, when the target stops being active: a field
+// that finishes may well hide it.
 void TouchAll(ScenarioSession& session, const CommandArgs& args) {
     Target touched;
     if (!ReadActiveTarget(session, args[0], touched)) return;
@@ -49,16 +51,15 @@ void TouchAll(ScenarioSession& session, const CommandArgs& args) {
         if (limit && std::int64_t(touching.size()) >= *limit) break;
         touching.emplace_back(go);
     }
-    if (limit && std::int64_t(touching.size()) < *limit)
-        session.Error("only " + std::to_string(touching.size()) + " active objects are tagged " + tag + ", not " +
-                      args[2]);
 
     const Ref<GameObject> target(touched.object);
+    std::size_t delivered = 0;
     for (const Ref<GameObject>& ref : touching) {
         GameObject* go = ref.get();
         if (!go || !go->activeInHierarchy()) continue;
         if (!target || !target->activeInHierarchy()) {
-            session.Error(args[0] + " stopped being active during touch-all");
+            session.Note(args[0] + " stopped being active after " + std::to_string(delivered) + " of " +
+                         std::to_string(touching.size()) + " touches; the rest are not delivered");
             return;
         }
         Collider* collider = go->GetComponent<Collider>();
@@ -67,15 +68,21 @@ void TouchAll(ScenarioSession& session, const CommandArgs& args) {
             return;
         }
         DeliverTouch(engine, *target, *collider);
+        ++delivered;
         session.RunFrames(1);
     }
+    if (limit && std::int64_t(touching.size()) < *limit)
+        session.Note("only " + std::to_string(touching.size()) + " active objects were tagged " + tag + ", not " +
+                     args[2]);
 }
-
-} // namespace
 
 void AddContactCommands(CommandTable& table) {
     table.Add({"touch", "touch TARGET OTHER", 2, 2, Touch});
     table.Add({"touch-all", "touch-all TARGET tag:TAG [N]", 2, 3, TouchAll});
 }
+
+} // namespace
+
+const CommandFamily kContactCommands(AddContactCommands);
 
 } // namespace furrow

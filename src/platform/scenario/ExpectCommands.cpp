@@ -7,6 +7,7 @@
 #include "platform/scenario/ScenarioSession.h"
 #include "platform/scenario/ScriptValues.h"
 #include "platform/scenario/TargetMembers.h"
+#include "platform/text/NumberParser.h"
 #include "platform/text/Quoted.h"
 
 #include <algorithm>
@@ -27,9 +28,25 @@ T* WidgetAt(ScenarioSession& session, const std::string& word, const char* what)
     return widget;
 }
 
-// Numbers (also inside vectors and lists) compare within the tolerance,
-// everything else exactly.
-bool TextsMatch(const std::string& got, const std::string& expected) {
+// Texts, flags and references compare exactly: "007" is not "7".
+bool ComparesAsText(const ValueType& type) {
+    const ValueType& compared = type.kind == ValueKind::List ? *type.element : type;
+    switch (compared.kind) {
+    case ValueKind::Int:
+    case ValueKind::Float:
+    case ValueKind::Enum:
+    case ValueKind::Vector2:
+    case ValueKind::Vector3:
+    case ValueKind::Vector4:
+    case ValueKind::Color:
+    case ValueKind::Quaternion: return false;
+    default: return true;
+    }
+}
+
+// Numbers inside vectors and lists compare within the margin, the words
+// between them exactly.
+bool NumberTextsMatch(const std::string& got, const std::string& expected) {
     auto split = [](const std::string& text) {
         std::vector<std::string> parts(1);
         for (char c : text) {
@@ -41,7 +58,7 @@ bool TextsMatch(const std::string& got, const std::string& expected) {
     const std::vector<std::string> a = split(got), b = split(expected);
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        const std::optional<double> x = ParseNumber(a[i]), y = ParseNumber(b[i]);
+        const std::optional<double> x = ParseNumber<double>(a[i]), y = ParseNumber<double>(b[i]);
         if (x && y ? !NearlyEqual(*x, *y) : a[i] != b[i]) return false;
     }
     return true;
@@ -75,14 +92,13 @@ void ExpectInteractable(ScenarioSession& session, const std::string& word, bool 
 void ExpectValue(ScenarioSession& session, const CommandArgs& args) {
     Target target;
     if (!ReadTarget(session, args[0], target)) return;
-    std::string error;
-    Component* component = ComponentWithField(target, args[1], error);
+    const Expected<Component*> component = ComponentWithField(target, args[1]);
     if (!component) {
-        session.Error(error);
+        session.Error(component.error());
         return;
     }
-    const FieldValue value = FindField(*component, args[1]);
-    const std::string shown = std::string(component->TypeName()) + "." + args[1];
+    const FieldValue value = FindField(**component, args[1]);
+    const std::string shown = std::string((*component)->TypeName()) + "." + args[1];
     const std::string got = shown + " = " + value.ToText();
     const std::optional<double> number = value.ToNumber();
     if (const std::optional<NumberRange> range = ParseRange(args[2])) {
@@ -93,10 +109,15 @@ void ExpectValue(ScenarioSession& session, const CommandArgs& args) {
         session.Check(range->Contains(*number), shown + " in " + args[2], got);
         return;
     }
-    // An enum also compares by its number.
-    const std::optional<double> expectedNumber = ParseNumber(args[2]);
-    const bool same = number && expectedNumber ? NearlyEqual(*number, *expectedNumber)
-                                               : TextsMatch(value.ToText(), args[2]);
+    bool same = false;
+    if (ComparesAsText(*value.type())) {
+        same = value.ToText() == args[2];
+    } else {
+        // An enum compares by its name or its number.
+        const std::optional<double> expectedNumber = ParseNumber<double>(args[2]);
+        same = number && expectedNumber ? NearlyEqual(*number, *expectedNumber)
+                                        : NumberTextsMatch(value.ToText(), args[2]);
+    }
     session.Check(same, shown + " = " + args[2], got);
 }
 
@@ -107,20 +128,14 @@ void ExpectTimescale(ScenarioSession& session, const CommandArgs& args) {
     session.Check(NearlyEqual(scale, *expected), "time scale " + args[0], "time scale " + FormatNumber(scale));
 }
 
-bool WrittenSinceMark(const ScenarioSession& session, const std::string& text) {
-    const std::vector<std::string> lines = session.LogSinceMark();
-    return std::find(lines.begin(), lines.end(), text) != lines.end();
-}
-
 void ExpectLog(ScenarioSession& session, const CommandArgs& args) {
-    const bool written = WrittenSinceMark(session, args[0]);
-    session.MarkLog();
-    session.Check(written, "log line " + Quoted(args[0]), "no such line since the previous expect log");
+    session.Check(session.TakeLogLine(args[0]), "log line " + Quoted(args[0]),
+                  "no such line after the last line an expect log found");
 }
 
 void ExpectNoLog(ScenarioSession& session, const CommandArgs& args) {
-    session.Check(!WrittenSinceMark(session, args[0]), "no log line " + Quoted(args[0]),
-                  "it was written since the previous expect log");
+    session.Check(!session.LogAfterMarkHas(args[0]), "no log line " + Quoted(args[0]),
+                  "it was written after the last line an expect log found");
 }
 
 void ExpectCount(ScenarioSession& session, const CommandArgs& args) {
@@ -135,8 +150,6 @@ void ExpectCount(ScenarioSession& session, const CommandArgs& args) {
     auto shown = [&](std::size_t n) { return std::to_string(n) + " active objects tagged " + args[0].substr(4); };
     session.Check(count == std::size_t(*expected), shown(std::size_t(*expected)), shown(count));
 }
-
-} // namespace
 
 void AddExpectCommands(CommandTable& table) {
     auto with = [](auto check, bool flag) {
@@ -154,5 +167,9 @@ void AddExpectCommands(CommandTable& table) {
     table.Add({"expect no-log", "expect no-log \"TEXT\"", 1, 1, ExpectNoLog});
     table.Add({"expect count", "expect count tag:TAG N", 2, 2, ExpectCount});
 }
+
+} // namespace
+
+const CommandFamily kExpectCommands(AddExpectCommands);
 
 } // namespace furrow

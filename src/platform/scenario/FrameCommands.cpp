@@ -30,7 +30,9 @@ void Frames(ScenarioSession& session, const CommandArgs& args) {
 }
 
 void Wait(ScenarioSession& session, const CommandArgs& args) {
-    if (auto seconds = ReadSeconds(session, args[0])) session.RunSeconds(*seconds);
+    const std::optional<double> seconds = ReadSeconds(session, args[0]);
+    if (const std::optional<int> frames = seconds ? session.FramesIn(*seconds) : std::nullopt)
+        session.RunFrames(*frames);
 }
 
 // Down in the next frame, up in the one after.
@@ -47,8 +49,6 @@ void Press(ScenarioSession& session, const CommandArgs& args) {
     session.RunFrames(1);
 }
 
-} // namespace
-
 void AddFrameCommands(CommandTable& table) {
     table.Add({"boot", "boot", 0, 0, [](ScenarioSession& s, const CommandArgs&) { s.StartFromFirstScene(); }});
     table.Add({"scene", "scene NAME", 1, 1, Scene});
@@ -57,5 +57,9 @@ void AddFrameCommands(CommandTable& table) {
     table.Add({"press", "press KEY", 1, 1, Press});
     table.Add({"restart", "restart", 0, 0, [](ScenarioSession& s, const CommandArgs&) { s.Restart(); }});
 }
+
+} // namespace
+
+const CommandFamily kFrameCommands(AddFrameCommands);
 
 } // namespace furrow

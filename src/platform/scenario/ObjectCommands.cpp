@@ -4,7 +4,6 @@
 #include "platform/scenario/CommandTable.h"
 #include "platform/scenario/CommandWords.h"
 #include "platform/scenario/ScenarioSession.h"
-#include "platform/scenario/ScriptValues.h"
 #include "platform/scenario/TargetMembers.h"
 
 #include <cmath>
@@ -13,14 +12,6 @@
 namespace furrow {
 
 namespace {
-
-// An int when the word is a whole number that fits, else the text.
-MethodArgument ArgumentFrom(const std::string& word) {
-    const std::optional<std::int64_t> number = ParseInteger(word);
-    if (number && *number >= std::numeric_limits<int>::min() && *number <= std::numeric_limits<int>::max())
-        return MethodArgument(int(*number));
-    return MethodArgument(word);
-}
 
 // A hidden or non-interactable button ignores the tap, as it would for a player.
 void Click(ScenarioSession& session, const CommandArgs& args) {
@@ -40,10 +31,16 @@ void Click(ScenarioSession& session, const CommandArgs& args) {
 void Call(ScenarioSession& session, const CommandArgs& args) {
     Target target;
     if (!ReadTarget(session, args[0], target)) return;
-    std::string error;
-    Component* component = ComponentWithMethod(target, args[1], error);
-    const MethodArgument argument = args.size() > 2 ? ArgumentFrom(args[2]) : MethodArgument();
-    if (!component || !TypeRegistry::Of(*component)->Call(*component, args[1], argument, error)) session.Error(error);
+    const Expected<Component*> component = ComponentWithMethod(target, args[1]);
+    if (!component) {
+        session.Error(component.error());
+        return;
+    }
+    // Given as written, the argument becomes what the method takes: a text
+    // method gets "007" as "007", an int method gets 7.
+    const MethodArgument argument = args.size() > 2 ? MethodArgument(args[2]) : MethodArgument();
+    if (const Expected<> called = TypeRegistry::Of(**component)->Call(**component, args[1], argument); !called)
+        session.Error(called.error());
 }
 
 // With every inactive ancestor, from the top down, as a button opening a panel would.
@@ -90,17 +87,17 @@ void Sweep(ScenarioSession& session, const CommandArgs& args) {
     const std::optional<double> x = ReadNumber(session, args[1]);
     const std::optional<double> z = x ? ReadNumber(session, args[2]) : std::nullopt;
     const std::optional<double> seconds = z ? ReadSeconds(session, args[3]) : std::nullopt;
-    if (!seconds) return;
+    const std::optional<int> frames = seconds ? session.FramesIn(*seconds, 1) : std::nullopt;
+    if (!frames) return;
     const Ref<GameObject> object(target.object);
     const Vector3 from = target.object->transform().position();
     const Vector3 to{float(*x), from.y, float(*z)};
-    const int frames = std::max(1, int(std::ceil(*seconds / session.frameSeconds() - kTimeEpsilon)));
-    for (int i = 1; i <= frames; ++i) {
+    for (int i = 1; i <= *frames; ++i) {
         if (!object) {
             session.Error(args[0] + " was destroyed during the sweep");
             return;
         }
-        object->transform().SetPosition(Vector3::Lerp(from, to, float(i) / float(frames)));
+        object->transform().SetPosition(Vector3::Lerp(from, to, float(i) / float(*frames)));
         session.RunFrames(1);
     }
 }
@@ -108,12 +105,14 @@ void Sweep(ScenarioSession& session, const CommandArgs& args) {
 void SetValue(ScenarioSession& session, const CommandArgs& args) {
     Target target;
     if (!ReadTarget(session, args[0], target)) return;
-    std::string error;
-    Component* component = ComponentWithField(target, args[1], error);
-    if (!component || !FindField(*component, args[1]).SetText(args[2], session.engine(), error)) session.Error(error);
+    const Expected<Component*> component = ComponentWithField(target, args[1]);
+    if (!component) {
+        session.Error(component.error());
+        return;
+    }
+    if (const Expected<> set = FindField(**component, args[1]).SetText(args[2], session.engine()); !set)
+        session.Error(set.error());
 }
-
-} // namespace
 
 void AddObjectCommands(CommandTable& table) {
     table.Add({"click", "click TARGET", 1, 1, Click});
@@ -124,5 +123,9 @@ void AddObjectCommands(CommandTable& table) {
     table.Add({"sweep", "sweep TARGET X Z T", 4, 4, Sweep});
     table.Add({"set value", "set value TARGET FIELD VALUE", 3, 3, SetValue});
 }
+
+} // namespace
+
+const CommandFamily kObjectCommands(AddObjectCommands);
 
 } // namespace furrow

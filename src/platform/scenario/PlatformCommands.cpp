@@ -64,8 +64,6 @@ void AdvanceClock(ScenarioSession& session, const CommandArgs& args) {
     KeepClock(session);
 }
 
-} // namespace
-
 void AddPlatformCommands(CommandTable& table) {
     table.Add({"set memory", "set memory MB", 1, 1, SetMemory});
     table.Add({"set network", "set network none|carrier|lan", 1, 1, SetNetwork});
@@ -73,5 +71,9 @@ void AddPlatformCommands(CommandTable& table) {
     table.Add({"set clock", "set clock \"YYYY-MM-DD HH:MM:SS\"", 1, 1, SetClock});
     table.Add({"advance-clock", "advance-clock T", 1, 1, AdvanceClock});
 }
+
+} // namespace
+
+const CommandFamily kPlatformCommands(AddPlatformCommands);
 
 } // namespace furrow

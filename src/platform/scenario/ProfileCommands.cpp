@@ -97,12 +97,14 @@ void ExpectNoPref(ScenarioSession& session, const CommandArgs& args) {
     session.Check(!stored, "no key " + args[0], stored ? Describe(args[0], *stored) : "");
 }
 
-} // namespace
-
 void AddProfileCommands(CommandTable& table) {
     table.Add({"set pref", "set pref int|float|string KEY VALUE", 3, 3, SetPref});
     table.Add({"expect pref", "expect pref int|float|string KEY VALUE", 3, 3, ExpectPref});
     table.Add({"expect no-pref", "expect no-pref KEY", 1, 1, ExpectNoPref});
 }
+
+} // namespace
+
+const CommandFamily kProfileCommands(AddProfileCommands);
 
 } // namespace furrow

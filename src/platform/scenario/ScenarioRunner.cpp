@@ -3,16 +3,13 @@
 #include "platform/scenario/ScenarioSession.h"
 #include "platform/scenario/Script.h"
 
-#include <exception>
-
 namespace furrow {
 
 ScenarioRunner::ScenarioRunner(ScenarioSetup setup, std::ostream& out) : setup_(std::move(setup)), report_(out) {}
 
 void ScenarioRunner::RunFile(const std::string& path) {
-    std::string error;
-    if (std::optional<Script> script = Script::Load(path, error)) Run(*script);
-    else report_.Error(path, error);
+    if (const Expected<Script> script = Script::Load(path)) Run(*script);
+    else report_.Error(path, script.error());
 }
 
 void ScenarioRunner::Run(const Script& script) {
@@ -24,30 +21,30 @@ void ScenarioRunner::Run(const Script& script) {
 }
 
 void ScenarioRunner::RunLine(ScenarioSession& session, const ScriptLine& line) {
-    if (!line.error.empty()) {
-        session.Error(line.error);
+    if (!line.words) {
+        session.Error(line.words.error());
         return;
     }
+    const std::vector<std::string>& words = *line.words;
     std::size_t nameWords = 0;
-    const Command* command = commands_.Find(line.words, nameWords);
+    const Command* command = commands_.Find(words, nameWords);
     if (!command) {
-        std::string name = line.words[0];
-        if (line.words.size() > 1 && commands_.IsFamily(name)) name += " " + line.words[1];
+        std::string name = words[0];
+        if (words.size() > 1 && commands_.IsFamily(name)) name += " " + words[1];
         session.Error("unknown command \"" + name + "\"");
         return;
     }
-    const CommandArgs args(line.words.begin() + std::ptrdiff_t(nameWords), line.words.end());
+    const CommandArgs args(words.begin() + std::ptrdiff_t(nameWords), words.end());
     if (args.size() < command->minArgs || args.size() > command->maxArgs) {
         session.Error("usage: " + command->usage);
         return;
     }
-    // A fault in the game or the runner spoils this line only.
+    // A fault in the game or the runner spoils this line only. What the
+    // library says about it means nothing to the script's author.
     try {
         command->run(session, args);
-    } catch (const std::exception& e) {
-        session.Error(command->name + " failed: " + e.what());
     } catch (...) {
-        session.Error(command->name + " failed");
+        session.Error(command->name + " could not be carried out: a fault in the game or the runner");
     }
 }
 

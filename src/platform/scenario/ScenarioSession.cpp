@@ -7,6 +7,10 @@
 #include "platform/prefs/ProfileLocation.h"
 #include "platform/scenario/BorrowedPreferenceStore.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace furrow {
 
 ScenarioSession::ScenarioSession(const ScenarioSetup& setup, ScenarioReport& report, std::string file)
@@ -22,6 +26,7 @@ ScenarioSession::~ScenarioSession() { engine_.reset(); }
 
 std::unique_ptr<Engine> ScenarioSession::MakeEngine() {
     auto engine = std::make_unique<Engine>();
+    engine->log().SetListener([this](const LogLine& line) { logAfterMark_.push_back(line.text); });
     engine->SetPrefs(std::make_unique<BorrowedPreferenceStore>(*profile_));
     if (setup_.prepareEngine) setup_.prepareEngine(*engine);
     return engine;
@@ -41,9 +46,13 @@ void ScenarioSession::RunFrames(int n) {
     TellOnceWhenQuit();
 }
 
-void ScenarioSession::RunSeconds(double seconds) {
-    HeadlessClock(*engine_, setup_.frameSeconds).RunSeconds(seconds);
-    TellOnceWhenQuit();
+std::optional<int> ScenarioSession::FramesIn(double seconds, int atLeast) {
+    const HeadlessClock clock(*engine_, setup_.frameSeconds);
+    if (!clock.TooLong(seconds)) return std::max(atLeast, clock.FramesIn(seconds));
+    const double longest = std::numeric_limits<int>::max() * clock.frameTime();
+    Error("that is longer than a run can count: at most " + std::to_string(std::numeric_limits<int>::max()) +
+          " frames, about " + std::to_string(std::llround(longest / 3600)) + " h of real time");
+    return std::nullopt;
 }
 
 void ScenarioSession::TellOnceWhenQuit() {
@@ -70,26 +79,21 @@ bool ScenarioSession::StartFromFirstScene() {
 void ScenarioSession::Restart() {
     std::unique_ptr<Engine> next = MakeEngine();
     for (auto& [key, carry] : carries_) carry(*engine_, *next);
-    carriedLog_ = LogSinceMark();
-    engine_ = std::move(next);  // the old run exits cleanly here
-    logMark_ = 0;
+    engine_ = std::move(next);  // the old run exits cleanly here; its log still reaches this session
     quitTold_ = false;
     profile_->Save();
     StartFromFirstScene();
 }
 
-std::vector<std::string> ScenarioSession::LogSinceMark() const {
-    std::vector<std::string> lines = carriedLog_;
-    const Log& log = engine_->log();
-    const auto& captured = log.captured();
-    const std::size_t first = log.written() - captured.size();  // index of captured.front()
-    for (std::size_t i = std::max(logMark_, first); i < log.written(); ++i) lines.push_back(captured[i - first].text);
-    return lines;
+bool ScenarioSession::LogAfterMarkHas(const std::string& text) const {
+    return std::find(logAfterMark_.begin(), logAfterMark_.end(), text) != logAfterMark_.end();
 }
 
-void ScenarioSession::MarkLog() {
-    carriedLog_.clear();
-    logMark_ = engine_->log().written();
+bool ScenarioSession::TakeLogLine(const std::string& text) {
+    const auto found = std::find(logAfterMark_.begin(), logAfterMark_.end(), text);
+    if (found == logAfterMark_.end()) return false;
+    logAfterMark_.erase(logAfterMark_.begin(), found + 1);
+    return true;
 }
 
 } // namespace furrow

@@ -3,9 +3,11 @@
 #include "platform/scenario/ScenarioReport.h"
 #include "platform/scenario/ScenarioSetup.h"
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,8 +42,9 @@ public:
     double frameSeconds() const { return setup_.frameSeconds; }
     // Runs n frames (none once the game has quit).
     void RunFrames(int n);
-    // Runs frames until `seconds` of real time have passed.
-    void RunSeconds(double seconds);
+    // The frames that make up `seconds` of real time (at least `atLeast`); an
+    // error of the line, and nothing, when they are more than a run can count.
+    std::optional<int> FramesIn(double seconds, int atLeast = 0);
     // Loads the first scene of the build list and runs one frame; false with
     // an error reported when it cannot.
     bool StartFromFirstScene();
@@ -56,9 +59,11 @@ public:
     void KeepOnRestart(const std::string& key, Carry carry) { carries_[key] = std::move(carry); }
 
     // --- log lines, for expect log ------------------------------------------------
-    // Every line written since the last MarkLog (or the start of the script).
-    std::vector<std::string> LogSinceMark() const;
-    void MarkLog();
+    // The lines of every run of the script are read in order from a mark, at
+    // first the start. True when a line equal to `text` lies after the mark;
+    // Take also moves the mark just past the first such line.
+    bool LogAfterMarkHas(const std::string& text) const;
+    bool TakeLogLine(const std::string& text);
 
 private:
     std::unique_ptr<Engine> MakeEngine();
@@ -71,8 +76,7 @@ private:
     std::unique_ptr<PreferenceStore> profile_;  // outlives every Engine of the script
     std::unique_ptr<Engine> engine_;
     std::map<std::string, Carry> carries_;
-    std::size_t logMark_ = 0;                // in the current Engine's log
-    std::vector<std::string> carriedLog_;    // lines since the mark written by earlier runs
+    std::deque<std::string> logAfterMark_;  // every line of every run written after the mark
     bool quitTold_ = false;
 };
 

@@ -17,26 +17,19 @@ Script Script::Parse(std::string file, std::string_view text) {
         std::size_t end = text.find('\n', start);
         if (end == std::string_view::npos) end = text.size();
         ++number;
-        LexedLine lexed = LexLine(text.substr(start, end - start));
-        if (!lexed.words.empty() || !lexed.error.empty())
-            script.lines.push_back({number, std::move(lexed.words), std::move(lexed.error)});
+        Expected<std::vector<std::string>> words = LexLine(text.substr(start, end - start));
+        if (!words || !words->empty()) script.lines.push_back({number, std::move(words)});
         start = end + 1;
     }
     return script;
 }
 
-std::optional<Script> Script::Load(const std::string& path, std::string& error) {
+Expected<Script> Script::Load(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot open " + path + ": " + std::strerror(errno);
-        return std::nullopt;
-    }
+    if (!in) return Fail("cannot open " + path + ": " + std::strerror(errno));
     std::ostringstream text;
     text << in.rdbuf();
-    if (in.bad()) {
-        error = "cannot read " + path;
-        return std::nullopt;
-    }
+    if (in.bad()) return Fail("cannot read " + path);
     return Parse(path, text.str());
 }
 

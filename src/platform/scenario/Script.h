@@ -1,6 +1,7 @@
 #pragma once
 
-#include <optional>
+#include "platform/text/Expected.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,8 +12,7 @@ namespace furrow {
 // comment-only lines are not kept.
 struct ScriptLine {
     int number = 0;
-    std::vector<std::string> words;
-    std::string error;  // the line could not be read (an unclosed quote)
+    Expected<std::vector<std::string>> words;  // fails when the line could not be read (an unclosed quote)
 };
 
 struct Script {
@@ -20,8 +20,8 @@ struct Script {
     std::vector<ScriptLine> lines;
 
     static Script Parse(std::string file, std::string_view text);
-    // Nothing when the file cannot be read; `error` then says why.
-    static std::optional<Script> Load(const std::string& path, std::string& error);
+    // Fails when the file cannot be read.
+    static Expected<Script> Load(const std::string& path);
 };
 
 } // namespace furrow

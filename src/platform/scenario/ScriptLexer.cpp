@@ -11,14 +11,14 @@ bool EscapableOutside(char c) { return IsBlank(c) || c == '\\' || c == '"' || c 
 
 } // namespace
 
-LexedLine LexLine(std::string_view line) {
-    LexedLine out;
+Expected<std::vector<std::string>> LexLine(std::string_view line) {
+    std::vector<std::string> words;
     std::size_t i = 0;
     const std::size_t n = line.size();
     while (i < n) {
         while (i < n && IsBlank(line[i])) ++i;
         if (i >= n) break;
-        const bool commentStart = line[i] == '#' && (out.words.empty() || i + 1 >= n || IsBlank(line[i + 1]));
+        const bool commentStart = line[i] == '#' && (words.empty() || i + 1 >= n || IsBlank(line[i + 1]));
         if (commentStart) break;
 
         std::string word;
@@ -37,14 +37,10 @@ LexedLine LexLine(std::string_view line) {
                 ++i;
             }
         }
-        if (inQuotes) {
-            out.error = "a quoted text is not closed";
-            out.words.clear();
-            return out;
-        }
-        out.words.push_back(std::move(word));
+        if (inQuotes) return Fail("a quoted text is not closed");
+        words.push_back(std::move(word));
     }
-    return out;
+    return words;
 }
 
 } // namespace furrow

@@ -14,9 +14,8 @@ namespace furrow {
 FieldValue FindField(Component& component, std::string_view field);
 
 // The component of the target when it names one, else the first component of
-// its object whose type registers `field` (or `method`). Null with `error`
-// set when there is none.
-Component* ComponentWithField(const Target& target, std::string_view field, std::string& error);
-Component* ComponentWithMethod(const Target& target, std::string_view method, std::string& error);
+// its object whose type registers `field` (or `method`); fails when there is none.
+Expected<Component*> ComponentWithField(const Target& target, std::string_view field);
+Expected<Component*> ComponentWithMethod(const Target& target, std::string_view method);
 
 } // namespace furrow

@@ -4,10 +4,12 @@
 #include "platform/engine/reflection/TypeRegistry.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/scenario/TargetMembers.h"
+#include "platform/text/NumberParser.h"
 #include "platform/text/Quoted.h"
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 #include <vector>
 
 namespace furrow {
@@ -25,15 +27,14 @@ struct Step {
     std::string componentType;
 };
 
-const TypeInfo* FindType(std::string_view name, std::string& error) {
-    const TypeInfo* type = TypeRegistry::Find(name);
-    if (!type) error = "no component type named " + std::string(name);
-    return type;
+Expected<const TypeInfo*> FindType(std::string_view name) {
+    if (const TypeInfo* type = TypeRegistry::Find(name)) return type;
+    return Fail("no component type named " + std::string(name));
 }
 
 } // namespace
 
-bool TargetResolver::Resolve(std::string_view text, Target& target, std::string& error) const {
+Expected<Target> TargetResolver::Resolve(std::string_view text) const {
     // Peel the steps off the end, so the base may contain ':' (tag:, button:).
     std::vector<Step> steps;
     std::string_view base = text;
@@ -54,121 +55,89 @@ bool TargetResolver::Resolve(std::string_view text, Target& target, std::string&
         }
         break;
     }
-    target = {};
-    if (!ResolveBase(base, target, error)) return false;
-
+    Expected<Target> resolved = ResolveBase(base);
+    if (!resolved) return resolved;
+    Target& target = *resolved;
     for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
         if (step->toParent) {
             GameObject* parent = target.object->parent();
-            if (!parent) {
-                error = target.object->name() + " has no parent";
-                return false;
-            }
+            if (!parent) return Fail(target.object->name() + " has no parent");
             target = {parent, nullptr};
             continue;
         }
-        if (!FindType(step->componentType, error)) return false;
+        if (const Expected<const TypeInfo*> type = FindType(step->componentType); !type) return type.failure();
         Component* c = TypeRegistry::FindComponent(*target.object, step->componentType);
-        if (!c) {
-            error = target.object->name() + " has no " + step->componentType;
-            return false;
-        }
+        if (!c) return Fail(target.object->name() + " has no " + step->componentType);
         target.component = c;
     }
-    return true;
+    return resolved;
 }
 
-bool TargetResolver::ResolveBase(std::string_view text, Target& target, std::string& error) const {
-    if (text.starts_with("tag:")) return ResolveTag(text.substr(4), target, error);
-    if (text.starts_with("button:")) return ResolveButton(text.substr(7), target, error);
-    if (text.starts_with("#")) return ResolveName(text.substr(1), target, error);
-    if (text.find('/') != std::string_view::npos) return ResolvePath(text, target, error);
-    if (text.find('.') != std::string_view::npos) return ResolveField(text, target, error);
-    return ResolveType(text, target, error);
+Expected<Target> TargetResolver::ResolveBase(std::string_view text) const {
+    if (text.starts_with("tag:")) return ResolveTag(text.substr(4));
+    if (text.starts_with("button:")) return ResolveButton(text.substr(7));
+    if (text.starts_with("#")) return ResolveName(text.substr(1));
+    if (text.find('/') != std::string_view::npos) return ResolvePath(text);
+    if (text.find('.') != std::string_view::npos) return ResolveField(text);
+    return ResolveType(text);
 }
 
-bool TargetResolver::ResolveType(std::string_view typeName, Target& target, std::string& error) const {
-    const TypeInfo* type = FindType(typeName, error);
-    if (!type) {
-        error += " (an object by name is written #" + std::string(typeName) + ")";
-        return false;
-    }
+Expected<Target> TargetResolver::ResolveType(std::string_view typeName) const {
+    const Expected<const TypeInfo*> found = FindType(typeName);
+    if (!found) return Fail(found.error() + " (an object by name is written #" + std::string(typeName) + ")");
+    const TypeInfo* type = *found;
     Component* dormant = nullptr;  // not live: disabled, or on an inactive object
     for (const auto& go : engine_.objects()) {
         if (!go->alive()) continue;
         for (const auto& c : go->components()) {
             if (!c->alive() || !type->IsInstance(*c)) continue;
-            if (c->isActiveAndEnabled()) {
-                target = {go.get(), c.get()};
-                return true;
-            }
+            if (c->isActiveAndEnabled()) return Target{go.get(), c.get()};
             if (!dormant) dormant = c.get();
         }
     }
-    if (!dormant) {
-        error = "there is no " + std::string(typeName);
-        return false;
-    }
-    target = {&dormant->gameObject(), dormant};
-    return true;
+    if (!dormant) return Fail("there is no " + std::string(typeName));
+    return Target{&dormant->gameObject(), dormant};
 }
 
-bool TargetResolver::ResolveField(std::string_view text, Target& target, std::string& error) const {
+Expected<Target> TargetResolver::ResolveField(std::string_view text) const {
     const std::size_t dot = text.find('.');
     const std::string_view typeName = text.substr(0, dot);
     std::string_view field = text.substr(dot + 1);
-    std::optional<std::size_t> index;
+    std::optional<std::uint64_t> index;
+    std::string_view digits;
     if (const std::size_t open = field.find('['); open != std::string_view::npos) {
-        const std::string_view digits = field.substr(open + 1, field.size() - open - 2);
+        digits = field.substr(open + 1, field.size() - open - 2);
         if (!field.ends_with("]") || digits.empty() ||
-            !std::all_of(digits.begin(), digits.end(), [](unsigned char c) { return std::isdigit(c); })) {
-            error = "cannot read the element index in " + Quoted(text);
-            return false;
-        }
-        index = std::stoul(std::string(digits));
+            !std::all_of(digits.begin(), digits.end(), [](unsigned char c) { return std::isdigit(c); }))
+            return Fail("cannot read the element index in " + Quoted(text));
+        // Too many digits for any count is past the end of every list.
+        index = ParseNumber<std::uint64_t>(digits).value_or(std::numeric_limits<std::uint64_t>::max());
         field = field.substr(0, open);
     }
 
-    Target owner;
-    if (!ResolveType(typeName, owner, error)) return false;
-    FieldValue value = FindField(*owner.component, field);
+    const Expected<Target> owner = ResolveType(typeName);
+    if (!owner) return owner;
+    FieldValue value = FindField(*owner->component, field);
     const std::string shown = std::string(typeName) + "." + std::string(field);
-    if (!value) {
-        error = std::string(typeName) + " has no field " + std::string(field);
-        return false;
-    }
+    if (!value) return Fail(std::string(typeName) + " has no field " + std::string(field));
     if (index) {
-        if (!value.isList()) {
-            error = shown + " is not a list";
-            return false;
-        }
-        if (*index >= value.size()) {
-            error = shown + " has " + std::to_string(value.size()) + " elements, so [" + std::to_string(*index) +
-                    "] is past its end";
-            return false;
-        }
-        value = value[*index];
+        if (!value.isList()) return Fail(shown + " is not a list");
+        if (*index >= value.size())
+            return Fail(shown + " has " + std::to_string(value.size()) + " elements, so [" + std::string(digits) +
+                        "] is past its end");
+        value = value[std::size_t(*index)];
     }
     const std::string named = index ? shown + "[" + std::to_string(*index) + "]" : shown;
-    if (!value.type()->isReference()) {
-        error = named + " is not a reference to an object (it holds " + value.type()->name + ")";
-        return false;
-    }
+    if (!value.type()->isReference())
+        return Fail(named + " is not a reference to an object (it holds " + value.type()->name + ")");
     Object* referenced = value.Referenced();
-    if (!referenced) {
-        error = named + " refers to nothing";
-        return false;
-    }
-    if (auto* object = dynamic_cast<GameObject*>(referenced)) {
-        target = {object, nullptr};
-    } else {
-        auto* component = static_cast<Component*>(referenced);
-        target = {&component->gameObject(), component};
-    }
-    return true;
+    if (!referenced) return Fail(named + " refers to nothing");
+    if (auto* object = dynamic_cast<GameObject*>(referenced)) return Target{object, nullptr};
+    auto* component = static_cast<Component*>(referenced);
+    return Target{&component->gameObject(), component};
 }
 
-bool TargetResolver::ResolveName(std::string_view name, Target& target, std::string& error) const {
+Expected<Target> TargetResolver::ResolveName(std::string_view name) const {
     GameObject* found = nullptr;  // the first active one, else the first one
     for (const auto& go : engine_.objects()) {
         if (!go->alive() || go->name() != name) continue;
@@ -178,15 +147,11 @@ bool TargetResolver::ResolveName(std::string_view name, Target& target, std::str
         }
         if (!found) found = go.get();
     }
-    if (!found) {
-        error = "no object named " + Quoted(name);
-        return false;
-    }
-    target = {found, nullptr};
-    return true;
+    if (!found) return Fail("no object named " + Quoted(name));
+    return Target{found, nullptr};
 }
 
-bool TargetResolver::ResolvePath(std::string_view path, Target& target, std::string& error) const {
+Expected<Target> TargetResolver::ResolvePath(std::string_view path) const {
     GameObject* found = nullptr;  // the first active one, else the first one
     for (GameObject* go : engine_.ObjectsAtPath(path)) {
         if (go->activeInHierarchy()) {
@@ -195,44 +160,29 @@ bool TargetResolver::ResolvePath(std::string_view path, Target& target, std::str
         }
         if (!found) found = go;
     }
-    if (!found) {
-        error = "no object at " + Quoted(path);
-        return false;
-    }
-    target = {found, nullptr};
-    return true;
+    if (!found) return Fail("no object at " + Quoted(path));
+    return Target{found, nullptr};
 }
 
-bool TargetResolver::ResolveTag(std::string_view tag, Target& target, std::string& error) const {
+Expected<Target> TargetResolver::ResolveTag(std::string_view tag) const {
     GameObject* found = engine_.FindWithTag(std::string(tag));
-    if (!found) {
-        error = "no active object tagged " + Quoted(tag);
-        return false;
-    }
-    target = {found, nullptr};
-    return true;
+    if (!found) return Fail("no active object tagged " + Quoted(tag));
+    return Target{found, nullptr};
 }
 
-bool TargetResolver::ResolveButton(std::string_view method, Target& target, std::string& error) const {
+Expected<Target> TargetResolver::ResolveButton(std::string_view method) const {
     const std::string name(method);
     Button* hidden = nullptr;
     for (const auto& go : engine_.objects()) {
         if (!go->alive()) continue;
         for (Button* button : go->GetComponents<Button>()) {
             if (!button->Calls(name)) continue;
-            if (button->isActiveAndEnabled()) {
-                target = {go.get(), button};
-                return true;
-            }
+            if (button->isActiveAndEnabled()) return Target{go.get(), button};
             if (!hidden) hidden = button;
         }
     }
-    if (!hidden) {
-        error = "no button calls " + name;
-        return false;
-    }
-    target = {&hidden->gameObject(), hidden};
-    return true;
+    if (!hidden) return Fail("no button calls " + name);
+    return Target{&hidden->gameObject(), hidden};
 }
 
 } // namespace furrow

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/text/Expected.h"
+
 #include <string>
 #include <string_view>
 
@@ -30,17 +32,17 @@ class TargetResolver {
 public:
     explicit TargetResolver(Engine& engine) : engine_(engine) {}
 
-    // False with `error` set when the text names nothing.
-    bool Resolve(std::string_view text, Target& target, std::string& error) const;
+    // Fails with the reason when the text names nothing.
+    Expected<Target> Resolve(std::string_view text) const;
 
 private:
-    bool ResolveBase(std::string_view text, Target& target, std::string& error) const;
-    bool ResolveType(std::string_view typeName, Target& target, std::string& error) const;
-    bool ResolveField(std::string_view text, Target& target, std::string& error) const;
-    bool ResolveName(std::string_view name, Target& target, std::string& error) const;
-    bool ResolvePath(std::string_view path, Target& target, std::string& error) const;
-    bool ResolveTag(std::string_view tag, Target& target, std::string& error) const;
-    bool ResolveButton(std::string_view method, Target& target, std::string& error) const;
+    Expected<Target> ResolveBase(std::string_view text) const;
+    Expected<Target> ResolveType(std::string_view typeName) const;
+    Expected<Target> ResolveField(std::string_view text) const;
+    Expected<Target> ResolveName(std::string_view name) const;
+    Expected<Target> ResolvePath(std::string_view path) const;
+    Expected<Target> ResolveTag(std::string_view tag) const;
+    Expected<Target> ResolveButton(std::string_view method) const;
 
     Engine& engine_;
 };

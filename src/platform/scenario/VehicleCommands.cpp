@@ -28,7 +28,8 @@ void Hold(ScenarioSession& session, const CommandArgs& args) {
         return;
     }
     const std::optional<double> seconds = ReadSeconds(session, args[1]);
-    if (!seconds) return;
+    const std::optional<int> frames = seconds ? session.FramesIn(*seconds) : std::nullopt;
+    if (!frames) return;
     MobileDriveButton* found = FindControl(session.engine(), *control);
     if (found == nullptr) {
         session.Error("no active on-screen " + args[0] + " control in the scene");
@@ -36,13 +37,15 @@ void Hold(ScenarioSession& session, const CommandArgs& args) {
     }
     Ref<MobileDriveButton> button(found);
     button->Press();
-    session.RunSeconds(*seconds);
+    session.RunFrames(*frames);
     // The control may have gone with a scene load meanwhile.
     if (MobileDriveButton* still = button.get()) still->Release();
 }
 
+void AddVehicleCommands(CommandTable& table) { table.Add({"hold", "hold CONTROL T", 2, 2, Hold}); }
+
 } // namespace
 
-void AddVehicleCommands(CommandTable& table) { table.Add({"hold", "hold CONTROL T", 2, 2, Hold}); }
+const CommandFamily kVehicleCommands(AddVehicleCommands);
 
 } // namespace furrow

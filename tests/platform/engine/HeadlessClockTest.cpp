@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace furrow {
 namespace {
 
@@ -15,6 +17,21 @@ TEST(EngineHeadless, RunsFramesOrSecondsOnTheSimulatedClock) {
     EXPECT_EQ(e.time().frameCount, 310);
     e.Quit();
     EXPECT_EQ(clock.RunFrames(10), 0);
+}
+
+// A length is counted in frames; one beyond what a frame count holds is said
+// to be so and counts as many frames as it can, never wrapped round to a few.
+TEST(EngineHeadless, CountsTheFramesOfALength) {
+    Engine e;
+    const HeadlessClock clock(e);
+    EXPECT_EQ(clock.FramesIn(1), 60);
+    EXPECT_EQ(clock.FramesIn(1.0 / 60), 1);
+    EXPECT_EQ(clock.FramesIn(0), 0);
+    EXPECT_EQ(clock.FramesIn(-3), 0);
+    EXPECT_EQ(clock.FramesIn(9942 * 3600.0), 2147472000);
+    EXPECT_FALSE(clock.TooLong(9942 * 3600.0));
+    EXPECT_EQ(clock.FramesIn(10000 * 3600.0), std::numeric_limits<int>::max());
+    EXPECT_TRUE(clock.TooLong(10000 * 3600.0));
 }
 
 } // namespace

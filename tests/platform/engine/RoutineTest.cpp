@@ -52,6 +52,8 @@ struct StopCase {
     std::vector<std::string> expected = {"begin"};
 };
 
+void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
+
 class RoutineStops : public ::testing::TestWithParam<StopCase> {};
 
 TEST_P(RoutineStops, RoutineNeverResumesAfterwards) {

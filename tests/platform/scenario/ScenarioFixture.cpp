@@ -41,11 +41,15 @@ void FixtureGate::OnTriggerEnter(Collider& other) {
         done = true;
         engine().SetTimeScale(0);
         log().Info("Field finished");
+        if (hideWhenDone) gameObject().SetActive(false);
     }
 }
 
 // What it writes on the way out must reach the profile before the next run.
-void FixtureGate::OnDestroy() { engine().prefs().SetInt("ScoreAtExit", score); }
+void FixtureGate::OnDestroy() {
+    engine().prefs().SetInt("ScoreAtExit", score);
+    log().Info("Gate closed with score " + std::to_string(score));
+}
 
 void FixtureGate::OpenPanel() {
     if (panel) panel->SetActive(true);
@@ -66,6 +70,7 @@ FURROW_REGISTER(FixtureGate, [](auto& t) {
     t.Field("spaceDownFrame", &FixtureGate::spaceDownFrame);
     t.Field("spaceUpFrame", &FixtureGate::spaceUpFrame);
     t.Field("flowersNeeded", &FixtureGate::flowersNeeded);
+    t.Field("hideWhenDone", &FixtureGate::hideWhenDone);
     t.Field("memoryMB", &FixtureGate::memoryMB);
     t.Field("platform", &FixtureGate::platform);
     t.Field("network", &FixtureGate::network);

@@ -28,6 +28,7 @@ public:
     int spaceDownFrame = -1;
     int spaceUpFrame = -1;
     int flowersNeeded = 3;
+    bool hideWhenDone = false;  // the gate goes away once its flowers are cut
     // What the platform services told it in its latest Update.
     int memoryMB = 0;
     std::string platform;

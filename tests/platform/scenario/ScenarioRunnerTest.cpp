@@ -89,6 +89,19 @@ TEST(ScenarioRunner, EveryCommandDoesWhatItSays) {
          "scene Yard\ntouch FixtureGate tag:Plow\nexpect no-log \"Gate touched by Gatepost\"\n"
          "expect log \"Gate touched by Plow\"\nexpect no-log \"Gate touched by Plow\"\n"
          "touch FixtureGate tag:Plow\nrestart\nexpect log \"Gate touched by Plow\""},
+        {"expect log reads the lines of one action in order",
+         "scene Yard\ntouch-all FixtureGate tag:Flower\nexpect log \"Gate touched by Flower\"\n"
+         "expect log \"Gate touched by Flower\"\nexpect log \"Gate touched by Flower\"\n"
+         "expect log \"Field finished\"\nexpect no-log \"Gate touched by Flower\""},
+        {"restart keeps the lines of the old run's clean exit",
+         "scene Yard\ncall FixtureGate AddScore 4\nrestart\nexpect log \"Gate closed with score 4\""},
+        {"expect value: margins grow with the number; range ends take them too",
+         "scene Yard\nset value FixtureGate speed 4096.3\nexpect value FixtureGate speed 4096.3\n"
+         "expect value FixtureGate speed 4096.3..4097\nset value FixtureGate speed 0.3\n"
+         "expect value FixtureGate speed 0..0.3\nexpect value FixtureGate speed 0.3..1"},
+        {"texts compare as texts, and call gives a text method the text as written",
+         "scene Yard\ncall FixtureGate SetLabel 007\nexpect value FixtureGate label 007\n"
+         "set value FixtureGate label 0.10003\nexpect value FixtureGate label 0.10003"},
         {"expect count", "scene Yard\nexpect count tag:Flower 3\nexpect count tag:Nothing 0"},
         {"targets", "scene Yard\nexpect not-interactable FixtureGate.locks[1]/..\n"
                     "expect interactable FixtureGate.locks[0]/..\nexpect active #Gate:BoxCollider\n"
@@ -132,7 +145,8 @@ TEST(ScenarioRunner, FailedExpectationsSayWhatWasExpectedAndWhatWasFound) {
         {"expect count tag:Flower 2",
          "yard.scn:3: expected 2 active objects tagged Flower, got 3 active objects tagged Flower"},
         {"expect log \"Field finished\"",
-         "yard.scn:3: expected log line \"Field finished\", got no such line since the previous expect log"},
+         "yard.scn:3: expected log line \"Field finished\", got no such line after the last line an expect log "
+         "found"},
     };
     for (const FailingCase& c : cases) {
         SCOPED_TRACE(c.line);
@@ -161,6 +175,12 @@ TEST(ScenarioRunner, LinesThatCannotBeCarriedOutAreErrorsAndTheRunGoesOn) {
         {"expect active Button.onClick", "Button.onClick is not a reference to an object"},
         {"expect active FixtureGate.wings", "FixtureGate has no field wings"},
         {"expect active FixtureGate.locks[5]", "FixtureGate.locks has 2 elements, so [5] is past its end"},
+        {"expect active FixtureGate.locks[99999999999999999999999]",
+         "FixtureGate.locks has 2 elements, so [99999999999999999999999] is past its end"},
+        {"expect active FixtureGate.caption[99999999999999999999999]", "FixtureGate.caption is not a list"},
+        {"expect active FixtureGate.locks[-1]", "cannot read the element index in \"FixtureGate.locks[-1]\""},
+        {"wait 10000h", "longer than a run can count: at most 2147483647 frames"},
+        {"sweep tag:Plow 0 0 10000h", "longer than a run can count"},
         {"expect active FixtureGate.score", "FixtureGate.score is not a reference to an object (it holds int)"},
         {"expect active FixtureGate.lastToucher", "FixtureGate.lastToucher refers to nothing"},
         {"expect active #Canvas/..", "Canvas has no parent"},
@@ -172,7 +192,6 @@ TEST(ScenarioRunner, LinesThatCannotBeCarriedOutAreErrorsAndTheRunGoesOn) {
         {"touch FixtureGate #Ghost", "Ghost (#Ghost) is not active"},
         {"touch FixtureGate Canvas/Menu", "Menu (Canvas/Menu) has no collider"},
         {"touch-all FixtureGate #Plow", "touch-all takes its touching objects as tag:TAG"},
-        {"touch-all FixtureGate tag:Flower 5", "only 3 active objects are tagged Flower, not 5"},
         {"call FixtureGate Fly", "FixtureGate has no method Fly"},
         {"call #Canvas OpenPanel", "no component of Canvas has a method OpenPanel"},
         {"set value FixtureGate score lots", "expected an int"},
@@ -191,10 +210,9 @@ TEST(ScenarioRunner, LinesThatCannotBeCarriedOutAreErrorsAndTheRunGoesOn) {
         {"hold gas 2", "no active on-screen gas control in the scene"},
         {"hold pedal 2", "no on-screen control named \"pedal\""},
         {"hold gas soon", "\"soon\" is not a time"},
-        {"set ads mediation-rewarded fill", "set ads is not available yet"},
-        {"set remote Key 1", "set remote is not available yet"},
-        {"set remote-fetch never", "set remote-fetch is not available yet"},
-        {"expect event \"a\" \"b\" \"c\"", "expect event is not available yet"},
+        {"set ads mediation-popup fill", "\"mediation-popup\" is not an ad format"},
+        {"set ads mediation-rewarded loud", "\"loud\" is not an ad behaviour"},
+        {"set remote-fetch sometimes", "\"sometimes\" is not a fetch outcome"},
     };
     for (const FailingCase& c : cases) {
         SCOPED_TRACE(c.line);
@@ -206,6 +224,41 @@ TEST(ScenarioRunner, LinesThatCannotBeCarriedOutAreErrorsAndTheRunGoesOn) {
         EXPECT_TRUE(outcome.output.ends_with("1 passed, 1 failed\n")) << outcome.output;
         EXPECT_EQ(outcome.exitCode, 1);
     }
+}
+
+// Numbers in a text field are only characters: "007" is not 7, "0.10003" is not 0.1.
+TEST(ScenarioRunner, ATextFieldComparesAsText) {
+    const ScenarioOutcome outcome = RunScenario(
+        "scene Yard\ncall FixtureGate SetLabel 007\nexpect value FixtureGate label 7\n"
+        "set value FixtureGate label 0.10003\nexpect value FixtureGate label 0.1");
+    EXPECT_EQ(outcome.output,
+              "yard.scn:3: expected FixtureGate.label = 7, got FixtureGate.label = 007\n"
+              "yard.scn:5: expected FixtureGate.label = 0.1, got FixtureGate.label = 0.10003\n"
+              "0 passed, 2 failed\n");
+}
+
+TEST(ScenarioRunner, ExpectLogLeavesItsMarkWhenItFails) {
+    const ScenarioOutcome outcome = RunScenario(
+        "scene Yard\ntouch FixtureGate tag:Plow\nexpect log \"Field finished\"\nexpect log \"Gate touched by Plow\"");
+    EXPECT_EQ(outcome.passed, 1) << outcome.output;
+    EXPECT_EQ(outcome.failed, 1) << outcome.output;
+}
+
+// touch-all delivers what it can; running short of objects or of a target is
+// told, not failed.
+TEST(ScenarioRunner, TouchAllThatRunsShortEndsWithANote) {
+    const ScenarioOutcome fewer =
+        RunScenario("scene Yard\ntouch-all FixtureGate tag:Flower 5\nexpect value FixtureGate touches 3");
+    EXPECT_EQ(fewer.output, "yard.scn:2: note: only 3 active objects were tagged Flower, not 5\n1 passed, 0 failed\n");
+    EXPECT_EQ(fewer.exitCode, 0);
+
+    const ScenarioOutcome hidden = RunScenario(
+        "scene Yard\nset value FixtureGate flowersNeeded 2\nset value FixtureGate hideWhenDone true\n"
+        "touch-all FixtureGate tag:Flower\nexpect value FixtureGate touches 2\nexpect count tag:Flower 1");
+    EXPECT_EQ(hidden.output,
+              "yard.scn:4: note: FixtureGate stopped being active after 2 of 3 touches; the rest are not delivered\n"
+              "2 passed, 0 failed\n");
+    EXPECT_EQ(hidden.exitCode, 0);
 }
 
 TEST(ScenarioRunner, AnIgnoredTapIsANoteNotAFailure) {

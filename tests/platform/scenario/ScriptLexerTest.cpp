@@ -35,9 +35,11 @@ TEST(ScenarioScriptLexer, SplitsWordsQuotesEscapesAndComments) {
     };
     for (const LexCase& c : cases) {
         SCOPED_TRACE(c.line);
-        const LexedLine lexed = LexLine(c.line);
-        EXPECT_EQ(lexed.words, c.words);
-        EXPECT_EQ(!lexed.error.empty(), c.fails);
+        const Expected<std::vector<std::string>> lexed = LexLine(c.line);
+        EXPECT_EQ(!lexed, c.fails);
+        if (lexed) {
+            EXPECT_EQ(*lexed, c.words);
+        }
     }
 }
 
@@ -45,11 +47,11 @@ TEST(ScenarioScriptLexer, ScriptKeepsCommandLinesWithTheirNumbers) {
     const Script script = Script::Parse("a.scn", "# title\n\nframes 2\n  # note\nexpect text X \"open\nboot");
     ASSERT_EQ(script.lines.size(), 3u);
     EXPECT_EQ(script.lines[0].number, 3);
-    EXPECT_EQ(script.lines[0].words, (std::vector<std::string>{"frames", "2"}));
+    EXPECT_EQ(*script.lines[0].words, (std::vector<std::string>{"frames", "2"}));
     EXPECT_EQ(script.lines[1].number, 5);
-    EXPECT_FALSE(script.lines[1].error.empty());
+    EXPECT_EQ(script.lines[1].words.error(), "a quoted text is not closed");
     EXPECT_EQ(script.lines[2].number, 6);
-    EXPECT_EQ(script.lines[2].words, (std::vector<std::string>{"boot"}));
+    EXPECT_EQ(*script.lines[2].words, (std::vector<std::string>{"boot"}));
 }
 
 } // namespace

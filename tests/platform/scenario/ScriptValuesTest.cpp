@@ -5,41 +5,27 @@
 namespace furrow {
 namespace {
 
-TEST(ScenarioScriptValues, ReadsTimesInSecondsMinutesAndHours) {
-    const std::pair<const char*, std::optional<double>> cases[] = {
-        {"3.5", 3.5}, {"3.5s", 3.5}, {"0", 0.0},  {"30m", 1800.0}, {"25h", 90000.0}, {"0.5h", 1800.0},
-        {"", {}},     {"s", {}},     {"-1", {}}, {"1.5x", {}},    {"1e3", {}},      {"nan", {}},
-    };
-    for (const auto& [text, seconds] : cases) {
-        SCOPED_TRACE(text);
-        EXPECT_EQ(ParseSeconds(text), seconds);
-    }
-}
-
-TEST(ScenarioScriptValues, ReadsWholeWordsOnly) {
-    EXPECT_EQ(ParseInteger("42"), 42);
-    EXPECT_EQ(ParseInteger("-7"), -7);
-    EXPECT_EQ(ParseInteger("4.0"), std::nullopt);
-    EXPECT_EQ(ParseInteger("4 "), std::nullopt);
-    EXPECT_EQ(ParseNumber("-0.25"), -0.25);
-    EXPECT_EQ(ParseNumber("1,5"), std::nullopt);
-}
-
-TEST(ScenarioScriptValues, RangesIncludeBothEnds) {
+TEST(ScenarioScriptValues, RangesIncludeBothEndsWithTheirMargin) {
     const std::optional<NumberRange> range = ParseRange("-1.5..2");
     ASSERT_TRUE(range);
     EXPECT_TRUE(range->Contains(-1.5));
     EXPECT_TRUE(range->Contains(2));
-    EXPECT_FALSE(range->Contains(2.0001));
+    EXPECT_TRUE(range->Contains(2.00009));
+    EXPECT_FALSE(range->Contains(2.0002));
+    EXPECT_FALSE(range->Contains(-1.5002));
+    EXPECT_TRUE(ParseRange("0..0.3")->Contains(0.3f));  // a float 0.3 is a little above 0.3
     EXPECT_FALSE(ParseRange("3..1"));
     EXPECT_FALSE(ParseRange("1..x"));
     EXPECT_FALSE(ParseRange("12"));
 }
 
-TEST(ScenarioScriptValues, NumbersMatchWithinTheTolerance) {
+TEST(ScenarioScriptValues, NumbersMatchWithinAnAbsoluteOrARelativeMargin) {
     EXPECT_TRUE(NearlyEqual(0.1f, 0.1));
     EXPECT_TRUE(NearlyEqual(1.0, 1.00009));
     EXPECT_FALSE(NearlyEqual(1.0, 1.0002));
+    EXPECT_TRUE(NearlyEqual(4096.3f, 4096.3));      // 0.0002 apart, within one part in a million
+    EXPECT_TRUE(NearlyEqual(1e6 + 0.9, 1e6));
+    EXPECT_FALSE(NearlyEqual(1e6 + 1.1, 1e6));
     EXPECT_EQ(FormatNumber(2.5), "2.5");
     EXPECT_EQ(FormatNumber(0.1f), "0.1");
     EXPECT_EQ(FormatNumber(500), "500");

@@ -158,19 +158,17 @@ bool AnimationLibrary::LoadDirectory(const std::string& directory) {
     }
     bool allRead = true;
     for (const std::string& file : *files) {
-        std::string reason;
-        const std::optional<std::string> text = ReadTextFile(file, reason);
-        if (!text) log_.Warning("Animations: " + file + ": " + reason);
+        const Expected<std::string> text = ReadTextFile(file);
+        if (!text) log_.Warning("Animations: " + file + ": " + text.error());
         allRead = text && LoadText(*text, file) && allRead;
     }
     return allRead;
 }
 
 bool AnimationLibrary::LoadText(std::string_view text, const std::string& source) {
-    std::string reason;
-    const std::optional<json> document = ParseJsonObject(text, reason);
+    const Expected<json> document = ParseJsonObject(text);
     if (!document) {
-        log_.Warning("Animations: " + source + ": " + reason + "; file skipped");
+        log_.Warning("Animations: " + source + ": " + document.error() + "; file skipped");
         return false;
     }
     bool allRead = true;

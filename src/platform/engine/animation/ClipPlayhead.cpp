@@ -28,8 +28,8 @@ void CallOnObject(Component& owner, const AnimationEvent& event, const Animation
         const TypeInfo* type = c ? TypeRegistry::Of(*c) : nullptr;
         if (!type || !type->HasMethod(event.function)) continue;
         received = true;
-        std::string error;
-        if (!type->Call(*c, event.function, event.argument, error)) owner.log().Error(where + error);
+        if (const Expected<> called = type->Call(*c, event.function, event.argument); !called)
+            owner.log().Error(where + called.error());
     }
     if (!received)
         owner.log().Warning(where + "the event " + event.function + " of clip " + clip.name + " has no receiver");

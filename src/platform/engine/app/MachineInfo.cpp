@@ -1,6 +1,8 @@
 #include "platform/engine/app/MachineInfo.h"
 
-#include <charconv>
+#include "platform/text/NumberParser.h"
+
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 
@@ -16,13 +18,11 @@ std::optional<int> ParseMemTotalMB(std::string_view meminfo) {
     if (at == std::string_view::npos || (at > 0 && meminfo[at - 1] != '\n')) return std::nullopt;
     at += kLabel.size();
     while (at < meminfo.size() && meminfo[at] == ' ') ++at;
-    long long kilobytes = 0;
-    const char* end = meminfo.data() + meminfo.size();
-    auto [ptr, ec] = std::from_chars(meminfo.data() + at, end, kilobytes);
-    if (ec != std::errc() || kilobytes <= 0) return std::nullopt;
-    const std::string_view unit = std::string_view(ptr, std::size_t(end - ptr)).substr(0, 3);
-    if (unit != " kB") return std::nullopt;
-    return int(kilobytes / 1024);
+    std::size_t digitsEnd = at;
+    while (digitsEnd < meminfo.size() && meminfo[digitsEnd] >= '0' && meminfo[digitsEnd] <= '9') ++digitsEnd;
+    const std::optional<std::int64_t> kilobytes = ParseNumber<std::int64_t>(meminfo.substr(at, digitsEnd - at));
+    if (!kilobytes || *kilobytes <= 0 || meminfo.substr(digitsEnd, 3) != " kB") return std::nullopt;
+    return int(*kilobytes / 1024);
 }
 
 std::optional<int> ReadSystemMemoryMB(const std::string& meminfoPath) {

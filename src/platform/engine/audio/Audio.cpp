@@ -23,17 +23,16 @@ bool Audio::LoadDirectory(const std::string& directory) {
     }
     bool allRead = true;
     for (const std::string& file : *files) {
-        std::string reason;
-        const std::optional<std::string> text = ReadTextFile(file, reason);
-        if (!text) log_.Warning("Audio: " + file + ": " + reason);
+        const Expected<std::string> text = ReadTextFile(file);
+        if (!text) log_.Warning("Audio: " + file + ": " + text.error());
         allRead = text && LoadText(*text, file) && allRead;
     }
     return allRead;
 }
 
 bool Audio::LoadText(std::string_view text, const std::string& source) {
-    std::string reason;
-    const std::optional<nlohmann::json> document = ParseJsonObject(text, reason);
+    const Expected<nlohmann::json> document = ParseJsonObject(text);
+    std::string reason = document.error();
     const nlohmann::json* clips = nullptr;
     if (document) {
         auto it = document->find("clips");

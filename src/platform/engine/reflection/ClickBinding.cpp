@@ -4,23 +4,14 @@
 
 namespace furrow {
 
-bool ClickBinding::Invoke(std::string& error) const {
+Expected<> ClickBinding::Invoke() const {
     GameObject* object = target.get();
-    if (!object) {
-        error = "the click target of " + component + "." + method + " is gone";
-        return false;
-    }
+    if (!object) return Fail("the click target of " + component + "." + method + " is gone");
     const TypeInfo* type = TypeRegistry::Find(component);
-    if (!type) {
-        error = "no component type named " + component;
-        return false;
-    }
+    if (!type) return Fail("no component type named " + component);
     Component* c = TypeRegistry::FindComponent(*object, component);
-    if (!c) {
-        error = object->name() + " has no " + component;
-        return false;
-    }
-    return type->Call(*c, method, argument, error);
+    if (!c) return Fail(object->name() + " has no " + component);
+    return type->Call(*c, method, argument);
 }
 
 } // namespace furrow

@@ -3,6 +3,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/reflection/MethodArgument.h"
+#include "platform/text/Expected.h"
 
 #include <string>
 
@@ -16,9 +17,9 @@ struct ClickBinding {
     std::string method;
     MethodArgument argument;
 
-    // False with a reason when the target is gone, has no such component or
-    // the type has no such method; the method's own failure is reported too.
-    bool Invoke(std::string& error) const;
+    // Fails when the target is gone, has no such component or the type has
+    // no such method, and when the method itself fails.
+    Expected<> Invoke() const;
 };
 
 } // namespace furrow

@@ -1,7 +1,9 @@
 #include "platform/engine/reflection/FieldValue.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/reflection/JsonGot.h"
 #include "platform/engine/reflection/TypeRegistry.h"
+#include "platform/text/NumberParser.h"
 #include "platform/text/Quoted.h"
 
 #include <nlohmann/json.hpp>
@@ -19,7 +21,6 @@ namespace {
 
 // --- small helpers ------------------------------------------------------------------
 
-std::string Got(const json& v) { return std::string("got ") + v.type_name(); }
 
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -35,14 +36,12 @@ std::vector<std::string_view> Split(std::string_view s, char separator) {
     return parts;
 }
 
+// Blanks around a number in a field's text do no harm: "1, 2, 3".
 template <class N>
-bool ParseNumber(std::string_view s, N& out) {
-    s = Trim(s);
-    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    if constexpr (std::is_floating_point_v<N>)
-        if (ec == std::errc() && !std::isfinite(out)) return false;
-    return !s.empty() && ec == std::errc() && end == s.data() + s.size();
+bool ParseNumberIn(std::string_view s, N& out) {
+    const std::optional<N> value = ParseNumber<N>(Trim(s));
+    if (value) out = *value;
+    return value.has_value();
 }
 
 std::string FloatText(float f) {
@@ -192,7 +191,7 @@ bool DecodeJson(const ValueType& t, void* out, const json& v, ReferenceResolver&
     case ValueKind::Int: {
         if (!v.is_number_integer() || (v.is_number_unsigned() && v.get<std::uint64_t>() > std::uint64_t(INT32_MAX)) ||
             !IsInt32(v.get<std::int64_t>())) {
-            error = "expected an int, " + (v.is_number() ? std::string("got ") + v.dump() : Got(v));
+            error = "expected an int, " + GotValue(v);
             return false;
         }
         if (out) *static_cast<int*>(out) = v.get<int>();
@@ -200,7 +199,7 @@ bool DecodeJson(const ValueType& t, void* out, const json& v, ReferenceResolver&
     }
     case ValueKind::Float:
         if (!IsFloat(v)) {
-            error = "expected a number, " + (v.is_number() ? "got " + v.dump() : Got(v));
+            error = "expected a number, " + GotValue(v);
             return false;
         }
         if (out) *static_cast<float*>(out) = v.get<float>();
@@ -245,7 +244,7 @@ bool DecodeJson(const ValueType& t, void* out, const json& v, ReferenceResolver&
         std::array<float, 4> f{0, 0, 0, 1};
         for (std::size_t i = 0; i < v.size(); ++i) {
             if (!IsFloat(v[i])) {
-                error = "[" + std::to_string(i) + "]: expected a number, " + (v[i].is_number() ? "got " + v[i].dump() : Got(v[i]));
+                error = "[" + std::to_string(i) + "]: expected a number, " + GotValue(v[i]);
                 return false;
             }
             f[i] = v[i].get<float>();
@@ -380,7 +379,7 @@ std::string EncodeText(const ValueType& t, const void* in) {
 template <class T>
 bool DecodeNumber(std::string_view text, void* out, const char* expected, std::string& error) {
     T v{};
-    if (!ParseNumber(text, v)) {
+    if (!ParseNumberIn(text, v)) {
         error = std::string("expected ") + expected + ", got " + Quoted(text);
         return false;
     }
@@ -406,7 +405,7 @@ bool DecodeText(const ValueType& t, void* out, std::string_view text, Engine& en
         const EnumInfo* names = EnumNames(t);
         std::optional<std::int64_t> value = names ? names->ValueOf(Trim(text)) : std::nullopt;
         std::int64_t number = 0;
-        if (!value && ParseNumber(text, number)) value = number;
+        if (!value && ParseNumberIn(text, number)) value = number;
         if (!value) {
             error = "unknown enum value " + Quoted(text);
             return false;
@@ -422,7 +421,7 @@ bool DecodeText(const ValueType& t, void* out, std::string_view text, Engine& en
         const std::vector<std::string_view> parts = Split(text, ',');
         std::array<float, 4> f{0, 0, 0, 1};
         bool ok = CountFits(t.kind, parts.size());
-        for (std::size_t i = 0; ok && i < parts.size(); ++i) ok = ParseNumber(parts[i], f[i]);
+        for (std::size_t i = 0; ok && i < parts.size(); ++i) ok = ParseNumberIn(parts[i], f[i]);
         if (!ok) {
             error = "expected " + CountText(t.kind) + " separated by commas, got " + Quoted(text);
             return false;
@@ -514,12 +513,11 @@ GameObject* FieldValue::ReferencedObject() const {
     return static_cast<GameObject*>(target);
 }
 
-bool FieldValue::SetText(std::string_view text, Engine& engine, std::string& error) const {
-    if (!*this) {
-        error = "no such value";
-        return false;
-    }
-    return Stored(DecodeText(*type_, address_, text, engine, error));
+Expected<> FieldValue::SetText(std::string_view text, Engine& engine) const {
+    if (!*this) return Fail("no such value");
+    std::string error;
+    if (!Stored(DecodeText(*type_, address_, text, engine, error))) return Fail(std::move(error));
+    return {};
 }
 
 bool FieldValue::SetReference(Object* target) const {
@@ -528,12 +526,11 @@ bool FieldValue::SetReference(Object* target) const {
     return Stored(true);
 }
 
-bool FieldValue::SetJson(const json& value, ReferenceResolver& refs, std::string& error) const {
-    if (!*this) {
-        error = "no such value";
-        return false;
-    }
-    return Stored(DecodeJson(*type_, address_, value, refs, error));
+Expected<> FieldValue::SetJson(const json& value, ReferenceResolver& refs) const {
+    if (!*this) return Fail("no such value");
+    std::string error;
+    if (!Stored(DecodeJson(*type_, address_, value, refs, error))) return Fail(std::move(error));
+    return {};
 }
 
 json FieldValue::ToJson(const ReferenceIds& ids) const { return *this ? EncodeJson(*type_, address_, ids) : json(); }
@@ -543,8 +540,10 @@ bool FieldValue::Stored(bool written) const {
     return written;
 }
 
-bool FieldValue::CheckJson(const ValueType& type, const json& value, ReferenceResolver& refs, std::string& error) {
-    return DecodeJson(type, nullptr, value, refs, error);
+Expected<> FieldValue::CheckJson(const ValueType& type, const json& value, ReferenceResolver& refs) {
+    std::string error;
+    if (!DecodeJson(type, nullptr, value, refs, error)) return Fail(std::move(error));
+    return {};
 }
 
 } // namespace furrow

@@ -2,6 +2,7 @@
 
 #include "platform/engine/reflection/ReferenceResolver.h"
 #include "platform/engine/reflection/ValueType.h"
+#include "platform/text/Expected.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -58,19 +59,18 @@ public:
 
     // --- writing -------------------------------------------------------------
     // From the scenario runner's text forms (those ToText gives; references by
-    // object name or path, found in `engine`; "null" or "" clears them). False
-    // with a reason, leaving the value as it was.
-    bool SetText(std::string_view text, Engine& engine, std::string& error) const;
-    // From scene data. False with a reason; the value may be partly written.
+    // object name or path, found in `engine`; "null" or "" clears them). Fails
+    // with the reason, leaving the value as it was.
+    Expected<> SetText(std::string_view text, Engine& engine) const;
+    // From scene data. Fails with the reason; the value may be partly written.
     // Points a reference at `target` (null clears it); false when this is not a
     // reference or the target does not fit it.
     bool SetReference(Object* target) const;
-    bool SetJson(const nlohmann::json& value, ReferenceResolver& refs, std::string& error) const;
+    Expected<> SetJson(const nlohmann::json& value, ReferenceResolver& refs) const;
     nlohmann::json ToJson(const ReferenceIds& ids) const;
 
     // Checks scene data against a type without writing anything.
-    static bool CheckJson(const ValueType& type, const nlohmann::json& value, ReferenceResolver& refs,
-                          std::string& error);
+    static Expected<> CheckJson(const ValueType& type, const nlohmann::json& value, ReferenceResolver& refs);
 
 private:
     // Hands a written copy back to its property's setter.

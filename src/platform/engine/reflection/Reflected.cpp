@@ -31,8 +31,7 @@ std::function<void()> CallByName(Component& c, const std::string& name) {
         return nullptr;
     }
     return [&c, type, name] {
-        std::string error;
-        if (!type->Call(c, name, {}, error)) c.log().Error("Invoke: " + error);
+        if (const Expected<> called = type->Call(c, name, {}); !called) c.log().Error("Invoke: " + called.error());
     };
 }
 

@@ -2,8 +2,8 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/reflection/TypeRegistry.h"
+#include "platform/text/NumberParser.h"
 
-#include <charconv>
 #include <exception>
 
 namespace furrow {
@@ -70,41 +70,27 @@ std::optional<MethodArgument> Convert(const MethodArgument& given, ArgumentKind 
     if (wanted == ArgumentKind::String && KindOf(given) == ArgumentKind::Int)
         return MethodArgument(std::to_string(std::get<int>(given)));
     if (wanted == ArgumentKind::Int && KindOf(given) == ArgumentKind::String) {
-        const std::string& text = std::get<std::string>(given);
-        int value = 0;
-        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (ec == std::errc() && end == text.data() + text.size() && !text.empty()) return MethodArgument(value);
+        if (const std::optional<int> value = ParseNumber<int>(std::get<std::string>(given))) return MethodArgument(*value);
     }
     return std::nullopt;
 }
 
 } // namespace
 
-bool TypeInfo::Call(Component& component, std::string_view method, const MethodArgument& argument,
-                    std::string& error) const {
-    if (!IsInstance(component)) {
-        error = std::string("the component is a ") + component.TypeName() + ", not a " + name_;
-        return false;
-    }
+Expected<> TypeInfo::Call(Component& component, std::string_view method, const MethodArgument& argument) const {
+    if (!IsInstance(component)) return Fail(std::string("the component is a ") + component.TypeName() + ", not a " + name_);
     const MethodInfo* m = PickMethod(method, KindOf(argument));
-    if (!m) {
-        error = name_ + " has no method " + std::string(method);
-        return false;
-    }
+    if (!m) return Fail(name_ + " has no method " + std::string(method));
     const std::optional<MethodArgument> converted = Convert(argument, m->argument());
-    if (!converted) {
-        error = name_ + "." + m->name() + " takes " + Describe(m->argument());
-        return false;
-    }
+    if (!converted) return Fail(name_ + "." + m->name() + " takes " + Describe(m->argument()));
     try {
         m->Run(component, *converted);
-        return true;
+        return {};
     } catch (const std::exception& e) {
-        error = name_ + "." + m->name() + " failed: " + e.what();
+        return Fail(name_ + "." + m->name() + " failed: " + e.what());
     } catch (...) {
-        error = name_ + "." + m->name() + " failed: unknown exception";
+        return Fail(name_ + "." + m->name() + " failed: unknown exception");
     }
-    return false;
 }
 
 } // namespace furrow

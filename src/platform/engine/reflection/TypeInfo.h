@@ -2,6 +2,7 @@
 
 #include "platform/engine/reflection/FieldInfo.h"
 #include "platform/engine/reflection/MethodInfo.h"
+#include "platform/text/Expected.h"
 
 #include <memory>
 #include <string>
@@ -43,10 +44,9 @@ public:
     bool HasMethod(std::string_view name) const;
     // Calls a method by name, choosing among overloads by the argument: an int
     // reaches a text method as its digits, a text reaches an int method when
-    // it is a whole number. False with a reason when there is no such method,
-    // the argument does not fit, or the method threw.
-    bool Call(Component& component, std::string_view method, const MethodArgument& argument,
-              std::string& error) const;
+    // it is a whole number. Fails when there is no such method, the argument
+    // does not fit, or the method threw.
+    Expected<> Call(Component& component, std::string_view method, const MethodArgument& argument) const;
 
     // --- registration (TypeBuilder) ------------------------------------------------
     void AddField(FieldInfo field) { fields_.push_back(std::move(field)); }

@@ -133,9 +133,9 @@ void LinkAndFill(Engine& engine, const std::vector<Built>& built, ObjectIdResolv
         if (b.description->persistent) engine.DontDestroyOnLoad(*b.object);
     for (const PendingFields& p : fields)
         for (const auto& [field, value] : p.description->fields) {
-            std::string error;
-            if (!field->Of(*p.component).SetJson(value, ids, error))
-                engine.log().Error("Scene build: " + p.component->gameObject().name() + "." + field->name() + ": " + error);
+            if (const Expected<> set = field->Of(*p.component).SetJson(value, ids); !set)
+                engine.log().Error("Scene build: " + p.component->gameObject().name() + "." + field->name() + ": " +
+                                   set.error());
         }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/engine/scene/SceneReader.h"
 
 #include "platform/engine/Component.h"
+#include "platform/engine/reflection/JsonGot.h"
 #include "platform/engine/reflection/TypeRegistry.h"
 #include "platform/engine/settings/DataFiles.h"
 #include "platform/text/Quoted.h"
@@ -22,7 +23,6 @@ using nlohmann::json;
 
 namespace {
 
-std::string Got(const json& v) { return std::string("got ") + v.type_name(); }
 std::string At(const std::string& path, std::size_t i) { return path + "[" + std::to_string(i) + "]"; }
 std::string Key(const std::string& path, std::string_view key) {
     return path.empty() ? std::string(key) : path + "." + std::string(key);
@@ -160,7 +160,7 @@ public:
         for (std::size_t i = 0; i < N; ++i) {
             const json& n = (*it)[i];
             if (!n.is_number() || !std::isfinite(n.get<float>())) {
-                Error(At(Key(path, key), i), "expected a number, " + (n.is_number() ? "got " + n.dump() : Got(n)));
+                Error(At(Key(path, key), i), "expected a number, " + GotValue(n));
                 return std::nullopt;
             }
             out[i] = n.get<float>();
@@ -422,8 +422,8 @@ public:
 
     void CheckComponentFields(const ComponentDescription& c, const std::string& path, DescriptionResolver& refs) {
         for (const auto& [field, value] : c.fields) {
-            std::string error;
-            if (!FieldValue::CheckJson(field->type(), value, refs, error)) {
+            if (const Expected<> checked = FieldValue::CheckJson(field->type(), value, refs); !checked) {
+                const std::string& error = checked.error();
                 const bool nested = error.starts_with('[') || error.starts_with('.');
                 Error(Key(path, "fields." + field->name()) + (nested ? error.substr(0, error.find(": ")) : ""),
                       nested ? error.substr(error.find(": ") + 2) : error);

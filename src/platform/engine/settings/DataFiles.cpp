@@ -95,36 +95,27 @@ std::optional<std::vector<std::string>> JsonFilesIn(const std::string& directory
     return files;
 }
 
-std::optional<std::string> ReadTextFile(const std::string& path, std::string& reason) {
+Expected<std::string> ReadTextFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        reason = std::string("cannot be read (") + std::strerror(errno) + ")";
-        return std::nullopt;
-    }
+    if (!in) return Fail(std::string("cannot be read (") + std::strerror(errno) + ")");
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
 }
 
-std::optional<nlohmann::json> ParseJsonObject(std::string_view text, std::string& reason) {
-    if (std::optional<std::string> tooDeep = FindTooDeepNesting(text)) {
-        reason = *tooDeep;
-        return std::nullopt;
-    }
+Expected<nlohmann::json> ParseJsonObject(std::string_view text) {
+    if (std::optional<std::string> tooDeep = FindTooDeepNesting(text)) return Fail(std::move(*tooDeep));
     nlohmann::json document;
     try {
         document = nlohmann::json::parse(text.begin(), text.end());
     } catch (const nlohmann::json::exception& e) {
         // Drop nlohmann's "[json.exception.parse_error.101] " tag: the reason is what matters.
-        reason = e.what();
+        std::string reason = e.what();
         if (const std::size_t tagEnd = reason.find("] "); reason.starts_with("[json.") && tagEnd != std::string::npos)
             reason.erase(0, tagEnd + 2);
-        return std::nullopt;
+        return Fail(std::move(reason));
     }
-    if (!document.is_object()) {
-        reason = "the top level is not a JSON object";
-        return std::nullopt;
-    }
+    if (!document.is_object()) return Fail("the top level is not a JSON object");
     return document;
 }
 

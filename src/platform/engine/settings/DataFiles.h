@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/text/Expected.h"
+
 #include <nlohmann/json.hpp>
 
 #include <optional>
@@ -14,9 +16,9 @@ namespace furrow {
 
 // The *.json files of a directory in name order; nothing when it is no directory.
 std::optional<std::vector<std::string>> JsonFilesIn(const std::string& directory);
-std::optional<std::string> ReadTextFile(const std::string& path, std::string& reason);
+Expected<std::string> ReadTextFile(const std::string& path);
 // A document whose top level is an object, nested no deeper than kMaxJsonNesting.
-std::optional<nlohmann::json> ParseJsonObject(std::string_view text, std::string& reason);
+Expected<nlohmann::json> ParseJsonObject(std::string_view text);
 
 // Deeper documents are refused before anything walks them recursively.
 inline constexpr std::size_t kMaxJsonNesting = 256;

@@ -2,10 +2,10 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/settings/DataFiles.h"
+#include "platform/text/NumberParser.h"
 #include "platform/text/Quoted.h"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 #include <optional>
 #include <sstream>
@@ -23,13 +23,6 @@ std::vector<std::string> SplitKey(const std::string& key) {
         start = dot + 1;
     }
     return parts;
-}
-
-template <class Number>
-bool ParseWhole(std::string_view text, Number& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end && !text.empty();
 }
 
 // Objects merge key by key; anything else is replaced. Documents are at most
@@ -58,20 +51,18 @@ bool Settings::LoadDirectory(const std::string& directory) {
 }
 
 bool Settings::LoadFile(const std::string& path) {
-    std::string reason;
-    const std::optional<std::string> text = ReadTextFile(path, reason);
+    const Expected<std::string> text = ReadTextFile(path);
     if (!text) {
-        log_.Warning("Settings: " + path + ": " + reason + "; using the defaults");
+        log_.Warning("Settings: " + path + ": " + text.error() + "; using the defaults");
         return false;
     }
     return LoadText(*text, path);
 }
 
 bool Settings::LoadText(std::string_view text, const std::string& source) {
-    std::string reason;
-    const std::optional<nlohmann::json> document = ParseJsonObject(text, reason);
+    const Expected<nlohmann::json> document = ParseJsonObject(text);
     if (!document) {
-        log_.Warning("Settings: " + source + ": " + reason + "; using the defaults for this file");
+        log_.Warning("Settings: " + source + ": " + document.error() + "; using the defaults for this file");
         return false;
     }
     Merge(root_, *document);
@@ -144,8 +135,8 @@ int Settings::GetInt(const std::string& key, int fallback, int min, int max) con
                                                                               : (long long)n;
     } else if (value->is_number_integer()) {
         whole = value->get<long long>();
-    } else if (long long parsed = 0; value->is_string() && ParseWhole(value->get_ref<const std::string&>(), parsed)) {
-        whole = parsed;
+    } else if (value->is_string()) {
+        if (const auto parsed = ParseNumber<std::int64_t>(value->get_ref<const std::string&>())) whole = *parsed;
     }
     if (whole && *whole >= min && *whole <= max) return int(*whole);
     // A whole number out of range hears the range; anything else what it should be.
@@ -163,8 +154,8 @@ float Settings::GetFloat(const std::string& key, float fallback) const {
     const nlohmann::json* value = Find(key);
     if (!value) return fallback;
     if (value->is_number()) return value->get<float>();
-    float parsed = 0;
-    if (value->is_string() && ParseWhole(value->get_ref<const std::string&>(), parsed)) return parsed;
+    if (value->is_string())
+        if (const std::optional<float> parsed = ParseNumber<float>(value->get_ref<const std::string&>())) return *parsed;
     ReportIgnored(key, *value, "a number", DefaultOf(double(fallback)));
     return fallback;
 }

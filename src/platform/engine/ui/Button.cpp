@@ -16,8 +16,8 @@ bool Button::Click() {
     // A binding may change this button's bindings: run the ones it had when tapped.
     const std::vector<ClickBinding> bindings = onClick_;
     for (const ClickBinding& binding : bindings) {
-        std::string error;
-        if (!binding.Invoke(error)) log().Warning("Button " + gameObject().name() + ": " + error + "; skipped");
+        if (const Expected<> invoked = binding.Invoke(); !invoked)
+            log().Warning("Button " + gameObject().name() + ": " + invoked.error() + "; skipped");
     }
     return true;
 }

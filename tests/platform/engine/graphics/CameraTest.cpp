@@ -86,12 +86,11 @@ TEST(GraphicsCamera, SceneFieldsLandAndBadValuesStayDrawable) {
     ASSERT_NE(type, nullptr);
     Component* component = engine.CreateObject("Camera").AddComponent(type->Create());
     auto& camera = static_cast<Camera&>(*component);
-    std::string error;
-    ASSERT_TRUE(type->Field(camera, "fieldOfView").SetText("0", engine, error)) << error;
-    ASSERT_TRUE(type->Field(camera, "nearClipPlane").SetText("-1", engine, error)) << error;
-    ASSERT_TRUE(type->Field(camera, "farClipPlane").SetText("-5", engine, error)) << error;
-    ASSERT_TRUE(type->Field(camera, "depth").SetText("3", engine, error)) << error;
-    ASSERT_TRUE(type->Field(camera, "backgroundColor").SetText("0.5,0.25,1,1", engine, error)) << error;
+    ASSERT_EQ(type->Field(camera, "fieldOfView").SetText("0", engine).error(), "");
+    ASSERT_EQ(type->Field(camera, "nearClipPlane").SetText("-1", engine).error(), "");
+    ASSERT_EQ(type->Field(camera, "farClipPlane").SetText("-5", engine).error(), "");
+    ASSERT_EQ(type->Field(camera, "depth").SetText("3", engine).error(), "");
+    ASSERT_EQ(type->Field(camera, "backgroundColor").SetText("0.5,0.25,1,1", engine).error(), "");
     EXPECT_EQ(camera.depth(), 3);
     EXPECT_EQ(camera.backgroundColor(), (Color{0.5f, 0.25f, 1, 1}));
 

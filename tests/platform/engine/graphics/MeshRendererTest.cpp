@@ -16,15 +16,14 @@ TEST(GraphicsMeshRenderer, SceneDataSetsShapeAndColour) {
     const TypeInfo* type = TypeRegistry::Find("MeshRenderer");
     ASSERT_NE(type, nullptr);
     auto& renderer = static_cast<MeshRenderer&>(*engine.CreateObject("Tractor").AddComponent(type->Create()));
-    std::string error;
     for (auto [name, shape] : {std::pair{"Sphere", PrimitiveShape::Sphere}, std::pair{"Cylinder", PrimitiveShape::Cylinder},
                                std::pair{"Plane", PrimitiveShape::Plane}, std::pair{"Box", PrimitiveShape::Box}}) {
-        ASSERT_TRUE(type->Field(renderer, "shape").SetText(name, engine, error)) << error;
+        ASSERT_EQ(type->Field(renderer, "shape").SetText(name, engine).error(), "");
         EXPECT_EQ(renderer.shape(), shape) << name;
     }
-    EXPECT_FALSE(type->Field(renderer, "shape").SetText("Cone", engine, error));
+    EXPECT_FALSE(type->Field(renderer, "shape").SetText("Cone", engine));
     EXPECT_EQ(renderer.shape(), PrimitiveShape::Box);
-    ASSERT_TRUE(type->Field(renderer, "color").SetText("0.8,0.1,0.1,1", engine, error)) << error;
+    ASSERT_EQ(type->Field(renderer, "color").SetText("0.8,0.1,0.1,1", engine).error(), "");
     EXPECT_EQ(renderer.color(), (Color{0.8f, 0.1f, 0.1f, 1}));
 }
 

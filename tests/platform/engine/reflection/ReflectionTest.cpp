@@ -67,6 +67,8 @@ struct KindCase {
     const char* written;   // ... writes back as
 };
 
+void PrintTo(const KindCase& c, std::ostream* os) { *os << c.field << " = " << c.text; }
+
 class ReflectionKinds : public ::testing::TestWithParam<KindCase> {};
 
 TEST_P(ReflectionKinds, SetFromTextAndJsonAndReadBack) {
@@ -75,12 +77,12 @@ TEST_P(ReflectionKinds, SetFromTextAndJsonAndReadBack) {
     FieldValue value = s.Field(k.field);
     ASSERT_TRUE(value) << k.field;
     std::string error;
-    ASSERT_TRUE(value.SetText(k.text, s.engine, error)) << error;
+    ASSERT_EQ(value.SetText(k.text, s.engine).error(), "");
     EXPECT_EQ(value.ToText(), k.readBack);
 
     ProbeScene fresh;
     FieldValue other = fresh.Field(k.field);
-    ASSERT_TRUE(other.SetJson(json::parse(k.json), fresh.ids, error)) << error;
+    ASSERT_EQ(other.SetJson(json::parse(k.json), fresh.ids).error(), "");
     EXPECT_EQ(other.ToJson(fresh.FileIds()).dump(), k.written);
 }
 
@@ -110,10 +112,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ReflectionKinds, RotationsAreEulerDegreesInTextAndFiles) {
     ProbeScene s;
     std::string error;
-    ASSERT_TRUE(s.Field("turn").SetText("0,90,0", s.engine, error)) << error;
+    ASSERT_EQ(s.Field("turn").SetText("0,90,0", s.engine).error(), "");
     const Vector3 forward = s.probe->turn * Vector3::forward();
     EXPECT_NEAR(forward.x, 1, 1e-5);  // a yaw of +90 turns forward into right
-    ASSERT_TRUE(s.Field("turn").SetJson(json::parse("[30, 0, 0]"), s.ids, error)) << error;
+    ASSERT_EQ(s.Field("turn").SetJson(json::parse("[30, 0, 0]"), s.ids).error(), "");
     const json written = s.Field("turn").ToJson(s.FileIds());
     EXPECT_NEAR(written[0].get<float>(), 30, 1e-3);
     EXPECT_NEAR(written[1].get<float>(), 0, 1e-3);
@@ -126,6 +128,8 @@ struct BadValue {
     const char* fragment;
 };
 
+void PrintTo(const BadValue& c, std::ostream* os) { *os << c.field << " = " << c.value; }
+
 class ReflectionBadValues : public ::testing::TestWithParam<BadValue> {};
 
 TEST_P(ReflectionBadValues, AreRefusedWithAReasonAndLeaveTheValue) {
@@ -136,10 +140,9 @@ TEST_P(ReflectionBadValues, AreRefusedWithAReasonAndLeaveTheValue) {
     FieldValue value = s.Field(b.field);
     ASSERT_TRUE(value);
     const std::string before = value.ToText();
-    std::string error;
-    const bool ok = b.isJson ? value.SetJson(json::parse(b.value), s.ids, error) : value.SetText(b.value, s.engine, error);
-    EXPECT_FALSE(ok);
-    EXPECT_NE(error.find(b.fragment), std::string::npos) << error;
+    const Expected<> set = b.isJson ? value.SetJson(json::parse(b.value), s.ids) : value.SetText(b.value, s.engine);
+    EXPECT_FALSE(set);
+    EXPECT_NE(set.error().find(b.fragment), std::string::npos) << set.error();
     if (!b.isJson || value.type()->kind != ValueKind::List) {
         EXPECT_EQ(value.ToText(), before);
     }
@@ -182,8 +185,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ReflectionLists, ElementsAreReachableAndReferencesReadEmptyOnceTheTargetIsGone) {
     ProbeScene s;
     std::string error;
-    ASSERT_TRUE(s.Field("levels").SetText("Silo;Barn", s.engine, error)) << error;
-    ASSERT_TRUE(s.Field("marker").SetText("Barn", s.engine, error)) << error;
+    ASSERT_EQ(s.Field("levels").SetText("Silo;Barn", s.engine).error(), "");
+    ASSERT_EQ(s.Field("marker").SetText("Barn", s.engine).error(), "");
     FieldValue levels = s.Field("levels");
     EXPECT_EQ(levels.size(), 2u);
     EXPECT_EQ(levels[1].ReferencedObject(), &s.barn);
@@ -218,8 +221,7 @@ TEST(ReflectionReads, NumbersAndBoolsForExpectations) {
     FieldValue none = s.Field("nope");
     std::string error;
     EXPECT_FALSE(none);
-    EXPECT_FALSE(none.SetText("1", s.engine, error));
-    EXPECT_EQ(error, "no such value");
+    EXPECT_EQ(none.SetText("1", s.engine).error(), "no such value");
     EXPECT_EQ(none.ToText(), "");
 }
 
@@ -230,13 +232,16 @@ struct CallCase {
     bool succeeds;
 };
 
+void PrintTo(const CallCase& c, std::ostream* os) { *os << c.method; }
+
 class ReflectionMethods : public ::testing::TestWithParam<CallCase> {};
 
 TEST_P(ReflectionMethods, CallByNameWithOptionalArgument) {
     const CallCase& c = GetParam();
     ProbeScene s;
-    std::string error;
-    EXPECT_EQ(s.type.Call(*s.probe, c.method, c.argument, error), c.succeeds) << error;
+    const Expected<> called = s.type.Call(*s.probe, c.method, c.argument);
+    const std::string& error = called.error();
+    EXPECT_EQ(called.ok(), c.succeeds) << error;
     if (c.succeeds) {
         ASSERT_EQ(s.probe->calls.size(), 1u);
         EXPECT_EQ(s.probe->calls[0], c.outcome);
@@ -263,37 +268,39 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ReflectionMethods, ConstMethodsAndWrongComponentsAreHandled) {
     ProbeScene s;
-    std::string error;
-    EXPECT_TRUE(s.type.Call(*s.probe, "Count", {}, error)) << error;
-    EXPECT_FALSE(s.type.Call(*s.barnMarker, "Reset", {}, error));
-    EXPECT_NE(error.find("is a ProbeMarker, not a ReflectionProbe"), std::string::npos) << error;
+    const Expected<> count = s.type.Call(*s.probe, "Count", {});
+    EXPECT_TRUE(count) << count.error();
+    const Expected<> reset = s.type.Call(*s.barnMarker, "Reset", {});
+    EXPECT_FALSE(reset);
+    EXPECT_NE(reset.error().find("is a ProbeMarker, not a ReflectionProbe"), std::string::npos) << reset.error();
 }
 
 TEST(ReflectionClickBinding, CallsTheTargetsComponentWithItsArgument) {
     ProbeScene s;
-    std::string error;
-    EXPECT_FALSE(s.Field("onClick").SetJson(
-        json::parse(R"({"target":{"ref":3},"component":"ReflectionProbe","method":"Pick","argument":2})"), s.ids, error));
-    EXPECT_EQ(error, ".target: no object with id 3");
+    EXPECT_EQ(s.Field("onClick")
+                  .SetJson(json::parse(R"({"target":{"ref":3},"component":"ReflectionProbe","method":"Pick","argument":2})"),
+                           s.ids)
+                  .error(),
+              ".target: no object with id 3");
     s.ids.Add(3, s.holder);
-    ASSERT_TRUE(s.Field("clicks").SetJson(
+    ASSERT_EQ(s.Field("clicks").SetJson(
         json::parse(R"([{"target":{"ref":3},"component":"ReflectionProbe","method":"Pick","argument":2},
                         {"target":{"ref":3},"component":"ReflectionProbe","method":"Say","argument":"hi"}])"),
-        s.ids, error))
-        << error;
-    for (const ClickBinding& b : s.probe->clicks) EXPECT_TRUE(b.Invoke(error)) << error;
+        s.ids).error(), "");
+    for (const ClickBinding& b : s.probe->clicks) {
+        const Expected<> invoked = b.Invoke();
+        EXPECT_TRUE(invoked) << invoked.error();
+    }
     EXPECT_EQ(s.probe->calls, (std::vector<std::string>{"Pick 2", "Say hi"}));
     EXPECT_EQ(s.Field("clicks")[1].ToText(), "ReflectionProbe.Say(hi)");
 
     ClickBinding toBarn{Ref<GameObject>(&s.barn), "ReflectionProbe", "Reset", {}};
-    EXPECT_FALSE(toBarn.Invoke(error));
-    EXPECT_EQ(error, "Barn has no ReflectionProbe");
+    EXPECT_EQ(toBarn.Invoke().error(), "Barn has no ReflectionProbe");
     s.engine.Destroy(s.holder);
     s.engine.Tick(1.0 / 60);
     ClickBinding gone = ClickBinding{};
     gone.component = "ReflectionProbe", gone.method = "Reset";
-    EXPECT_FALSE(gone.Invoke(error));
-    EXPECT_NE(error.find("is gone"), std::string::npos);
+    EXPECT_NE(gone.Invoke().error().find("is gone"), std::string::npos);
 }
 
 TEST(ReflectionInvoke, DelayedCallsByNameReachRegisteredMethods) {

@@ -92,8 +92,7 @@ TEST(ServicesRegistration, SceneFieldsReachTheComponents) {
         ASSERT_NE(component, nullptr);
         const FieldValue field = type->Field(*component, c.field);
         ASSERT_TRUE(field);
-        std::string error;
-        ASSERT_TRUE(field.SetText(c.text, engine, error)) << error;
+        ASSERT_EQ(field.SetText(c.text, engine).error(), "");
         EXPECT_TRUE(c.landed(*component));
     }
     for (const char* type : {"AudioSource", "Animation", "NavMeshAgent"})
@@ -152,8 +151,7 @@ TEST(PhysicsRegistration, ASceneFileBuildsCollidersAndBodiesWithTheirSettings) {
     EXPECT_EQ(engine.physics().OverlapSphere({0, 0, 21.4f}, 0.05f).size(), 1u);
 
     GameObject* crop = engine.FindWithTag("Crop");
-    std::string error;
-    ASSERT_TRUE(TypeRegistry::Find("BoxCollider")->Field(*crop->GetComponent<BoxCollider>(), "size").SetText("1,6,1", engine, error)) << error;
+    ASSERT_EQ(TypeRegistry::Find("BoxCollider")->Field(*crop->GetComponent<BoxCollider>(), "size").SetText("1,6,1", engine).error(), "");
     EXPECT_FALSE(engine.physics().OverlapBox(crop->transform().position() + Vector3{0, 3.9f, 0}, {0.05f, 0.05f, 0.05f}).empty());
 }
 

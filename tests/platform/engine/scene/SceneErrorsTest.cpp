@@ -14,6 +14,8 @@ struct BrokenScene {
     const char* expected;  // a fragment of the error line
 };
 
+void PrintTo(const BrokenScene& c, std::ostream* os) { *os << c.name; }
+
 class SceneErrors : public ::testing::TestWithParam<BrokenScene> {};
 
 const PrefabDescription kTinyPrefab{"Crate", {ObjectDescription{}}};

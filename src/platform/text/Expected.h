@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <variant>
+
+namespace furrow {
+
+// Why a call could not do what was asked: one plain line for a message, with
+// where it happened in front when the caller knows ("menu.json: objects[3]: ...").
+struct Failure {
+    std::string text;
+};
+
+inline Failure Fail(std::string text) { return Failure{std::move(text)}; }
+
+// What a call that can fail gives back: its value, or the Failure that says
+// why not. `Expected<>` is a call that gives nothing back when it works.
+//
+//   Expected<int> n = ParseWholeNumber(word, 0, 10);
+//   if (!n) return n.failure();   // pass it on
+//   Use(*n);
+template <class T = void>
+class [[nodiscard]] Expected {
+public:
+    Expected(T value) : state_(std::in_place_index<0>, std::move(value)) {}
+    Expected(Failure failure) : state_(std::in_place_index<1>, std::move(failure)) {}
+
+    bool ok() const { return state_.index() == 0; }
+    explicit operator bool() const { return ok(); }
+
+    T& value() { return std::get<0>(state_); }
+    const T& value() const { return std::get<0>(state_); }
+    T& operator*() { return value(); }
+    const T& operator*() const { return value(); }
+    T* operator->() { return &value(); }
+    const T* operator->() const { return &value(); }
+    T value_or(T fallback) const { return ok() ? value() : std::move(fallback); }
+
+    // Empty when the call worked.
+    const std::string& error() const {
+        static const std::string none;
+        return ok() ? none : std::get<1>(state_).text;
+    }
+    Failure failure() const { return Failure{error()}; }
+
+private:
+    std::variant<T, Failure> state_;
+};
+
+template <>
+class [[nodiscard]] Expected<void> {
+public:
+    Expected() = default;
+    Expected(Failure failure) : error_(std::move(failure.text)), failed_(true) {}
+
+    bool ok() const { return !failed_; }
+    explicit operator bool() const { return ok(); }
+    const std::string& error() const { return error_; }
+    Failure failure() const { return Failure{error_}; }
+
+private:
+    std::string error_;
+    bool failed_ = false;
+};
+
+}  // namespace furrow
