@@ -32,7 +32,7 @@ bool Simulated(const Rigidbody* body) { return body && !body->isKinematic(); }
 
 } // namespace
 
-Physics::Physics(Engine& engine) : engine_(engine), grid_(kCellSize) {}
+Physics::Physics(Engine& engine) : engine_(engine), layers_(engine.Service<PhysicsLayers>()), grid_(kCellSize) {}
 
 Physics& Engine::physics() {
     if (!physics_) physics_ = std::make_unique<Physics>(*this);
@@ -316,11 +316,16 @@ void Physics::SweepMoving() {
     }
 }
 
+bool Physics::LayersMeet(const Volume& a, const Volume& b) const {
+    return layers_.Meet(a.object->layer(), b.object->layer());
+}
+
 void Physics::Consider(std::uint32_t a, std::uint32_t b) {
     const Volume& sa = volumes_[a];
     const Volume& sb = volumes_[b];
     if (sa.object == sb.object) return;
     if (sa.body && sa.body == sb.body) return;
+    if (!LayersMeet(sa, sb)) return;
     const bool trigger = sa.trigger || sb.trigger;
     if (!trigger && !Simulated(sa.body) && !Simulated(sb.body)) return;
     const std::uint32_t first = sa.serial < sb.serial ? a : b;
