@@ -3,8 +3,6 @@
 // skipped, the network comes and goes and screens are left mid-ad. It checks
 // that no reward is paid without an ad watched to the end, none twice, and
 // none to a screen that is gone.
-#include <benchmark/benchmark.h>
-
 #include "ads/AdCallback.h"
 #include "ads/AdsCounter.h"
 #include "ads/AdsManager.h"
@@ -21,6 +19,7 @@
 #include "platform/sdk/AdBehaviour.h"
 #include "platform/sdk/FullScreenAdDisplay.h"
 
+#include <benchmark/benchmark.h>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -151,8 +150,8 @@ SoakFigures RunSoak(std::uint64_t seed, int calls) {
 
     const FullScreenAdDisplay& display = engine.Service<FullScreenAdDisplay>();
     const long watchedMediation = long(display.WatchedToEnd(AdBehaviour::kMediationRewarded));
-    const long watchedDirect = long(display.WatchedToEnd(AdBehaviour::kNetworkRewarded) +
-                                    display.WatchedToEnd(AdBehaviour::kSecondRewarded));
+    const long watchedDirect =
+        long(display.WatchedToEnd(AdBehaviour::kNetworkRewarded) + display.WatchedToEnd(AdBehaviour::kSecondRewarded));
     const long watchedInterstitial = long(display.WatchedToEnd(AdBehaviour::kNetworkRewardedInterstitial));
     auto beyond = [](long paid, long watched) { return paid > watched ? paid - watched : 0; };
     figures.unearned = beyond(ledger->paid[Kind::FacadeRewarded], watchedMediation) +
@@ -203,5 +202,5 @@ void BM_AdsSoak(benchmark::State& state) {
 }
 BENCHMARK(BM_AdsSoak)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-} // namespace
-} // namespace furrow
+}  // namespace
+}  // namespace furrow

@@ -3,6 +3,7 @@
 // 200-item field and the fuel station) while the tractor drives the plough
 // over the field.
 #include "core/PrefKeys.h"
+#include "farm/PloughingHandler.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/scene/BuildList.h"
 #include "platform/engine/scene/SceneManager.h"
@@ -10,12 +11,10 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/vehicles/MobileButtonPanel.h"
 #include "platform/vehicles/MobileDriveButton.h"
-#include "farm/PloughingHandler.h"
 #include "session/FuelSystem.h"
 #include "session/GamePlayHandlerNew.h"
 
 #include <benchmark/benchmark.h>
-
 #include <chrono>
 #include <memory>
 
@@ -84,5 +83,5 @@ void BM_FarmFrameWhilePloughing(benchmark::State& state) {
 }
 BENCHMARK(BM_FarmFrameWhilePloughing)->Unit(benchmark::kMicrosecond);
 
-} // namespace
-} // namespace furrow
+}  // namespace
+}  // namespace furrow

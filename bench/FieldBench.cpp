@@ -1,11 +1,10 @@
+#include "platform/engine/Time.h"
+#include "platform/fieldsweep/FieldSweep.h"
+
+#include <benchmark/benchmark.h>
 #include <chrono>
 #include <cmath>
 #include <utility>
-
-#include <benchmark/benchmark.h>
-
-#include "platform/engine/Time.h"
-#include "platform/fieldsweep/FieldSweep.h"
 
 namespace furrow {
 namespace {
@@ -106,5 +105,5 @@ void BM_Touch(benchmark::State& state) {
 }
 BENCHMARK(BM_Touch)->Arg(1000)->Arg(5000)->Arg(20000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-} // namespace
-} // namespace furrow
+}  // namespace
+}  // namespace furrow

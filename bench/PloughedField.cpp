@@ -26,7 +26,7 @@ BoxCollider& Trigger(GameObject& object, const Vector3& size) {
     return *box;
 }
 
-} // namespace
+}  // namespace
 
 PloughedField::PloughedField(int items, bool overTheField) : engine_(std::make_unique<Engine>()), items_(items) {
     Engine& e = *engine_;
@@ -106,4 +106,4 @@ std::int64_t PloughedField::itemsMet() const {
     return std::int64_t(items_) - std::int64_t(engine_->CountWithTag("Flower"));
 }
 
-} // namespace furrow
+}  // namespace furrow

@@ -40,4 +40,4 @@ private:
     int items_;
 };
 
-} // namespace furrow
+}  // namespace furrow

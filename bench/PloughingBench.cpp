@@ -6,7 +6,6 @@
 #include "PloughedField.h"
 
 #include <benchmark/benchmark.h>
-
 #include <chrono>
 
 namespace furrow {
@@ -53,5 +52,5 @@ void BM_Ploughing(benchmark::State& state) {
 }
 BENCHMARK(BM_Ploughing)->Arg(100)->Arg(1000)->Arg(20000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-} // namespace
-} // namespace furrow
+}  // namespace
+}  // namespace furrow

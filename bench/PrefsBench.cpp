@@ -1,14 +1,12 @@
-#include <stdlib.h>
+#include "platform/prefs/SqlitePreferenceStore.h"
 
+#include <benchmark/benchmark.h>
 #include <filesystem>
 #include <memory>
+#include <stdlib.h>
 #include <string>
 #include <system_error>
 #include <vector>
-
-#include <benchmark/benchmark.h>
-
-#include "platform/prefs/SqlitePreferenceStore.h"
 
 namespace furrow {
 namespace {
@@ -72,21 +70,15 @@ void RunWrites(benchmark::State& state, int64_t flushEvery, void (PreferenceStor
         benchmark::Counter(writes, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-void BM_Prefs_WritesThenOneSave(benchmark::State& state) {
-    RunWrites(state, state.range(0), &PreferenceStore::Save);
-}
+void BM_Prefs_WritesThenOneSave(benchmark::State& state) { RunWrites(state, state.range(0), &PreferenceStore::Save); }
 BENCHMARK(BM_Prefs_WritesThenOneSave)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Every Save syncs, so fewer writes per iteration give the per-write cost.
-void BM_Prefs_SaveEachWrite(benchmark::State& state) {
-    RunWrites(state, 1, &PreferenceStore::Save);
-}
+void BM_Prefs_SaveEachWrite(benchmark::State& state) { RunWrites(state, 1, &PreferenceStore::Save); }
 BENCHMARK(BM_Prefs_SaveEachWrite)->Arg(200)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // What a Tick or a scene load costs when it finds one unsaved write: a commit without a sync.
-void BM_Prefs_PersistEachWrite(benchmark::State& state) {
-    RunWrites(state, 1, &PreferenceStore::Persist);
-}
+void BM_Prefs_PersistEachWrite(benchmark::State& state) { RunWrites(state, 1, &PreferenceStore::Persist); }
 BENCHMARK(BM_Prefs_PersistEachWrite)->Arg(200)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "platform/engine/scene/SceneLoader.h"
 
 #include <benchmark/benchmark.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -115,7 +114,8 @@ void BM_SceneLoadToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         std::unique_ptr<Engine> engine = LoadedField();
         state.PauseTiming();
-        if (engine->CountWithTag("Crop") != std::size_t(2 * kSide * kSide)) state.SkipWithError("the field is incomplete");
+        if (engine->CountWithTag("Crop") != std::size_t(2 * kSide * kSide))
+            state.SkipWithError("the field is incomplete");
         engine.reset();
         state.ResumeTiming();
     }
@@ -161,5 +161,5 @@ void BM_SceneFrameNothingMoving(benchmark::State& state) {
 }
 BENCHMARK(BM_SceneFrameNothingMoving)->Unit(benchmark::kMicrosecond);
 
-} // namespace
-} // namespace furrow::bench
+}  // namespace
+}  // namespace furrow::bench

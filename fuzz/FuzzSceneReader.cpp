@@ -81,8 +81,8 @@ std::size_t ObjectCount(const SceneDescription& scene, const PrefabLibrary& pref
     return n;
 }
 
-} // namespace
-} // namespace furrow::fuzz
+}  // namespace
+}  // namespace furrow::fuzz
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace furrow;
@@ -95,8 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             "components": [{"type": "FuzzProbe", "fields": {"other": {"ref": 2}}}]}, {"id": 2, "parent": 1}]})",
                                              "Crate.json", "Crate", errors))
         prefabs.Add(std::make_shared<const PrefabDescription>(std::move(*crate)));
-    else
-        std::abort();
+    else std::abort();
 
     std::optional<SceneDescription> scene = SceneReader::Read(text, "fuzz.json", prefabs.Lookup(), errors);
     if (!scene) return 0;

@@ -46,7 +46,7 @@ std::optional<Fields> ReadDate(std::string_view t) {
     return f;
 }
 
-} // namespace
+}  // namespace
 
 Clock::LocalTime Clock::Now() const {
     if (!setAt_) return SystemLocalNow();
@@ -74,12 +74,12 @@ std::string Clock::Format(LocalTime time) {
 
 std::optional<Clock::LocalTime> Clock::Parse(std::string_view text) {
     std::optional<Fields> f = ReadDate(text);
-    if (!f || !ReadNumber(text, 11, 2, f->hour) || !CharAt(text, 13, ':') ||
-        !ReadNumber(text, 14, 2, f->minute) || !CharAt(text, 16, ':') || !ReadNumber(text, 17, 2, f->second))
+    if (!f || !ReadNumber(text, 11, 2, f->hour) || !CharAt(text, 13, ':') || !ReadNumber(text, 14, 2, f->minute) ||
+        !CharAt(text, 16, ':') || !ReadNumber(text, 17, 2, f->second))
         return std::nullopt;
     const year_month_day date{year{f->year}, month{unsigned(f->month)}, day{unsigned(f->day)}};
     if (!date.ok() || f->hour > 23 || f->minute > 59 || f->second > 59) return std::nullopt;
     return local_days{date} + hours{f->hour} + minutes{f->minute} + seconds{f->second};
 }
 
-} // namespace furrow
+}  // namespace furrow

@@ -42,4 +42,4 @@ private:
     std::optional<SetPoint> setAt_;
 };
 
-} // namespace furrow
+}  // namespace furrow

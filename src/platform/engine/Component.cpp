@@ -10,7 +10,7 @@ std::vector<ComponentDeclaration>& declarations() {
     static std::vector<ComponentDeclaration> all;  // built on first use: declarations run before main
     return all;
 }
-} // namespace
+}  // namespace
 
 const std::vector<ComponentDeclaration>& DeclaredComponents() { return declarations(); }
 
@@ -75,4 +75,4 @@ void Component::SetEnabled(bool enabled) {
 
 bool Component::isActiveAndEnabled() const { return live_; }
 
-} // namespace furrow
+}  // namespace furrow

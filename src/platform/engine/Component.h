@@ -102,7 +102,7 @@ constexpr std::uint8_t FrameHookMask() {
            (std::is_same_v<Late, Inherited> ? 0 : kLateUpdateHook) |
            (std::is_same_v<Start, Inherited> ? 0 : kStartHook);
 }
-} // namespace detail
+}  // namespace detail
 
 // A class that starts with FURROW_COMPONENT and the file it stands in.
 struct ComponentDeclaration {
@@ -115,24 +115,20 @@ struct ComponentDeclaration {
 const std::vector<ComponentDeclaration>& DeclaredComponents();
 namespace detail {
 bool DeclareComponent(const char* typeName, const char* file);
-} // namespace detail
+}  // namespace detail
 
-} // namespace furrow
+}  // namespace furrow
 
 // Names the type and gives it a copy for Instantiate. Put it first in the class.
-#define FURROW_COMPONENT(Type)                                                                    \
-public:                                                                                           \
-    static inline const bool kFurrowDeclared = ::furrow::detail::DeclareComponent(#Type, __FILE__);\
-    static constexpr const char* kTypeName = #Type;                                               \
-    const char* TypeName() const override { return #Type; }                                       \
-    std::unique_ptr<::furrow::Component> Clone() const override {                                 \
-        return std::make_unique<Type>(*this);                                                     \
-    }                                                                                             \
-    std::uint8_t FrameHooks() const override {                                                    \
-        return ::furrow::detail::FrameHookMask<decltype(&Type::FixedUpdate),                      \
-                                               decltype(&Type::Update),                           \
-                                               decltype(&Type::LateUpdate),                       \
-                                               decltype(&Type::Start)>();                         \
-    }                                                                                             \
-                                                                                                  \
+#define FURROW_COMPONENT(Type)                                                                            \
+public:                                                                                                   \
+    static inline const bool kFurrowDeclared = ::furrow::detail::DeclareComponent(#Type, __FILE__);       \
+    static constexpr const char* kTypeName = #Type;                                                       \
+    const char* TypeName() const override { return #Type; }                                               \
+    std::unique_ptr<::furrow::Component> Clone() const override { return std::make_unique<Type>(*this); } \
+    std::uint8_t FrameHooks() const override {                                                            \
+        return ::furrow::detail::FrameHookMask<decltype(&Type::FixedUpdate), decltype(&Type::Update),     \
+                                               decltype(&Type::LateUpdate), decltype(&Type::Start)>();    \
+    }                                                                                                     \
+                                                                                                          \
 private:

@@ -203,8 +203,8 @@ void Engine::DisableComponent(Component& c) {
 }
 
 void Engine::ReportFailure(const Component& c, const char* what, const char* reason) {
-    log_.Error(std::string(c.TypeName()) + " on " + (c.gameObject_ ? c.gameObject_->name_ : std::string("?")) +
-               ": " + what + " failed: " + reason);
+    log_.Error(std::string(c.TypeName()) + " on " + (c.gameObject_ ? c.gameObject_->name_ : std::string("?")) + ": " +
+               what + " failed: " + reason);
 }
 
 // --- frames ------------------------------------------------------------------
@@ -291,7 +291,8 @@ void Engine::Destroy(Object* target) {
     bool* queued = nullptr;
     std::string what;
     if (auto* go = dynamic_cast<GameObject*>(target)) queued = &go->destroyQueued_, what = go->name_;
-    else if (auto* c = dynamic_cast<Component*>(target)) queued = &c->destroyQueued_, what = std::string(c->TypeName()) + " on " + c->gameObject_->name_;
+    else if (auto* c = dynamic_cast<Component*>(target))
+        queued = &c->destroyQueued_, what = std::string(c->TypeName()) + " on " + c->gameObject_->name_;
     if (queued == nullptr) return;
     if (*queued) {
         log_.Warning("Destroy: " + what + " is already being destroyed");
@@ -348,7 +349,9 @@ void Engine::DestroyTree(GameObject& go) {
 }
 
 void Engine::DestroyAll(bool includePersistent) {
-    auto doomed = [&](const GameObject& go) { return go.alive() && !go.parent() && (includePersistent || !go.persistent_); };
+    auto doomed = [&](const GameObject& go) {
+        return go.alive() && !go.parent() && (includePersistent || !go.persistent_);
+    };
     // Everything is disabled before anything is destroyed.
     for (GameObject* root : RootObjects())
         if (doomed(*root) && root->activeInHierarchy_) SetActiveInHierarchy(*root, false);
@@ -363,9 +366,8 @@ void Engine::Compact() {
     for (auto* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_})
         std::erase_if(*list, [](const Component* c) { return !c->alive(); });
     for (auto& go : objects_)
-        if (go->alive())
-            std::erase_if(go->components_, [](const auto& c) { return !c->alive(); });
+        if (go->alive()) std::erase_if(go->components_, [](const auto& c) { return !c->alive(); });
     std::erase_if(objects_, [](const auto& go) { return !go->alive(); });
 }
 
-} // namespace furrow
+}  // namespace furrow

@@ -7,8 +7,8 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/ObjectRegistry.h"
-#include "platform/engine/Reflected.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Reflected.h"
 #include "platform/engine/RoutineRunner.h"
 #include "platform/engine/Scheduler.h"
 #include "platform/engine/TagIndex.h"
@@ -82,9 +82,7 @@ public:
     // root name), under each root of that name in creation order.
     std::vector<GameObject*> ObjectsAtPath(std::string_view path) const;
     GameObject* FindWithTag(const std::string& tag) const { return tags_.First(tag); }
-    const std::vector<GameObject*>& FindGameObjectsWithTag(const std::string& tag) const {
-        return tags_.Objects(tag);
-    }
+    const std::vector<GameObject*>& FindGameObjectsWithTag(const std::string& tag) const { return tags_.Objects(tag); }
     std::size_t CountWithTag(const std::string& tag) const { return tags_.Count(tag); }
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
@@ -215,9 +213,9 @@ private:
 
     // Life cycle.
     void SetActiveInHierarchy(GameObject& object, bool active);
-    void WakeComponent(Component& c);      // Awake once, then enable if it can
-    void EnableComponent(Component& c);    // OnEnable and queue Start
-    void DisableComponent(Component& c);   // OnDisable
+    void WakeComponent(Component& c);     // Awake once, then enable if it can
+    void EnableComponent(Component& c);   // OnEnable and queue Start
+    void DisableComponent(Component& c);  // OnDisable
     // The frame's steps check for work inline, so a frame with nothing to
     // start, destroy or call costs no calls.
     void RunStarts() {
@@ -271,4 +269,4 @@ private:
     bool quitRequested_ = false;
 };
 
-} // namespace furrow
+}  // namespace furrow

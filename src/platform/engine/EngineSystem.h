@@ -22,4 +22,4 @@ public:
     virtual void EndOfFrame() {}
 };
 
-} // namespace furrow
+}  // namespace furrow

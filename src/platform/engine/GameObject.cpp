@@ -30,4 +30,4 @@ bool GameObject::persistent() const {
     return root->persistent_;
 }
 
-} // namespace furrow
+}  // namespace furrow

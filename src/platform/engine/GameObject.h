@@ -4,8 +4,8 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 
-#include <memory>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -103,16 +103,16 @@ private:
     // cache line or two; the name is for finds and logs.
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
-    int layer_ = 0;  // read for every pair the broadphase forms
+    int layer_ = 0;            // read for every pair the broadphase forms
     bool built_ = false;       // false while its scene or prefab copy is still being put together
     bool persistent_ = false;  // marked to survive scene loads
     bool destroyQueued_ = false;
     std::uint32_t firstColliderSlot_ = UINT32_MAX;  // physics' list of this object's colliders
-    std::size_t tagSlot_ = 0;  // position in the engine's per-tag index
+    std::size_t tagSlot_ = 0;                       // position in the engine's per-tag index
     std::vector<std::unique_ptr<Component>> components_;
     std::string tag_ = "Untagged";
     std::string name_;
     Transform transform_;
 };
 
-} // namespace furrow
+}  // namespace furrow

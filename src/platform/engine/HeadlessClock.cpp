@@ -23,4 +23,4 @@ int HeadlessClock::FramesIn(double seconds) const {
     return int(std::min(std::ceil(seconds / frameTime_ - kTimeEpsilon), double(std::numeric_limits<int>::max())));
 }
 
-} // namespace furrow
+}  // namespace furrow

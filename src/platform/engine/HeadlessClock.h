@@ -30,4 +30,4 @@ private:
     double frameTime_;
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -12,8 +12,8 @@
 namespace furrow {
 
 namespace {
-constexpr std::array<std::string_view, 11> kNamed = {"None", "Escape", "Return", "Space", "Backspace", "Tab",
-                                                     "LeftShift", "Up", "Down", "Left", "Right"};
+constexpr std::array<std::string_view, 11> kNamed = {"None",      "Escape", "Return", "Space", "Backspace", "Tab",
+                                                     "LeftShift", "Up",     "Down",   "Left",  "Right"};
 }
 
 std::optional<KeyCode> KeyFromName(std::string_view name) {
@@ -44,7 +44,7 @@ namespace {
     TypeRegistry::AddEnum(typeid(KeyCode), EnumInfo(std::move(names)));
     return true;
 }();
-} // namespace
+}  // namespace
 
 void Input::Press(KeyCode key) {
     if (!held_.test(Index(key))) down_.set(Index(key));
@@ -66,4 +66,4 @@ float Input::GetAxis(const std::string& name) const {
     return it == axes_.end() ? 0.0f : it->second;
 }
 
-} // namespace furrow
+}  // namespace furrow

@@ -19,4 +19,4 @@ T* InstanceOf(Engine& engine) {
     return engine.Service<InstanceSlot<T>>().instance.get();
 }
 
-} // namespace furrow
+}  // namespace furrow

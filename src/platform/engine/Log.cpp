@@ -21,7 +21,7 @@ const char* Prefix(LogLevel level) {
     default: return "";
     }
 }
-} // namespace
+}  // namespace
 
 void Log::Write(LogLevel level, std::string_view text) {
     captured_.push_back({level, std::string(text)});
@@ -36,8 +36,7 @@ void Log::Write(LogLevel level, std::string_view text) {
 bool Log::OpenFile(const std::string& path) { return file_.Open(path); }
 
 bool Log::Contains(std::string_view text) const {
-    return std::any_of(captured_.begin(), captured_.end(),
-                       [&](const LogLine& l) { return l.text == text; });
+    return std::any_of(captured_.begin(), captured_.end(), [&](const LogLine& l) { return l.text == text; });
 }
 
-} // namespace furrow
+}  // namespace furrow

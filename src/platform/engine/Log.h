@@ -62,4 +62,4 @@ private:
     std::size_t written_ = 0;
 };
 
-} // namespace furrow
+}  // namespace furrow

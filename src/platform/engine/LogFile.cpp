@@ -1,14 +1,13 @@
 #include "platform/engine/LogFile.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace furrow {
 
@@ -27,7 +26,7 @@ std::string UtcTimestamp() {
     return text;
 }
 
-} // namespace
+}  // namespace
 
 LogFile::~LogFile() { Close(); }
 
@@ -68,8 +67,8 @@ void LogFile::RotateIfFull() {
     if (::fstat(fd_, &current) != 0 || std::size_t(current.st_size) < kRotateBytes) return;
     if (::flock(fd_, LOCK_EX) != 0) return;
     struct stat named {};
-    const bool stillNamed = ::stat(path_.c_str(), &named) == 0 && named.st_ino == current.st_ino &&
-                            named.st_dev == current.st_dev;
+    const bool stillNamed =
+        ::stat(path_.c_str(), &named) == 0 && named.st_ino == current.st_ino && named.st_dev == current.st_dev;
     if (stillNamed) std::rename(path_.c_str(), (path_ + ".1").c_str());
     ::flock(fd_, LOCK_UN);
     const int fresh = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
@@ -78,4 +77,4 @@ void LogFile::RotateIfFull() {
     fd_ = fresh;
 }
 
-} // namespace furrow
+}  // namespace furrow

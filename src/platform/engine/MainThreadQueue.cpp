@@ -20,9 +20,8 @@ void MainThreadQueue::RunDue() {
     for (Item& item : items_)
         if (isDue(item)) due.push_back(std::move(item));
     std::erase_if(items_, isDue);
-    std::sort(due.begin(), due.end(), [](const Item& a, const Item& b) {
-        return a.due != b.due ? a.due < b.due : a.seq < b.seq;
-    });
+    std::sort(due.begin(), due.end(),
+              [](const Item& a, const Item& b) { return a.due != b.due ? a.due < b.due : a.seq < b.seq; });
     for (Item& item : due) {
         try {
             item.work();
@@ -34,4 +33,4 @@ void MainThreadQueue::RunDue() {
     }
 }
 
-} // namespace furrow
+}  // namespace furrow

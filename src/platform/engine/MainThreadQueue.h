@@ -39,4 +39,4 @@ private:
     std::uint64_t nextSeq_ = 0;
 };
 
-} // namespace furrow
+}  // namespace furrow

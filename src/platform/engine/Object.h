@@ -27,11 +27,12 @@ protected:
 private:
     friend class ObjectRegistry;
     friend class Engine;
-    template <class T> friend class Ref;
+    template <class T>
+    friend class Ref;
 
     Engine* engine_ = nullptr;
     ObjectRegistry* registry_ = nullptr;
     ObjectId id_;
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -16,7 +16,7 @@ struct ObjectId {
     friend bool operator==(ObjectId, ObjectId) = default;
 };
 
-} // namespace furrow
+}  // namespace furrow
 
 template <>
 struct std::hash<furrow::ObjectId> {

@@ -27,4 +27,4 @@ void ObjectRegistry::Release(ObjectId id) {
     free_.push_back(id.index);
 }
 
-} // namespace furrow
+}  // namespace furrow

@@ -31,4 +31,4 @@ private:
     std::vector<std::uint32_t> free_;
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -46,4 +46,4 @@ private:
     ObjectId id_;
 };
 
-} // namespace furrow
+}  // namespace furrow

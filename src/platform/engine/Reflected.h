@@ -27,4 +27,4 @@ void RemapClonedReferences(const CloneMap& copies);
 // when its type has no such method.
 std::function<void()> CallByName(Component& c, const std::string& name);
 
-} // namespace furrow
+}  // namespace furrow

@@ -70,12 +70,10 @@ struct WaitAwaiter {
     void await_suspend(Routine::Handle h) noexcept { h.promise().wait = wait; }
     void await_resume() const noexcept {}
 };
-} // namespace detail
+}  // namespace detail
 
 // Waits this many seconds of scaled time (paused while the time scale is 0).
-inline detail::WaitAwaiter WaitForSeconds(double seconds) {
-    return {{RoutineWait::Kind::ScaledSeconds, seconds}};
-}
+inline detail::WaitAwaiter WaitForSeconds(double seconds) { return {{RoutineWait::Kind::ScaledSeconds, seconds}}; }
 // Waits this many seconds of real time, whatever the time scale.
 inline detail::WaitAwaiter WaitForSecondsRealtime(double seconds) {
     return {{RoutineWait::Kind::RealSeconds, seconds}};
@@ -83,4 +81,4 @@ inline detail::WaitAwaiter WaitForSecondsRealtime(double seconds) {
 // Waits for the next frame.
 inline detail::WaitAwaiter NextFrame() { return {{RoutineWait::Kind::NextFrame, 0}}; }
 
-} // namespace furrow
+}  // namespace furrow

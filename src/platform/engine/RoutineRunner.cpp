@@ -59,8 +59,8 @@ std::size_t RoutineRunner::StopAll(Component& owner) {
 }
 
 std::size_t RoutineRunner::running() const {
-    return std::size_t(std::count_if(entries_.begin(), entries_.end(),
-                                     [](const auto& e) { return !e->stopped && e->owner; }));
+    return std::size_t(
+        std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->stopped && e->owner; }));
 }
 
 void RoutineRunner::Step() {
@@ -75,12 +75,12 @@ void RoutineRunner::Step() {
             continue;
         }
         if (e.waitFrame >= t.frameCount) continue;
-        const bool due = e.kind == RoutineWait::Kind::NextFrame ||
-                         (e.kind == RoutineWait::Kind::ScaledSeconds ? t.time : t.unscaledTime) + kTimeEpsilon >= e.resumeAt;
+        const bool due =
+            e.kind == RoutineWait::Kind::NextFrame ||
+            (e.kind == RoutineWait::Kind::ScaledSeconds ? t.time : t.unscaledTime) + kTimeEpsilon >= e.resumeAt;
         if (due && !Advance(e)) Finish(e);
     }
-    if (depth_ == 0)
-        std::erase_if(entries_, [](const auto& e) { return e->stopped; });
+    if (depth_ == 0) std::erase_if(entries_, [](const auto& e) { return e->stopped; });
 }
 
-} // namespace furrow
+}  // namespace furrow

@@ -45,4 +45,4 @@ private:
     int depth_ = 0;  // > 0 while a routine runs: entries are only swept at depth 0
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -7,8 +7,7 @@
 
 namespace furrow {
 
-void Scheduler::Schedule(Component& owner, std::string name, double due, double period,
-                         std::function<void()> call) {
+void Scheduler::Schedule(Component& owner, std::string name, double due, double period, std::function<void()> call) {
     entries_.push_back({due, nextSeq_++, period, Ref<Component>(&owner), &owner, std::move(name),
                         std::make_shared<std::function<void()>>(std::move(call))});
 }
@@ -28,14 +27,13 @@ std::size_t Scheduler::CancelAll(const Component& owner) {
 }
 
 bool Scheduler::IsScheduled(const Component& owner, const std::string& name) const {
-    return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) {
-        return !e.done && e.ownerKey == &owner && e.name == name && e.owner;
-    });
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [&](const Entry& e) { return !e.done && e.ownerKey == &owner && e.name == name && e.owner; });
 }
 
 std::size_t Scheduler::pending() const {
-    return std::size_t(std::count_if(entries_.begin(), entries_.end(),
-                                     [](const Entry& e) { return !e.done && e.owner; }));
+    return std::size_t(
+        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.done && e.owner; }));
 }
 
 void Scheduler::RunDue(double now) {
@@ -75,4 +73,4 @@ void Scheduler::RunDue(double now) {
     std::erase_if(entries_, [](const Entry& e) { return e.done || !e.owner; });
 }
 
-} // namespace furrow
+}  // namespace furrow

@@ -47,4 +47,4 @@ private:
     std::uint64_t nextSeq_ = 0;
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -40,4 +40,4 @@ GameObject* TagIndex::First(const std::string& tag) const {
     return list.empty() ? nullptr : list.front();
 }
 
-} // namespace furrow
+}  // namespace furrow

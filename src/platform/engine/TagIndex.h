@@ -22,4 +22,4 @@ private:
     std::unordered_map<std::string, std::vector<GameObject*>> byTag_;
 };
 
-} // namespace furrow
+}  // namespace furrow

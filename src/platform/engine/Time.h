@@ -28,4 +28,4 @@ struct Time {
     bool inFixedStep = false;
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -29,9 +29,7 @@ Vector3 Transform::ParentedPosition() const { return parent_->TransformPoint(loc
 Quaternion Transform::ParentedRotation() const { return parent_->rotation() * localRotation_; }
 Vector3 Transform::ParentedLossyScale() const { return Vector3::Scale(parent_->lossyScale(), localScale_); }
 
-void Transform::SetPosition(const Vector3& p) {
-    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
-}
+void Transform::SetPosition(const Vector3& p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
 
 void Transform::SetRotation(const Quaternion& q) {
     SetLocalRotation(parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q);
@@ -114,7 +112,10 @@ Transform* Transform::Find(const std::string& path) const {
         const std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         const Transform* next = nullptr;
         for (Transform* c : at->children_)
-            if (c->gameObject().name() == part) { next = c; break; }
+            if (c->gameObject().name() == part) {
+                next = c;
+                break;
+            }
         at = next;
         if (slash == std::string::npos) break;
         start = slash + 1;
@@ -140,4 +141,4 @@ std::size_t Transform::GetSiblingIndex() const {
     return std::size_t(std::find(s.begin(), s.end(), this) - s.begin());
 }
 
-} // namespace furrow
+}  // namespace furrow

@@ -79,4 +79,4 @@ private:
     Vector3 localScale_{1, 1, 1};
 };
 
-} // namespace furrow
+}  // namespace furrow

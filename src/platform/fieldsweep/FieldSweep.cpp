@@ -26,7 +26,7 @@ constexpr float kItemHeight = 0.5f;
 constexpr float kIdleLift = 10.0f;
 constexpr float kRunOut = 2.5f;  // the path starts and ends this far beyond the outer rows
 
-} // namespace
+}  // namespace
 
 std::vector<Vector3> FieldSweep::PathPoints(int items, SweepPath path, float height) {
     const FieldSize f = SizeOf(items);
@@ -106,4 +106,4 @@ void FieldSweep::Run() {
 std::int64_t FieldSweep::touches() const { return harvester_->touches; }
 std::int64_t FieldSweep::countSum() const { return harvester_->countSum; }
 
-} // namespace furrow
+}  // namespace furrow

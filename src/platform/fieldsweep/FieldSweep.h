@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/engine/math/Vector3.h"
+
 #include <cstdint>
 #include <memory>
 #include <vector>
-
-#include "platform/engine/math/Vector3.h"
 
 namespace furrow {
 
@@ -69,4 +69,4 @@ private:
     FieldSweepHarvester* harvester_ = nullptr;
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -19,4 +19,4 @@ FURROW_REGISTER(FieldSweepHarvester, [](auto& t) {
     t.Field("tag", &FieldSweepHarvester::tag);
 });
 
-} // namespace furrow
+}  // namespace furrow

@@ -21,4 +21,4 @@ public:
     std::int64_t countSum = 0;
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -1,9 +1,8 @@
-#include "platform/engine/Engine.h"
 #include "platform/engine/Clock.h"
-
-#include <gtest/gtest.h>
+#include "platform/engine/Engine.h"
 
 #include <ctime>
+#include <gtest/gtest.h>
 
 namespace furrow {
 namespace {
@@ -30,10 +29,12 @@ TEST(ClockText, DefaultTextRoundTrips) {
 
 TEST(ClockText, ImpossibleOrMisshapenTextIsRefused) {
     const char* cases[] = {
-        "2024-02-30T10:00:00", "2024-13-01T10:00:00", "2024-00-10T10:00:00", "2023-02-29T10:00:00",
-        "2024-01-01T24:00:00", "2024-01-01T10:60:00", "2024-01-01T10:00:60", "2024-1-1T10:00:00",
-        "2024-01-01T10:00:00 ", "01-01-2024T10:00:00", "2024/01/01T10:00:00", "2024-01-01X10:00:00",
-        "2024-01-01T+1:00:00", "03/07/2024 14:05:09", "", "yesterday",
+        "2024-02-30T10:00:00", "2024-13-01T10:00:00", "2024-00-10T10:00:00",
+        "2023-02-29T10:00:00", "2024-01-01T24:00:00", "2024-01-01T10:60:00",
+        "2024-01-01T10:00:60", "2024-1-1T10:00:00",   "2024-01-01T10:00:00 ",
+        "01-01-2024T10:00:00", "2024/01/01T10:00:00", "2024-01-01X10:00:00",
+        "2024-01-01T+1:00:00", "03/07/2024 14:05:09", "",
+        "yesterday",
     };
     for (const char* text : cases) EXPECT_EQ(Clock::Parse(text), std::nullopt) << text;
 }
@@ -68,5 +69,5 @@ TEST(ClockTime, ASetClockAdvancesByHandAndWithTheRunsRealTime) {
     EXPECT_GT(clock.Now(), At(2024, 6, 1, 0, 0, 0));
 }
 
-} // namespace
-} // namespace furrow
+}  // namespace
+}  // namespace furrow

@@ -105,5 +105,5 @@ TEST(EngineTransform, ReparentingKeepsWorldPoseOrLocalPose) {
     EXPECT_FALSE(a.transform().SetParent(&c.transform()));  // no cycles
 }
 
-} // namespace
-} // namespace furrow::test
+}  // namespace
+}  // namespace furrow::test

@@ -2,7 +2,6 @@
 #include "platform/engine/HeadlessClock.h"
 
 #include <gtest/gtest.h>
-
 #include <limits>
 
 namespace furrow {
@@ -34,5 +33,5 @@ TEST(EngineHeadless, CountsTheFramesOfALength) {
     EXPECT_TRUE(clock.TooLong(10000 * 3600.0));
 }
 
-} // namespace
-} // namespace furrow
+}  // namespace
+}  // namespace furrow

@@ -1,5 +1,4 @@
 #include "Recorder.h"
-
 #include "platform/engine/scene/SceneManager.h"
 
 #include <gtest/gtest.h>
@@ -47,48 +46,53 @@ TEST_P(LifecycleOrder, HooksRunInContractOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     EngineLifecycle, LifecycleOrder,
-    ::testing::Values(
-        LifecycleCase{"ActiveAtLoad", true,
-                      [](Engine& e, GameObject&, GameObject&, Recorder&) { Frames(e, 2); },
-                      {"r.Awake", "r.OnEnable", "r.Start"}},
-        LifecycleCase{"InactiveAtLoadActivatedLater", false,
-                      [](Engine& e, GameObject&, GameObject& o, Recorder&) {
-                          Frames(e, 2);
-                          o.SetActive(true);
-                          Frames(e, 1);
-                      },
-                      {"r.Awake", "r.OnEnable", "r.Start"}},
-        LifecycleCase{"DeactivatedBeforeItsFirstFrame", true,
-                      [](Engine& e, GameObject&, GameObject& o, Recorder&) {
-                          o.SetActive(false);
-                          Frames(e, 2);
-                          o.SetActive(true);
-                          Frames(e, 1);
-                      },
-                      {"r.Awake", "r.OnEnable", "r.OnDisable", "r.OnEnable", "r.Start"}},
-        LifecycleCase{"ParentDeactivatedAndBack", true,
-                      [](Engine& e, GameObject& p, GameObject&, Recorder&) {
-                          Frames(e, 1);
-                          p.SetActive(false);
-                          p.SetActive(true);
-                          Frames(e, 1);
-                      },
-                      {"r.Awake", "r.OnEnable", "r.Start", "r.OnDisable", "r.OnEnable"}},
-        LifecycleCase{"ComponentDisabledThenEnabled", true,
-                      [](Engine& e, GameObject&, GameObject&, Recorder& r) {
-                          r.SetEnabled(false);
-                          Frames(e, 2);
-                          r.SetEnabled(true);
-                          Frames(e, 1);
-                      },
-                      {"r.Awake", "r.OnEnable", "r.OnDisable", "r.OnEnable", "r.Start"}},
-        LifecycleCase{"Destroyed", true,
-                      [](Engine& e, GameObject&, GameObject& o, Recorder&) {
-                          Frames(e, 1);
-                          e.Destroy(o);
-                          Frames(e, 1);
-                      },
-                      {"r.Awake", "r.OnEnable", "r.Start", "r.OnDisable", "r.OnDestroy"}}),
+    ::testing::Values(LifecycleCase{"ActiveAtLoad",
+                                    true,
+                                    [](Engine& e, GameObject&, GameObject&, Recorder&) { Frames(e, 2); },
+                                    {"r.Awake", "r.OnEnable", "r.Start"}},
+                      LifecycleCase{"InactiveAtLoadActivatedLater",
+                                    false,
+                                    [](Engine& e, GameObject&, GameObject& o, Recorder&) {
+                                        Frames(e, 2);
+                                        o.SetActive(true);
+                                        Frames(e, 1);
+                                    },
+                                    {"r.Awake", "r.OnEnable", "r.Start"}},
+                      LifecycleCase{"DeactivatedBeforeItsFirstFrame",
+                                    true,
+                                    [](Engine& e, GameObject&, GameObject& o, Recorder&) {
+                                        o.SetActive(false);
+                                        Frames(e, 2);
+                                        o.SetActive(true);
+                                        Frames(e, 1);
+                                    },
+                                    {"r.Awake", "r.OnEnable", "r.OnDisable", "r.OnEnable", "r.Start"}},
+                      LifecycleCase{"ParentDeactivatedAndBack",
+                                    true,
+                                    [](Engine& e, GameObject& p, GameObject&, Recorder&) {
+                                        Frames(e, 1);
+                                        p.SetActive(false);
+                                        p.SetActive(true);
+                                        Frames(e, 1);
+                                    },
+                                    {"r.Awake", "r.OnEnable", "r.Start", "r.OnDisable", "r.OnEnable"}},
+                      LifecycleCase{"ComponentDisabledThenEnabled",
+                                    true,
+                                    [](Engine& e, GameObject&, GameObject&, Recorder& r) {
+                                        r.SetEnabled(false);
+                                        Frames(e, 2);
+                                        r.SetEnabled(true);
+                                        Frames(e, 1);
+                                    },
+                                    {"r.Awake", "r.OnEnable", "r.OnDisable", "r.OnEnable", "r.Start"}},
+                      LifecycleCase{"Destroyed",
+                                    true,
+                                    [](Engine& e, GameObject&, GameObject& o, Recorder&) {
+                                        Frames(e, 1);
+                                        e.Destroy(o);
+                                        Frames(e, 1);
+                                    },
+                                    {"r.Awake", "r.OnEnable", "r.Start", "r.OnDisable", "r.OnDestroy"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EngineLifecycle, UnderInactiveParentNothingWakesUntilActivated) {
@@ -116,8 +120,8 @@ TEST(EngineLifecycle, StartRunsOnceAndBeforeTheFirstUpdate) {
     o.SetActive(false);
     o.SetActive(true);
     Frames(e, 2);
-    EXPECT_EQ(j, (Journal{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.OnDisable", "r.OnEnable",
-                          "r.Update", "r.Update"}));
+    EXPECT_EQ(j, (Journal{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.OnDisable", "r.OnEnable", "r.Update",
+                          "r.Update"}));
     EXPECT_EQ(r->updates, 3);
     EXPECT_EQ(r->lateUpdates, 3);
 }
@@ -270,8 +274,8 @@ TEST(EngineLifecycle, ThrowingHookIsLoggedAndTheFrameGoesOn) {
     EXPECT_TRUE(e.log().Contains("Recorder on Bad: Update failed: boom"));
 }
 
-} // namespace
-} // namespace furrow::test
+}  // namespace
+}  // namespace furrow::test
 
 namespace furrow::test {
 namespace {
@@ -294,5 +298,5 @@ TEST(EngineLifecycle, HooksInheritedFromAnIntermediateClassRun) {
     EXPECT_EQ(c->updates, 3);
 }
 
-} // namespace
-} // namespace furrow::test
+}  // namespace
+}  // namespace furrow::test

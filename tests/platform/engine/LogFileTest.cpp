@@ -1,15 +1,13 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/LogFile.h"
 
-#include <gtest/gtest.h>
-
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <regex>
 #include <string>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace furrow {
@@ -103,5 +101,5 @@ TEST_F(LogFileTest, AFileThatCannotBeWrittenIsRefused) {
     EXPECT_FALSE(log.OpenFile((dir / "missing" / "furrow.log").string()));
 }
 
-} // namespace
-} // namespace furrow
+}  // namespace
+}  // namespace furrow

@@ -1,7 +1,6 @@
 #include "platform/engine/Engine.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -54,5 +53,5 @@ TEST_F(MainThreadQueueTest, AFailingItemIsLoggedAndTheRestStillRun) {
     EXPECT_EQ(ran, (std::vector<std::string>{"next"}));
 }
 
-} // namespace
-} // namespace furrow::test
+}  // namespace
+}  // namespace furrow::test

@@ -45,4 +45,4 @@ inline void Frames(Engine& e, int n) {
     for (int i = 0; i < n; ++i) e.Tick(kFrame);
 }
 
-} // namespace furrow::test
+}  // namespace furrow::test

@@ -1,5 +1,4 @@
 #include "Recorder.h"
-
 #include "platform/engine/Routine.h"
 
 #include <gtest/gtest.h>
@@ -79,8 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                      p.SetActive(false);
                  }},
         // Destroy takes effect at the end of the frame, which still steps it once.
-        StopCase{"ObjectDestroyed", [](Engine& e, Recorder& c) { e.Destroy(c.gameObject()); },
-                 {"begin", "next-frame"}},
+        StopCase{"ObjectDestroyed", [](Engine& e, Recorder& c) { e.Destroy(c.gameObject()); }, {"begin", "next-frame"}},
         StopCase{"StoppedByName", [](Engine&, Recorder& c) { c.StopCoroutine("Steps"); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -110,5 +108,5 @@ TEST(EngineRoutine, UnknownNameAndThrowingRoutineAreLogLines) {
     EXPECT_EQ(e.routines().running(), 0u);
 }
 
-} // namespace
-} // namespace furrow::test
+}  // namespace
+}  // namespace furrow::test

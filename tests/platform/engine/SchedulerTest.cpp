@@ -92,5 +92,5 @@ TEST(EngineInvoke, KeepsRunningWhileTheComponentIsDisabled) {
     EXPECT_EQ(calls, 1);
 }
 
-} // namespace
-} // namespace furrow::test
+}  // namespace
+}  // namespace furrow::test

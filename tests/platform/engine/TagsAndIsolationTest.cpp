@@ -63,5 +63,5 @@ TEST(EngineIsolation, TwoEnginesShareNothing) {
     EXPECT_EQ(a.Service<Counter>().value, 7);
 }
 
-} // namespace
-} // namespace furrow::test
+}  // namespace
+}  // namespace furrow::test

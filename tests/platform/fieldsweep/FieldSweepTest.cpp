@@ -16,9 +16,14 @@ TEST(PhysicsFieldSweep, TouchesAndCountsMatchTheLayout) {
     // line path runs up column 2 and touches columns 1 to 3: 3 + 3 + 1 items.
     const Case cases[] = {
         {"serpentine touches every item once", {10, SweepPath::Serpentine, SweepMode::Count, 300}, 10, 55},
-        {"serpentine over a field with a short last lane", {50, SweepPath::Serpentine, SweepMode::Count, 900}, 50,
+        {"serpentine over a field with a short last lane",
+         {50, SweepPath::Serpentine, SweepMode::Count, 900},
+         50,
          50 * 51 / 2},
-        {"line touches the three middle columns", {10, SweepPath::Line, SweepMode::Count, 100}, 7, 10 + 9 + 8 + 7 + 6 + 5 + 4},
+        {"line touches the three middle columns",
+         {10, SweepPath::Line, SweepMode::Count, 100},
+         7,
+         10 + 9 + 8 + 7 + 6 + 5 + 4},
         {"hide mode does not count", {10, SweepPath::Serpentine, SweepMode::Hide, 300}, 10, 0},
         {"idle mode passes over the field", {10, SweepPath::Serpentine, SweepMode::Idle, 300}, 0, 0},
         {"a single item", {1, SweepPath::Line, SweepMode::Count, 20}, 1, 1},
@@ -44,5 +49,5 @@ TEST(PhysicsFieldSweep, PathLengthsFollowTheField) {
     EXPECT_DOUBLE_EQ(FieldSweep::PathLength(20000, SweepPath::Serpentine), 48 * pass + 47 * 3 * 1.25);
 }
 
-} // namespace
-} // namespace furrow
+}  // namespace
+}  // namespace furrow

@@ -55,4 +55,4 @@ void Animation::Describe(TypeBuilder<Animation>& type) {
 
 FURROW_REGISTER(Animation, &Animation::Describe);
 
-} // namespace furrow
+}  // namespace furrow

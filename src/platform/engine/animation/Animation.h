@@ -46,4 +46,4 @@ private:
     ClipPlayhead playhead_;
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -8,8 +8,8 @@ namespace furrow {
 
 Vector3 AnimationClip::Evaluate(const std::vector<Vector3Key>& keys, float time) {
     if (keys.empty()) return {};
-    auto after = std::upper_bound(keys.begin(), keys.end(), time,
-                                  [](float t, const Vector3Key& key) { return t < key.time; });
+    auto after =
+        std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Vector3Key& key) { return t < key.time; });
     if (after == keys.begin()) return keys.front().value;
     if (after == keys.end()) return keys.back().value;
     const Vector3Key& before = *(after - 1);
@@ -28,4 +28,4 @@ void AnimationClip::Sample(Transform& root, float time) const {
     }
 }
 
-} // namespace furrow
+}  // namespace furrow

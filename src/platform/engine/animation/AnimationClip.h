@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/reflection/MethodArgument.h"
 #include "platform/engine/math/Vector3.h"
+#include "platform/engine/reflection/MethodArgument.h"
 
 #include <string>
 #include <vector>
@@ -18,7 +18,7 @@ struct Vector3Key {
 // The keyed local pose of one object of the animated hierarchy. Channels
 // without keys are left alone.
 struct AnimationTrack {
-    std::string path;                // from the animated object, "Arm/Blade"; empty: the object itself
+    std::string path;                  // from the animated object, "Arm/Blade"; empty: the object itself
     std::vector<Vector3Key> position;  // local position
     std::vector<Vector3Key> rotation;  // local Euler angles in degrees, blended per angle
     std::vector<Vector3Key> scale;     // local scale
@@ -48,4 +48,4 @@ struct AnimationClip {
     void Sample(Transform& root, float time) const;
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -53,7 +53,8 @@ std::vector<Vector3Key> ReadKeys(const json& track, const char* channel, const s
     const std::string path = At(trackPath, channel);
     for (std::size_t i = 0; i < List(*it, path).size(); ++i) {
         const json& k = (*it)[i];
-        if (!k.is_array() || k.size() != 4 || !std::all_of(k.begin(), k.end(), [](const json& n) { return n.is_number(); }))
+        if (!k.is_array() || k.size() != 4 ||
+            !std::all_of(k.begin(), k.end(), [](const json& n) { return n.is_number(); }))
             throw DataError{At(path, i), "a key is [time, x, y, z]"};
         keys.push_back({k[0].get<float>(), {k[1].get<float>(), k[2].get<float>(), k[3].get<float>()}});
         if (i > 0 && keys[i].time < keys[i - 1].time) throw DataError{At(path, i), "keys go back in time"};
@@ -74,8 +75,10 @@ WrapMode ReadWrap(const json& clip, const std::string& path) {
 AnimationEvent ReadEvent(const json& e, const std::string& path) {
     if (!e.is_object()) throw DataError{path, "not an object"};
     AnimationEvent event{Number(Required(e, "time", path), At(path, "time")),
-                         Text(Required(e, "function", path), At(path, "function")), {}};
-    if (e.contains("int") && e.contains("string")) throw DataError{path, "an event passes an int or a string, not both"};
+                         Text(Required(e, "function", path), At(path, "function")),
+                         {}};
+    if (e.contains("int") && e.contains("string"))
+        throw DataError{path, "an event passes an int or a string, not both"};
     if (auto i = e.find("int"); i != e.end()) {
         if (!i->is_number_integer()) throw DataError{At(path, "int"), "not a whole number"};
         event.argument = i->get<int>();
@@ -134,8 +137,8 @@ AnimatorController ReadController(const json& c, const std::string& path) {
         const json& s = states[i];
         if (!s.is_object()) throw DataError{statePath, "not an object"};
         AnimatorState state{Text(Required(s, "name", statePath), At(statePath, "name")),
-                            Text(Required(s, "clip", statePath), At(statePath, "clip")),
-                            ReadConditions(s, statePath), 1};
+                            Text(Required(s, "clip", statePath), At(statePath, "clip")), ReadConditions(s, statePath),
+                            1};
         if (auto speed = s.find("speed"); speed != s.end()) state.speed = Number(*speed, At(statePath, "speed"));
         for (const AnimatorCondition& condition : state.conditions)
             if (std::none_of(controller.parameters.begin(), controller.parameters.end(),
@@ -146,7 +149,7 @@ AnimatorController ReadController(const json& c, const std::string& path) {
     return controller;
 }
 
-} // namespace
+}  // namespace
 
 AnimationLibrary::AnimationLibrary(Engine& engine) : log_(engine.log()) {}
 
@@ -217,4 +220,4 @@ std::shared_ptr<const AnimatorController> AnimationLibrary::FindController(const
     return it == controllers_.end() ? nullptr : it->second;
 }
 
-} // namespace furrow
+}  // namespace furrow

@@ -47,4 +47,4 @@ private:
     std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> controllers_;
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -72,7 +72,9 @@ void Animator::Update() {
         if (chosen >= 0) {
             const AnimatorState& state = controller->states[std::size_t(chosen)];
             if (auto clip = engine().Service<AnimationLibrary>().FindClip(state.clip)) playhead_.Start(std::move(clip));
-            else log().Warning("Animator on " + gameObject().name() + ": state " + state.name + " has no clip named " + state.clip);
+            else
+                log().Warning("Animator on " + gameObject().name() + ": state " + state.name + " has no clip named " +
+                              state.clip);
         }
     }
     if (current_ < 0) return;
@@ -86,4 +88,4 @@ void Animator::Describe(TypeBuilder<Animator>& type) {
 
 FURROW_REGISTER(Animator, &Animator::Describe);
 
-} // namespace furrow
+}  // namespace furrow

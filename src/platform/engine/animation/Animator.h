@@ -53,4 +53,4 @@ private:
     ClipPlayhead playhead_;
 };
 
-} // namespace furrow
+}  // namespace furrow

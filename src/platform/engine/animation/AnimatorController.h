@@ -28,4 +28,4 @@ struct AnimatorController {
     std::vector<AnimatorState> states;
 };
 
-} // namespace furrow
+}  // namespace furrow

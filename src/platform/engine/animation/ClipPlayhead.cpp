@@ -35,7 +35,7 @@ void CallOnObject(Component& owner, const AnimationEvent& event, const Animation
         owner.log().Warning(where + "the event " + event.function + " of clip " + clip.name + " has no receiver");
 }
 
-} // namespace
+}  // namespace
 
 void ClipPlayhead::Start(std::shared_ptr<const AnimationClip> clip) {
     clip_ = std::move(clip);
@@ -67,7 +67,8 @@ void ClipPlayhead::Advance(Component& owner, float deltaTime) {
     const bool includeFrom = !started_;
     started_ = true;
     double to = from + std::max(0.0f, deltaTime);
-    if (clip_->wrapMode != WrapMode::Loop || clip_->length <= 0) to = std::min(to, std::max(0.0, double(clip_->length)));
+    if (clip_->wrapMode != WrapMode::Loop || clip_->length <= 0)
+        to = std::min(to, std::max(0.0, double(clip_->length)));
     else to = std::min(to, from + kMaxLoopsPerFrame * clip_->length);
     elapsed_ = to;
     clip_->Sample(owner.transform(), time());
@@ -98,4 +99,4 @@ void ClipPlayhead::FireEvents(Component& owner, double from, double to, bool inc
     }
 }
 
-} // namespace furrow
+}  // namespace furrow

@@ -36,4 +36,4 @@ private:
     std::uint64_t generation_ = 0;  // counts Starts and Clears
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -8,11 +8,10 @@
 #include <array>
 #include <cctype>
 #include <cstring>
-#include <string_view>
-#include <thread>
-
 #include <spawn.h>
+#include <string_view>
 #include <sys/wait.h>
+#include <thread>
 
 extern char** environ;
 
@@ -42,7 +41,7 @@ bool Matches(std::string_view url, std::string_view allowed) {
     return url == allowed;
 }
 
-} // namespace
+}  // namespace
 
 Application::Application(Engine& engine) : engine_(engine), settings_(engine.Service<Settings>()) {}
 
@@ -116,7 +115,9 @@ int Application::systemMemorySize() const {
     return settings_.GetInt("systemMemoryMB", *machineMemory_, 0);
 }
 
-void Application::SetPlatform(RuntimePlatform platform) { settings_.Set("platform", nlohmann::json(PlatformName(platform))); }
+void Application::SetPlatform(RuntimePlatform platform) {
+    settings_.Set("platform", nlohmann::json(PlatformName(platform)));
+}
 
 void Application::SetInternetReachability(NetworkReachability reachability) {
     settings_.Set("network", nlohmann::json(ReachabilityName(reachability)));
@@ -124,4 +125,4 @@ void Application::SetInternetReachability(NetworkReachability reachability) {
 
 void Application::SetSystemMemorySize(int megabytes) { settings_.Set("systemMemoryMB", nlohmann::json(megabytes)); }
 
-} // namespace furrow
+}  // namespace furrow

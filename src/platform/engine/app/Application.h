@@ -62,4 +62,4 @@ private:
     mutable double reachabilityReadAt_ = 0;
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -4,10 +4,9 @@
 
 #include <cstdint>
 #include <fstream>
-#include <sstream>
-
 #include <ifaddrs.h>
 #include <net/if.h>
+#include <sstream>
 #include <sys/socket.h>
 
 namespace furrow {
@@ -54,4 +53,4 @@ NetworkReachability ReadNetworkReachability() {
     return reachability;
 }
 
-} // namespace furrow
+}  // namespace furrow

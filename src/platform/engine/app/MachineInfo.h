@@ -18,4 +18,4 @@ std::optional<int> ReadSystemMemoryMB(const std::string& meminfoPath = "/proc/me
 // mobile-data interfaces count as carrier, any other as local network.
 NetworkReachability ReadNetworkReachability();
 
-} // namespace furrow
+}  // namespace furrow

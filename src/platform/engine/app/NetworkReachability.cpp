@@ -11,7 +11,7 @@ constexpr std::array<std::pair<NetworkReachability, const char*>, 3> kNames = {{
     {NetworkReachability::ReachableViaCarrierDataNetwork, "carrier"},
     {NetworkReachability::ReachableViaLocalAreaNetwork, "lan"},
 }};
-} // namespace
+}  // namespace
 
 std::optional<NetworkReachability> ReachabilityFromName(std::string_view name) {
     for (const auto& [reachability, text] : kNames)
@@ -25,4 +25,4 @@ const char* ReachabilityName(NetworkReachability reachability) {
     return "none";
 }
 
-} // namespace furrow
+}  // namespace furrow

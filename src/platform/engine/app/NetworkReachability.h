@@ -13,4 +13,4 @@ enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, R
 std::optional<NetworkReachability> ReachabilityFromName(std::string_view name);
 const char* ReachabilityName(NetworkReachability reachability);
 
-} // namespace furrow
+}  // namespace furrow

@@ -42,4 +42,4 @@ void QualitySettings::SetAntiAliasing(int samples) {
     antiAliasing_ = samples;
 }
 
-} // namespace furrow
+}  // namespace furrow

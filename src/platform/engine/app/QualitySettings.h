@@ -40,4 +40,4 @@ private:
     std::optional<int> antiAliasing_;
 };
 
-} // namespace furrow
+}  // namespace furrow

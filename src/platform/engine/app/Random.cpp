@@ -11,7 +11,7 @@ namespace furrow {
 namespace {
 constexpr std::uint64_t kMultiplier = 6364136223846793005ULL;
 constexpr std::uint64_t kIncrement = 1442695040888963407ULL;
-} // namespace
+}  // namespace
 
 Random::Random(std::uint64_t seed) { Seed(seed); }
 
@@ -87,4 +87,4 @@ Vector3 Random::onUnitSphere() {
     return {ring * std::cos(longitude), height, ring * std::sin(longitude)};
 }
 
-} // namespace furrow
+}  // namespace furrow

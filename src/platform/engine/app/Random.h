@@ -43,4 +43,4 @@ private:
     std::uint64_t state_ = 0;
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -11,7 +11,7 @@ constexpr std::array<std::pair<RuntimePlatform, const char*>, 3> kNames = {{
     {RuntimePlatform::Linux, "linux"},
     {RuntimePlatform::WindowsEditor, "windows-editor"},
 }};
-} // namespace
+}  // namespace
 
 std::optional<RuntimePlatform> PlatformFromName(std::string_view name) {
     for (const auto& [platform, text] : kNames)
@@ -25,4 +25,4 @@ const char* PlatformName(RuntimePlatform platform) {
     return "linux";
 }
 
-} // namespace furrow
+}  // namespace furrow

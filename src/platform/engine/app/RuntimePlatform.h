@@ -13,4 +13,4 @@ enum class RuntimePlatform { Android, Linux, WindowsEditor };
 std::optional<RuntimePlatform> PlatformFromName(std::string_view name);
 const char* PlatformName(RuntimePlatform platform);
 
-} // namespace furrow
+}  // namespace furrow

@@ -37,4 +37,4 @@ private:
     std::optional<Rect> safeArea_;
 };
 
-} // namespace furrow
+}  // namespace furrow

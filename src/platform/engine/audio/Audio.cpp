@@ -78,4 +78,4 @@ bool Audio::Played(const std::string& clip) const {
     return std::any_of(plays_.begin(), plays_.end(), [&](const AudioPlay& p) { return p.clip == clip; });
 }
 
-} // namespace furrow
+}  // namespace furrow

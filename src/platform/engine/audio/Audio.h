@@ -57,4 +57,4 @@ private:
     std::deque<AudioPlay> plays_;
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -11,4 +11,4 @@ struct AudioClip {
     float length = 0;  // seconds
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -71,4 +71,4 @@ void AudioSource::Describe(TypeBuilder<AudioSource>& type) {
 
 FURROW_REGISTER(AudioSource, &AudioSource::Describe);
 
-} // namespace furrow
+}  // namespace furrow

@@ -61,4 +61,4 @@ private:
     std::vector<float> oneShots_;  // seconds each one-shot still plays
 };
 
-} // namespace furrow
+}  // namespace furrow

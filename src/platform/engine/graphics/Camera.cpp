@@ -16,7 +16,7 @@ constexpr float kMinNearPlane = 0.01f;
 float ValidFieldOfView(float degrees) {
     return std::isnan(degrees) ? 60 : Mathf::Clamp(degrees, kMinFieldOfView, kMaxFieldOfView);
 }
-} // namespace
+}  // namespace
 
 void Camera::SetFieldOfView(float degrees) { fieldOfView_ = ValidFieldOfView(degrees); }
 
@@ -60,4 +60,4 @@ void Camera::Describe(TypeBuilder<Camera>& type) {
 
 FURROW_REGISTER(Camera, &Camera::Describe);
 
-} // namespace furrow
+}  // namespace furrow

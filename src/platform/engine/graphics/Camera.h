@@ -52,4 +52,4 @@ private:
     float depth_ = 0;
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -53,7 +53,9 @@ Matrix4x4 Matrix4x4::operator*(const Matrix4x4& b) const {
 }
 
 Vector4 Matrix4x4::operator*(Vector4 v) const {
-    const auto row = [&](int i) { return (*this)(i, 0) * v.x + (*this)(i, 1) * v.y + (*this)(i, 2) * v.z + (*this)(i, 3) * v.w; };
+    const auto row = [&](int i) {
+        return (*this)(i, 0) * v.x + (*this)(i, 1) * v.y + (*this)(i, 2) * v.z + (*this)(i, 3) * v.w;
+    };
     return {row(0), row(1), row(2), row(3)};
 }
 
@@ -112,8 +114,9 @@ Matrix4x4 Matrix4x4::inverse() const {
 }
 
 Matrix4x4 LocalToWorldMatrix(const Transform& transform) {
-    const Matrix4x4 local = Matrix4x4::TRS(transform.localPosition(), transform.localRotation(), transform.localScale());
+    const Matrix4x4 local =
+        Matrix4x4::TRS(transform.localPosition(), transform.localRotation(), transform.localScale());
     return transform.parent() ? LocalToWorldMatrix(*transform.parent()) * local : local;
 }
 
-} // namespace furrow
+}  // namespace furrow

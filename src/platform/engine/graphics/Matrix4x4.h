@@ -46,4 +46,4 @@ struct Matrix4x4 {
 // The full pose of a transform through its parents, uneven scales included.
 Matrix4x4 LocalToWorldMatrix(const Transform& transform);
 
-} // namespace furrow
+}  // namespace furrow

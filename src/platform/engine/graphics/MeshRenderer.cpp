@@ -13,4 +13,4 @@ FURROW_REGISTER_ENUM(PrimitiveShape, {"Box", PrimitiveShape::Box}, {"Sphere", Pr
                      {"Cylinder", PrimitiveShape::Cylinder}, {"Plane", PrimitiveShape::Plane});
 FURROW_REGISTER(MeshRenderer, &MeshRenderer::Describe);
 
-} // namespace furrow
+}  // namespace furrow

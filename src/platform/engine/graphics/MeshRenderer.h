@@ -26,4 +26,4 @@ private:
     Color color_ = Color::white();
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -8,4 +8,4 @@ namespace furrow {
 // the x-z plane facing up. All are centred on their object.
 enum class PrimitiveShape { Box, Sphere, Cylinder, Plane };
 
-} // namespace furrow
+}  // namespace furrow

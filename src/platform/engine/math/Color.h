@@ -54,4 +54,4 @@ constexpr Color::operator Color32() const {
     return {toByte(r), toByte(g), toByte(b), toByte(a)};
 }
 
-} // namespace furrow
+}  // namespace furrow

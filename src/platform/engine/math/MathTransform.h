@@ -29,4 +29,4 @@ inline Quaternion LookAtRotation(Vector3 from, Vector3 target, Vector3 up) {
     return Quaternion::LookRotation(target - from, up);
 }
 
-} // namespace furrow
+}  // namespace furrow

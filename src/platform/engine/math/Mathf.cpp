@@ -27,4 +27,4 @@ float Mathf::SmoothDamp(float current, float target, float& currentVelocity, flo
     return output;
 }
 
-} // namespace furrow
+}  // namespace furrow

@@ -111,4 +111,4 @@ struct Mathf {
     static int CeilToInt(float value) { return static_cast<int>(std::ceil(value)); }
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -54,7 +54,7 @@ Quaternion SlerpUnclamped(Quaternion a, Quaternion b, float t) {
         .normalized();
 }
 
-} // namespace
+}  // namespace
 
 Quaternion Quaternion::Euler(float x, float y, float z) {
     const float hx = x * Mathf::Deg2Rad * 0.5f;
@@ -160,4 +160,4 @@ Quaternion Quaternion::normalized() const {
     return {x / length, y / length, z / length, w / length};
 }
 
-} // namespace furrow
+}  // namespace furrow

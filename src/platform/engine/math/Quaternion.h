@@ -58,4 +58,4 @@ struct Quaternion {
     constexpr bool operator==(const Quaternion&) const = default;
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -32,4 +32,4 @@ struct Rect {
     constexpr bool operator==(const Rect&) const = default;
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -81,4 +81,4 @@ struct Vector3 {
 
 constexpr Vector3 operator*(float s, Vector3 v) { return v * s; }
 
-} // namespace furrow
+}  // namespace furrow

@@ -32,4 +32,4 @@ struct Vector4 {
 
 constexpr Vector4 operator*(float s, Vector4 v) { return v * s; }
 
-} // namespace furrow
+}  // namespace furrow

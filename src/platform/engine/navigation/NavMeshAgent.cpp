@@ -13,7 +13,7 @@ namespace {
 constexpr float kArrivalTolerance = 1e-4f;
 
 Vector3 Flat(const Vector3& v) { return {v.x, 0, v.z}; }
-} // namespace
+}  // namespace
 
 bool NavMeshAgent::SetDestination(const Vector3& destination) {
     destination_ = destination;
@@ -56,4 +56,4 @@ void NavMeshAgent::Describe(TypeBuilder<NavMeshAgent>& type) {
 
 FURROW_REGISTER(NavMeshAgent, &NavMeshAgent::Describe);
 
-} // namespace furrow
+}  // namespace furrow

@@ -54,4 +54,4 @@ private:
     Vector3 velocity_;
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -21,4 +21,4 @@ private:
     GroundHeight groundHeight_;
 };
 
-} // namespace furrow
+}  // namespace furrow

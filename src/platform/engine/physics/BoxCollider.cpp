@@ -19,11 +19,10 @@ WorldShape BoxCollider::worldShape() const {
                            Vector3{size_.x * scale.x, size_.y * scale.y, size_.z * scale.z} * 0.5f);
 }
 
-
 FURROW_REGISTER(BoxCollider, [](auto& t) {
     t.Property("isTrigger", &BoxCollider::isTrigger, &BoxCollider::SetTrigger);
     t.Property("center", &BoxCollider::center, &BoxCollider::SetCenter);
     t.Property("size", &BoxCollider::size, &BoxCollider::SetSize);
 });
 
-} // namespace furrow
+}  // namespace furrow

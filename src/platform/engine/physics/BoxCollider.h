@@ -20,4 +20,4 @@ private:
     Vector3 size_ = Vector3::one();
 };
 
-} // namespace furrow
+}  // namespace furrow

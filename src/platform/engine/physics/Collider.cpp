@@ -31,4 +31,4 @@ Rigidbody* Collider::attachedRigidbody() const {
 void Collider::OnEnable() { engine().physics().Register(*this); }
 void Collider::OnDisable() { engine().physics().Unregister(*this); }
 
-} // namespace furrow
+}  // namespace furrow

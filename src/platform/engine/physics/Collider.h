@@ -48,4 +48,4 @@ private:
     Vector3 center_;
 };
 
-} // namespace furrow
+}  // namespace furrow

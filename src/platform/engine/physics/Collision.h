@@ -19,4 +19,4 @@ struct Collision {
     Vector3 normal;
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -84,7 +84,7 @@ Penetration BoxBox(const WorldShape& a, const WorldShape& b) {
     return best;
 }
 
-} // namespace
+}  // namespace
 
 Penetration FindPenetration(const WorldShape& a, const WorldShape& b) {
     if (a.kind == Kind::Sphere && b.kind == Kind::Sphere) return SphereSphere(a, b);
@@ -109,4 +109,4 @@ Penetration FindPenetration(const Bounds& a, const Bounds& b) {
     return best;
 }
 
-} // namespace furrow
+}  // namespace furrow

@@ -21,4 +21,4 @@ Penetration FindPenetration(const WorldShape& a, const WorldShape& b);
 // comparisons, where most of a farm's pairs would pay for the general test.
 Penetration FindPenetration(const Bounds& a, const Bounds& b);
 
-} // namespace furrow
+}  // namespace furrow

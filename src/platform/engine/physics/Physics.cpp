@@ -30,7 +30,7 @@ std::uint64_t PairKey(std::uint32_t serialA, std::uint32_t serialB) {
 
 bool Simulated(const Rigidbody* body) { return body && !body->isKinematic(); }
 
-} // namespace
+}  // namespace
 
 Physics::Physics(Engine& engine) : engine_(engine), layers_(engine.Service<PhysicsLayers>()), grid_(kCellSize) {}
 
@@ -332,8 +332,8 @@ void Physics::Consider(std::uint32_t a, std::uint32_t b) {
     const std::uint32_t second = first == a ? b : a;
     const Penetration p = PenetrationOf(first, second);
     if (!p.overlapping) return;
-    found_.push_back({PairKey(sa.serial, sb.serial), first, second, p.normal,
-                      VelocityOf(second) - VelocityOf(first), trigger, true});
+    found_.push_back({PairKey(sa.serial, sb.serial), first, second, p.normal, VelocityOf(second) - VelocityOf(first),
+                      trigger, true});
 }
 
 void Physics::ResolveContacts() {
@@ -389,7 +389,7 @@ Receivers ReceiversOf(Collider& collider, Rigidbody* body) {
     return {{own, nullptr}, 1};
 }
 
-} // namespace
+}  // namespace
 
 void Physics::Dispatch() {
     // Hooks may register, move or drop colliders: none of that touches
@@ -458,11 +458,12 @@ std::vector<Collider*> Physics::Overlap(const WorldShape& shape, bool includeTri
     };
     grid_.Query(area, test);
     for (std::uint32_t index : dynamic_) test(index);
-    std::sort(hits.begin(), hits.end(), [&](std::uint32_t a, std::uint32_t b) { return volumes_[a].serial < volumes_[b].serial; });
+    std::sort(hits.begin(), hits.end(),
+              [&](std::uint32_t a, std::uint32_t b) { return volumes_[a].serial < volumes_[b].serial; });
     std::vector<Collider*> colliders;
     colliders.reserve(hits.size());
     for (std::uint32_t index : hits) colliders.push_back(volumes_[index].collider);
     return colliders;
 }
 
-} // namespace furrow
+}  // namespace furrow

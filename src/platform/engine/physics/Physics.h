@@ -57,8 +57,7 @@ public:
     // Enabled colliders on active objects that overlap the volume now, in
     // registration order.
     std::vector<Collider*> OverlapBox(const Vector3& center, const Vector3& halfExtents,
-                                      const Quaternion& rotation = Quaternion::identity(),
-                                      bool includeTriggers = true);
+                                      const Quaternion& rotation = Quaternion::identity(), bool includeTriggers = true);
     std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, bool includeTriggers = true);
 
     std::size_t colliderCount() const { return slots_.size() - freeSlots_.size(); }
@@ -79,7 +78,7 @@ private:
         Collider* collider = nullptr;  // null while the slot is free
         GameObject* object = nullptr;  // the collider's
         Rigidbody* body = nullptr;
-        std::uint32_t serial = 0;  // registration order; a collider that comes back gets a new one
+        std::uint32_t serial = 0;            // registration order; a collider that comes back gets a new one
         std::uint32_t dynamicIndex = kNone;  // position in dynamic_, or kNone while static
         bool trigger = false;
         bool aligned = false;  // a box that is not turned: its bounds are its shape
@@ -95,10 +94,10 @@ private:
         std::uint32_t shape = kNone;
     };
     struct Contact {
-        std::uint64_t key;  // both serials, lower first: the event order
+        std::uint64_t key;            // both serials, lower first: the event order
         std::uint32_t first, second;  // slots; first has the lower serial
-        Vector3 normal;            // from second towards first
-        Vector3 relativeVelocity;  // second's velocity minus first's
+        Vector3 normal;               // from second towards first
+        Vector3 relativeVelocity;     // second's velocity minus first's
         bool trigger;
         bool isNew;
     };
@@ -156,7 +155,7 @@ private:
     std::uint32_t nextSerial_ = 1;
     std::vector<Rigidbody*> bodies_;  // registration order
 
-    SpatialHash grid_;                   // static colliders
+    SpatialHash grid_;                    // static colliders
     std::vector<std::uint32_t> dynamic_;  // moving colliders
     std::vector<std::uint32_t> dirty_;
     std::vector<SlotRef> pairQueries_;  // static colliders whose pairs must be looked up again
@@ -166,4 +165,4 @@ private:
     std::int64_t stepCount_ = 0;
 };
 
-} // namespace furrow
+}  // namespace furrow

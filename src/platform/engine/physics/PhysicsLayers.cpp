@@ -22,14 +22,17 @@ PhysicsLayers::PhysicsLayers(Engine& engine) {
     for (const auto& [name, partners] : meets->items()) {
         const std::optional<int> layer = Find(name);
         if (!layer || !partners.is_array()) {
-            engine.log().Error("Physics layers: physics.meets." + name + " names no listed layer or lists none; ignored");
+            engine.log().Error("Physics layers: physics.meets." + name +
+                               " names no listed layer or lists none; ignored");
             continue;
         }
         std::uint32_t mask = 0;
         for (const nlohmann::json& partner : partners) {
             const std::optional<int> other = partner.is_string() ? Find(partner.get<std::string>()) : std::nullopt;
             if (other) mask |= 1u << *other;
-            else engine.log().Error("Physics layers: physics.meets." + name + ": " + partner.dump() + " is not a listed layer");
+            else
+                engine.log().Error("Physics layers: physics.meets." + name + ": " + partner.dump() +
+                                   " is not a listed layer");
         }
         // Both ways: the layer keeps only its partners, and every other layer drops it.
         for (int i = 0; i < kMaxLayers; ++i) {
@@ -51,4 +54,4 @@ const std::string& PhysicsLayers::NameOf(int layer) const {
     return layer >= 0 && std::size_t(layer) < names_.size() ? names_[std::size_t(layer)] : names_.front();
 }
 
-} // namespace furrow
+}  // namespace furrow

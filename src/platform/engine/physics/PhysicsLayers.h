@@ -35,4 +35,4 @@ private:
     std::array<std::uint32_t, kMaxLayers> masks_;
 };
 
-} // namespace furrow
+}  // namespace furrow

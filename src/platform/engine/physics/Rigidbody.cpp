@@ -7,10 +7,7 @@
 namespace furrow {
 
 Rigidbody::Rigidbody(const Rigidbody& other)
-    : Component(other),
-      isKinematic_(other.isKinematic_),
-      useGravity_(other.useGravity_),
-      mass_(other.mass_) {}
+    : Component(other), isKinematic_(other.isKinematic_), useGravity_(other.useGravity_), mass_(other.mass_) {}
 
 void Rigidbody::MovePosition(const Vector3& position) {
     hasMoveTarget_ = true;
@@ -20,7 +17,6 @@ void Rigidbody::MovePosition(const Vector3& position) {
 void Rigidbody::OnEnable() { engine().physics().Register(*this); }
 void Rigidbody::OnDisable() { engine().physics().Unregister(*this); }
 
-
 FURROW_REGISTER(Rigidbody, [](auto& t) {
     t.Property("mass", &Rigidbody::mass, &Rigidbody::SetMass);
     t.Property("isKinematic", &Rigidbody::isKinematic, &Rigidbody::SetKinematic);
@@ -28,4 +24,4 @@ FURROW_REGISTER(Rigidbody, [](auto& t) {
     t.Property("velocity", &Rigidbody::velocity, &Rigidbody::SetVelocity);
 });
 
-} // namespace furrow
+}  // namespace furrow

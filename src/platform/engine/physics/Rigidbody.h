@@ -50,4 +50,4 @@ private:
     Vector3 lastStepPosition_;  // where that step left it
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -17,7 +17,7 @@ int CellCoordinate(float v, float cellSize) {
     return c < kCellLimit ? int(c) : int(kCellLimit);
 }
 
-} // namespace
+}  // namespace
 
 SpatialHash::CellRange SpatialHash::CellsOf(const Bounds& b) const {
     CellRange r;
@@ -113,4 +113,4 @@ void SpatialHash::Rehash(std::size_t bucketCount) {
         }
 }
 
-} // namespace furrow
+}  // namespace furrow

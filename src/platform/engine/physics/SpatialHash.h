@@ -82,7 +82,7 @@ private:
     void Rehash(std::size_t bucketCount);
 
     float cellSize_;
-    std::vector<Entry> entries_;  // by id
+    std::vector<Entry> entries_;        // by id
     std::vector<std::uint32_t> heads_;  // first node of each bucket
     std::vector<Node> nodes_;
     std::uint32_t freeNodes_ = kNoNode;  // linked through Node::next
@@ -94,4 +94,4 @@ private:
     Bounds extent_ = Bounds::Empty();
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -13,10 +13,10 @@ void SphereCollider::SetRadius(float radius) {
 WorldShape SphereCollider::worldShape() const {
     const Transform& t = transform();
     const Vector3 scale = t.lossyScale();
-    return WorldShape::Sphere(t.TransformPoint(center()),
-                              radius_ * Mathf::Max(Mathf::Abs(scale.x), Mathf::Max(Mathf::Abs(scale.y), Mathf::Abs(scale.z))));
+    return WorldShape::Sphere(
+        t.TransformPoint(center()),
+        radius_ * Mathf::Max(Mathf::Abs(scale.x), Mathf::Max(Mathf::Abs(scale.y), Mathf::Abs(scale.z))));
 }
-
 
 FURROW_REGISTER(SphereCollider, [](auto& t) {
     t.Property("isTrigger", &SphereCollider::isTrigger, &SphereCollider::SetTrigger);
@@ -24,4 +24,4 @@ FURROW_REGISTER(SphereCollider, [](auto& t) {
     t.Property("radius", &SphereCollider::radius, &SphereCollider::SetRadius);
 });
 
-} // namespace furrow
+}  // namespace furrow

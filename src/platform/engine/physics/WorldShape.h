@@ -54,4 +54,4 @@ struct WorldShape {
     }
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -14,4 +14,4 @@ Expected<> ClickBinding::Invoke() const {
     return type->Call(*c, method, argument);
 }
 
-} // namespace furrow
+}  // namespace furrow

@@ -22,4 +22,4 @@ struct ClickBinding {
     Expected<> Invoke() const;
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -30,4 +30,4 @@ private:
     std::vector<std::pair<std::string, std::int64_t>> values_;
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -23,9 +23,7 @@ public:
     const ValueType& type() const { return *type_; }
     // The field inside `component`; empty when the component is not of the
     // type that declares the field.
-    FieldValue Of(Component& component) const {
-        return owns_(component) ? access_(component) : FieldValue();
-    }
+    FieldValue Of(Component& component) const { return owns_(component) ? access_(component) : FieldValue(); }
 
 private:
     std::string name_;
@@ -34,4 +32,4 @@ private:
     Access access_;
 };
 
-} // namespace furrow
+}  // namespace furrow

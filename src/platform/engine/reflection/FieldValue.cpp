@@ -6,12 +6,11 @@
 #include "platform/text/NumberParser.h"
 #include "platform/text/Quoted.h"
 
-#include <nlohmann/json.hpp>
-
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <nlohmann/json.hpp>
 
 namespace furrow {
 
@@ -20,7 +19,6 @@ using nlohmann::json;
 namespace {
 
 // --- small helpers ------------------------------------------------------------------
-
 
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -65,10 +63,22 @@ std::size_t FloatCount(ValueKind kind) {
 // The floats of a value in file order (a rotation as its Euler angles).
 std::array<float, 4> FloatsOf(ValueKind kind, const void* p) {
     switch (kind) {
-    case ValueKind::Vector2: { auto v = *static_cast<const Vector2*>(p); return {v.x, v.y, 0, 0}; }
-    case ValueKind::Vector3: { auto v = *static_cast<const Vector3*>(p); return {v.x, v.y, v.z, 0}; }
-    case ValueKind::Vector4: { auto v = *static_cast<const Vector4*>(p); return {v.x, v.y, v.z, v.w}; }
-    case ValueKind::Color: { auto c = *static_cast<const Color*>(p); return {c.r, c.g, c.b, c.a}; }
+    case ValueKind::Vector2: {
+        auto v = *static_cast<const Vector2*>(p);
+        return {v.x, v.y, 0, 0};
+    }
+    case ValueKind::Vector3: {
+        auto v = *static_cast<const Vector3*>(p);
+        return {v.x, v.y, v.z, 0};
+    }
+    case ValueKind::Vector4: {
+        auto v = *static_cast<const Vector4*>(p);
+        return {v.x, v.y, v.z, v.w};
+    }
+    case ValueKind::Color: {
+        auto c = *static_cast<const Color*>(p);
+        return {c.r, c.g, c.b, c.a};
+    }
     case ValueKind::Quaternion: {
         const Vector3 e = static_cast<const Quaternion*>(p)->eulerAngles();
         return {e.x, e.y, e.z, 0};
@@ -97,9 +107,7 @@ std::string CountText(ValueKind kind) {
 
 const EnumInfo* EnumNames(const ValueType& t) { return TypeRegistry::FindEnum(t.cppType); }
 
-bool IsInt32(std::int64_t v) {
-    return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
-}
+bool IsInt32(std::int64_t v) { return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max(); }
 
 // --- JSON -------------------------------------------------------------------------------
 
@@ -263,7 +271,8 @@ bool DecodeJson(const ValueType& t, void* out, const json& v, ReferenceResolver&
         if (out) t.listResize(out, v.size());
         for (std::size_t i = 0; i < v.size(); ++i)
             if (!DecodeJson(*t.element, out ? t.listAt(out, i) : nullptr, v[i], refs, error)) {
-                error = "[" + std::to_string(i) + "]" + (error.starts_with('[') || error.starts_with('.') ? "" : ": ") + error;
+                error = "[" + std::to_string(i) + "]" + (error.starts_with('[') || error.starts_with('.') ? "" : ": ") +
+                        error;
                 return false;
             }
         return true;
@@ -321,7 +330,8 @@ json EncodeJson(const ValueType& t, const void* in, const ReferenceIds& ids) {
     case ValueKind::List: {
         json a = json::array();
         void* list = const_cast<void*>(in);
-        for (std::size_t i = 0, n = t.listSize(in); i < n; ++i) a.push_back(EncodeJson(*t.element, t.listAt(list, i), ids));
+        for (std::size_t i = 0, n = t.listSize(in); i < n; ++i)
+            a.push_back(EncodeJson(*t.element, t.listAt(list, i), ids));
         return a;
     }
     }
@@ -369,7 +379,8 @@ std::string EncodeText(const ValueType& t, const void* in) {
     case ValueKind::List: {
         std::string text;
         void* list = const_cast<void*>(in);
-        for (std::size_t i = 0, n = t.listSize(in); i < n; ++i) text += (i ? ";" : "") + EncodeText(*t.element, t.listAt(list, i));
+        for (std::size_t i = 0, n = t.listSize(in); i < n; ++i)
+            text += (i ? ";" : "") + EncodeText(*t.element, t.listAt(list, i));
         return text;
     }
     }
@@ -479,7 +490,7 @@ bool DecodeText(const ValueType& t, void* out, std::string_view text, Engine& en
     return false;
 }
 
-} // namespace
+}  // namespace
 
 std::size_t FieldValue::size() const { return isList() ? type_->listSize(address_) : 0; }
 
@@ -546,4 +557,4 @@ Expected<> FieldValue::CheckJson(const ValueType& type, const json& value, Refer
     return {};
 }
 
-} // namespace furrow
+}  // namespace furrow

@@ -4,11 +4,10 @@
 #include "platform/engine/reflection/ValueType.h"
 #include "platform/text/Expected.h"
 
-#include <nlohmann/json_fwd.hpp>
-
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -82,4 +81,4 @@ private:
     std::function<void(const void*)> store_;
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -12,4 +12,4 @@ enum class ArgumentKind { None, Int, String };
 
 inline ArgumentKind KindOf(const MethodArgument& argument) { return ArgumentKind(argument.index()); }
 
-} // namespace furrow
+}  // namespace furrow

@@ -30,4 +30,4 @@ private:
     Call call_;
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -37,4 +37,4 @@ bool ObjectIdResolver::Resolve(std::int64_t id, std::string_view component, cons
     return false;
 }
 
-} // namespace furrow
+}  // namespace furrow

@@ -22,4 +22,4 @@ private:
     std::unordered_map<std::int64_t, GameObject*> objects_;
 };
 
-} // namespace furrow
+}  // namespace furrow

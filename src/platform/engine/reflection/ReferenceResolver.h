@@ -28,4 +28,4 @@ public:
 // outside what is being written (the reference is then written as null).
 using ReferenceIds = std::function<std::optional<std::int64_t>(const GameObject&)>;
 
-} // namespace furrow
+}  // namespace furrow

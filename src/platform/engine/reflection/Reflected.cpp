@@ -22,7 +22,7 @@ void Remap(const FieldValue& value, const CloneMap& copies) {
     }
 }
 
-} // namespace
+}  // namespace
 
 std::function<void()> CallByName(Component& c, const std::string& name) {
     const TypeInfo* type = TypeRegistry::Of(c);
@@ -45,4 +45,4 @@ void RemapClonedReferences(const CloneMap& copies) {
     }
 }
 
-} // namespace furrow
+}  // namespace furrow

@@ -37,8 +37,7 @@ public:
 
     // A field of any reflectable type (see ValueType.h), declared in T or a base.
     template <class V, class B>
-        requires std::is_base_of_v<B, T>
-    TypeBuilder& Field(std::string name, V B::*member) {
+    requires std::is_base_of_v<B, T> TypeBuilder& Field(std::string name, V B::*member) {
         const ValueType& type = ValueTypeOf<V>();
         info_->AddField(FieldInfo(std::move(name), type, &IsInstance, [member, &type](Component& c) {
             return FieldValue(type, &(static_cast<T&>(c).*member));
@@ -50,8 +49,7 @@ public:
     // "orbitSettings.distance": t.Field("orbitSettings.distance",
     // &Cam::orbitSettings, &CameraOrbitSettings::distance).
     template <class R, class V, class B>
-        requires std::is_base_of_v<B, T>
-    TypeBuilder& Field(std::string name, R B::*record, V R::*member) {
+    requires std::is_base_of_v<B, T> TypeBuilder& Field(std::string name, R B::*record, V R::*member) {
         const ValueType& type = ValueTypeOf<V>();
         info_->AddField(FieldInfo(std::move(name), type, &IsInstance, [record, member, &type](Component& c) {
             return FieldValue(type, &((static_cast<T&>(c).*record).*member));
@@ -62,8 +60,8 @@ public:
     // A value read through `getter` and written through `setter`, declared in
     // T or a base. Scene files and scripts see it as a field of that type.
     template <class B, class G, class S>
-        requires std::is_base_of_v<B, T>
-    TypeBuilder& Property(std::string name, G (B::*getter)() const, void (B::*setter)(S)) {
+    requires std::is_base_of_v<B, T> TypeBuilder& Property(std::string name, G (B::*getter)() const,
+                                                           void (B::*setter)(S)) {
         using V = std::remove_cvref_t<G>;
         static_assert(std::is_same_v<V, std::remove_cvref_t<S>>, "the getter and setter take the same type");
         static_assert(!detail::ListTraits<V>::value, "a list is a plain field: its elements are written in place");
@@ -78,18 +76,15 @@ public:
 
     // void(), void(int) or void(std::string / const std::string&); results are ignored.
     template <class B, class R>
-        requires std::is_base_of_v<B, T>
-    TypeBuilder& Method(std::string name, R (B::*method)()) {
+    requires std::is_base_of_v<B, T> TypeBuilder& Method(std::string name, R (B::*method)()) {
         return Add(std::move(name), ArgumentKind::None, [method](T& t, const MethodArgument&) { (t.*method)(); });
     }
     template <class B, class R>
-        requires std::is_base_of_v<B, T>
-    TypeBuilder& Method(std::string name, R (B::*method)() const) {
+    requires std::is_base_of_v<B, T> TypeBuilder& Method(std::string name, R (B::*method)() const) {
         return Add(std::move(name), ArgumentKind::None, [method](T& t, const MethodArgument&) { (t.*method)(); });
     }
     template <class B, class R, class A>
-        requires std::is_base_of_v<B, T>
-    TypeBuilder& Method(std::string name, R (B::*method)(A)) {
+    requires std::is_base_of_v<B, T> TypeBuilder& Method(std::string name, R (B::*method)(A)) {
         using Arg = std::remove_cvref_t<A>;
         static_assert(std::is_same_v<Arg, int> || std::is_same_v<Arg, std::string>,
                       "methods called by name take nothing, an int or a string");
@@ -104,8 +99,7 @@ public:
     // Inherits the fields and methods of a registered base component type
     // (FURROW_REGISTER_DERIVED calls this).
     template <class B>
-        requires(std::is_base_of_v<B, T> && !std::is_same_v<B, T>)
-    TypeBuilder& Base() {
+    requires(std::is_base_of_v<B, T> && !std::is_same_v<B, T>) TypeBuilder& Base() {
         info_->SetBase(B::kTypeName);
         return *this;
     }
@@ -117,14 +111,12 @@ private:
     static TypeInfo::Factory Factory() {
         if constexpr (std::is_default_constructible_v<T>)
             return [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
-        else
-            return nullptr;
+        else return nullptr;
     }
     template <class F>
     TypeBuilder& Add(std::string name, ArgumentKind kind, F call) {
-        info_->AddMethod(MethodInfo(std::move(name), kind, [call](Component& c, const MethodArgument& a) {
-            call(static_cast<T&>(c), a);
-        }));
+        info_->AddMethod(MethodInfo(std::move(name), kind,
+                                    [call](Component& c, const MethodArgument& a) { call(static_cast<T&>(c), a); }));
         return *this;
     }
 
@@ -154,22 +146,30 @@ struct EnumRegistrar {
     }
 };
 
-} // namespace furrow
+}  // namespace furrow
 
 #define FURROW_REFLECTION_JOIN2(a, b) a##b
 #define FURROW_REFLECTION_JOIN(a, b) FURROW_REFLECTION_JOIN2(a, b)
 
 // Registers component type `Type` (which starts with FURROW_COMPONENT) with the
 // fields and methods that the function given after it declares.
-#define FURROW_REGISTER(Type, ...)                   \
-    [[maybe_unused]] static const ::furrow::TypeRegistrar<Type> FURROW_REFLECTION_JOIN(furrowRegistrar_, __LINE__){__VA_ARGS__}
+#define FURROW_REGISTER(Type, ...)                                                                                   \
+    [[maybe_unused]] static const ::furrow::TypeRegistrar<Type> FURROW_REFLECTION_JOIN(furrowRegistrar_, __LINE__) { \
+        __VA_ARGS__                                                                                                  \
+    }
 
 // The same for a type that inherits the fields and methods of the registered
 // component type `Base`.
-#define FURROW_REGISTER_DERIVED(Type, Base, ...)      \
-    [[maybe_unused]] static const ::furrow::TypeRegistrar<Type, Base> FURROW_REFLECTION_JOIN(furrowRegistrar_, __LINE__){__VA_ARGS__}
+#define FURROW_REGISTER_DERIVED(Type, Base, ...)                                                               \
+    [[maybe_unused]] static const ::furrow::TypeRegistrar<Type, Base> FURROW_REFLECTION_JOIN(furrowRegistrar_, \
+                                                                                             __LINE__) {       \
+        __VA_ARGS__                                                                                            \
+    }
 
 // Registers the names of an enum's values:
 //   FURROW_REGISTER_ENUM(Mode, {"Off", Mode::Off}, {"On", Mode::On});
-#define FURROW_REGISTER_ENUM(Enum, ...)              \
-    [[maybe_unused]] static const ::furrow::EnumRegistrar<Enum> FURROW_REFLECTION_JOIN(furrowEnumRegistrar_, __LINE__){__VA_ARGS__}
+#define FURROW_REGISTER_ENUM(Enum, ...)                                                                      \
+    [[maybe_unused]] static const ::furrow::EnumRegistrar<Enum> FURROW_REFLECTION_JOIN(furrowEnumRegistrar_, \
+                                                                                       __LINE__) {           \
+        __VA_ARGS__                                                                                          \
+    }

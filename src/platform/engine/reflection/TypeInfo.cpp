@@ -70,15 +70,17 @@ std::optional<MethodArgument> Convert(const MethodArgument& given, ArgumentKind 
     if (wanted == ArgumentKind::String && KindOf(given) == ArgumentKind::Int)
         return MethodArgument(std::to_string(std::get<int>(given)));
     if (wanted == ArgumentKind::Int && KindOf(given) == ArgumentKind::String) {
-        if (const std::optional<int> value = ParseNumber<int>(std::get<std::string>(given))) return MethodArgument(*value);
+        if (const std::optional<int> value = ParseNumber<int>(std::get<std::string>(given)))
+            return MethodArgument(*value);
     }
     return std::nullopt;
 }
 
-} // namespace
+}  // namespace
 
 Expected<> TypeInfo::Call(Component& component, std::string_view method, const MethodArgument& argument) const {
-    if (!IsInstance(component)) return Fail(std::string("the component is a ") + component.TypeName() + ", not a " + name_);
+    if (!IsInstance(component))
+        return Fail(std::string("the component is a ") + component.TypeName() + ", not a " + name_);
     const MethodInfo* m = PickMethod(method, KindOf(argument));
     if (!m) return Fail(name_ + " has no method " + std::string(method));
     const std::optional<MethodArgument> converted = Convert(argument, m->argument());
@@ -93,4 +95,4 @@ Expected<> TypeInfo::Call(Component& component, std::string_view method, const M
     }
 }
 
-} // namespace furrow
+}  // namespace furrow

@@ -64,4 +64,4 @@ private:
     std::vector<MethodInfo> methods_;
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -23,7 +23,7 @@ Tables& tables() {
     return t;
 }
 
-} // namespace
+}  // namespace
 
 const TypeInfo* TypeRegistry::Find(std::string_view typeName) {
     const auto& types = tables().types;
@@ -71,4 +71,4 @@ void TypeRegistry::AddEnum(std::type_index enumType, EnumInfo names) {
         std::fprintf(stderr, "An enum is registered twice; the second registration is ignored\n");
 }
 
-} // namespace furrow
+}  // namespace furrow

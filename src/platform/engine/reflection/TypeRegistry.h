@@ -35,4 +35,4 @@ public:
     static void AddEnum(std::type_index enumType, EnumInfo names);
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -20,9 +20,20 @@
 namespace furrow {
 
 enum class ValueKind {
-    Int, Float, Bool, String, Enum,
-    Vector2, Vector3, Vector4, Color, Quaternion,
-    ObjectRef, ComponentRef, ClickBinding, List
+    Int,
+    Float,
+    Bool,
+    String,
+    Enum,
+    Vector2,
+    Vector3,
+    Vector4,
+    Color,
+    Quaternion,
+    ObjectRef,
+    ComponentRef,
+    ClickBinding,
+    List
 };
 
 // Type-erased description of a reflectable value type: enough to read and
@@ -57,11 +68,20 @@ const ValueType& ValueTypeOf();
 
 namespace detail {
 
-template <class V> struct RefTraits : std::false_type {};
-template <class T> struct RefTraits<Ref<T>> : std::true_type { using Target = T; };
-template <class V> struct ListTraits : std::false_type {};
-template <class E> struct ListTraits<std::vector<E>> : std::true_type { using Element = E; };
-template <class V> inline constexpr bool kUnsupported = false;
+template <class V>
+struct RefTraits : std::false_type {};
+template <class T>
+struct RefTraits<Ref<T>> : std::true_type {
+    using Target = T;
+};
+template <class V>
+struct ListTraits : std::false_type {};
+template <class E>
+struct ListTraits<std::vector<E>> : std::true_type {
+    using Element = E;
+};
+template <class V>
+inline constexpr bool kUnsupported = false;
 
 template <class T>
 const char* RefTargetName() {
@@ -120,7 +140,7 @@ ValueType MakeValueType() {
     }
 }
 
-} // namespace detail
+}  // namespace detail
 
 template <class V>
 const ValueType& ValueTypeOf() {
@@ -128,4 +148,4 @@ const ValueType& ValueTypeOf() {
     return type;
 }
 
-} // namespace furrow
+}  // namespace furrow

@@ -4,10 +4,9 @@
 #include "platform/engine/scene/PrefabLibrary.h"
 #include "platform/engine/scene/SceneLoader.h"
 
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 namespace furrow {
 
@@ -47,4 +46,4 @@ bool LoadBuildList(Engine& engine, const std::string& dataDir) {
     return true;
 }
 
-} // namespace furrow
+}  // namespace furrow

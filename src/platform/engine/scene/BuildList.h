@@ -16,4 +16,4 @@ bool LoadBuildList(Engine& engine, const std::string& dataDir);
 // DATA/scenes/NAME.json: the file of a scene of the build list.
 std::string SceneFilePath(const std::string& dataDir, const std::string& name);
 
-} // namespace furrow
+}  // namespace furrow

@@ -70,4 +70,4 @@ GameObject* PrefabLibrary::Instantiate(std::string_view name, const Vector3& pos
     return copy;
 }
 
-} // namespace furrow
+}  // namespace furrow

@@ -45,4 +45,4 @@ private:
     Table scene_;
 };
 
-} // namespace furrow
+}  // namespace furrow

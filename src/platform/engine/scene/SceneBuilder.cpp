@@ -1,9 +1,9 @@
 #include "platform/engine/scene/SceneBuilder.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/physics/PhysicsLayers.h"
 #include "platform/engine/reflection/ObjectIdResolver.h"
 #include "platform/engine/reflection/TypeRegistry.h"
-#include "platform/engine/physics/PhysicsLayers.h"
 #include "platform/engine/scene/PrefabLibrary.h"
 
 #include <algorithm>
@@ -29,8 +29,9 @@ void ApplyOverrides(Engine& engine, GameObject& go, const ObjectDescription& o) 
     if (o.tag) go.SetTag(*o.tag);
     if (o.layer) {
         if (std::optional<int> layer = engine.Service<PhysicsLayers>().Find(*o.layer)) go.SetLayer(*layer);
-        else engine.log().Error("Scene build: " + go.name() + ": layer \"" + *o.layer +
-                                "\" is not one of physics.layers; it stays on Default");
+        else
+            engine.log().Error("Scene build: " + go.name() + ": layer \"" + *o.layer +
+                               "\" is not one of physics.layers; it stays on Default");
     }
     if (o.active) go.SetActive(*o.active);
     Transform& t = go.transform();
@@ -57,15 +58,15 @@ GameObject* PartOf(GameObject& root, const std::string& path) {
 
 // Objects first (so every id has its object), then parents, then fields.
 void BuildObjects(Engine& engine, SceneBuilder& builder, const PrefabLibrary& prefabs,
-                         const std::vector<const ObjectDescription*>& objects, Transform* rootParent,
-                         ObjectIdResolver& ids, std::vector<Built>& built, std::vector<PendingFields>& fields) {
+                  const std::vector<const ObjectDescription*>& objects, Transform* rootParent, ObjectIdResolver& ids,
+                  std::vector<Built>& built, std::vector<PendingFields>& fields) {
     for (const ObjectDescription* o : objects) {
         GameObject* go = nullptr;
         if (!o->prefab.empty()) {
             const PrefabDescription* prefab = prefabs.Find(o->prefab);
             if (!prefab) {
-                engine.log().Error("Scene build: prefab \"" + o->prefab + "\" is gone; object " + std::to_string(o->id) +
-                                   " is skipped");
+                engine.log().Error("Scene build: prefab \"" + o->prefab + "\" is gone; object " +
+                                   std::to_string(o->id) + " is skipped");
                 continue;
             }
             go = &builder.BuildPrefab(*prefab, rootParent);
@@ -76,8 +77,9 @@ void BuildObjects(Engine& engine, SceneBuilder& builder, const PrefabLibrary& pr
                 if (GameObject* part = PartOf(*go, set.object))
                     target = TypeRegistry::FindComponent(*part, set.component.type->name());
                 if (target) fields.push_back({target, &set.component});
-                else engine.log().Error("Scene build: " + go->name() + ": no " + set.component.type->name() + " at \"" +
-                                        set.object + "\" to set");
+                else
+                    engine.log().Error("Scene build: " + go->name() + ": no " + set.component.type->name() + " at \"" +
+                                       set.object + "\" to set");
             }
         } else {
             go = &engine.CreateObject(o->name.value_or("GameObject"), rootParent);
@@ -124,7 +126,7 @@ std::vector<std::size_t> ParentingOrder(const std::vector<Built>& built) {
 }
 
 void LinkAndFill(Engine& engine, const std::vector<Built>& built, ObjectIdResolver& ids,
-                        const std::vector<PendingFields>& fields) {
+                 const std::vector<PendingFields>& fields) {
     for (std::size_t i : ParentingOrder(built))
         if (const Built& b = built[i]; b.description->parent)
             if (GameObject* parent = ids.Find(*b.description->parent))
@@ -139,7 +141,7 @@ void LinkAndFill(Engine& engine, const std::vector<Built>& built, ObjectIdResolv
         }
 }
 
-} // namespace
+}  // namespace
 
 GameObject& SceneBuilder::BuildPrefab(const PrefabDescription& prefab, Transform* parent) {
     std::vector<const ObjectDescription*> objects;
@@ -186,4 +188,4 @@ void SceneBuilder::BuildScene(const SceneDescription& scene) {
         if (GameObject* parent = ids.Find(parentId)) copy->transform().SetParent(&parent->transform(), false);
 }
 
-} // namespace furrow
+}  // namespace furrow

@@ -25,4 +25,4 @@ private:
     const PrefabLibrary& prefabs_;
 };
 
-} // namespace furrow
+}  // namespace furrow

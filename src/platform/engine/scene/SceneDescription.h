@@ -2,11 +2,10 @@
 
 #include "platform/engine/math/Vector3.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <utility>
@@ -83,4 +82,4 @@ struct SceneDescription {
     std::map<std::string, std::shared_ptr<const PrefabDescription>> prefabs;
 };
 
-} // namespace furrow
+}  // namespace furrow

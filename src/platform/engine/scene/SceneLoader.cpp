@@ -23,7 +23,7 @@ std::optional<ScenePopulate> Populate(Engine& engine, std::optional<SceneDescrip
     });
 }
 
-} // namespace
+}  // namespace
 
 std::optional<ScenePopulate> PrepareSceneFile(Engine& engine, const std::string& path) {
     std::vector<std::string> errors;
@@ -37,4 +37,4 @@ std::optional<ScenePopulate> PrepareSceneText(Engine& engine, std::string_view t
     return Populate(engine, std::move(scene), errors);
 }
 
-} // namespace furrow
+}  // namespace furrow

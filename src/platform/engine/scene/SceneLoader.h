@@ -16,4 +16,4 @@ class Engine;
 std::optional<ScenePopulate> PrepareSceneFile(Engine& engine, const std::string& path);
 std::optional<ScenePopulate> PrepareSceneText(Engine& engine, std::string_view text, const std::string& file);
 
-} // namespace furrow
+}  // namespace furrow

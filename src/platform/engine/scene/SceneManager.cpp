@@ -84,4 +84,4 @@ bool SceneManager::Perform(int buildIndex) {
     return true;
 }
 
-} // namespace furrow
+}  // namespace furrow

@@ -66,4 +66,4 @@ private:
     SceneInfo active_;
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -10,7 +10,6 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <algorithm>
 #include <fstream>
 #include <initializer_list>
 #include <sstream>
@@ -135,15 +134,18 @@ public:
     }
 
     std::optional<std::string> String(const json& j, const std::string& path, const char* key) {
-        const json* v = Member(j, path, key, [](const json& x) { return x.is_string(); }, "a text");
+        const json* v = Member(
+            j, path, key, [](const json& x) { return x.is_string(); }, "a text");
         return v ? std::optional(v->get<std::string>()) : std::nullopt;
     }
     std::optional<bool> Bool(const json& j, const std::string& path, const char* key) {
-        const json* v = Member(j, path, key, [](const json& x) { return x.is_boolean(); }, "true or false");
+        const json* v = Member(
+            j, path, key, [](const json& x) { return x.is_boolean(); }, "true or false");
         return v ? std::optional(v->get<bool>()) : std::nullopt;
     }
     std::optional<std::int64_t> Id(const json& j, const std::string& path, const char* key) {
-        const json* v = Member(j, path, key, [](const json& x) { return x.is_number_integer(); }, "an integer id");
+        const json* v = Member(
+            j, path, key, [](const json& x) { return x.is_number_integer(); }, "an integer id");
         return v ? std::optional(v->get<std::int64_t>()) : std::nullopt;
     }
     // N numbers in an array, each within float range.
@@ -175,15 +177,17 @@ public:
     // --- objects -----------------------------------------------------------------
 
     std::optional<ObjectDescription> ReadObject(const json& j, const std::string& path, bool inPrefab,
-                                            const SceneReader::PrefabLookup& prefabs) {
+                                                const SceneReader::PrefabLookup& prefabs) {
         if (!j.is_object()) {
             Error(path, "expected an object, " + Got(j));
             return std::nullopt;
         }
         const std::size_t before = errors_.size();
         if (inPrefab) OnlyKeys(j, path, {"id", "name", "tag", "layer", "active", "parent", "transform", "components"});
-        else OnlyKeys(j, path,
-                      {"id", "name", "tag", "layer", "active", "persistent", "parent", "transform", "components", "prefab", "set", "parts"});
+        else
+            OnlyKeys(j, path,
+                     {"id", "name", "tag", "layer", "active", "persistent", "parent", "transform", "components",
+                      "prefab", "set", "parts"});
         ObjectDescription o;
         if (auto id = Id(j, path, "id")) o.id = *id;
         else if (!j.contains("id")) Error(Key(path, "id"), "missing");
@@ -205,7 +209,8 @@ public:
             for (const char* key : {"set", "parts"})
                 if (j.contains(key)) Error(Key(path, key), "only an instance of a prefab takes settings for its parts");
         }
-        if (const json* t = Member(j, path, "transform", [](const json& x) { return x.is_object(); }, "an object")) {
+        if (const json* t = Member(
+                j, path, "transform", [](const json& x) { return x.is_object(); }, "an object")) {
             const std::string tp = Key(path, "transform");
             OnlyKeys(*t, tp, {"position", "rotation", "scale"});
             o.position = Vector(*t, tp, "position");
@@ -213,7 +218,8 @@ public:
             o.scale = Vector(*t, tp, "scale");
         }
         if (o.prefab.empty()) DropDefaults(o);
-        if (const json* list = Member(j, path, "components", [](const json& x) { return x.is_array(); }, "an array")) {
+        if (const json* list = Member(
+                j, path, "components", [](const json& x) { return x.is_array(); }, "an array")) {
             const std::string cp = Key(path, "components");
             for (std::size_t i = 0; i < list->size(); ++i)
                 if (auto c = ReadComponent((*list)[i], At(cp, i))) o.components.push_back(std::move(*c));
@@ -225,7 +231,8 @@ public:
     // "set": [{"object": "Hitch/Arm", "type": "tractorScript", "fields": {...}}]: fields of
     // components the prefab already has, on the root or a part named by its path.
     void ReadOverrides(const json& j, const std::string& path, const PrefabDescription& prefab, ObjectDescription& o) {
-        const json* list = Member(j, path, "set", [](const json& x) { return x.is_array(); }, "an array");
+        const json* list = Member(
+            j, path, "set", [](const json& x) { return x.is_array(); }, "an array");
         if (!list) return;
         const std::string sp = Key(path, "set");
         for (std::size_t i = 0; i < list->size(); ++i) {
@@ -254,7 +261,8 @@ public:
 
     // "parts": {"Hitch": 56}: scene ids for parts of the copy.
     void ReadPartIds(const json& j, const std::string& path, const PrefabDescription& prefab, ObjectDescription& o) {
-        const json* parts = Member(j, path, "parts", [](const json& x) { return x.is_object(); }, "an object");
+        const json* parts = Member(
+            j, path, "parts", [](const json& x) { return x.is_object(); }, "an object");
         if (!parts) return;
         const std::string pp = Key(path, "parts");
         for (const auto& [part, id] : parts->items()) {
@@ -312,7 +320,8 @@ public:
         }
         if (!c.type->creatable()) Error(Key(path, "type"), *typeName + " cannot be created from a file");
         c.enabled = Bool(j, path, "enabled").value_or(true);
-        if (const json* fields = Member(j, path, "fields", [](const json& x) { return x.is_object(); }, "an object")) {
+        if (const json* fields = Member(
+                j, path, "fields", [](const json& x) { return x.is_object(); }, "an object")) {
             const std::string fp = Key(path, "fields");
             for (const auto& [name, value] : fields->items()) {
                 const FieldInfo* field = c.type->FindField(name);
@@ -324,7 +333,8 @@ public:
         return c;
     }
 
-    std::optional<GridDescription> ReadGrid(const json& j, const std::string& path, const SceneReader::PrefabLookup& prefabs) {
+    std::optional<GridDescription> ReadGrid(const json& j, const std::string& path,
+                                            const SceneReader::PrefabLookup& prefabs) {
         if (!j.is_object()) {
             Error(path, "expected an object, " + Got(j));
             return std::nullopt;
@@ -382,7 +392,7 @@ public:
     // Dangling parents, then loops. Each object is walked once: a walk stops at
     // an object already settled, so a long chain costs its length, not its square.
     void CheckParents(const std::vector<std::pair<const ObjectDescription*, std::string>>& objects,
-                 const DescriptionResolver& refs) {
+                      const DescriptionResolver& refs) {
         enum class Mark : unsigned char { Unseen, OnWalk, Settled };
         std::unordered_map<const ObjectDescription*, std::size_t> order;
         for (std::size_t i = 0; i < objects.size(); ++i) order.emplace(objects[i].first, i);
@@ -411,7 +421,7 @@ public:
     }
 
     void CheckFields(const std::vector<std::pair<const ObjectDescription*, std::string>>& objects,
-                DescriptionResolver& refs) {
+                     DescriptionResolver& refs) {
         for (const auto& [o, path] : objects) {
             for (std::size_t i = 0; i < o->components.size(); ++i)
                 CheckComponentFields(o->components[i], At(Key(path, "components"), i), refs);
@@ -440,8 +450,8 @@ public:
             return std::nullopt;
         }
         OnlyKeys(j, path, {"objects"});
-        const json* list = Member(j, path, "objects", [](const json& x) { return x.is_array() && !x.empty(); },
-                                  "a non-empty array");
+        const json* list = Member(
+            j, path, "objects", [](const json& x) { return x.is_array() && !x.empty(); }, "a non-empty array");
         if (!list) {
             if (!j.contains("objects")) Error(Key(path, "objects"), "missing");
             return std::nullopt;
@@ -449,7 +459,8 @@ public:
         const SceneReader::PrefabLookup none = [](std::string_view) -> const PrefabDescription* { return nullptr; };
         const std::string op = Key(path, "objects");
         for (std::size_t i = 0; i < list->size(); ++i)
-            if (auto o = ReadObject((*list)[i], At(op, i), /*inPrefab=*/true, none)) prefab.objects.push_back(std::move(*o));
+            if (auto o = ReadObject((*list)[i], At(op, i), /*inPrefab=*/true, none))
+                prefab.objects.push_back(std::move(*o));
         if (errors_.size() != before) return std::nullopt;
 
         std::vector<std::pair<const ObjectDescription*, std::string>> objects;
@@ -472,7 +483,8 @@ public:
         }
         OnlyKeys(root, "", {"objects", "prefabs"});
         SceneDescription scene;
-        if (const json* prefabs = Member(root, "", "prefabs", [](const json& x) { return x.is_object(); }, "an object"))
+        if (const json* prefabs = Member(
+                root, "", "prefabs", [](const json& x) { return x.is_object(); }, "an object"))
             for (const auto& [name, value] : prefabs->items())
                 if (auto p = ReadPrefab(value, Key("prefabs", name), name))
                     scene.prefabs[name] = std::make_shared<const PrefabDescription>(std::move(*p));
@@ -483,7 +495,8 @@ public:
             return library ? library(name) : nullptr;
         };
 
-        const json* list = Member(root, "", "objects", [](const json& x) { return x.is_array(); }, "an array");
+        const json* list = Member(
+            root, "", "objects", [](const json& x) { return x.is_array(); }, "an array");
         if (!list) {
             if (!root.contains("objects")) Error("objects", "missing");
             return std::nullopt;
@@ -493,7 +506,8 @@ public:
             const std::string path = At("objects", i);
             if (entry.is_object() && entry.contains("grid")) {
                 OnlyKeys(entry, path, {"grid"});
-                if (auto g = ReadGrid(entry["grid"], Key(path, "grid"), lookup)) scene.entries.emplace_back(std::move(*g));
+                if (auto g = ReadGrid(entry["grid"], Key(path, "grid"), lookup))
+                    scene.entries.emplace_back(std::move(*g));
             } else if (auto o = ReadObject(entry, path, /*inPrefab=*/false, lookup)) {
                 scene.entries.emplace_back(std::move(*o));
             }
@@ -535,7 +549,7 @@ std::optional<std::string> ReadText(const std::string& path, std::string& error)
     return text.str();
 }
 
-} // namespace
+}  // namespace
 
 std::optional<SceneDescription> SceneReader::Read(std::string_view text, const std::string& file,
                                                   const PrefabLookup& library, std::vector<std::string>& errors) {
@@ -574,4 +588,4 @@ std::optional<PrefabDescription> SceneReader::ReadPrefab(std::string_view text, 
     return std::nullopt;
 }
 
-} // namespace furrow
+}  // namespace furrow

@@ -48,4 +48,4 @@ public:
     static constexpr std::int64_t kMaxGridObjects = 1'000'000;
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -63,7 +63,7 @@ json WriteGrid(const GridDescription& g) {
     return {{"grid", std::move(grid)}};
 }
 
-} // namespace
+}  // namespace
 
 json SceneWriter::Write(const PrefabDescription& prefab) {
     json objects = json::array();
@@ -79,9 +79,10 @@ json SceneWriter::Write(const SceneDescription& scene) {
     }
     json& objects = j["objects"] = json::array();
     for (const auto& entry : scene.entries)
-        objects.push_back(std::holds_alternative<ObjectDescription>(entry) ? WriteObject(std::get<ObjectDescription>(entry))
-                                                                          : WriteGrid(std::get<GridDescription>(entry)));
+        objects.push_back(std::holds_alternative<ObjectDescription>(entry)
+                              ? WriteObject(std::get<ObjectDescription>(entry))
+                              : WriteGrid(std::get<GridDescription>(entry)));
     return j;
 }
 
-} // namespace furrow
+}  // namespace furrow

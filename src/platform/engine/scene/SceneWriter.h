@@ -14,4 +14,4 @@ public:
     static nlohmann::json Write(const PrefabDescription& prefab);
 };
 
-} // namespace furrow
+}  // namespace furrow

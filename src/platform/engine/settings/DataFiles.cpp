@@ -41,7 +41,7 @@ private:
     struct Level {
         std::string segment;  // how the parent names this container
         bool array = false;
-        std::size_t next = 0; // index of the next element of an array
+        std::size_t next = 0;  // index of the next element of an array
     };
 
     std::string Segment() {
@@ -76,7 +76,7 @@ private:
     std::string key_;
 };
 
-} // namespace
+}  // namespace
 
 std::optional<std::string> FindTooDeepNesting(std::string_view text) {
     NestingWatch watch;
@@ -119,4 +119,4 @@ Expected<nlohmann::json> ParseJsonObject(std::string_view text) {
     return document;
 }
 
-} // namespace furrow
+}  // namespace furrow

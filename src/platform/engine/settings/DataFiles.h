@@ -3,7 +3,6 @@
 #include "platform/text/Expected.h"
 
 #include <nlohmann/json.hpp>
-
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,4 +26,4 @@ inline constexpr std::size_t kMaxJsonNesting = 256;
 // the text is malformed (the parse names that fault). Never recurses.
 std::optional<std::string> FindTooDeepNesting(std::string_view text);
 
-} // namespace furrow
+}  // namespace furrow

@@ -35,7 +35,7 @@ void Merge(nlohmann::json& into, const nlohmann::json& from) {
     }
 }
 
-} // namespace
+}  // namespace
 
 Settings::Settings(Engine& engine) : log_(engine.log()) {}
 
@@ -108,13 +108,15 @@ void Settings::ReportIgnored(const std::string& key, const nlohmann::json& value
 }
 
 namespace {
-std::string DefaultOf(const std::string& fallback) { return fallback.empty() ? "no value" : "the default " + Quoted(fallback); }
+std::string DefaultOf(const std::string& fallback) {
+    return fallback.empty() ? "no value" : "the default " + Quoted(fallback);
+}
 std::string DefaultOf(double fallback) {
     std::ostringstream text;
     text << fallback;
     return "the default " + text.str();
 }
-} // namespace
+}  // namespace
 
 std::string Settings::GetString(const std::string& key, const std::string& fallback) const {
     const nlohmann::json* value = Find(key);
@@ -144,8 +146,7 @@ int Settings::GetInt(const std::string& key, int fallback, int min, int max) con
     const bool bounded = min != std::numeric_limits<int>::min() || max != std::numeric_limits<int>::max();
     if ((whole && *whole > max) || max != std::numeric_limits<int>::max())
         wanted += " from " + std::to_string(min) + " to " + std::to_string(max);
-    else if (bounded)
-        wanted += " from " + std::to_string(min) + " up";
+    else if (bounded) wanted += " from " + std::to_string(min) + " up";
     ReportIgnored(key, *value, wanted, DefaultOf(double(fallback)));
     return fallback;
 }
@@ -155,7 +156,8 @@ float Settings::GetFloat(const std::string& key, float fallback) const {
     if (!value) return fallback;
     if (value->is_number()) return value->get<float>();
     if (value->is_string())
-        if (const std::optional<float> parsed = ParseNumber<float>(value->get_ref<const std::string&>())) return *parsed;
+        if (const std::optional<float> parsed = ParseNumber<float>(value->get_ref<const std::string&>()))
+            return *parsed;
     ReportIgnored(key, *value, "a number", DefaultOf(double(fallback)));
     return fallback;
 }
@@ -183,4 +185,4 @@ std::vector<std::string> Settings::GetStringList(const std::string& key) const {
     return list;
 }
 
-} // namespace furrow
+}  // namespace furrow

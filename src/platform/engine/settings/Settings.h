@@ -1,8 +1,7 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <string_view>
@@ -63,4 +62,4 @@ private:
     mutable std::set<std::string> reported_;
 };
 
-} // namespace furrow
+}  // namespace furrow

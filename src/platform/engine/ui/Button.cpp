@@ -29,4 +29,4 @@ void Button::Describe(TypeBuilder<Button>& type) {
 
 FURROW_REGISTER(Button, &Button::Describe);
 
-} // namespace furrow
+}  // namespace furrow

@@ -38,4 +38,4 @@ private:
     std::vector<ClickBinding> onClick_;
 };
 
-} // namespace furrow
+}  // namespace furrow

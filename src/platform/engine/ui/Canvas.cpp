@@ -32,4 +32,4 @@ void Canvas::Describe(TypeBuilder<Canvas>& type) {
 
 FURROW_REGISTER(Canvas, &Canvas::Describe);
 
-} // namespace furrow
+}  // namespace furrow

@@ -34,4 +34,4 @@ private:
     int sortingOrder_ = 0;
 };
 
-} // namespace furrow
+}  // namespace furrow

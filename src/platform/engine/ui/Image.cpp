@@ -20,4 +20,4 @@ void Image::Describe(TypeBuilder<Image>& type) {
 
 FURROW_REGISTER(Image, &Image::Describe);
 
-} // namespace furrow
+}  // namespace furrow

@@ -33,4 +33,4 @@ private:
     Color color_ = Color::white();
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -10,7 +10,7 @@ namespace {
 Vector2 Mix(const Vector2& a, const Vector2& b, const Vector2& t) {
     return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y};
 }
-} // namespace
+}  // namespace
 
 Rect RectTransform::RectIn(const Rect& parent) const {
     const Vector2 origin{parent.x, parent.y};
@@ -45,4 +45,4 @@ FURROW_REGISTER(RectTransform, [](auto& t) {
     t.Field("sizeDelta", &RectTransform::sizeDelta);
 });
 
-} // namespace furrow
+}  // namespace furrow

@@ -33,4 +33,4 @@ private:
     Rect CanvasRect(const Vector2& canvasSize) const;
 };
 
-} // namespace furrow
+}  // namespace furrow

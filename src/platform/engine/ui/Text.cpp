@@ -12,4 +12,4 @@ void Text::Describe(TypeBuilder<Text>& type) {
 
 FURROW_REGISTER(Text, &Text::Describe);
 
-} // namespace furrow
+}  // namespace furrow

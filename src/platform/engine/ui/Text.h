@@ -29,4 +29,4 @@ private:
     Color color_ = Color::black();
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -1,12 +1,10 @@
-#include "platform/engine/reflection/MethodReceiver.h"
-
 #include "platform/engine/Engine.h"
 #include "platform/engine/animation/Animation.h"
 #include "platform/engine/animation/AnimationLibrary.h"
 #include "platform/engine/animation/Animator.h"
+#include "platform/engine/reflection/MethodReceiver.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace furrow {
@@ -40,8 +38,8 @@ protected:
     // An animator playing `clip` in its only state.
     Animator* PlayOnAnimator(std::shared_ptr<const AnimationClip> clip) {
         library.AddClip(clip);
-        library.AddController(std::make_shared<AnimatorController>(
-            AnimatorController{"single", {}, {{"Only", clip->name, {}, 1}}}));
+        library.AddController(
+            std::make_shared<AnimatorController>(AnimatorController{"single", {}, {{"Only", clip->name, {}, 1}}}));
         Animator* animator = object.AddComponent<Animator>();
         animator->SetController("single");
         return animator;
@@ -60,7 +58,7 @@ protected:
 TEST(AnimationClipKeys, KeysInterpolateLinearlyAndHoldAtTheEnds) {
     const std::vector<Vector3Key> keys = {{1, {0, 0, 0}}, {2, {10, 0, -4}}, {4, {10, 6, 0}}};
     const std::pair<float, Vector3> cases[] = {
-        {0, {0, 0, 0}},     {1, {0, 0, 0}}, {1.5f, {5, 0, -2}}, {2, {10, 0, -4}},
+        {0, {0, 0, 0}},   {1, {0, 0, 0}},  {1.5f, {5, 0, -2}}, {2, {10, 0, -4}},
         {3, {10, 3, -2}}, {4, {10, 6, 0}}, {9, {10, 6, 0}},
     };
     for (const auto& [t, value] : cases) EXPECT_EQ(AnimationClip::Evaluate(keys, t), value) << t;
@@ -84,8 +82,10 @@ TEST(AnimationClipKeys, SamplingPosesChildrenByPathAndSkipsMissingOnes) {
 TEST_F(AnimationTest, BoolParametersChooseThePoseClip) {
     library.AddClip(Pose("plough_down", {0, -1, 0}));
     library.AddClip(Pose("plough_up", {0, 0.5f, 0}));
-    library.AddController(std::make_shared<AnimatorController>(AnimatorController{
-        "plough", {{"PlowDown", false}}, {{"Down", "plough_down", {{"PlowDown", true}}, 1}, {"Up", "plough_up", {}, 1}}}));
+    library.AddController(std::make_shared<AnimatorController>(
+        AnimatorController{"plough",
+                           {{"PlowDown", false}},
+                           {{"Down", "plough_down", {{"PlowDown", true}}, 1}, {"Up", "plough_up", {}, 1}}}));
     Animator* animator = object.AddComponent<Animator>();
     animator->SetController("plough");
     object.SetActive(true);
@@ -270,7 +270,8 @@ TEST_F(AnimationTest, AFaultyEntryIsALineWithFileAndPathAndItsNeighboursStay) {
         EXPECT_EQ(lib.FindClip("a"), nullptr);
     }
     EXPECT_FALSE(library.LoadText("[1]", "x.json"));
-    EXPECT_EQ(engine.log().captured().back().text, "Animations: x.json: the top level is not a JSON object; file skipped");
+    EXPECT_EQ(engine.log().captured().back().text,
+              "Animations: x.json: the top level is not a JSON object; file skipped");
 }
 
 TEST_F(AnimationTest, AnUnknownControllerIsReportedOnce) {
@@ -285,5 +286,5 @@ TEST_F(AnimationTest, AnUnknownControllerIsReportedOnce) {
     EXPECT_EQ(reports, 1u);
 }
 
-} // namespace
-} // namespace furrow
+}  // namespace
+}  // namespace furrow

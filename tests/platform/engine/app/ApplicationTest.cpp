@@ -3,12 +3,11 @@
 #include "platform/engine/app/MachineInfo.h"
 #include "platform/engine/settings/Settings.h"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <thread>
 #include <unistd.h>
@@ -125,7 +124,8 @@ TEST_F(ApplicationTest, AMissingOpenerIsALogLineAndTheGameGoesOn) {
 
 TEST_F(ApplicationTest, PlatformNetworkAndMemoryFollowTheSettingsAndTheirOverrides) {
     EXPECT_EQ(app.platform(), RuntimePlatform::Linux);
-    ASSERT_TRUE(settings.LoadText(R"({"platform": "android", "network": "carrier", "systemMemoryMB": 3072})", "app.json"));
+    ASSERT_TRUE(
+        settings.LoadText(R"({"platform": "android", "network": "carrier", "systemMemoryMB": 3072})", "app.json"));
     EXPECT_EQ(app.platform(), RuntimePlatform::Android);
     EXPECT_EQ(app.internetReachability(), NetworkReachability::ReachableViaCarrierDataNetwork);
     EXPECT_EQ(app.systemMemorySize(), 3072);
@@ -182,5 +182,5 @@ TEST_F(ApplicationTest, QuitAsksTheEngineToStop) {
     EXPECT_TRUE(engine.quitRequested());
 }
 
-} // namespace
-} // namespace furrow
+}  // namespace
+}  // namespace furrow

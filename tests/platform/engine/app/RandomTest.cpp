@@ -2,7 +2,6 @@
 
 #include <array>
 #include <climits>
-
 #include <gtest/gtest.h>
 
 namespace furrow {

@@ -81,5 +81,5 @@ TEST_F(ServicesTest, RandomIsSeededFromTheSettingsAndReplays) {
     EXPECT_EQ(draws(random), draws(again));
 }
 
-} // namespace
-} // namespace furrow
+}  // namespace
+}  // namespace furrow

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace furrow {
 namespace {
 
@@ -33,8 +32,8 @@ TEST_F(AudioTest, PlayRecordsTheClipAtTheVolumeItIsHeardAt) {
         bool mute;
         float heard;
     };
-    const Case cases[] = {{1, 1, false, 1}, {0.5f, 0.5f, false, 0.25f}, {1, 1, true, 0}, {0, 1, false, 0},
-                          {2, -1, false, 0}};
+    const Case cases[] = {
+        {1, 1, false, 1}, {0.5f, 0.5f, false, 0.25f}, {1, 1, true, 0}, {0, 1, false, 0}, {2, -1, false, 0}};
     for (const Case& c : cases) {
         audio.SetVolume(c.master);
         source->SetVolume(c.volume);
@@ -131,5 +130,5 @@ TEST_F(AudioTest, ClipsLoadFromDataAndAnUnknownClipIsALogLine) {
     EXPECT_TRUE(audio.Played("siren"));  // still heard of: the game asked for it
 }
 
-} // namespace
-} // namespace furrow
+}  // namespace
+}  // namespace furrow

@@ -3,9 +3,8 @@
 #include "platform/engine/reflection/FieldValue.h"
 #include "platform/engine/reflection/TypeRegistry.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace furrow {
@@ -111,5 +110,5 @@ TEST(GraphicsCamera, SettersKeepTheViewValid) {
     EXPECT_GT(camera.farClipPlane(), camera.nearClipPlane());
 }
 
-} // namespace
-} // namespace furrow
+}  // namespace
+}  // namespace furrow

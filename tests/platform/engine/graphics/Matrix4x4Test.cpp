@@ -51,5 +51,5 @@ TEST(GraphicsMatrix4x4, PerspectiveMapsTheViewVolumeOntoClipSpace) {
     ExpectNear(projection.MultiplyPoint({20, 0, 10}), {1, 0, projection.MultiplyPoint({0, 0, 10}).z});
 }
 
-} // namespace
-} // namespace furrow
+}  // namespace
+}  // namespace furrow

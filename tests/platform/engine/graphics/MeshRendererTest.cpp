@@ -16,8 +16,9 @@ TEST(GraphicsMeshRenderer, SceneDataSetsShapeAndColour) {
     const TypeInfo* type = TypeRegistry::Find("MeshRenderer");
     ASSERT_NE(type, nullptr);
     auto& renderer = static_cast<MeshRenderer&>(*engine.CreateObject("Tractor").AddComponent(type->Create()));
-    for (auto [name, shape] : {std::pair{"Sphere", PrimitiveShape::Sphere}, std::pair{"Cylinder", PrimitiveShape::Cylinder},
-                               std::pair{"Plane", PrimitiveShape::Plane}, std::pair{"Box", PrimitiveShape::Box}}) {
+    for (auto [name, shape] :
+         {std::pair{"Sphere", PrimitiveShape::Sphere}, std::pair{"Cylinder", PrimitiveShape::Cylinder},
+          std::pair{"Plane", PrimitiveShape::Plane}, std::pair{"Box", PrimitiveShape::Box}}) {
         ASSERT_EQ(type->Field(renderer, "shape").SetText(name, engine).error(), "");
         EXPECT_EQ(renderer.shape(), shape) << name;
     }
@@ -27,5 +28,5 @@ TEST(GraphicsMeshRenderer, SceneDataSetsShapeAndColour) {
     EXPECT_EQ(renderer.color(), (Color{0.8f, 0.1f, 0.1f, 1}));
 }
 
-} // namespace
-} // namespace furrow
+}  // namespace
+}  // namespace furrow

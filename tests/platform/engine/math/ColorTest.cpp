@@ -58,5 +58,5 @@ TEST(MathColor32, EveryByteSurvivesARoundTrip) {
     }
 }
 
-} // namespace
-} // namespace furrow
+}  // namespace
+}  // namespace furrow

@@ -64,5 +64,5 @@ TEST(MathTransform, LookAtRotationPointsAtTheTarget) {
     ExpectNear(LookAtRotation({0, 3, 0}, {0, 0, 4}, Vector3::up()) * Vector3::forward(), {0, -0.6f, 0.8f});
 }
 
-} // namespace
-} // namespace furrow
+}  // namespace
+}  // namespace furrow

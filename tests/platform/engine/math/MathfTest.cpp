@@ -167,5 +167,5 @@ TEST(MathfSmoothDamp, NoTimeStepChangesNothing) {
     EXPECT_EQ(velocity, 3.0f);
 }
 
-} // namespace
-} // namespace furrow
+}  // namespace
+}  // namespace furrow

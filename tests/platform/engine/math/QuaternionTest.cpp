@@ -215,5 +215,5 @@ TEST(MathQuaternion, NormalizedFallsBackToIdentity) {
     EXPECT_NE(Quaternion::Euler(0, 90, 0), Quaternion::Euler(0, 90.01f, 0));
 }
 
-} // namespace
-} // namespace furrow
+}  // namespace
+}  // namespace furrow

@@ -56,5 +56,5 @@ TEST(MathRect, OverlapsNeedsSharedArea) {
     }
 }
 
-} // namespace
-} // namespace furrow
+}  // namespace
+}  // namespace furrow

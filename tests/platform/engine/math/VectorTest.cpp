@@ -141,5 +141,5 @@ TEST(MathVector4, DotLengthAndClampedLerp) {
     EXPECT_EQ(b / 2.0f - Vector4::one(), (Vector4{0, 1, 2, 3}));
 }
 
-} // namespace
-} // namespace furrow
+}  // namespace
+}  // namespace furrow

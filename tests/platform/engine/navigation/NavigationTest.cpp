@@ -84,5 +84,5 @@ TEST_F(NavigationTest, WithoutADestinationNothingMoves) {
     EXPECT_FLOAT_EQ(agent->remainingDistance(), 0);
 }
 
-} // namespace
-} // namespace furrow
+}  // namespace
+}  // namespace furrow

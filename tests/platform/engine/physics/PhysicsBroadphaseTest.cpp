@@ -1,12 +1,10 @@
 #include "PhysicsProbe.h"
-
 #include "platform/engine/app/Random.h"
 #include "platform/engine/physics/Physics.h"
 #include "platform/engine/physics/SpatialHash.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <map>
 
 namespace furrow::test {
@@ -105,5 +103,5 @@ TEST(PhysicsQueries, OverlapFindsEnabledCollidersOnActiveObjectsInRegistrationOr
     EXPECT_TRUE(physics.OverlapSphere({20, 0, 1.4f}, 0.8f).empty());
 }
 
-} // namespace
-} // namespace furrow::test
+}  // namespace
+}  // namespace furrow::test

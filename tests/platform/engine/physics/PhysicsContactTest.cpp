@@ -27,10 +27,35 @@ TEST(PhysicsContacts, SolidBodiesArePushedOutAndReportTheFirstContactToBothSides
     const Vector3 ground{0, -0.5f, 0}, groundSize{10, 1, 10};
     const Case cases[] = {
         {"box falls on the ground", false, {0, 2, 0}, {}, true, false, ground, groundSize, Vector3::up(), {0, 0.5f, 0}},
-        {"sphere falls on the ground", true, {0, 2, 0}, {}, true, false, ground, groundSize, Vector3::up(), {0, 0.5f, 0}},
-        {"box falls on a kinematic platform", false, {0, 2, 0}, {}, true, true, ground, groundSize, Vector3::up(),
+        {"sphere falls on the ground",
+         true,
+         {0, 2, 0},
+         {},
+         true,
+         false,
+         ground,
+         groundSize,
+         Vector3::up(),
          {0, 0.5f, 0}},
-        {"box slides into a wall", false, {-3, 0, 0}, {5, 0, 0}, false, false, {1, 0, 0}, {1, 4, 4}, Vector3::left(),
+        {"box falls on a kinematic platform",
+         false,
+         {0, 2, 0},
+         {},
+         true,
+         true,
+         ground,
+         groundSize,
+         Vector3::up(),
+         {0, 0.5f, 0}},
+        {"box slides into a wall",
+         false,
+         {-3, 0, 0},
+         {5, 0, 0},
+         false,
+         false,
+         {1, 0, 0},
+         {1, 4, 4},
+         Vector3::left(),
          {0, 0, 0}},
     };
     for (const auto& c : cases) {
@@ -119,5 +144,5 @@ TEST(PhysicsContacts, BodiesAddedAndRemovedAtRunTime) {
     EXPECT_EQ(s.engine.physics().movingColliderCount(), 0u) << "back among the static colliders once still";
 }
 
-} // namespace
-} // namespace furrow::test
+}  // namespace
+}  // namespace furrow::test

@@ -1,11 +1,9 @@
 #include "PhysicsProbe.h"
-
 #include "platform/engine/physics/PhysicsLayers.h"
 #include "platform/engine/settings/Settings.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 
 namespace furrow::test {
 namespace {
@@ -17,11 +15,15 @@ TEST(PhysicsLayers, ALayerWithPartnersMeetsOnlyThemBothWaysAndTheRestMeetAll) {
     Engine engine;
     engine.Service<Settings>().LoadText(kFarmLayers, "physics.json");
     const PhysicsLayers& layers = engine.Service<PhysicsLayers>();
-    const int def = 0, hitch = *layers.Find("Hitch"), implement = *layers.Find("Implement"), field = *layers.Find("Field");
-    struct Case { int a, b; bool meet; };
-    for (const Case& c : {Case{hitch, implement, true}, Case{hitch, def, false}, Case{hitch, field, false},
-                          Case{hitch, hitch, false}, Case{implement, def, true}, Case{field, field, true},
-                          Case{def, def, true}}) {
+    const int def = 0, hitch = *layers.Find("Hitch"), implement = *layers.Find("Implement"),
+              field = *layers.Find("Field");
+    struct Case {
+        int a, b;
+        bool meet;
+    };
+    for (const Case& c :
+         {Case{hitch, implement, true}, Case{hitch, def, false}, Case{hitch, field, false}, Case{hitch, hitch, false},
+          Case{implement, def, true}, Case{field, field, true}, Case{def, def, true}}) {
         EXPECT_EQ(layers.Meet(c.a, c.b), c.meet) << layers.NameOf(c.a) << " / " << layers.NameOf(c.b);
         EXPECT_EQ(layers.Meet(c.b, c.a), c.meet) << layers.NameOf(c.b) << " / " << layers.NameOf(c.a);
     }
@@ -45,5 +47,5 @@ TEST(PhysicsLayers, AHitchVolumeFeelsOnlyImplementsWhileTheBodyFeelsTheRestButNo
     EXPECT_EQ(felt, (std::vector<std::string>{"enter FuelStation", "enter Plough"}));
 }
 
-} // namespace
-} // namespace furrow::test
+}  // namespace
+}  // namespace furrow::test

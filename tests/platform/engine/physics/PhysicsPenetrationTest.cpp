@@ -1,5 +1,5 @@
-#include "platform/engine/math/Quaternion.h"
 #include "platform/engine/app/Random.h"
+#include "platform/engine/math/Quaternion.h"
 #include "platform/engine/physics/Penetration.h"
 
 #include <gtest/gtest.h>
@@ -27,20 +27,29 @@ TEST(PhysicsPenetration, WorkedCases) {
     const Case cases[] = {
         {"boxes overlapping along x", Box({0.8f, 0, 0}), Box({}), true, Vector3::right(), 0.2f},
         {"boxes only touching", Box({1, 0, 0}), Box({}), false, {}, 0},
-        {"box inside a bigger box leaves by the nearer face", Box({0, 0, -0.2f}, Quaternion::identity(), {0.2f, 0.2f, 0.2f}),
-         Box({}, Quaternion::identity(), {1, 1, 1}), true, Vector3::back(), 1.0f},
+        {"box inside a bigger box leaves by the nearer face",
+         Box({0, 0, -0.2f}, Quaternion::identity(), {0.2f, 0.2f, 0.2f}), Box({}, Quaternion::identity(), {1, 1, 1}),
+         true, Vector3::back(), 1.0f},
         {"boxes with one centre leave along x", Box({}), Box({}), true, Vector3::right(), 1.0f},
         {"yawed box whose corner reaches into a box", Box({}, kYaw45), Box({1.15f, 0, 0}), true, Vector3::left(),
          kHalfDiagonal + 0.5f - 1.15f},
         {"yawed boxes whose bounds overlap but not the boxes", Box({}, kYaw45), Box({1.1f, 0, 1.1f}), false, {}, 0},
-        {"boxes yawed alike, overlapping along their own x", Box(kYaw45 * Vector3{0.8f, 0, 0.1f}, kYaw45), Box({}, kYaw45),
-         true, kYaw45 * Vector3::right(), 0.2f},
+        {"boxes yawed alike, overlapping along their own x", Box(kYaw45 * Vector3{0.8f, 0, 0.1f}, kYaw45),
+         Box({}, kYaw45), true, kYaw45 * Vector3::right(), 0.2f},
         {"boxes yawed alike, apart along their own z though their bounds overlap",
-         Box(kYaw45 * Vector3{0.3f, 0, 1.05f}, kYaw45), Box({}, kYaw45), false, {}, 0},
+         Box(kYaw45 * Vector3{0.3f, 0, 1.05f}, kYaw45),
+         Box({}, kYaw45),
+         false,
+         {},
+         0},
         {"sphere at a yawed box's corner", Sphere({0.9f, 0, 0}, 0.3f), Box({}, kYaw45), true, Vector3::right(),
          0.3f - (0.9f - kHalfDiagonal)},
-        {"sphere beside a yawed box's face, inside its bounds", Sphere({0.65f, 0, 0.65f}, 0.2f), Box({}, kYaw45),
-         false, {}, 0},
+        {"sphere beside a yawed box's face, inside its bounds",
+         Sphere({0.65f, 0, 0.65f}, 0.2f),
+         Box({}, kYaw45),
+         false,
+         {},
+         0},
         {"sphere centre inside a box leaves by the nearest face", Sphere({0.4f, 0, 0.1f}, 0.1f), Box({}), true,
          Vector3::right(), 0.2f},
         {"box and sphere give the opposite normal", Box({}), Sphere({0, 0.8f, 0}, 0.5f), true, Vector3::down(), 0.2f},
@@ -113,7 +122,8 @@ TEST(PhysicsPenetration, DepthIsTheShallowestWayOutForTurnedBoxes) {
             for (int k = 0; k < 200; ++k) {
                 const Vector3 local{random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f)};
                 const Vector3 point = a.center + a.axes[0] * (local.x * a.halfExtents[0]) +
-                                      a.axes[1] * (local.y * a.halfExtents[1]) + a.axes[2] * (local.z * a.halfExtents[2]);
+                                      a.axes[1] * (local.y * a.halfExtents[1]) +
+                                      a.axes[2] * (local.z * a.halfExtents[2]);
                 ASSERT_FALSE(inside(b, point)) << "trial " << trial << ": separated boxes share a point";
             }
         }
@@ -122,5 +132,5 @@ TEST(PhysicsPenetration, DepthIsTheShallowestWayOutForTurnedBoxes) {
     EXPECT_GT(separations, 200);
 }
 
-} // namespace
-} // namespace furrow
+}  // namespace
+}  // namespace furrow

@@ -86,4 +86,4 @@ struct PhysicsScene {
     }
 };
 
-} // namespace furrow::test
+}  // namespace furrow::test

@@ -1,9 +1,8 @@
 #include "PhysicsProbe.h"
 #include "platform/engine/physics/Physics.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <stdexcept>
 
 namespace furrow::test {
@@ -277,5 +276,5 @@ TEST(PhysicsTriggers, MessagesGoOutInRegistrationOrder) {
     EXPECT_EQ(s.journal, expected);
 }
 
-} // namespace
-} // namespace furrow::test
+}  // namespace
+}  // namespace furrow::test

@@ -12,4 +12,4 @@ FURROW_REGISTER(MethodReceiver, [](auto& t) {
 });
 FURROW_REGISTER_DERIVED(OtherReceiver, MethodReceiver, [](auto&) {});
 
-} // namespace furrow::test
+}  // namespace furrow::test

@@ -29,4 +29,4 @@ class OtherReceiver : public MethodReceiver {
     FURROW_COMPONENT(OtherReceiver)
 };
 
-} // namespace furrow::test
+}  // namespace furrow::test

@@ -1,5 +1,4 @@
 #include "ReflectionTestTypes.h"
-
 #include "platform/engine/reflection/ObjectIdResolver.h"
 #include "platform/engine/reflection/TypeRegistry.h"
 
@@ -88,26 +87,23 @@ TEST_P(ReflectionKinds, SetFromTextAndJsonAndReadBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     ReflectionEveryKind, ReflectionKinds,
-    ::testing::Values(KindCase{"count", "3", "3", "-7", "-7"},
-                      KindCase{"speed", "2.5", "2.5", "0.25", "0.25"},
-                      KindCase{"ready", "true", "true", "true", "true"},
-                      KindCase{"label", "Hello barn", "Hello barn", R"("Ploughing")", R"("Ploughing")"},
-                      KindCase{"crop", "Corn", "Corn", R"("Corn")", R"("Corn")"},
-                      KindCase{"crop", "5", "Corn", "0", R"("Wheat")"},
-                      KindCase{"size", "1,2", "1,2", "[3,4]", "[3.0,4.0]"},
-                      KindCase{"offset", "1, 2.5, -3", "1,2.5,-3", "[1,2,3]", "[1.0,2.0,3.0]"},
-                      KindCase{"rect", "1,2,3,4", "1,2,3,4", "[0,0,1,1]", "[0.0,0.0,1.0,1.0]"},
-                      KindCase{"tint", "1,0,0", "1,0,0,1", "[0,0.5,0,0.25]", "[0.0,0.5,0.0,0.25]"},
-                      KindCase{"target", "Barn", "Barn", R"({"ref":2})", R"({"ref":2})"},
-                      KindCase{"target", "null", "null", "null", "null"},
-                      KindCase{"marker", "Barn", "Barn", R"({"ref":1,"component":"ProbeMarker"})",
-                               R"({"component":"ProbeMarker","ref":1})"},
-                      KindCase{"marker", "Barn", "Barn", R"({"ref":1})", R"({"component":"ProbeMarker","ref":1})"},
-                      KindCase{"steps", "1;2;3", "1;2;3", "[4,5]", "[4,5]"},
-                      KindCase{"steps", "", "", "[]", "[]"},
-                      KindCase{"levels", "Silo;Barn", "Silo;Barn", R"([{"ref":1},null,{"ref":2}])",
-                               R"([{"ref":1},null,{"ref":2}])"},
-                      KindCase{"markers", "Barn", "Barn", R"([{"ref":1}])", R"([{"component":"ProbeMarker","ref":1}])"}));
+    ::testing::Values(
+        KindCase{"count", "3", "3", "-7", "-7"}, KindCase{"speed", "2.5", "2.5", "0.25", "0.25"},
+        KindCase{"ready", "true", "true", "true", "true"},
+        KindCase{"label", "Hello barn", "Hello barn", R"("Ploughing")", R"("Ploughing")"},
+        KindCase{"crop", "Corn", "Corn", R"("Corn")", R"("Corn")"}, KindCase{"crop", "5", "Corn", "0", R"("Wheat")"},
+        KindCase{"size", "1,2", "1,2", "[3,4]", "[3.0,4.0]"},
+        KindCase{"offset", "1, 2.5, -3", "1,2.5,-3", "[1,2,3]", "[1.0,2.0,3.0]"},
+        KindCase{"rect", "1,2,3,4", "1,2,3,4", "[0,0,1,1]", "[0.0,0.0,1.0,1.0]"},
+        KindCase{"tint", "1,0,0", "1,0,0,1", "[0,0.5,0,0.25]", "[0.0,0.5,0.0,0.25]"},
+        KindCase{"target", "Barn", "Barn", R"({"ref":2})", R"({"ref":2})"},
+        KindCase{"target", "null", "null", "null", "null"},
+        KindCase{"marker", "Barn", "Barn", R"({"ref":1,"component":"ProbeMarker"})",
+                 R"({"component":"ProbeMarker","ref":1})"},
+        KindCase{"marker", "Barn", "Barn", R"({"ref":1})", R"({"component":"ProbeMarker","ref":1})"},
+        KindCase{"steps", "1;2;3", "1;2;3", "[4,5]", "[4,5]"}, KindCase{"steps", "", "", "[]", "[]"},
+        KindCase{"levels", "Silo;Barn", "Silo;Barn", R"([{"ref":1},null,{"ref":2}])", R"([{"ref":1},null,{"ref":2}])"},
+        KindCase{"markers", "Barn", "Barn", R"([{"ref":1}])", R"([{"component":"ProbeMarker","ref":1}])"}));
 
 TEST(ReflectionKinds, RotationsAreEulerDegreesInTextAndFiles) {
     ProbeScene s;
@@ -152,8 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
     ReflectionTextAndJson, ReflectionBadValues,
     ::testing::Values(
         BadValue{"count", "2.5", false, "expected an int, got \"2.5\""},
-        BadValue{"count", "", false, "expected an int"},
-        BadValue{"speed", "fast", false, "expected a number"},
+        BadValue{"count", "", false, "expected an int"}, BadValue{"speed", "fast", false, "expected a number"},
         BadValue{"ready", "yes", false, "expected true or false"},
         BadValue{"crop", "Rice", false, "unknown enum value \"Rice\""},
         BadValue{"offset", "1,2", false, "expected 3 numbers"},
@@ -253,13 +248,10 @@ TEST_P(ReflectionMethods, CallByNameWithOptionalArgument) {
 
 INSTANTIATE_TEST_SUITE_P(
     ReflectionOverloads, ReflectionMethods,
-    ::testing::Values(CallCase{"Reset", {}, "Reset", true},
-                      CallCase{"Pick", 3, "Pick 3", true},
+    ::testing::Values(CallCase{"Reset", {}, "Reset", true}, CallCase{"Pick", 3, "Pick 3", true},
                       CallCase{"Pick", std::string("4"), "Pick 4", true},
-                      CallCase{"Say", std::string("hello"), "Say hello", true},
-                      CallCase{"Say", 7, "Say 7", true},
-                      CallCase{"Open", 2, "Open #2", true},
-                      CallCase{"Open", std::string("Barn"), "Open Barn", true},
+                      CallCase{"Say", std::string("hello"), "Say hello", true}, CallCase{"Say", 7, "Say 7", true},
+                      CallCase{"Open", 2, "Open #2", true}, CallCase{"Open", std::string("Barn"), "Open Barn", true},
                       CallCase{"Pick", std::string("x"), "ReflectionProbe.Pick takes an int argument", false},
                       CallCase{"Pick", {}, "takes an int argument", false},
                       CallCase{"Reset", 1, "ReflectionProbe.Reset takes no argument", false},
@@ -277,16 +269,20 @@ TEST(ReflectionMethods, ConstMethodsAndWrongComponentsAreHandled) {
 
 TEST(ReflectionClickBinding, CallsTheTargetsComponentWithItsArgument) {
     ProbeScene s;
-    EXPECT_EQ(s.Field("onClick")
-                  .SetJson(json::parse(R"({"target":{"ref":3},"component":"ReflectionProbe","method":"Pick","argument":2})"),
-                           s.ids)
-                  .error(),
-              ".target: no object with id 3");
+    EXPECT_EQ(
+        s.Field("onClick")
+            .SetJson(json::parse(R"({"target":{"ref":3},"component":"ReflectionProbe","method":"Pick","argument":2})"),
+                     s.ids)
+            .error(),
+        ".target: no object with id 3");
     s.ids.Add(3, s.holder);
-    ASSERT_EQ(s.Field("clicks").SetJson(
-        json::parse(R"([{"target":{"ref":3},"component":"ReflectionProbe","method":"Pick","argument":2},
+    ASSERT_EQ(
+        s.Field("clicks")
+            .SetJson(json::parse(R"([{"target":{"ref":3},"component":"ReflectionProbe","method":"Pick","argument":2},
                         {"target":{"ref":3},"component":"ReflectionProbe","method":"Say","argument":"hi"}])"),
-        s.ids).error(), "");
+                     s.ids)
+            .error(),
+        "");
     for (const ClickBinding& b : s.probe->clicks) {
         const Expected<> invoked = b.Invoke();
         EXPECT_TRUE(invoked) << invoked.error();
@@ -314,5 +310,5 @@ TEST(ReflectionInvoke, DelayedCallsByNameReachRegisteredMethods) {
     EXPECT_EQ(s.probe->calls.size(), 3u);
 }
 
-} // namespace
-} // namespace furrow::test
+}  // namespace
+}  // namespace furrow::test

@@ -42,4 +42,4 @@ FURROW_REGISTER(ReflectionProbe, [](auto& t) {
     t.Method("Fail", &P::Fail);
 });
 
-} // namespace furrow::test
+}  // namespace furrow::test

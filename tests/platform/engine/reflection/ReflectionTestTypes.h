@@ -54,4 +54,4 @@ public:
     void Fail();
 };
 
-} // namespace furrow::test
+}  // namespace furrow::test

@@ -9,20 +9,18 @@
 #include "platform/engine/physics/SphereCollider.h"
 #include "platform/engine/reflection/FieldValue.h"
 #include "platform/engine/reflection/TypeRegistry.h"
+#include "platform/engine/scene/PrefabLibrary.h"
+#include "platform/engine/scene/SceneBuilder.h"
+#include "platform/engine/scene/SceneReader.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 
-#include "platform/engine/scene/PrefabLibrary.h"
-#include "platform/engine/scene/SceneBuilder.h"
-#include "platform/engine/scene/SceneReader.h"
-
+#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <functional>
 #include <string_view>
 
 namespace furrow {
@@ -48,11 +46,17 @@ TEST(ServicesRegistration, SceneFieldsReachTheComponents) {
         {"Canvas", "matchWidthOrHeight", "1",
          [](Component& c) { return static_cast<Canvas&>(c).matchWidthOrHeight() == 1; }},
         {"Canvas", "referenceResolution", "800,600",
-         [](Component& c) { return static_cast<Canvas&>(c).referenceResolution() == Vector2{800, 600}; }},
+         [](Component& c) {
+             return static_cast<Canvas&>(c).referenceResolution() == Vector2{800, 600};
+         }},
         {"RectTransform", "sizeDelta", "10,20",
-         [](Component& c) { return static_cast<RectTransform&>(c).sizeDelta == Vector2{10, 20}; }},
+         [](Component& c) {
+             return static_cast<RectTransform&>(c).sizeDelta == Vector2{10, 20};
+         }},
         {"RectTransform", "anchorMax", "1,1",
-         [](Component& c) { return static_cast<RectTransform&>(c).anchorMax == Vector2{1, 1}; }},
+         [](Component& c) {
+             return static_cast<RectTransform&>(c).anchorMax == Vector2{1, 1};
+         }},
         {"Animator", "controller", "plough",
          [](Component& c) { return static_cast<Animator&>(c).controller() == "plough"; }},
         {"Animation", "clip", "walk", [](Component& c) { return static_cast<Animation&>(c).clip() == "walk"; }},
@@ -61,28 +65,34 @@ TEST(ServicesRegistration, SceneFieldsReachTheComponents) {
         {"AudioSource", "clip", "complete",
          [](Component& c) { return static_cast<AudioSource&>(c).clip() == "complete"; }},
         {"AudioSource", "loop", "true", [](Component& c) { return static_cast<AudioSource&>(c).loop(); }},
-        {"NavMeshAgent", "speed", "2.5",
-         [](Component& c) { return static_cast<NavMeshAgent&>(c).speed() == 2.5f; }},
+        {"NavMeshAgent", "speed", "2.5", [](Component& c) { return static_cast<NavMeshAgent&>(c).speed() == 2.5f; }},
         {"NavMeshAgent", "stoppingDistance", "0.5",
          [](Component& c) { return static_cast<NavMeshAgent&>(c).stoppingDistance() == 0.5f; }},
         {"BoxCollider", "isTrigger", "true", [](Component& c) { return static_cast<BoxCollider&>(c).isTrigger(); }},
         {"BoxCollider", "center", "0,1,2",
-         [](Component& c) { return static_cast<BoxCollider&>(c).center() == Vector3{0, 1, 2}; }},
+         [](Component& c) {
+             return static_cast<BoxCollider&>(c).center() == Vector3{0, 1, 2};
+         }},
         {"BoxCollider", "size", "4,1,2",
-         [](Component& c) { return static_cast<BoxCollider&>(c).size() == Vector3{4, 1, 2}; }},
+         [](Component& c) {
+             return static_cast<BoxCollider&>(c).size() == Vector3{4, 1, 2};
+         }},
         {"SphereCollider", "isTrigger", "true",
          [](Component& c) { return static_cast<SphereCollider&>(c).isTrigger(); }},
         {"SphereCollider", "center", "1,0,0",
-         [](Component& c) { return static_cast<SphereCollider&>(c).center() == Vector3{1, 0, 0}; }},
+         [](Component& c) {
+             return static_cast<SphereCollider&>(c).center() == Vector3{1, 0, 0};
+         }},
         {"SphereCollider", "radius", "3", [](Component& c) { return static_cast<SphereCollider&>(c).radius() == 3; }},
         {"Rigidbody", "mass", "20", [](Component& c) { return static_cast<Rigidbody&>(c).mass() == 20; }},
         {"Rigidbody", "mass", "0",  // the setter runs: a body always keeps some mass
          [](Component& c) { return static_cast<Rigidbody&>(c).mass() == Rigidbody::kMinimumMass; }},
-        {"Rigidbody", "isKinematic", "true",
-         [](Component& c) { return static_cast<Rigidbody&>(c).isKinematic(); }},
+        {"Rigidbody", "isKinematic", "true", [](Component& c) { return static_cast<Rigidbody&>(c).isKinematic(); }},
         {"Rigidbody", "useGravity", "false", [](Component& c) { return !static_cast<Rigidbody&>(c).useGravity(); }},
         {"Rigidbody", "velocity", "0,0,5",
-         [](Component& c) { return static_cast<Rigidbody&>(c).velocity() == Vector3{0, 0, 5}; }},
+         [](Component& c) {
+             return static_cast<Rigidbody&>(c).velocity() == Vector3{0, 0, 5};
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.type) + "." + c.field);
@@ -151,9 +161,14 @@ TEST(PhysicsRegistration, ASceneFileBuildsCollidersAndBodiesWithTheirSettings) {
     EXPECT_EQ(engine.physics().OverlapSphere({0, 0, 21.4f}, 0.05f).size(), 1u);
 
     GameObject* crop = engine.FindWithTag("Crop");
-    ASSERT_EQ(TypeRegistry::Find("BoxCollider")->Field(*crop->GetComponent<BoxCollider>(), "size").SetText("1,6,1", engine).error(), "");
-    EXPECT_FALSE(engine.physics().OverlapBox(crop->transform().position() + Vector3{0, 3.9f, 0}, {0.05f, 0.05f, 0.05f}).empty());
+    ASSERT_EQ(TypeRegistry::Find("BoxCollider")
+                  ->Field(*crop->GetComponent<BoxCollider>(), "size")
+                  .SetText("1,6,1", engine)
+                  .error(),
+              "");
+    EXPECT_FALSE(
+        engine.physics().OverlapBox(crop->transform().position() + Vector3{0, 3.9f, 0}, {0.05f, 0.05f, 0.05f}).empty());
 }
 
-} // namespace
-} // namespace furrow
+}  // namespace
+}  // namespace furrow

@@ -1,5 +1,4 @@
 #include "SceneTestTypes.h"
-
 #include "platform/engine/physics/PhysicsLayers.h"
 #include "platform/engine/scene/SceneLoader.h"
 #include "platform/engine/settings/Settings.h"
@@ -32,7 +31,8 @@ constexpr const char* kTwoCarts = R"({
 TEST(PrefabSettings, EachCopyTakesTheSceneReferencesAndFieldsWrittenOnItsInstance) {
     Engine engine;
     engine.log().SetEcho(false);
-    engine.Service<Settings>().LoadText(R"({"physics": {"layers": ["Default", "Hitch", "Implement"]}})", "physics.json");
+    engine.Service<Settings>().LoadText(R"({"physics": {"layers": ["Default", "Hitch", "Implement"]}})",
+                                        "physics.json");
     engine.scenes().AddScene("Yard", [](Engine& e) { return PrepareSceneText(e, kTwoCarts, "Yard.json"); });
     ASSERT_TRUE(engine.scenes().LoadSceneNow("Yard"));
 
@@ -54,5 +54,5 @@ TEST(PrefabSettings, EachCopyTakesTheSceneReferencesAndFieldsWrittenOnItsInstanc
     EXPECT_EQ(engine.CountWithTag("Finish"), 6u);
 }
 
-} // namespace
-} // namespace furrow::test
+}  // namespace
+}  // namespace furrow::test

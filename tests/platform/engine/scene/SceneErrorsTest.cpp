@@ -1,5 +1,4 @@
 #include "SceneTestTypes.h"
-
 #include "platform/engine/scene/SceneLoader.h"
 #include "platform/engine/scene/SceneReader.h"
 
@@ -43,21 +42,34 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenScene{"NoObjects", "{}", "bad.json: objects: missing"},
         BrokenScene{"UnknownTopKey", "{\"objects\": [], \"lights\": 1}", "bad.json: lights: unknown key"},
         BrokenScene{"MissingId", OBJ("{\"name\": \"A\"}"), "bad.json: objects[0].id: missing"},
-        BrokenScene{"BadName", OBJ("{\"id\": 1, \"name\": 5}"), "bad.json: objects[0].name: expected a text, got number"},
+        BrokenScene{"BadName", OBJ("{\"id\": 1, \"name\": 5}"),
+                    "bad.json: objects[0].name: expected a text, got number"},
         BrokenScene{"DuplicateId", OBJ("{\"id\": 1}, {\"id\": 2}, {\"id\": 1}"),
                     "bad.json: objects[2].id: duplicate id 1"},
-        BrokenScene{"UnknownComponent", OBJ("{\"id\": 1}, {\"id\": 2, \"components\": [{\"type\": \"SceneProbe\"}, {\"type\": \"Windmill\"}]}"),
-                    "bad.json: objects[1].components[1].type: unknown component type \"Windmill\""},
-        BrokenScene{"UnknownField", OBJ("{\"id\": 1, \"components\": [{\"type\": \"SceneProbe\", \"fields\": {\"WaitTime\": 3}}]}"),
+        BrokenScene{
+            "UnknownComponent",
+            OBJ("{\"id\": 1}, {\"id\": 2, \"components\": [{\"type\": \"SceneProbe\"}, {\"type\": \"Windmill\"}]}"),
+            "bad.json: objects[1].components[1].type: unknown component type \"Windmill\""},
+        BrokenScene{"UnknownField",
+                    OBJ("{\"id\": 1, \"components\": [{\"type\": \"SceneProbe\", \"fields\": {\"WaitTime\": 3}}]}"),
                     "bad.json: objects[0].components[0].fields.WaitTime: SceneProbe has no field \"WaitTime\""},
-        BrokenScene{"WrongValueType", OBJ("{\"id\": 1, \"components\": [{\"type\": \"SceneMarker\", \"fields\": {\"weight\": \"heavy\"}}]}"),
-                    "bad.json: objects[0].components[0].fields.weight: expected a number, got string"},
-        BrokenScene{"WrongElement", OBJ("{\"id\": 1, \"components\": [{\"type\": \"SceneProbe\", \"fields\": {\"items\": [null, {\"ref\": 1}, true]}}]}"),
+        BrokenScene{
+            "WrongValueType",
+            OBJ("{\"id\": 1, \"components\": [{\"type\": \"SceneMarker\", \"fields\": {\"weight\": \"heavy\"}}]}"),
+            "bad.json: objects[0].components[0].fields.weight: expected a number, got string"},
+        BrokenScene{"WrongElement",
+                    OBJ("{\"id\": 1, \"components\": [{\"type\": \"SceneProbe\", \"fields\": {\"items\": [null, "
+                        "{\"ref\": 1}, true]}}]}"),
                     "bad.json: objects[0].components[0].fields.items[2]: expected null or {\"ref\": id}, got boolean"},
-        BrokenScene{"DanglingReference", OBJ("{\"id\": 1, \"components\": [{\"type\": \"SceneProbe\", \"fields\": {\"other\": {\"ref\": 9}}}]}"),
-                    "bad.json: objects[0].components[0].fields.other: dangling reference: no object with id 9"},
-        BrokenScene{"MissingComponentOfReference", OBJ("{\"id\": 1, \"components\": [{\"type\": \"SceneProbe\", \"fields\": {\"marker\": {\"ref\": 2}}}]}, {\"id\": 2}"),
-                    "bad.json: objects[0].components[0].fields.marker: object 2 has no SceneMarker for a Ref<SceneMarker>"},
+        BrokenScene{
+            "DanglingReference",
+            OBJ("{\"id\": 1, \"components\": [{\"type\": \"SceneProbe\", \"fields\": {\"other\": {\"ref\": 9}}}]}"),
+            "bad.json: objects[0].components[0].fields.other: dangling reference: no object with id 9"},
+        BrokenScene{
+            "MissingComponentOfReference",
+            OBJ("{\"id\": 1, \"components\": [{\"type\": \"SceneProbe\", \"fields\": {\"marker\": {\"ref\": 2}}}]}, "
+                "{\"id\": 2}"),
+            "bad.json: objects[0].components[0].fields.marker: object 2 has no SceneMarker for a Ref<SceneMarker>"},
         BrokenScene{"DanglingParent", OBJ("{\"id\": 1, \"parent\": 4}"),
                     "bad.json: objects[0].parent: dangling reference: no object with id 4"},
         BrokenScene{"ParentLoop", OBJ("{\"id\": 1, \"parent\": 2}, {\"id\": 2, \"parent\": 1}"),
@@ -79,21 +91,41 @@ INSTANTIATE_TEST_SUITE_P(
                     "bad.json: objects[0].grid.count: more than 1000000 objects"},
         BrokenScene{"GridDanglingParent", OBJ("{\"grid\": {\"prefab\": \"Crate\", \"count\": [1, 1], \"parent\": 3}}"),
                     "bad.json: objects[0].grid.parent: dangling reference: no object with id 3"},
-        BrokenScene{"PrefabReferenceOutside", "{\"prefabs\": {\"Cart\": {\"objects\": [{\"id\": 1, \"components\": [{\"type\": \"SceneProbe\", \"fields\": {\"other\": {\"ref\": 7}}}]}]}}, " "\"objects\": [{\"id\": 7, \"prefab\": \"Cart\"}]}",
-                    "bad.json: prefabs.Cart.objects[0].components[0].fields.other: dangling reference: no object with id 7"},
+        BrokenScene{
+            "PrefabReferenceOutside",
+            "{\"prefabs\": {\"Cart\": {\"objects\": [{\"id\": 1, \"components\": [{\"type\": \"SceneProbe\", "
+            "\"fields\": {\"other\": {\"ref\": 7}}}]}]}}, "
+            "\"objects\": [{\"id\": 7, \"prefab\": \"Cart\"}]}",
+            "bad.json: prefabs.Cart.objects[0].components[0].fields.other: dangling reference: no object with id 7"},
         BrokenScene{"SetOnAPlainObject", OBJ("{\"id\": 1, \"set\": []}"),
                     "bad.json: objects[0].set: only an instance of a prefab takes settings for its parts"},
-        BrokenScene{"SetOnAMissingPart", "{\"prefabs\": {\"Cart\": {\"objects\": [{\"id\": 1, \"components\": [{\"type\": \"SceneProbe\"}]}]}}, " "\"objects\": [{\"id\": 7, \"prefab\": \"Cart\", \"set\": [{\"object\": \"Wheel\", \"type\": \"SceneProbe\"}]}]}",
-                    "bad.json: objects[0].set[0].object: prefab \"Cart\" has no part \"Wheel\""},
-        BrokenScene{"SetOnAComponentThePartLacks", "{\"prefabs\": {\"Cart\": {\"objects\": [{\"id\": 1}]}}, " "\"objects\": [{\"id\": 7, \"prefab\": \"Cart\", \"set\": [{\"type\": \"SceneProbe\"}]}]}",
+        BrokenScene{
+            "SetOnAMissingPart",
+            "{\"prefabs\": {\"Cart\": {\"objects\": [{\"id\": 1, \"components\": [{\"type\": \"SceneProbe\"}]}]}}, "
+            "\"objects\": [{\"id\": 7, \"prefab\": \"Cart\", \"set\": [{\"object\": \"Wheel\", \"type\": "
+            "\"SceneProbe\"}]}]}",
+            "bad.json: objects[0].set[0].object: prefab \"Cart\" has no part \"Wheel\""},
+        BrokenScene{"SetOnAComponentThePartLacks",
+                    "{\"prefabs\": {\"Cart\": {\"objects\": [{\"id\": 1}]}}, "
+                    "\"objects\": [{\"id\": 7, \"prefab\": \"Cart\", \"set\": [{\"type\": \"SceneProbe\"}]}]}",
                     "bad.json: objects[0].set[0].type: that part of \"Cart\" has no SceneProbe"},
-        BrokenScene{"SetDanglingReference", "{\"prefabs\": {\"Cart\": {\"objects\": [{\"id\": 1, \"components\": [{\"type\": \"SceneProbe\"}]}]}}, " "\"objects\": [{\"id\": 7, \"prefab\": \"Cart\", \"set\": [{\"type\": \"SceneProbe\", \"fields\": {\"other\": {\"ref\": 8}}}]}]}",
-                    "bad.json: objects[0].set[0].fields.other: dangling reference: no object with id 8"},
-        BrokenScene{"PartIdOfAMissingPart", "{\"prefabs\": {\"Cart\": {\"objects\": [{\"id\": 1}]}}, " "\"objects\": [{\"id\": 7, \"prefab\": \"Cart\", \"parts\": {\"Wheel\": 8}}]}",
+        BrokenScene{
+            "SetDanglingReference",
+            "{\"prefabs\": {\"Cart\": {\"objects\": [{\"id\": 1, \"components\": [{\"type\": \"SceneProbe\"}]}]}}, "
+            "\"objects\": [{\"id\": 7, \"prefab\": \"Cart\", \"set\": [{\"type\": \"SceneProbe\", \"fields\": "
+            "{\"other\": {\"ref\": 8}}}]}]}",
+            "bad.json: objects[0].set[0].fields.other: dangling reference: no object with id 8"},
+        BrokenScene{"PartIdOfAMissingPart",
+                    "{\"prefabs\": {\"Cart\": {\"objects\": [{\"id\": 1}]}}, "
+                    "\"objects\": [{\"id\": 7, \"prefab\": \"Cart\", \"parts\": {\"Wheel\": 8}}]}",
                     "bad.json: objects[0].parts.Wheel: prefab \"Cart\" has no part \"Wheel\""},
-        BrokenScene{"PartIdTaken", "{\"prefabs\": {\"Cart\": {\"objects\": [{\"id\": 1}, {\"id\": 2, \"name\": \"Wheel\", \"parent\": 1}]}}, " "\"objects\": [{\"id\": 7, \"prefab\": \"Cart\", \"parts\": {\"Wheel\": 7}}]}",
-                    "bad.json: objects[0].parts.Wheel: duplicate id 7"},
-        BrokenScene{"PrefabOrphan", "{\"prefabs\": {\"Cart\": {\"objects\": [{\"id\": 1}, {\"id\": 2}]}}, \"objects\": []}",
+        BrokenScene{
+            "PartIdTaken",
+            "{\"prefabs\": {\"Cart\": {\"objects\": [{\"id\": 1}, {\"id\": 2, \"name\": \"Wheel\", \"parent\": 1}]}}, "
+            "\"objects\": [{\"id\": 7, \"prefab\": \"Cart\", \"parts\": {\"Wheel\": 7}}]}",
+            "bad.json: objects[0].parts.Wheel: duplicate id 7"},
+        BrokenScene{"PrefabOrphan",
+                    "{\"prefabs\": {\"Cart\": {\"objects\": [{\"id\": 1}, {\"id\": 2}]}}, \"objects\": []}",
                     "bad.json: prefabs.Cart.objects[1]: every object of a prefab but the first needs a parent"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -102,12 +134,16 @@ TEST(SceneErrors, NestingTooDeepIsRefusedBeforeAnythingWalksIt) {
         std::string text;
         std::string expected;
     };
-    const auto nested = [](int depth) { return std::string(std::size_t(depth), '[') + std::string(std::size_t(depth), ']'); };
+    const auto nested = [](int depth) {
+        return std::string(std::size_t(depth), '[') + std::string(std::size_t(depth), ']');
+    };
     const Case cases[] = {
-        {R"({"objects": [{"id": 1, "components": [{"type": "SceneProbe", "fields": {"items": )" + nested(20000) + "}}]}]}",
+        {R"({"objects": [{"id": 1, "components": [{"type": "SceneProbe", "fields": {"items": )" + nested(20000) +
+             "}}]}]}",
          "bad.json: objects[0].components[0].fields.items[0][0]...: nested too deeply (more than 256 levels)"},
         {nested(257), "bad.json: [0][0][0][0][0][0][0][0]...: nested too deeply (more than 256 levels)"},
-        {R"({"objects": [], "prefabs": {"P": )" + nested(300) + "}}", "bad.json: prefabs.P[0][0][0][0][0][0]...: nested too deeply"},
+        {R"({"objects": [], "prefabs": {"P": )" + nested(300) + "}}",
+         "bad.json: prefabs.P[0][0][0][0][0][0]...: nested too deeply"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> errors;
@@ -125,10 +161,12 @@ TEST(SceneErrors, NestingTooDeepIsRefusedBeforeAnythingWalksIt) {
 TEST(SceneErrors, ALoopIsNamedOnlyOnTheObjectsThatFormIt) {
     // 3 hangs below the loop 1 -> 2 -> 1; 4 is a plain child.
     std::vector<std::string> errors;
-    EXPECT_FALSE(SceneReader::Read(OBJ("{\"id\": 3, \"parent\": 1}, {\"id\": 1, \"parent\": 2}, {\"id\": 2, \"parent\": 1}, {\"id\": 4, \"parent\": 3}"),
+    EXPECT_FALSE(SceneReader::Read(OBJ("{\"id\": 3, \"parent\": 1}, {\"id\": 1, \"parent\": 2}, {\"id\": 2, "
+                                       "\"parent\": 1}, {\"id\": 4, \"parent\": 3}"),
                                    "bad.json", nullptr, errors));
-    EXPECT_EQ(errors, (std::vector<std::string>{"bad.json: objects[1].parent: the parent chain loops back to this object",
-                                                "bad.json: objects[2].parent: the parent chain loops back to this object"}));
+    EXPECT_EQ(errors,
+              (std::vector<std::string>{"bad.json: objects[1].parent: the parent chain loops back to this object",
+                                        "bad.json: objects[2].parent: the parent chain loops back to this object"}));
 }
 
 TEST(SceneErrors, MissingFileIsReported) {
@@ -152,8 +190,8 @@ TEST(SceneErrors, AFailedLoadLeavesTheCurrentSceneRunning) {
     Engine engine;
     engine.log().SetEcho(false);
     engine.scenes().AddScene("Good", [](Engine& e) {
-        return PrepareSceneText(e, R"({"objects": [{"id": 1, "name": "Keep", "components": [{"type": "SceneProbe"}]}]})",
-                                "Good.json");
+        return PrepareSceneText(
+            e, R"({"objects": [{"id": 1, "name": "Keep", "components": [{"type": "SceneProbe"}]}]})", "Good.json");
     });
     engine.scenes().AddScene("Bad", [](Engine& e) {
         return PrepareSceneText(e, R"({"objects": [{"id": 1, "components": [{"type": "Nope"}]}]})", "Bad.json");
@@ -170,5 +208,5 @@ TEST(SceneErrors, AFailedLoadLeavesTheCurrentSceneRunning) {
     EXPECT_TRUE(keep->GetComponent<SceneProbe>()->isActiveAndEnabled());
 }
 
-} // namespace
-} // namespace furrow::test
+}  // namespace
+}  // namespace furrow::test

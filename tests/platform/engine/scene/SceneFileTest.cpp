@@ -1,14 +1,12 @@
 #include "SceneTestTypes.h"
-
 #include "platform/engine/scene/BuildList.h"
 #include "platform/engine/scene/PrefabLibrary.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/scene/SceneReader.h"
 #include "platform/engine/scene/SceneWriter.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 
 namespace furrow::test {
@@ -131,7 +129,7 @@ TEST(ScenePrefabs, InstantiateByNameAtRunTime) {
     ASSERT_TRUE(run.engine.scenes().LoadSceneNow("Farm"));
     auto& prefabs = run.engine.Service<PrefabLibrary>();
     GameObject* flower = prefabs.Instantiate("Flower", Vector3{7, 0, 7}, Quaternion::identity());  // the scene's own
-    GameObject* tractor = prefabs.Instantiate("Tractor");                                           // from data/prefabs
+    GameObject* tractor = prefabs.Instantiate("Tractor");                                          // from data/prefabs
     ASSERT_TRUE(flower && tractor);
     EXPECT_TRUE(flower->activeInHierarchy());
     EXPECT_EQ(flower->transform().position(), Vector3(7, 0, 7));
@@ -167,5 +165,5 @@ TEST(SceneInstantiate, CopiesReferToTheirOwnPartsAndKeepOutsideReferences) {
     EXPECT_EQ(probe->other.get(), &wheel);  // the original is untouched
 }
 
-} // namespace
-} // namespace furrow::test
+}  // namespace
+}  // namespace furrow::test

@@ -1,5 +1,4 @@
 #include "SceneTestTypes.h"
-
 #include "platform/engine/scene/BuildList.h"
 #include "platform/engine/scene/SceneLoader.h"
 
@@ -58,7 +57,8 @@ TEST(SceneLoad, ALoadRequestedDuringAFrameHappensAtItsEnd) {
     engine.log().SetEcho(false);
     AddTextScene(engine, "One", R"({"objects": [{"id": 1, "name": "Caller",
         "components": [{"type": "SceneProbe", "fields": {"loadOnUpdate": "Two"}}]}]})");
-    AddTextScene(engine, "Two", R"({"objects": [{"id": 1, "name": "Arrival", "components": [{"type": "SceneProbe"}]}]})");
+    AddTextScene(engine, "Two",
+                 R"({"objects": [{"id": 1, "name": "Arrival", "components": [{"type": "SceneProbe"}]}]})");
     ASSERT_TRUE(engine.scenes().LoadSceneNow("One"));
     auto& journal = engine.Service<SceneJournal>().lines;
     journal.clear();
@@ -77,8 +77,9 @@ TEST(SceneLoad, BuildListNamesScenesInOrderAndABrokenOneIsReported) {
     EXPECT_EQ(engine.scenes().IndexOf("Broken"), 2);
     ASSERT_TRUE(engine.scenes().LoadSceneNow("Menu"));
     EXPECT_FALSE(engine.scenes().LoadSceneNow(2));
-    EXPECT_TRUE(engine.log().Contains(SceneFixtures() +
-                                      "/data/scenes/Broken.json: objects[0].components[0].fields.level: expected an int, got string"));
+    EXPECT_TRUE(engine.log().Contains(
+        SceneFixtures() +
+        "/data/scenes/Broken.json: objects[0].components[0].fields.level: expected an int, got string"));
     EXPECT_EQ(engine.scenes().activeScene().name, "Menu");
 
     Engine missing;
@@ -87,5 +88,5 @@ TEST(SceneLoad, BuildListNamesScenesInOrderAndABrokenOneIsReported) {
     EXPECT_TRUE(missing.log().Contains("/nonexistent/scenes/build.json: cannot be read; no scenes are known"));
 }
 
-} // namespace
-} // namespace furrow::test
+}  // namespace
+}  // namespace furrow::test

@@ -33,4 +33,4 @@ FURROW_REGISTER(SceneProbe, [](auto& t) {
     t.Field("loadOnUpdate", &SceneProbe::loadOnUpdate);
 });
 
-} // namespace furrow::test
+}  // namespace furrow::test

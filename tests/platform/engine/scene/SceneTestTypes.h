@@ -42,4 +42,4 @@ private:
 
 inline std::string SceneFixtures() { return std::string(FURROW_SOURCE_DIR) + "/tests/fixtures/scenes"; }
 
-} // namespace furrow::test
+}  // namespace furrow::test

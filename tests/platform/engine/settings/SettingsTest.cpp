@@ -5,11 +5,10 @@
 #include "platform/engine/app/Screen.h"
 #include "platform/engine/settings/Settings.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 namespace furrow {
@@ -92,8 +91,8 @@ TEST_F(SettingsTest, AnUnreadableFileIsOneLineNamingFileAndReasonAndKeepsTheDefa
 
 TEST_F(SettingsTest, AMissingFileOrDirectoryIsAClearLine) {
     EXPECT_FALSE(settings.LoadFile((dir / "absent.json").string()));
-    EXPECT_EQ(LastLine().text,
-              "Settings: " + (dir / "absent.json").string() + ": cannot be read (No such file or directory); using the defaults");
+    EXPECT_EQ(LastLine().text, "Settings: " + (dir / "absent.json").string() +
+                                   ": cannot be read (No such file or directory); using the defaults");
     EXPECT_FALSE(settings.LoadDirectory((dir / "nowhere").string()));
     EXPECT_EQ(LastLine().text, "Settings: " + (dir / "nowhere").string() + ": no such directory; using the defaults");
     EXPECT_EQ(settings.GetInt("systemMemoryMB", 2048), 2048);
@@ -147,19 +146,22 @@ TEST_F(SettingsTest, AnUnusableServiceSettingIsSaidOnceWithTheDefaultThatStands)
         const char* line;
     };
     const Case cases[] = {
-        {R"({"screen": {"width": "wide"}})", [](Engine& e) { return e.Service<Screen>().width(); }, Screen::kDefaultWidth,
+        {R"({"screen": {"width": "wide"}})", [](Engine& e) { return e.Service<Screen>().width(); },
+         Screen::kDefaultWidth,
          "Settings: screen.width is \"wide\", not a whole number from 1 up; ignored, the default 1920 stands"},
-        {R"({"screen": {"height": -5}})", [](Engine& e) { return e.Service<Screen>().height(); }, Screen::kDefaultHeight,
+        {R"({"screen": {"height": -5}})", [](Engine& e) { return e.Service<Screen>().height(); },
+         Screen::kDefaultHeight,
          "Settings: screen.height is -5, not a whole number from 1 up; ignored, the default 1080 stands"},
         {R"({"platform": 7})", [](Engine& e) { return int(e.Service<Application>().platform()); },
-         int(RuntimePlatform::Linux), "Settings: platform is 7, not android, linux or windows-editor; ignored, linux stands"},
+         int(RuntimePlatform::Linux),
+         "Settings: platform is 7, not android, linux or windows-editor; ignored, linux stands"},
         {R"({"systemMemoryMB": 1099511627776})", [](Engine& e) { return e.Service<Application>().systemMemorySize(); },
          ReadSystemMemoryMB().value_or(0),
          "Settings: systemMemoryMB is 1099511627776, not a whole number from 0 to 2147483647; ignored, the default "},
         {R"({"quality": {"level": 9}})", [](Engine& e) { return e.Service<QualitySettings>().GetQualityLevel(); },
          QualitySettings::kDefaultLevel, "Settings: quality.level is 9, not a whole number from 0 to "},
-        {R"({"quality": {"antiAliasing": 3}})", [](Engine& e) { return e.Service<QualitySettings>().antiAliasing(); }, 0,
-         "Settings: quality.antiAliasing is 3, not 0, 2, 4 or 8 samples; ignored, the default 0 stands"},
+        {R"({"quality": {"antiAliasing": 3}})", [](Engine& e) { return e.Service<QualitySettings>().antiAliasing(); },
+         0, "Settings: quality.antiAliasing is 3, not 0, 2, 4 or 8 samples; ignored, the default 0 stands"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
@@ -177,5 +179,5 @@ TEST_F(SettingsTest, AnUnusableServiceSettingIsSaidOnceWithTheDefaultThatStands)
     }
 }
 
-} // namespace
-} // namespace furrow
+}  // namespace
+}  // namespace furrow

@@ -1,15 +1,13 @@
-#include "platform/engine/reflection/MethodReceiver.h"
-
 #include "platform/engine/Engine.h"
+#include "platform/engine/reflection/MethodReceiver.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace furrow {
 namespace {
@@ -84,7 +82,8 @@ TEST_F(UIButton, ABrokenBindingIsALogLineAndTheOthersStillRun) {
     EXPECT_EQ(receiver->calls, (std::vector<std::string>{"MethodReceiver.Ping"}));
     const auto& lines = engine.log().captured();
     ASSERT_GE(lines.size(), 3u);
-    EXPECT_EQ(lines[lines.size() - 3].text, "Button PlayButton: the click target of MethodReceiver.Ping is gone; skipped");
+    EXPECT_EQ(lines[lines.size() - 3].text,
+              "Button PlayButton: the click target of MethodReceiver.Ping is gone; skipped");
     EXPECT_EQ(lines[lines.size() - 2].text, "Button PlayButton: MethodReceiver has no method NoSuchMethod; skipped");
     EXPECT_EQ(lines[lines.size() - 1].text, "Button PlayButton: Handler has no Text; skipped");
 }
@@ -174,13 +173,13 @@ TEST(UIRect, AnchoredRectanglesFollowTheCanvasScale) {
         buttonRect->sizeDelta = c.size;
         EXPECT_EQ(buttonRect->ScreenRect({1920, 1080}), c.onReference);
         const Rect half = buttonRect->ScreenRect({960, 540});
-        EXPECT_EQ(half, (Rect{c.onReference.x / 2, c.onReference.y / 2, c.onReference.width / 2,
-                              c.onReference.height / 2}));
+        EXPECT_EQ(half,
+                  (Rect{c.onReference.x / 2, c.onReference.y / 2, c.onReference.width / 2, c.onReference.height / 2}));
     }
     EXPECT_EQ(panelRect->ScreenRect({1920, 1080}), (Rect{980, 20, 920, 1040}));
     EXPECT_TRUE(buttonRect->ContainsScreenPoint({1000, 100}, {1920, 1080}));
     EXPECT_FALSE(buttonRect->ContainsScreenPoint({900, 100}, {1920, 1080}));
 }
 
-} // namespace
-} // namespace furrow
+}  // namespace
+}  // namespace furrow
