@@ -3,6 +3,7 @@
 #include "ads/AdsRemoteConfigManager.h"
 #include "ads/WhileAlive.h"
 #include "core/PrefKeys.h"
+#include "core/RunSingleton.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/InstanceSlot.h"
 #include "platform/engine/app/Application.h"
@@ -31,25 +32,10 @@ std::string Paid(const char* format, const AdValue& value) {
 
 }  // namespace
 
-MyAdsManager* MyAdsManager::Instance(Engine& engine) {
-    Ref<MyAdsManager>& slot = engine.Service<InstanceSlot<MyAdsManager>>().instance;
-    if (!slot) {
-        if (MyAdsManager* found = engine.FindObjectOfType<MyAdsManager>()) {
-            slot = found;
-            engine.DontDestroyOnLoad(found->gameObject());
-        }
-    }
-    return slot.get();
-}
+MyAdsManager* MyAdsManager::Instance(Engine& engine) { return AdoptInstance<MyAdsManager>(engine); }
 
 void MyAdsManager::Awake() {
-    Ref<MyAdsManager>& slot = engine().Service<InstanceSlot<MyAdsManager>>().instance;
-    if (slot && slot.get() != this) {
-        engine().Destroy(gameObject());
-        return;
-    }
-    slot = this;
-    engine().DontDestroyOnLoad(gameObject());
+    if (!KeepFirstInstance(engine(), *this)) return;
     engine().Service<AdNetwork>().SetRaiseAdEventsOnMainThread(true);
     FillIdsFromSettings();
     SetAdIds();
