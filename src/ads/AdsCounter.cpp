@@ -1,6 +1,7 @@
 #include "ads/AdsCounter.h"
 
 #include "core/PrefKeys.h"
+#include "core/RunSingleton.h"
 #include "core/_DataManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/InstanceSlot.h"
@@ -12,13 +13,7 @@ namespace furrow {
 AdsCounter* AdsCounter::instance(Engine& engine) { return InstanceOf<AdsCounter>(engine); }
 
 void AdsCounter::Awake() {
-    Ref<AdsCounter>& slot = engine().Service<InstanceSlot<AdsCounter>>().instance;
-    if (slot && slot.get() != this) {
-        engine().Destroy(gameObject());
-        return;
-    }
-    slot = this;
-    engine().DontDestroyOnLoad(gameObject());
+    KeepFirstInstance(engine(), *this);
 }
 
 void AdsCounter::Start() {

@@ -2,6 +2,7 @@
 
 #include "ads/WhileAlive.h"
 #include "core/PrefKeys.h"
+#include "core/RunSingleton.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/InstanceSlot.h"
 #include "platform/engine/reflection/TypeBuilder.h"
@@ -15,13 +16,7 @@ AdsRemoteConfigManager* AdsRemoteConfigManager::Instance(Engine& engine) {
 }
 
 void AdsRemoteConfigManager::Awake() {
-    Ref<AdsRemoteConfigManager>& slot = engine().Service<InstanceSlot<AdsRemoteConfigManager>>().instance;
-    if (slot && slot.get() != this) {
-        engine().Destroy(gameObject());
-        return;
-    }
-    slot = this;
-    engine().DontDestroyOnLoad(gameObject());
+    KeepFirstInstance(engine(), *this);
 }
 
 void AdsRemoteConfigManager::Start() {

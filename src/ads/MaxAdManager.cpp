@@ -2,6 +2,7 @@
 
 #include "ads/AdsRemoteConfigManager.h"
 #include "ads/WhileAlive.h"
+#include "core/RunSingleton.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/InstanceSlot.h"
 #include "platform/engine/reflection/TypeBuilder.h"
@@ -25,27 +26,12 @@ std::string WithCode(const char* text, const ErrorInfo& error) {
 
 }  // namespace
 
-MaxAdManager* MaxAdManager::Instance(Engine& engine) {
-    Ref<MaxAdManager>& slot = engine.Service<InstanceSlot<MaxAdManager>>().instance;
-    if (!slot) {
-        if (MaxAdManager* found = engine.FindObjectOfType<MaxAdManager>()) {
-            slot = found;
-            engine.DontDestroyOnLoad(found->gameObject());
-        }
-    }
-    return slot.get();
-}
+MaxAdManager* MaxAdManager::Instance(Engine& engine) { return AdoptInstance<MaxAdManager>(engine); }
 
 // Registered and kept from the first scene on, so the menu load does not drop
 // the mediation ads; copies in later scenes remove themselves.
 void MaxAdManager::Awake() {
-    Ref<MaxAdManager>& slot = engine().Service<InstanceSlot<MaxAdManager>>().instance;
-    if (slot && slot.get() != this) {
-        engine().Destroy(gameObject());
-        return;
-    }
-    slot = this;
-    engine().DontDestroyOnLoad(gameObject());
+    if (!KeepFirstInstance(engine(), *this)) return;
     const Settings& settings = engine().Service<Settings>();
     const std::pair<std::string*, const char*> units[] = {
         {&InterstitialAdUnitId, "ads.mediation.interstitialUnitId"},

@@ -1,8 +1,10 @@
 #include "ads/MyAdsManager.h"
 
+#include "ads/AdEventLog.h"
 #include "ads/AdsRemoteConfigManager.h"
 #include "ads/WhileAlive.h"
 #include "core/PrefKeys.h"
+#include "core/RunSingleton.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/InstanceSlot.h"
 #include "platform/engine/app/Application.h"
@@ -25,31 +27,12 @@ std::string Number(double value) {
     return text.str();
 }
 
-std::string Paid(const char* format, const AdValue& value) {
-    return std::string(format) + " paid " + std::to_string(value.valueMicros) + " " + value.currencyCode + ".";
-}
-
 }  // namespace
 
-MyAdsManager* MyAdsManager::Instance(Engine& engine) {
-    Ref<MyAdsManager>& slot = engine.Service<InstanceSlot<MyAdsManager>>().instance;
-    if (!slot) {
-        if (MyAdsManager* found = engine.FindObjectOfType<MyAdsManager>()) {
-            slot = found;
-            engine.DontDestroyOnLoad(found->gameObject());
-        }
-    }
-    return slot.get();
-}
+MyAdsManager* MyAdsManager::Instance(Engine& engine) { return AdoptInstance<MyAdsManager>(engine); }
 
 void MyAdsManager::Awake() {
-    Ref<MyAdsManager>& slot = engine().Service<InstanceSlot<MyAdsManager>>().instance;
-    if (slot && slot.get() != this) {
-        engine().Destroy(gameObject());
-        return;
-    }
-    slot = this;
-    engine().DontDestroyOnLoad(gameObject());
+    if (!KeepFirstInstance(engine(), *this)) return;
     engine().Service<AdNetwork>().SetRaiseAdEventsOnMainThread(true);
     FillIdsFromSettings();
     SetAdIds();
@@ -301,13 +284,7 @@ void MyAdsManager::OnRewardedLoaded(std::shared_ptr<AdNetworkAd> ad, std::option
 // A paid event arrives while the ad is still on screen: reloading then would
 // destroy it, so the next ad is only requested once it closed or failed.
 void MyAdsManager::RegisterInterstitialHandlers(const std::shared_ptr<AdNetworkAd>& ad) {
-    ad->OnAdPaid.Add(
-        WhileAlive(*this, [](MyAdsManager& m, const AdValue& v) { m.log().Info(Paid("Interstitial ad", v)); }));
-    ad->OnAdImpressionRecorded.Add(
-        WhileAlive(*this, [](MyAdsManager& m) { m.log().Info("Interstitial ad recorded an impression."); }));
-    ad->OnAdClicked.Add(WhileAlive(*this, [](MyAdsManager& m) { m.log().Info("Interstitial ad was clicked."); }));
-    ad->OnAdFullScreenContentOpened.Add(
-        WhileAlive(*this, [](MyAdsManager& m) { m.log().Info("Interstitial ad full screen content opened."); }));
+    LogRoutineAdEvents(*this, *ad, "Interstitial ad");
     ad->OnAdFullScreenContentClosed.Add(WhileAlive(*this, [](MyAdsManager& m) {
         m.log().Info("Interstitial ad full screen content closed.");
         m.LoadAdmobInterstitialAd();
@@ -321,13 +298,7 @@ void MyAdsManager::RegisterInterstitialHandlers(const std::shared_ptr<AdNetworkA
 // The reward is paid at the close only when the network's reward event came
 // first (the player watched to the end); a close without it drops the request.
 void MyAdsManager::RegisterRewardedHandlers(const std::shared_ptr<AdNetworkAd>& ad) {
-    ad->OnAdPaid.Add(
-        WhileAlive(*this, [](MyAdsManager& m, const AdValue& v) { m.log().Info(Paid("Rewarded ad", v)); }));
-    ad->OnAdImpressionRecorded.Add(
-        WhileAlive(*this, [](MyAdsManager& m) { m.log().Info("Rewarded ad recorded an impression."); }));
-    ad->OnAdClicked.Add(WhileAlive(*this, [](MyAdsManager& m) { m.log().Info("Rewarded ad was clicked."); }));
-    ad->OnAdFullScreenContentOpened.Add(
-        WhileAlive(*this, [](MyAdsManager& m) { m.log().Info("Rewarded ad full screen content opened."); }));
+    LogRoutineAdEvents(*this, *ad, "Rewarded ad");
     ad->OnAdFullScreenContentClosed.Add(WhileAlive(*this, [](MyAdsManager& m) {
         if (std::exchange(m.rewardedEarned_, false)) m.DeliverRewardedVideo();
         else m.onRewardedVideoCompleteEvent = {};

@@ -1,5 +1,6 @@
 // MyAdsManager: the standard banner, the medium rectangle and the app-open ad.
 #include "ads/MyAdsManager.h"
+#include "ads/AdEventLog.h"
 #include "ads/WhileAlive.h"
 #include "platform/engine/Engine.h"
 
@@ -85,14 +86,7 @@ void MyAdsManager::ListenToAdEvents(const std::shared_ptr<AdNetworkBannerView>& 
     view->OnBannerAdLoadFailed.Add(WhileAlive(*this, [](MyAdsManager& m, const AdError& error) {
         m.log().Error("Banner view failed to load an ad with error : " + error.ToString());
     }));
-    view->OnAdPaid.Add(WhileAlive(*this, [](MyAdsManager& m, const AdValue& v) {
-        m.log().Info("Banner view paid " + std::to_string(v.valueMicros) + " " + v.currencyCode + ".");
-    }));
-    view->OnAdImpressionRecorded.Add(
-        WhileAlive(*this, [](MyAdsManager& m) { m.log().Info("Banner view recorded an impression."); }));
-    view->OnAdClicked.Add(WhileAlive(*this, [](MyAdsManager& m) { m.log().Info("Banner view was clicked."); }));
-    view->OnAdFullScreenContentOpened.Add(
-        WhileAlive(*this, [](MyAdsManager& m) { m.log().Info("Banner view full screen content opened."); }));
+    LogRoutineAdEvents(*this, *view, "Banner view");
     view->OnAdFullScreenContentClosed.Add(
         WhileAlive(*this, [](MyAdsManager& m) { m.log().Info("Banner view full screen content closed."); }));
 }
@@ -130,14 +124,7 @@ void MyAdsManager::OnAppOpenLoaded(std::shared_ptr<AdNetworkAd> ad, std::optiona
     DestroyAppOpenAd();
     _appOpenAd = std::move(ad);
     _expireTime = engine().Service<Clock>().Now() + TIMEOUT;
-    _appOpenAd->OnAdPaid.Add(WhileAlive(*this, [](MyAdsManager& m, const AdValue& v) {
-        m.log().Info("App open ad paid " + std::to_string(v.valueMicros) + " " + v.currencyCode + ".");
-    }));
-    _appOpenAd->OnAdImpressionRecorded.Add(
-        WhileAlive(*this, [](MyAdsManager& m) { m.log().Info("App open ad recorded an impression."); }));
-    _appOpenAd->OnAdClicked.Add(WhileAlive(*this, [](MyAdsManager& m) { m.log().Info("App open ad was clicked."); }));
-    _appOpenAd->OnAdFullScreenContentOpened.Add(
-        WhileAlive(*this, [](MyAdsManager& m) { m.log().Info("App open ad full screen content opened."); }));
+    LogRoutineAdEvents(*this, *_appOpenAd, "App open ad");
     _appOpenAd->OnAdFullScreenContentClosed.Add(WhileAlive(*this, [](MyAdsManager& m) {
         m.log().Info("App open ad full screen content closed.");
         m.LoadAppOpenAd();

@@ -2,6 +2,7 @@
 
 #include "ads/WhileAlive.h"
 #include "core/PrefKeys.h"
+#include "core/RunSingleton.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/InstanceSlot.h"
 #include "platform/engine/reflection/TypeBuilder.h"
@@ -11,25 +12,10 @@
 
 namespace furrow {
 
-MyAdsManagerOld* MyAdsManagerOld::Instance(Engine& engine) {
-    Ref<MyAdsManagerOld>& slot = engine.Service<InstanceSlot<MyAdsManagerOld>>().instance;
-    if (!slot) {
-        if (MyAdsManagerOld* found = engine.FindObjectOfType<MyAdsManagerOld>()) {
-            slot = found;
-            engine.DontDestroyOnLoad(found->gameObject());
-        }
-    }
-    return slot.get();
-}
+MyAdsManagerOld* MyAdsManagerOld::Instance(Engine& engine) { return AdoptInstance<MyAdsManagerOld>(engine); }
 
 void MyAdsManagerOld::Awake() {
-    Ref<MyAdsManagerOld>& slot = engine().Service<InstanceSlot<MyAdsManagerOld>>().instance;
-    if (slot && slot.get() != this) {
-        engine().Destroy(gameObject());
-        return;
-    }
-    slot = this;
-    engine().DontDestroyOnLoad(gameObject());
+    if (!KeepFirstInstance(engine(), *this)) return;
     const Settings& settings = engine().Service<Settings>();
     if (orvoInterstitalId.empty()) orvoInterstitalId = settings.GetString("ads.second.interstitialPlacement");
     if (orvoRewardedId.empty()) orvoRewardedId = settings.GetString("ads.second.rewardedPlacement");

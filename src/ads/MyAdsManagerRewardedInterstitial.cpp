@@ -1,6 +1,7 @@
 // MyAdsManager: the rewarded interstitial. Its callbacks arrive after waits of
 // real time, so they also come while the game is paused.
 #include "ads/MyAdsManager.h"
+#include "ads/AdEventLog.h"
 #include "ads/WhileAlive.h"
 #include "platform/engine/Engine.h"
 
@@ -87,15 +88,7 @@ void MyAdsManager::OnRewardedInterstitialLoaded(std::shared_ptr<AdNetworkAd> ad,
 // The reward follows a close only when the network's reward event came first;
 // a close without it (the player left early) drops both callbacks uncalled.
 void MyAdsManager::RegisterEventHandlers(const std::shared_ptr<AdNetworkAd>& ad) {
-    ad->OnAdPaid.Add(WhileAlive(*this, [](MyAdsManager& m, const AdValue& v) {
-        m.log().Info("Rewarded interstitial ad paid " + std::to_string(v.valueMicros) + " " + v.currencyCode + ".");
-    }));
-    ad->OnAdImpressionRecorded.Add(
-        WhileAlive(*this, [](MyAdsManager& m) { m.log().Info("Rewarded interstitial ad recorded an impression."); }));
-    ad->OnAdClicked.Add(
-        WhileAlive(*this, [](MyAdsManager& m) { m.log().Info("Rewarded interstitial ad was clicked."); }));
-    ad->OnAdFullScreenContentOpened.Add(WhileAlive(
-        *this, [](MyAdsManager& m) { m.log().Info("Rewarded interstitial ad full screen content opened."); }));
+    LogRoutineAdEvents(*this, *ad, "Rewarded interstitial ad");
     ad->OnAdFullScreenContentClosed.Add(WhileAlive(*this, [](MyAdsManager& m) {
         const bool earned = std::exchange(m.rewardedInterstitialEarned_, false);
         if (!earned) {

@@ -1,5 +1,6 @@
 #include "core/_DataManager.h"
 
+#include "core/RunSingleton.h"
 #include "core/StorixArray.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/InstanceSlot.h"
@@ -10,16 +11,8 @@ namespace furrow {
 
 _DataManager* _DataManager::Instance(Engine& engine) { return InstanceOf<_DataManager>(engine); }
 
-void _DataManager::Awake() {
-    Ref<_DataManager>& instance = engine().Service<InstanceSlot<_DataManager>>().instance;
-    if (instance && instance.get() != this) {
-        // The boot scene made the profile for the whole run; later copies go.
-        engine().Destroy(gameObject());
-        return;
-    }
-    instance = this;
-    engine().DontDestroyOnLoad(gameObject());
-}
+// The boot scene made the profile for the whole run; later copies go.
+void _DataManager::Awake() { KeepFirstInstance(engine(), *this); }
 
 PreferenceStore& _DataManager::store() const { return engine().prefs(); }
 int _DataManager::Read(const std::string& key) const { return store().GetInt(key, 0); }

@@ -22,7 +22,6 @@ public:
 
     bool working() const override;
 
-    // Set the shared flag, then lower or raise the cutter bar.
     void startCuttingGreen();
     void stopCuttingGreen();
 

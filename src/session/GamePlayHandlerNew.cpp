@@ -47,20 +47,20 @@ int GamePlayHandlerNew::Coins() const { return engine().prefs().GetInt(COINS_PRE
 
 void GamePlayHandlerNew::SetCoins(int value) {
     engine().prefs().SetInt(COINS_PREFS, value);
-    if (Text* label = coinsText.get()) label->SetText(std::to_string(engine().prefs().GetInt(COINS_PREFS, 0)));
+    if (Text* label = coinsText.get()) label->SetText(std::to_string(value));
 }
 
 void GamePlayHandlerNew::Awake() {
     auto& slot = engine().Service<InstanceSlot<GamePlayHandlerNew>>();
     if (!slot.instance) slot.instance = this;
     currentLevel = engine().prefs().GetInt(PrefKeys::CurrentLevel, 1);
-    ShowOnly(*this, Levels, engine().prefs().GetInt(PrefKeys::CurrentLevel, 1), "Levels");
+    ShowOnly(*this, Levels, currentLevel, "Levels");
     HandlMission();
     Invoke("StartEvent", kStartEventDelay, [this] { StartEvent(); });
 }
 
 void GamePlayHandlerNew::Start() {
-    if (Text* label = coinsText.get()) label->SetText(std::to_string(engine().prefs().GetInt(COINS_PREFS, 0)));
+    if (Text* label = coinsText.get()) label->SetText(std::to_string(Coins()));
 }
 
 void GamePlayHandlerNew::Update() {

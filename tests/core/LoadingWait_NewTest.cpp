@@ -154,7 +154,7 @@ TEST_P(LoadingCannotContinue, SaysSoOnTheScreenInsteadOfAFullBarForever) {
     label->SetText("Loading...");
     RunSeconds(engine, 2.1);
     EXPECT_EQ(Scene(), "Loading");
-    EXPECT_EQ(label->text(), LoadingWait_New::kCouldNotContinue);
+    EXPECT_EQ(label->text(), "The game could not continue.");
     EXPECT_TRUE(engine.log().Contains("LoadingWait_New: the game could not continue: scene " +
                                       std::to_string(GetParam()) + " did not load"));
 }

@@ -100,7 +100,7 @@ TEST_F(Baling, ABaleIsEjectedThenFallsForThreeSecondsOfGameTime) {
     EXPECT_EQ(bale.transform().parent(), &baler->transform());
     RunSeconds(0.2);
     EXPECT_EQ(bale.transform().parent(), nullptr);
-    EXPECT_EQ(bale.transform().localScale(), UnParentBundle::kDroppedScale);
+    EXPECT_EQ(bale.transform().localScale(), (Vector3{3.5f, 1.7f, 1.0f}));
     EXPECT_FALSE(bale.GetComponent<Animator>()->enabled());
     ASSERT_NE(bale.GetComponent<Rigidbody>(), nullptr);
 

@@ -53,8 +53,11 @@ TEST_F(Hitching, BackingIntoAPloughShowsTheAttachedCopyAndTheConnectButton) {
 }
 
 TEST_F(Hitching, TheSlotFollowsTheTag) {
-    for (std::size_t slot = 0; slot < std::size(tractorScript::kSlotTags); ++slot)
-        EXPECT_EQ(tractorScript::SlotOf(tractorScript::kSlotTags[slot]), slot);
+    // Written out rather than read from the header: the scenes list Machinary
+    // in this order, so a reordered or misspelled tag must show here.
+    const std::pair<const char*, std::size_t> slots[] = {
+        {"Trolly", 0}, {"Plow", 1}, {"Sprayer", 2}, {"Collector", 3}, {"Cutter", 4}};
+    for (const auto& [tag, slot] : slots) EXPECT_EQ(tractorScript::SlotOf(tag), slot) << tag;
     EXPECT_EQ(tractorScript::SlotOf("Fuel"), std::nullopt);
     EXPECT_EQ(tractorScript::SlotOf("plow"), std::nullopt);
 }

@@ -52,6 +52,21 @@ struct FarmCamera : ::testing::Test {
     void AddFleet(int count) {
         for (int i = 0; i < count; ++i) AddMachine();
     }
+    // Machines in an engine of a test's own, with what the camera switches and
+    // nothing more, listed on `camera`.
+    static std::vector<GameObject*> BareFleet(Engine& e, VehicleCameraController& camera, int count) {
+        std::vector<GameObject*> fleet;
+        for (int i = 0; i < count; ++i) {
+            GameObject& machine = e.CreateObject("Machine" + std::to_string(i));
+            machine.AddComponent<Rigidbody>()->SetUseGravity(false);
+            machine.AddComponent<CarController>();
+            machine.AddComponent<FuelSystem>();
+            machine.AddComponent<CameraSetting>();
+            camera.Machines.emplace_back(&machine);
+            fleet.push_back(&machine);
+        }
+        return fleet;
+    }
     void Frames(int n) { HeadlessClock(engine).RunFrames(n); }
     static bool Controlled(const GameObject& machine) {
         return machine.GetComponent<CarController>()->canControl && !machine.GetComponent<Rigidbody>()->isKinematic();
@@ -119,15 +134,7 @@ TEST_F(FarmCamera, TheSwitchButtonCyclesOverAtMostFourMachines) {
         auto* camera = fresh.CreateObject("FarmCamera").AddComponent<VehicleCameraController>();
         GameObject& drive = fresh.CreateObject("DriveControls");
         auto* panel = drive.AddComponent<MobileButtonPanel>();
-        std::vector<GameObject*> fleet;
-        for (int i = 0; i < c.machines; ++i) {
-            fleet.push_back(&fresh.CreateObject("Machine" + std::to_string(i)));
-            fleet.back()->AddComponent<Rigidbody>()->SetUseGravity(false);
-            fleet.back()->AddComponent<CarController>();
-            fleet.back()->AddComponent<FuelSystem>();
-            fleet.back()->AddComponent<CameraSetting>();
-            camera->Machines.emplace_back(fleet.back());
-        }
+        const std::vector<GameObject*> fleet = BareFleet(fresh, *camera, c.machines);
         panel->controlledCars.emplace_back(fleet[0]->GetComponent<CarController>());
         RunSeconds(fresh, 0.3);
         for (const int expected : c.counters) {
@@ -151,15 +158,7 @@ TEST_F(FarmCamera, InLevelTwoTheHarvesterStaysParkedAtItsSpotEvenWhenSelected) {
         GameObject& spot = fresh.CreateObject("HarvesterSpot");
         spot.transform().SetPositionAndRotation({50, 0, 60}, Quaternion::Euler(0, 90, 0));
         camera->harvesterPosInLevel2 = &spot;
-        std::vector<GameObject*> fleet;
-        for (int i = 0; i < 4; ++i) {
-            fleet.push_back(&fresh.CreateObject("Machine" + std::to_string(i)));
-            fleet.back()->AddComponent<Rigidbody>()->SetUseGravity(false);
-            fleet.back()->AddComponent<CarController>();
-            fleet.back()->AddComponent<FuelSystem>();
-            fleet.back()->AddComponent<CameraSetting>();
-            camera->Machines.emplace_back(fleet.back());
-        }
+        const std::vector<GameObject*> fleet = BareFleet(fresh, *camera, 4);
         GameObject& harvester = *fleet[1];
         RunSeconds(fresh, 0.3);
         camera->counterController();
