@@ -9,5 +9,6 @@ struct CommandLine;
 int PlayCommand(const CommandLine& line, const AppSetup& setup);
 int RunCommand(const CommandLine& line, const AppSetup& setup);
 int ScenesCommand(const AppSetup& setup);
+int CheckScenesCommand(const AppSetup& setup);
 
 } // namespace furrow

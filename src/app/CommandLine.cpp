@@ -23,6 +23,7 @@ std::optional<LogLevel> LogLevelFromName(const std::string& name) {
 std::optional<AppCommand> CommandFromName(const std::string& name) {
     static const std::map<std::string, AppCommand> commands = {
         {"run", AppCommand::Run}, {"play", AppCommand::Play}, {"scenes", AppCommand::Scenes},
+        {"check-scenes", AppCommand::CheckScenes},
         {"bench", AppCommand::BenchField}, {"help", AppCommand::Help}};
     auto it = commands.find(name);
     return it == commands.end() ? std::nullopt : std::optional(it->second);
@@ -46,6 +47,8 @@ FlagReader AppFlags(CommandLine& line, bool& help, bool& version) {
                       [&line](std::int64_t n) { line.seed = std::uint64_t(n); });
     flags.WholeNumber("--frames", 0, kMaxInt, [&line](std::int64_t n) { line.frames = int(n); });
     flags.WholeNumber("--memory-mb", 1, kMaxInt, [&line](std::int64_t n) { line.memoryMB = int(n); });
+    flags.WholeNumber("--level", 1, 9, [&line](std::int64_t n) { line.level = int(n); });
+    flags.WholeNumber("--vehicle", 0, 3, [&line](std::int64_t n) { line.vehicle = int(n); });
     flags.Value("--seconds", [&line](const std::string& v) -> Expected<> {
         line.seconds = ParseSeconds(v);
         if (!line.seconds) return Fail("a time such as 3.5 or 90s, not " + Quoted(v));
@@ -103,6 +106,11 @@ Expected<CommandLine> ParseCommandLine(const std::vector<std::string>& args) {
     if (!playing && (line.headless || line.frames || line.seconds || line.after || !line.screenshot.empty()))
         return Fail("--headless, --frames, --seconds, --after and --screenshot are for play");
     if (line.frames && line.seconds) return Fail("give --frames or --seconds, not both");
+    const bool startsPlay = line.command == AppCommand::Play || line.command == AppCommand::Run;
+    if ((line.level || line.vehicle) && !startsPlay && line.command != AppCommand::Help &&
+        line.command != AppCommand::Version)
+        return Fail("--level and --vehicle are for play and run");
+    if (line.vehicle && !line.level) return Fail("--vehicle needs --level");
     if (line.command != AppCommand::Play) return line;
     if (!line.screenshot.empty() && !line.frames && !line.seconds && !line.after)
         return Fail("--screenshot needs --frames, --seconds or --after: it saves the last frame or that moment's");
@@ -125,6 +133,7 @@ std::string UsageText() {
            "                         T game seconds; Ctrl-C (or SIGTERM) ends it like closing the window\n"
            "  run SCRIPT...          play scenario scripts headless and report every failed expectation\n"
            "  scenes                 list the scenes of the build list, marking those that cannot load\n"
+           "  check-scenes           load every scene and farm level and report what is missing (exit 1)\n"
            "  bench field [FLAGS]    time a sweep over a field (--items N, --path line|serp,\n"
            "                         --frames F, --mode count|hide|idle); flags after \"field\" are its own\n"
            "  help                   this text\n"
@@ -143,6 +152,8 @@ std::string UsageText() {
            "  --seed N               seed of the game's random numbers (default 1)\n"
            "  --platform NAME        android, linux or windows-editor\n"
            "  --memory-mb N          the system memory the game reads, in megabytes\n"
+           "  --level N              play, run: start straight in farm level N (1-9), past the menus\n"
+           "  --vehicle N            with --level: the vehicle to drive (0-3)\n"
            "  --network STATE        none, carrier or lan\n"
            "  --log-level LEVEL      info, warning, error or off (default: info for play, warning for run)\n"
            "  --help                 this text\n"

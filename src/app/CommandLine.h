@@ -10,7 +10,7 @@
 
 namespace furrow {
 
-enum class AppCommand { Help, Version, Run, Play, Scenes, BenchField };
+enum class AppCommand { Help, Version, Run, Play, Scenes, CheckScenes, BenchField };
 
 // What the user asked `furrow` for.
 struct CommandLine {
@@ -29,6 +29,8 @@ struct CommandLine {
     std::optional<std::string> network;
     std::optional<int> memoryMB;
     std::optional<LogLevel> logLevel;
+    std::optional<int> level;            // play, run: start in this farm level
+    std::optional<int> vehicle;          // with --level: the vehicle ("CurrentCarNo")
 };
 
 // The words after the program name. Flags may come before or after the

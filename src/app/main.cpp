@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
     case AppCommand::Run: return RunCommand(line, setup);
     case AppCommand::Play: return PlayCommand(line, setup);
     case AppCommand::Scenes: return ScenesCommand(setup);
+    case AppCommand::CheckScenes: return CheckScenesCommand(setup);
     default: return 2;
     }
 }
