@@ -1,10 +1,10 @@
 #include "platform/render/GlWindow.h"
 
 #include "platform/engine/Log.h"
-#include "platform/render/PngWriter.h"
 #include "platform/text/Quoted.h"
 
 #include <epoxy/gl.h>
+#include <stb_image_write.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -99,7 +99,9 @@ bool GlWindow::SaveScreenshot(const std::string& path, Log& log) const {
     for (int y = 0; y < height; ++y)
         std::copy_n(bottomUp.begin() + std::ptrdiff_t(std::size_t(height - 1 - y) * row), row,
                     topDown.begin() + std::ptrdiff_t(std::size_t(y) * row));
-    if (!WritePng(path, width, height, topDown)) {
+    // Flat-shaded frames compress well: the best level costs little at this size.
+    stbi_write_png_compression_level = 9;
+    if (!stbi_write_png(path.c_str(), width, height, 3, topDown.data(), int(row))) {
         log.Error("Window: could not write the screenshot " + path);
         return false;
     }
