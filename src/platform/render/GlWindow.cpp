@@ -111,4 +111,10 @@ bool GlWindow::SaveScreenshot(const std::string& path, Log& log) const {
 
 void GlWindow::Present() { SDL_GL_SwapWindow(window_); }
 
+void GlWindow::ToggleFullscreen(Log& log) {
+    const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        log.Warning(std::string("Window: fullscreen cannot be changed: ") + SDL_GetError());
+}
+
 } // namespace furrow
