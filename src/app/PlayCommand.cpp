@@ -12,6 +12,7 @@
 #include "platform/text/Quoted.h"
 
 #ifdef FURROW_HAS_WINDOW
+#include "platform/render/AdOverlay.h"
 #include "platform/render/WindowFrontEnd.h"
 #endif
 
@@ -19,6 +20,7 @@
 #include <chrono>
 #include <csignal>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <thread>
 
@@ -118,6 +120,7 @@ int PlayCommand(const CommandLine& line, const AppSetup& setup) {
         options.screenshotFolder = setup.ScreenshotFolder();
         options.screenshotFrame = line.after ? std::max(1, clock.FramesIn(*line.after)) : options.frames;
         options.stopRequested = StopRequested;
+        options.overlays.push_back(std::make_shared<AdOverlay>());
         FrameStats stats;
         if (line.benchFrames)
             options.frameMeasured = [&stats](double seconds, int scene, int ui) { stats.Add(seconds, scene, ui); };
