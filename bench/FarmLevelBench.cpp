@@ -59,7 +59,9 @@ void BM_FarmFrameWhilePloughing(benchmark::State& state) {
         engine->scenes().LoadSceneNow("GamePlay_City");
         for (int i = 0; i < 30; ++i) engine->Tick(kFrame);
         GamePlayHandlerNew::instance(*engine)->OkButtonClicked();
-        engine->Find("AttachedPlough")->SetActive(true);
+        // Hitched, as backing onto the parked plough would leave it.
+        for (Transform* part : engine->Find("Tractor")->transform().children())
+            if (part->gameObject().name() == "AttachedPlough") part->gameObject().SetActive(true);
         engine->Tick(kFrame);
         engine->FindObjectOfType<PloughingHandler>()->plowDown();
         // A full tank: the run measures ploughing, not a dry stop.
@@ -77,6 +79,8 @@ void BM_FarmFrameWhilePloughing(benchmark::State& state) {
         engine->Tick(kFrame);
         --framesLeft;
     }
+    // How far the field got in the last run: the frames measured ploughing.
+    state.counters["field_percent"] = engine->FindObjectOfType<PloughingHandler>()->current;
 }
 BENCHMARK(BM_FarmFrameWhilePloughing)->Unit(benchmark::kMicrosecond);
 

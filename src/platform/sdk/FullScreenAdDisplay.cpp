@@ -21,7 +21,7 @@ bool FullScreenAdDisplay::Play(const std::string& format, const std::string& uni
     const AdFormatBehaviour behaviour = engine_.Service<AdBehaviour>().For(format);
     const PlayerReaction reaction = behaviour.player;
     const double full = behaviour.adSeconds;
-    const double open = reaction == PlayerReaction::Watch       ? full
+    const double open = reaction == PlayerReaction::Watch        ? full
                         : reaction == PlayerReaction::CloseEarly ? std::max(kCloseButtonAfter, full / 2)
                                                                  : kCloseButtonAfter;
     const std::uint64_t id = ++lastId_;
@@ -52,4 +52,4 @@ std::size_t FullScreenAdDisplay::WatchedToEnd(const std::string& format) const {
     return it == watched_.end() ? 0 : it->second;
 }
 
-} // namespace furrow
+}  // namespace furrow
