@@ -61,6 +61,12 @@ std::string AppSetup::LogFilePath() const {
     return profile.empty() ? std::string() : (std::filesystem::path(profile).parent_path() / "logs" / "furrow.log").string();
 }
 
+std::string AppSetup::ScreenshotFolder() const {
+    if (!user_.empty()) return user_.screenshots();
+    const std::string profile = DefaultProfilePath();
+    return profile.empty() ? std::string() : (std::filesystem::path(profile).parent_path() / "screenshots").string();
+}
+
 std::string AppSetup::PlayProfile() const {
     if (!line_.profile.empty()) return line_.profile;
     return user_.empty() ? std::string() : user_.profile();

@@ -22,6 +22,9 @@ public:
     const UserDirectory& userDirectory() const { return user_; }
     // The profile `play` opens: --profile, else the one under --userdir, else
     // the default location (empty).
+    // Where F12 in the window saves screenshots: under --userdir, else beside
+    // the default profile; empty when there is no such place.
+    std::string ScreenshotFolder() const;
     std::string PlayProfile() const;
     // The log file: under --userdir, else for play beside the default
     // profile; empty for none (scenario runs and listings only print).

@@ -48,6 +48,7 @@ FlagReader AppFlags(CommandLine& line, bool& help, bool& version) {
     flags.WholeNumber("--frames", 0, kMaxInt, [&line](std::int64_t n) { line.frames = int(n); });
     flags.WholeNumber("--memory-mb", 1, kMaxInt, [&line](std::int64_t n) { line.memoryMB = int(n); });
     flags.WholeNumber("--level", 1, 9, [&line](std::int64_t n) { line.level = int(n); });
+    flags.WholeNumber("--bench-frames", 1, kMaxInt, [&line](std::int64_t n) { line.benchFrames = int(n); });
     flags.WholeNumber("--vehicle", 0, 3, [&line](std::int64_t n) { line.vehicle = int(n); });
     flags.Value("--seconds", [&line](const std::string& v) -> Expected<> {
         line.seconds = ParseSeconds(v);
@@ -106,6 +107,11 @@ Expected<CommandLine> ParseCommandLine(const std::vector<std::string>& args) {
     if (!playing && (line.headless || line.frames || line.seconds || line.after || !line.screenshot.empty()))
         return Fail("--headless, --frames, --seconds, --after and --screenshot are for play");
     if (line.frames && line.seconds) return Fail("give --frames or --seconds, not both");
+    if (line.benchFrames && line.command != AppCommand::Play && line.command != AppCommand::Help &&
+        line.command != AppCommand::Version)
+        return Fail("--bench-frames is for play");
+    if (line.benchFrames && (line.headless || line.frames || line.seconds))
+        return Fail("--bench-frames sets the run's length and needs the window: no --headless, --frames or --seconds");
     const bool startsPlay = line.command == AppCommand::Play || line.command == AppCommand::Run;
     if ((line.level || line.vehicle) && !startsPlay && line.command != AppCommand::Help &&
         line.command != AppCommand::Version)
@@ -154,6 +160,8 @@ std::string UsageText() {
            "  --memory-mb N          the system memory the game reads, in megabytes\n"
            "  --level N              play, run: start straight in farm level N (1-9), past the menus\n"
            "  --vehicle N            with --level: the vehicle to drive (0-3)\n"
+           "  --bench-frames N       play: render N frames in the window as fast as it can (1/60 s of game\n"
+           "                         time each) and print frame-time percentiles and draw calls\n"
            "  --network STATE        none, carrier or lan\n"
            "  --log-level LEVEL      info, warning, error or off (default: info for play, warning for run)\n"
            "  --help                 this text\n"

@@ -1,5 +1,6 @@
 #include "app/AppCommands.h"
 #include "app/AppSetup.h"
+#include "app/FrameStats.h"
 
 #include "core/DirectLevelStart.h"
 
@@ -11,6 +12,7 @@
 #include "platform/text/Quoted.h"
 
 #ifdef FURROW_HAS_WINDOW
+#include "platform/render/AdOverlay.h"
 #include "platform/render/WindowFrontEnd.h"
 #endif
 
@@ -18,6 +20,7 @@
 #include <chrono>
 #include <csignal>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <thread>
 
@@ -102,16 +105,28 @@ int PlayCommand(const CommandLine& line, const AppSetup& setup) {
     // With a length or a moment, both front ends run on game time, 1/60 s a frame.
     std::optional<int> frames = line.frames;
     if (line.seconds) frames = clock.FramesIn(*line.seconds);
+    if (line.benchFrames) frames = line.benchFrames;
 #ifdef FURROW_HAS_WINDOW
+    if (line.benchFrames && !window) {
+        engine.log().Error("Play: --bench-frames needs a window; " + headless);
+        return 1;
+    }
     if (window) {
         WindowOptions options;
         // 0 frames there means no limit, so at least one is run.
         if (frames) options.frames = std::max(1, *frames);
         if (frames || line.after) options.fixedFrameTime = clock.frameTime();
         options.screenshotPath = line.screenshot;
+        options.screenshotFolder = setup.ScreenshotFolder();
         options.screenshotFrame = line.after ? std::max(1, clock.FramesIn(*line.after)) : options.frames;
         options.stopRequested = StopRequested;
-        return Stopped(engine, RunWindow(engine, options));
+        options.overlays.push_back(std::make_shared<AdOverlay>());
+        FrameStats stats;
+        if (line.benchFrames)
+            options.frameMeasured = [&stats](double seconds, int scene, int ui) { stats.Add(seconds, scene, ui); };
+        const int exitCode = RunWindow(engine, options);
+        if (line.benchFrames) std::cout << stats.Report();
+        return Stopped(engine, exitCode);
     }
 #endif
     if (!line.screenshot.empty()) engine.log().Warning("Play: no window, so no screenshot");

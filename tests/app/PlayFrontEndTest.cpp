@@ -2,11 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
+
+#ifdef FURROW_HAS_WINDOW
+#include <stb_image.h>
+#endif
 
 namespace furrow::test {
 namespace {
@@ -164,6 +170,53 @@ TEST_F(PlayFrontEnd, AScreenshotAtAMomentOfTheGameAndSigtermEndTheWindow) {
     EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
     EXPECT_NE(LogText().find("Play: stopped by SIGTERM"), std::string::npos);
 }
+
+#ifdef FURROW_HAS_WINDOW
+// RGB pixels of a PNG file, empty when it cannot be read.
+std::vector<unsigned char> ReadPng(const std::string& path, int& width, int& height) {
+    int channels = 0;
+    unsigned char* pixels = stbi_load(path.c_str(), &width, &height, &channels, 3);
+    if (!pixels) return {};
+    std::vector<unsigned char> rgb(pixels, pixels + std::size_t(width) * std::size_t(height) * 3);
+    stbi_image_free(pixels);
+    return rgb;
+}
+
+// The menu and a farm level, drawn for real: each picture shows more than a
+// cleared screen, and they are not the same picture.
+TEST_F(PlayFrontEnd, ScreenshotsOfTheMenuAndAFarmLevelAreDrawnAndDiffer) {
+    SKIP_WITHOUT_DISPLAY(display);
+    struct Shot {
+        std::vector<std::string> args;
+        std::string file;
+        std::vector<unsigned char> rgb;
+    };
+    Shot shots[] = {{{"--seconds", "5.5"}, "menu.png", {}}, {{"--level", "7", "--seconds", "3"}, "farm.png", {}}};
+    int width = 0, height = 0;
+    for (Shot& shot : shots) {
+        SCOPED_TRACE(shot.file);
+        const std::string path = (scratch_ / shot.file).string();
+        std::vector<std::string> args{"play", "--screenshot", path, "--userdir", user()};
+        args.insert(args.end(), shot.args.begin(), shot.args.end());
+        const Outcome outcome = FurrowProcess(args, scratch_, OnDisplay(*display)).Wait(60s);
+        ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
+        shot.rgb = ReadPng(path, width, height);
+        ASSERT_EQ(shot.rgb.size(), 1280u * 720u * 3u) << "no 1280x720 PNG at " << path;
+        // Compressed: far below the raw pixels' size.
+        EXPECT_LT(fs::file_size(path), shot.rgb.size() / 4);
+        std::size_t unlikeFirst = 0;
+        for (std::size_t i = 0; i < shot.rgb.size(); i += 3)
+            unlikeFirst += !std::equal(shot.rgb.begin() + std::ptrdiff_t(i), shot.rgb.begin() + std::ptrdiff_t(i + 3),
+                                       shot.rgb.begin());
+        EXPECT_GT(unlikeFirst, shot.rgb.size() / 3 / 10) << "nearly every pixel has the first one's colour";
+    }
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < shots[0].rgb.size(); i += 3)
+        differing += !std::equal(shots[0].rgb.begin() + std::ptrdiff_t(i), shots[0].rgb.begin() + std::ptrdiff_t(i + 3),
+                                 shots[1].rgb.begin() + std::ptrdiff_t(i));
+    EXPECT_GT(differing, shots[0].rgb.size() / 3 / 2) << "the menu and the farm look alike";
+}
+#endif
 
 } // namespace
 } // namespace furrow::test

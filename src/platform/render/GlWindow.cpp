@@ -1,10 +1,10 @@
 #include "platform/render/GlWindow.h"
 
 #include "platform/engine/Log.h"
-#include "platform/render/PngWriter.h"
 #include "platform/text/Quoted.h"
 
 #include <epoxy/gl.h>
+#include <stb_image_write.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -69,6 +69,7 @@ bool GlWindow::TryContext(const WindowOptions& options, int major, int minor, bo
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, core ? SDL_GL_CONTEXT_PROFILE_CORE : SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);  // shadows darken each pixel once
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                options.width > 0 ? options.width : 1280, options.height > 0 ? options.height : 720,
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -98,7 +99,9 @@ bool GlWindow::SaveScreenshot(const std::string& path, Log& log) const {
     for (int y = 0; y < height; ++y)
         std::copy_n(bottomUp.begin() + std::ptrdiff_t(std::size_t(height - 1 - y) * row), row,
                     topDown.begin() + std::ptrdiff_t(std::size_t(y) * row));
-    if (!WritePng(path, width, height, topDown)) {
+    // Flat-shaded frames compress well: the best level costs little at this size.
+    stbi_write_png_compression_level = 9;
+    if (!stbi_write_png(path.c_str(), width, height, 3, topDown.data(), int(row))) {
         log.Error("Window: could not write the screenshot " + path);
         return false;
     }
@@ -107,5 +110,11 @@ bool GlWindow::SaveScreenshot(const std::string& path, Log& log) const {
 }
 
 void GlWindow::Present() { SDL_GL_SwapWindow(window_); }
+
+void GlWindow::ToggleFullscreen(Log& log) {
+    const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        log.Warning(std::string("Window: fullscreen cannot be changed: ") + SDL_GetError());
+}
 
 } // namespace furrow

@@ -39,6 +39,8 @@ public:
     // Saves what has been drawn this frame, before it is shown, as PNG.
     bool SaveScreenshot(const std::string& path, Log& log) const;
     void Present();
+    // Desktop fullscreen on and off (F11).
+    void ToggleFullscreen(Log& log);
 
 private:
     bool TryContext(const WindowOptions& options, int major, int minor, bool core);

@@ -65,9 +65,13 @@ void ImGuiLayer::BeginFrame() {
     ImGui::NewFrame();
 }
 
-void ImGuiLayer::EndFrame() {
+int ImGuiLayer::EndFrame() {
     ImGui::Render();
-    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    ImDrawData* data = ImGui::GetDrawData();
+    ImGui_ImplOpenGL3_RenderDrawData(data);
+    int calls = 0;
+    for (int i = 0; data && i < data->CmdListsCount; ++i) calls += data->CmdLists[i]->CmdBuffer.Size;
+    return calls;
 }
 
 } // namespace furrow

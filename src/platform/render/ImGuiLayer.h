@@ -22,7 +22,8 @@ public:
     // True when ImGui used the event for itself.
     bool ProcessEvent(const SDL_Event& event);
     void BeginFrame();
-    void EndFrame();
+    // Returns the draw calls it made.
+    int EndFrame();
 
     ImFont* labelFont() const { return labelFont_; }
 

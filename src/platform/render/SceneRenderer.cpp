@@ -1,6 +1,7 @@
 #include "platform/render/SceneRenderer.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/app/QualitySettings.h"
 #include "platform/engine/graphics/Camera.h"
 #include "platform/engine/graphics/MeshRenderer.h"
 #include "platform/render/PrimitiveMesh.h"
@@ -8,6 +9,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -18,6 +20,10 @@ namespace {
 
 constexpr GLuint kPositionAttribute = 0;
 constexpr GLuint kNormalAttribute = 1;
+// The model matrix's four columns, then the colour: one set an instance.
+constexpr GLuint kModelAttribute = 2;
+constexpr GLuint kColorAttribute = 6;
+constexpr int kInstanceFloats = 20;
 
 // Shared by the 3.3 core and 2.1 shader dialects through these few words.
 constexpr const char* kVertexDialectCore = "#define ATTRIBUTE in\n#define VARYING out\n";
@@ -25,18 +31,33 @@ constexpr const char* kVertexDialectLegacy = "#define ATTRIBUTE attribute\n#defi
 constexpr const char* kFragmentDialectCore = "#define VARYING in\nout vec4 fragColor;\n#define FRAG_COLOR fragColor\n";
 constexpr const char* kFragmentDialectLegacy = "#define VARYING varying\n#define FRAG_COLOR gl_FragColor\n";
 
+// The model and colour come as attributes: per instance when the context
+// draws instances, otherwise as constant attribute values set per shape.
+// Normals go through the cofactors of the model's 3x3 part: the inverse
+// transpose up to its length, which keeps them at right angles to surfaces
+// under uneven scales and still exists for a flat plane scaled to zero height.
+// A mirroring scale turns them back outwards.
 constexpr const char* kVertexShader = R"(
 ATTRIBUTE vec3 aPosition;
 ATTRIBUTE vec3 aNormal;
-uniform mat4 uModel;
+ATTRIBUTE vec4 aModel0;
+ATTRIBUTE vec4 aModel1;
+ATTRIBUTE vec4 aModel2;
+ATTRIBUTE vec4 aModel3;
+ATTRIBUTE vec4 aColor;
 uniform mat4 uViewProjection;
-uniform mat3 uNormalMatrix;
+uniform mat4 uFlatten;
 VARYING vec3 vNormal;
 VARYING vec3 vWorld;
+VARYING vec4 vColor;
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    vec3 x = aModel0.xyz, y = aModel1.xyz, z = aModel2.xyz;
+    float side = dot(x, cross(y, z)) < 0.0 ? -1.0 : 1.0;
+    vNormal = side * mat3(cross(y, z), cross(z, x), cross(x, y)) * aNormal;
+    vec4 world = uFlatten * model * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
+    vColor = aColor;
     gl_Position = uViewProjection * world;
 }
 )";
@@ -44,24 +65,34 @@ void main() {
 constexpr const char* kFragmentShader = R"(
 VARYING vec3 vNormal;
 VARYING vec3 vWorld;
-uniform vec4 uColor;
+VARYING vec4 vColor;
 uniform vec3 uLightDirection;
 uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
 uniform float uFogStart;
 uniform float uFogEnd;
+uniform float uShadow;
 void main() {
+    float fog = clamp((distance(vWorld, uCameraPosition) - uFogStart) / (uFogEnd - uFogStart), 0.0, 1.0);
+    if (uShadow > 0.5) {
+        FRAG_COLOR = vec4(0.05, 0.06, 0.04, 0.32 * (1.0 - fog));
+        return;
+    }
     vec3 n = normalize(vNormal);
     float sun = max(dot(n, uLightDirection), 0.0);
     vec3 sky = mix(vec3(0.33, 0.30, 0.27), vec3(0.52, 0.58, 0.68), 0.5 + 0.5 * n.y);
-    vec3 lit = uColor.rgb * (sky + sun * vec3(0.78, 0.74, 0.64));
-    float fog = clamp((distance(vWorld, uCameraPosition) - uFogStart) / (uFogEnd - uFogStart), 0.0, 1.0);
-    FRAG_COLOR = vec4(mix(lit, uFogColor, fog), uColor.a);
+    vec3 lit = vColor.rgb * (sky + sun * vec3(0.78, 0.74, 0.64));
+    FRAG_COLOR = vec4(mix(lit, uFogColor, fog), vColor.a);
 }
 )";
 
 // Towards the sun: high in the sky, a little to the right and behind the usual view.
 const Vector3 kTowardsSun = Vector3{0.35f, 0.85f, -0.4f}.normalized();
+
+// How far each quality level draws, as a share of the camera's far plane,
+// and from which level objects cast shadows.
+constexpr std::array<float, 6> kDrawDistanceShare = {0.35f, 0.5f, 0.7f, 0.85f, 1.0f, 1.0f};
+constexpr int kShadowsFromLevel = 2;
 
 GLuint Compile(GLenum stage, const char* version, const char* dialect, const char* body, Log& log) {
     const GLuint shader = glCreateShader(stage);
@@ -84,6 +115,11 @@ GLuint Link(GLuint vertex, GLuint fragment, Log& log) {
     glAttachShader(program, fragment);
     glBindAttribLocation(program, kPositionAttribute, "aPosition");
     glBindAttribLocation(program, kNormalAttribute, "aNormal");
+    glBindAttribLocation(program, kModelAttribute + 0, "aModel0");
+    glBindAttribLocation(program, kModelAttribute + 1, "aModel1");
+    glBindAttribLocation(program, kModelAttribute + 2, "aModel2");
+    glBindAttribLocation(program, kModelAttribute + 3, "aModel3");
+    glBindAttribLocation(program, kColorAttribute, "aColor");
     glLinkProgram(program);
     glDeleteShader(vertex);
     glDeleteShader(fragment);
@@ -106,30 +142,49 @@ void SetAttributePointers() {
                           reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
 }
 
-// Normals go through the cofactors of the model's 3x3 part: the inverse
-// transpose up to its length, which keeps them at right angles to surfaces
-// under uneven scales and still exists for a flat plane scaled to zero height.
-// A mirroring scale turns them back outwards.
-std::array<float, 9> NormalMatrix(const Matrix4x4& model) {
-    const Vector3 x{model(0, 0), model(1, 0), model(2, 0)};
-    const Vector3 y{model(0, 1), model(1, 1), model(2, 1)};
-    const Vector3 z{model(0, 2), model(1, 2), model(2, 2)};
-    const float side = Vector3::Dot(x, Vector3::Cross(y, z)) < 0 ? -1.0f : 1.0f;
-    const Vector3 columns[3] = {Vector3::Cross(y, z) * side, Vector3::Cross(z, x) * side, Vector3::Cross(x, y) * side};
-    std::array<float, 9> out{};
-    for (std::size_t column = 0; column < 3; ++column) {
-        out[column * 3 + 0] = columns[column].x;
-        out[column * 3 + 1] = columns[column].y;
-        out[column * 3 + 2] = columns[column].z;
+// Points the instance attributes at `firstFloat` of the bound instance buffer,
+// one set an instance.
+void SetInstancePointers(std::size_t firstFloat) {
+    constexpr GLsizei stride = kInstanceFloats * sizeof(float);
+    for (GLuint i = 0; i < 5; ++i) {
+        const GLuint attribute = kModelAttribute + i;
+        glEnableVertexAttribArray(attribute);
+        glVertexAttribPointer(attribute, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>((firstFloat + i * 4) * sizeof(float)));
+        glVertexAttribDivisor(attribute, 1);
     }
-    return out;
+}
+
+void DisableInstancePointers() {
+    for (GLuint i = 0; i < 5; ++i) glDisableVertexAttribArray(kModelAttribute + i);
+}
+
+void AppendInstance(std::vector<float>& out, const Matrix4x4& model, const Color& color) {
+    out.insert(out.end(), model.data(), model.data() + 16);
+    out.insert(out.end(), {color.r, color.g, color.b, color.a});
+}
+
+// Flattens the world onto the ground plane at `height` along the light, for shadows.
+Matrix4x4 FlattenAlong(const Vector3& towardsLight, float height) {
+    Matrix4x4 m = Matrix4x4::identity();
+    m(0, 1) = -towardsLight.x / towardsLight.y;
+    m(0, 3) = towardsLight.x / towardsLight.y * height;
+    m(1, 1) = 0;
+    m(1, 3) = height;
+    m(2, 1) = -towardsLight.z / towardsLight.y;
+    m(2, 3) = towardsLight.z / towardsLight.y * height;
+    return m;
 }
 
 struct DrawItem {
-    const MeshRenderer* renderer;
+    PrimitiveShape shape;
     Matrix4x4 model;
+    Color color;
     float distance;
 };
+
+// A little over the ground, so shadows win the depth test against it.
+constexpr float kShadowHeight = 0.02f;
 
 } // namespace
 
@@ -139,6 +194,7 @@ SceneRenderer::~SceneRenderer() {
         if (mesh.vertexBuffer) glDeleteBuffers(1, &mesh.vertexBuffer);
         if (mesh.indexBuffer) glDeleteBuffers(1, &mesh.indexBuffer);
     }
+    if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
     if (program_) glDeleteProgram(program_);
 }
 
@@ -154,13 +210,16 @@ bool SceneRenderer::Open(bool coreProfile, const char* glslVersion, Log& log) {
     }
     program_ = Link(vertex, fragment, log);
     if (!program_) return false;
-    uniforms_ = {glGetUniformLocation(program_, "uModel"),          glGetUniformLocation(program_, "uViewProjection"),
-                 glGetUniformLocation(program_, "uNormalMatrix"),   glGetUniformLocation(program_, "uColor"),
+    uniforms_ = {glGetUniformLocation(program_, "uViewProjection"), glGetUniformLocation(program_, "uFlatten"),
                  glGetUniformLocation(program_, "uLightDirection"), glGetUniformLocation(program_, "uCameraPosition"),
                  glGetUniformLocation(program_, "uFogColor"),       glGetUniformLocation(program_, "uFogStart"),
-                 glGetUniformLocation(program_, "uFogEnd")};
+                 glGetUniformLocation(program_, "uFogEnd"),         glGetUniformLocation(program_, "uShadow")};
 
     vertexArrays_ = coreProfile || epoxy_gl_version() >= 30 || epoxy_has_gl_extension("GL_ARB_vertex_array_object");
+    instancing_ = epoxy_gl_version() >= 33 ||
+                  (epoxy_has_gl_extension("GL_ARB_instanced_arrays") && epoxy_has_gl_extension("GL_ARB_draw_instanced"));
+    if (!instancing_) log.Info("Window: no instanced drawing, every shape is drawn on its own");
+    if (instancing_) glGenBuffers(1, &instanceBuffer_);
     for (PrimitiveShape shape : {PrimitiveShape::Box, PrimitiveShape::Sphere, PrimitiveShape::Cylinder, PrimitiveShape::Plane}) {
         const PrimitiveMesh data = PrimitiveMesh::Build(shape);
         GpuMesh& mesh = MeshFor(shape);
@@ -192,13 +251,37 @@ void SceneRenderer::Bind(const GpuMesh& mesh) const {
     SetAttributePointers();
 }
 
+void SceneRenderer::DrawBatches(const std::vector<Batch>& batches, const std::vector<float>& instances) {
+    for (const Batch& batch : batches) {
+        if (batch.count == 0) continue;
+        const GpuMesh& mesh = MeshFor(batch.shape);
+        Bind(mesh);
+        if (instancing_) {
+            glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+            SetInstancePointers(batch.first * kInstanceFloats);
+            glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr, GLsizei(batch.count));
+            ++drawCalls_;
+            continue;
+        }
+        DisableInstancePointers();
+        for (std::size_t i = batch.first; i < batch.first + batch.count; ++i) {
+            const float* set = instances.data() + i * kInstanceFloats;
+            for (GLuint a = 0; a < 5; ++a) glVertexAttrib4fv(kModelAttribute + a, set + a * 4);
+            glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr);
+            ++drawCalls_;
+        }
+    }
+}
+
 void SceneRenderer::Draw(Engine& engine, int width, int height) {
+    drawCalls_ = 0;
     glViewport(0, 0, width, height);
     const Camera* camera = Camera::Current(engine);
     const Color background = camera ? camera->backgroundColor() : Color{0.08f, 0.08f, 0.09f, 1};
     glClearColor(background.r, background.g, background.b, 1);
     glClearDepth(1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     if (!camera) {
         if (!warnedNoCamera_) engine.log().Info("Window: no camera is shown, only the UI is drawn");
         warnedNoCamera_ = true;
@@ -207,48 +290,84 @@ void SceneRenderer::Draw(Engine& engine, int width, int height) {
     warnedNoCamera_ = false;
     if (!program_) return;
 
+    const int quality = engine.Service<QualitySettings>().GetQualityLevel();
+    const float drawDistance = camera->farClipPlane() * kDrawDistanceShare[std::size_t(quality)];
+    const bool shadows = quality >= kShadowsFromLevel;
     const Vector3 eye = camera->transform().position();
     const Vector3 forward = camera->transform().forward();
-    std::vector<DrawItem> opaque, seeThrough;
+
+    // Opaque shapes go in one batch a shape, in the order of the shape list;
+    // see-through ones one at a time from far to near.
+    std::array<std::vector<DrawItem>, kShapes> opaque;
+    std::vector<DrawItem> seeThrough;
     for (const MeshRenderer* renderer : engine.FindObjectsOfType<MeshRenderer>()) {
         if (!renderer->enabled() || renderer->color().a <= 0) continue;
-        const Matrix4x4 model = LocalToWorldMatrix(renderer->transform());
-        DrawItem item{renderer, model, Vector3::Dot(renderer->transform().position() - eye, forward)};
-        (renderer->color().a < 1 ? seeThrough : opaque).push_back(item);
+        const Transform& transform = renderer->transform();
+        const Vector3 toObject = transform.position() - eye;
+        const Vector3 scale = transform.lossyScale();
+        const float radius = std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+        if (toObject.magnitude() - radius > drawDistance) continue;
+        DrawItem item{renderer->shape(), LocalToWorldMatrix(transform), renderer->color(), Vector3::Dot(toObject, forward)};
+        if (renderer->color().a < 1) seeThrough.push_back(item);
+        else opaque[std::size_t(item.shape)].push_back(item);
     }
     std::sort(seeThrough.begin(), seeThrough.end(), [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
 
+    std::vector<float> instances;
+    std::vector<Batch> solid, shadowCasters, blended;
+    for (std::size_t shape = 0; shape < kShapes; ++shape) {
+        solid.push_back({PrimitiveShape(shape), instances.size() / kInstanceFloats, opaque[shape].size()});
+        for (const DrawItem& item : opaque[shape]) AppendInstance(instances, item.model, item.color);
+    }
+    // Flat ground casts no shadow; everything else standing on it does.
+    if (shadows)
+        for (const Batch& batch : solid)
+            if (batch.shape != PrimitiveShape::Plane) shadowCasters.push_back(batch);
+    for (const DrawItem& item : seeThrough) {
+        if (!blended.empty() && blended.back().shape == item.shape) ++blended.back().count;
+        else blended.push_back({item.shape, instances.size() / kInstanceFloats, 1});
+        AppendInstance(instances, item.model, item.color);
+    }
+
     const float aspect = height > 0 ? float(width) / float(height) : 1;
     const Matrix4x4 viewProjection = camera->projectionMatrix(aspect) * camera->worldToCameraMatrix();
+    const Matrix4x4 identity = Matrix4x4::identity();
+    const Matrix4x4 flatten = FlattenAlong(kTowardsSun, kShadowHeight);
     glUseProgram(program_);
     glUniformMatrix4fv(uniforms_.viewProjection, 1, GL_FALSE, viewProjection.data());
+    glUniformMatrix4fv(uniforms_.flatten, 1, GL_FALSE, identity.data());
     glUniform3f(uniforms_.lightDirection, kTowardsSun.x, kTowardsSun.y, kTowardsSun.z);
     glUniform3f(uniforms_.cameraPosition, eye.x, eye.y, eye.z);
     glUniform3f(uniforms_.fogColor, background.r, background.g, background.b);
-    glUniform1f(uniforms_.fogStart, camera->farClipPlane() * 0.6f);
-    glUniform1f(uniforms_.fogEnd, camera->farClipPlane());
+    glUniform1f(uniforms_.fogStart, drawDistance * 0.6f);
+    glUniform1f(uniforms_.fogEnd, drawDistance);
+    glUniform1f(uniforms_.shadow, 0);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDisable(GL_CULL_FACE);  // planes are seen from both sides
 
-    const auto drawAll = [&](const std::vector<DrawItem>& items) {
-        for (const DrawItem& item : items) {
-            const std::array<float, 9> normalMatrix = NormalMatrix(item.model);
-            const Color& c = item.renderer->color();
-            glUniformMatrix4fv(uniforms_.model, 1, GL_FALSE, item.model.data());
-            glUniformMatrix3fv(uniforms_.normalMatrix, 1, GL_FALSE, normalMatrix.data());
-            glUniform4f(uniforms_.color, c.r, c.g, c.b, c.a);
-            const GpuMesh& mesh = MeshFor(item.renderer->shape());
-            Bind(mesh);
-            glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr);
-        }
-    };
+    if (instancing_) {
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances.size() * sizeof(float)), instances.data(), GL_STREAM_DRAW);
+    }
     glDisable(GL_BLEND);
-    drawAll(opaque);
+    DrawBatches(solid, instances);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    drawAll(seeThrough);
+    if (!shadowCasters.empty()) {
+        // Each ground pixel darkens once, however many shapes cover it.
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_EQUAL, 0, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+        glUniformMatrix4fv(uniforms_.flatten, 1, GL_FALSE, flatten.data());
+        glUniform1f(uniforms_.shadow, 1);
+        DrawBatches(shadowCasters, instances);
+        glUniformMatrix4fv(uniforms_.flatten, 1, GL_FALSE, identity.data());
+        glUniform1f(uniforms_.shadow, 0);
+        glDisable(GL_STENCIL_TEST);
+    }
+    DrawBatches(blended, instances);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);

@@ -3,6 +3,7 @@
 #include "platform/engine/graphics/PrimitiveShape.h"
 
 #include <array>
+#include <vector>
 
 namespace furrow {
 
@@ -10,9 +11,13 @@ class Engine;
 class Log;
 
 // Draws the world through the current camera: clears to its background
-// colour, then every enabled mesh renderer on an active object as its shape,
-// lit by a low sun and the sky, fading into the background near the far plane.
-// Opaque shapes first, then see-through ones from far to near.
+// colour (the sky), then every enabled mesh renderer on an active object as its
+// shape, lit by a low sun and the sky, fading into the background towards the
+// quality level's draw distance. Opaque shapes go first, all of one shape in a
+// single instanced draw call, so a field of thousands of items costs a few
+// calls; then their shadows flattened onto the ground (from the Medium level
+// up); then see-through shapes from far to near. Contexts without instancing
+// draw shape by shape with the same picture.
 class SceneRenderer {
 public:
     SceneRenderer() = default;
@@ -24,6 +29,8 @@ public:
     // do not build (the window then shows only its background and the UI).
     bool Open(bool coreProfile, const char* glslVersion, Log& log);
     void Draw(Engine& engine, int width, int height);
+    // Of the last Draw.
+    int drawCalls() const { return drawCalls_; }
 
 private:
     struct GpuMesh {
@@ -33,16 +40,26 @@ private:
         int indexCount = 0;
     };
     static constexpr std::size_t kShapes = 4;
+    // Instances [first, first + count) of the frame's instance buffer, all one shape.
+    struct Batch {
+        PrimitiveShape shape;
+        std::size_t first;
+        std::size_t count;
+    };
 
     void Bind(const GpuMesh& mesh) const;
+    void DrawBatches(const std::vector<Batch>& batches, const std::vector<float>& instances);
     GpuMesh& MeshFor(PrimitiveShape shape) { return meshes_[std::size_t(shape)]; }
 
     std::array<GpuMesh, kShapes> meshes_{};
     unsigned program_ = 0;
+    unsigned instanceBuffer_ = 0;
     bool vertexArrays_ = false;
+    bool instancing_ = false;
+    int drawCalls_ = 0;
     bool warnedNoCamera_ = false;
     struct {
-        int model, viewProjection, normalMatrix, color, lightDirection, cameraPosition, fogColor, fogStart, fogEnd;
+        int viewProjection, flatten, lightDirection, cameraPosition, fogColor, fogStart, fogEnd, shadow;
     } uniforms_{};
 };
 

@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
+#include <filesystem>
 #include <cstdlib>
 #include <exception>
 #include <thread>
@@ -56,6 +58,7 @@ public:
         if (!window_.Open(options_, log) || !ui_.Open(window_, log)) return 1;
         // A player at a window may follow the game's links into a browser.
         engine_.Service<Application>().SetLaunchesOpener(true);
+        input_.OpenControllers(log);
         if (!scene_.Open(window_.coreProfile(), window_.glslVersion(), log))
             log.Warning("Window: the 3D view is off, only the UI is drawn");
         const bool fixed = options_.fixedFrameTime > 0;
@@ -71,6 +74,11 @@ public:
             if (fixed) seconds = options_.fixedFrameTime;
             last = start;
             if (!RunFrame(frame, std::min(seconds, kMaxFrameSeconds))) break;
+            if (options_.frameMeasured) {
+                options_.frameMeasured(std::chrono::duration<double>(Clock::now() - start).count(), scene_.drawCalls(),
+                                       uiDrawCalls_);
+                continue;
+            }
             std::this_thread::sleep_until(start + shortest);
         }
         return 0;
@@ -83,11 +91,34 @@ private:
         bool open = true;
         while (SDL_PollEvent(&event)) {
             ui_.ProcessEvent(event);
+            if (event.type == SDL_KEYDOWN && !event.key.repeat && HandleWindowKey(event.key.keysym.sym)) continue;
             input_.Handle(event, engine_.input());
             if (IsCloseEvent(event)) open = false;
         }
         input_.Apply(engine_.input());
         return open;
+    }
+
+    // The keys of the window itself rather than the game's; true when it was one.
+    bool HandleWindowKey(SDL_Keycode key) {
+        if (key == SDLK_F11) window_.ToggleFullscreen(engine_.log());
+        else if (key == SDLK_F12) saveScreenshot_ = true;
+        else return false;
+        return true;
+    }
+
+    void SaveScreenshotToFolder() {
+        saveScreenshot_ = false;
+        if (options_.screenshotFolder.empty()) {
+            engine_.log().Warning("Window: no folder for screenshots (no --userdir and no home folder)");
+            return;
+        }
+        std::error_code ec;
+        std::filesystem::create_directories(options_.screenshotFolder, ec);
+        const std::time_t now = std::time(nullptr);
+        char name[64];
+        std::strftime(name, sizeof name, "furrow-%Y%m%d-%H%M%S.png", std::localtime(&now));
+        window_.SaveScreenshot(options_.screenshotFolder + "/" + name, engine_.log());
     }
 
     // False when the game asked to quit.
@@ -107,9 +138,10 @@ private:
                                      height > 0 ? io.DisplaySize.y / float(height) : 1};
         canvases_.Draw(engine_, screen.size(), pointsPerPixel, ui_.labelFont());
         DrawOverlays(engine_, options_);
-        ui_.EndFrame();
+        uiDrawCalls_ = ui_.EndFrame();
         if (frame == options_.screenshotFrame && !options_.screenshotPath.empty())
             window_.SaveScreenshot(options_.screenshotPath, engine_.log());
+        if (saveScreenshot_) SaveScreenshotToFolder();
         window_.Present();
         return true;
     }
@@ -122,6 +154,8 @@ private:
     SceneRenderer scene_;
     CanvasLayer canvases_;
     WindowInput input_;
+    int uiDrawCalls_ = 0;
+    bool saveScreenshot_ = false;
 };
 
 } // namespace

@@ -26,6 +26,12 @@ struct WindowOptions {
     // saved there as a PNG file.
     std::string screenshotPath;
     int screenshotFrame = 1;
+    // F12 saves the frame there, named after the moment.
+    std::string screenshotFolder;
+    // Benchmarking: frames follow each other without waiting, and this hears
+    // how long each took (from its events to its picture shown) and the draw
+    // calls it made for the 3D scene and for the UI.
+    std::function<void(double seconds, int sceneDrawCalls, int uiDrawCalls)> frameMeasured;
     // Drawn over the game's canvases, later ones on top (full-screen ads, banners).
     std::vector<std::shared_ptr<WindowOverlay>> overlays;
 };

@@ -24,14 +24,27 @@ bool FullScreenAdDisplay::Play(const std::string& format, const std::string& uni
     const double open = reaction == PlayerReaction::Watch        ? full
                         : reaction == PlayerReaction::CloseEarly ? std::max(kCloseButtonAfter, full / 2)
                                                                  : kCloseButtonAfter;
-    shown_ = Shown{format, unitId, engine_.time().unscaledTime, full};
-    engine_.mainThread().Post(open, "Closing the " + format + " ad",
-                              [this, format, reaction, closed = std::move(closed)] {
-                                  shown_.reset();
-                                  if (reaction == PlayerReaction::Watch) ++watched_[format];
-                                  if (closed) closed(reaction);
-                              });
+    const std::uint64_t id = ++lastId_;
+    shown_ = Shown{format, unitId, engine_.time().unscaledTime, full, id, std::move(closed)};
+    // The player may have closed this one already, and another may be on screen.
+    engine_.mainThread().Post(open, "Closing the " + format + " ad", [this, id, reaction] {
+        if (shown_ && shown_->id == id) Close(reaction);
+    });
     return true;
+}
+
+bool FullScreenAdDisplay::CloseByPlayer() {
+    const std::optional<ShownFullScreenAd> shown = Current();
+    if (!shown || !shown->closable) return false;
+    Close(shown->secondsLeft <= kTimeEpsilon ? PlayerReaction::Watch : PlayerReaction::CloseEarly);
+    return true;
+}
+
+void FullScreenAdDisplay::Close(PlayerReaction reaction) {
+    Shown shown = std::move(*shown_);
+    shown_.reset();
+    if (reaction == PlayerReaction::Watch) ++watched_[shown.format];
+    if (shown.closed) shown.closed(reaction);
 }
 
 std::size_t FullScreenAdDisplay::WatchedToEnd(const std::string& format) const {

@@ -2,6 +2,7 @@
 
 #include "platform/sdk/AdBehaviour.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -39,6 +40,11 @@ public:
     // nothing opens, while another ad is on screen.
     bool Play(const std::string& format, const std::string& unitId, std::function<void(PlayerReaction)> closed);
 
+    // The player pressed the close button (a window front end): the ad closes
+    // now, reported as watched when it had played to its end and as closed
+    // early otherwise. False, and nothing happens, while no ad is closable.
+    bool CloseByPlayer();
+
     // How many ads of a format closed after the player watched them to the end.
     std::size_t WatchedToEnd(const std::string& format) const;
 
@@ -48,9 +54,14 @@ private:
         std::string unitId;
         double openedAt;
         double seconds;
+        std::uint64_t id;
+        std::function<void(PlayerReaction)> closed;
     };
+    void Close(PlayerReaction reaction);
+
     Engine& engine_;
     std::optional<Shown> shown_;
+    std::uint64_t lastId_ = 0;
     std::map<std::string, std::size_t, std::less<>> watched_;
 };
 

@@ -101,6 +101,32 @@ TEST_F(SimulatedSdks, AShownAdIsAStateTheFrontEndsCanDraw) {
     EXPECT_FALSE(ad->CanShowAd());  // an ad is shown once
 }
 
+// The window's close button: refused before it shows, then the ad closes at
+// once as closed early (no reward), and its own planned close does nothing later.
+TEST_F(SimulatedSdks, APlayerClosingAFullScreenAdEarlyIsReportedAsClosedEarly) {
+    std::shared_ptr<AdNetworkAd> ad;
+    engine.Service<AdNetwork>().Load(AdNetworkFormat::Rewarded, "pub/2", AdRequest{},
+                                     [&](std::shared_ptr<AdNetworkAd> loaded, std::optional<AdError>) { ad = loaded; });
+    Run(0.5);
+    ASSERT_TRUE(ad && ad->CanShowAd());
+    std::vector<std::string> events;
+    ad->OnAdFullScreenContentClosed.Add([&] { events.push_back("closed"); });
+    ad->Show([&](Reward) { events.push_back("reward"); });
+    FullScreenAdDisplay& display = engine.Service<FullScreenAdDisplay>();
+    Run(0.25);
+    EXPECT_FALSE(display.CloseByPlayer());
+    EXPECT_TRUE(display.Current());
+    Run(0.5);
+    EXPECT_TRUE(display.CloseByPlayer());
+    EXPECT_FALSE(display.Current());
+    Run(0.1);
+    EXPECT_EQ(events, std::vector<std::string>{"closed"});
+    Run(2);
+    EXPECT_EQ(events, std::vector<std::string>{"closed"});
+    EXPECT_EQ(display.WatchedToEnd("network-rewarded"), 0u);
+    EXPECT_FALSE(display.CloseByPlayer());
+}
+
 TEST_F(SimulatedSdks, TheSecondNetworkReportsHowTheShowEnded) {
     struct Case {
         const char* player;
