@@ -10,12 +10,17 @@
 
 namespace furrow {
 
-enum class AppCommand { Help, Version, Run, Play, Scenes, BenchField };
+enum class AppCommand { Help, Version, Run, Play, Demo, Replay, Scenes, BenchField };
 
 // What the user asked `furrow` for.
 struct CommandLine {
     AppCommand command = AppCommand::Help;
     std::vector<std::string> scripts;    // run
+    std::string replayFile;              // replay
+    int firstLevel = 1, lastLevel = 1;   // demo (and play without a display): --level N or --levels A-B
+    int rounds = 1;                      // demo
+    std::string scene;                   // demo: a named scene played as the first level
+    std::string record;                  // demo, play: where the run's inputs are written
     std::vector<std::string> benchArgs;  // bench field: the words after "field", for the benchmark to read
     bool headless = false;               // play
     std::optional<int> frames;           // play

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "autopilot/InputEvent.h"
+#include "platform/engine/math/Vector3.h"
+#include "platform/vehicles/DriveControl.h"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace furrow {
+
+class CarController;
+class Engine;
+
+// Plays a farm level from what the screen shows: taps the dialog and task
+// buttons, and holds the drive controls to steer the driven machine to its
+// next goal (the implement to hitch, the gate, the nearest standing item of
+// the field, the fuel station when the tank runs low, the finish). It only
+// ever hands out inputs; the caller applies them as a player's.
+class Autopilot {
+public:
+    // Fuel, in percent of the tank, under which the machine goes to refuel
+    // (or the fuel dialog's refill is bought), and up to which it fills.
+    static constexpr float kLowFuel = 20;
+    static constexpr float kFullEnough = 90;
+
+    // The inputs to apply before frame `frame` runs.
+    std::vector<InputEvent> Decide(Engine& engine, int frame);
+
+    // Lets go of every control still held.
+    std::vector<InputEvent> ReleaseAll(int frame);
+
+private:
+    std::optional<InputEvent> TapNextButton(Engine& engine, int frame);
+    std::optional<Vector3> Goal(Engine& engine, const CarController& car);
+    void Steer(const CarController& car, const Vector3& goal, std::map<DriveControl, bool>& want) const;
+
+    std::map<DriveControl, bool> held_;
+    std::map<std::string, int> lastTap_;  // button path -> frame of its last tap
+    bool taskStarted_ = false;
+    bool refuelling_ = false;
+    bool reverseToGoal_ = false;
+};
+
+} // namespace furrow
