@@ -6,6 +6,7 @@
 #include "platform/vehicles/CarController.h"
 #include "platform/vehicles/MobileButtonPanel.h"
 #include "session/FuelSystem.h"
+#include "session/GameCompleteScript.h"
 #include "session/GamePlayHandlerNew.h"
 #include "session/SessionTags.h"
 
@@ -19,17 +20,22 @@ namespace {
 
 constexpr int kTapRepeatFrames = 60;    // a button that stays up is tapped again after a second
 constexpr float kSteerDeadZone = 6;     // degrees either side of straight ahead
-constexpr float kTurnSlowly = 45;       // degrees off: let the pedal go above the turning speed
+constexpr float kTurnSlowly = 20;       // degrees off: let the pedal go above the turning speed
 constexpr float kTurningSpeed = 8;      // km/h
+constexpr float kBrakeForTurn = 40;     // degrees off: brake above the turning speed
+// A goal this far behind and this close is inside the turning circle: back
+// up, the nose swinging towards it, until it is nearly ahead.
+constexpr float kBackUpBearing = 100, kBackedUpBearing = 30;
+constexpr float kBackUpDistance = 8, kBackedUpDistance = 14;
 constexpr float kDegrees = 57.2957795f;
 
 // What the buttons a player taps call: the objective's OK and the task buttons.
-constexpr const char* kTaskMethods[] = {"plowDown",         "startSpray",          "startCuttingGreen",
-                                        "startBundleMaker", "startCollectingBundle", "ActivateBundles",
-                                        "ActivateBundlesInTrolly"};
+constexpr const char* kTaskMethods[] = {"plowDown",         "startSpray",           "startCuttingGreen",
+                                        "startBundleMaker", "startCollectingBundle", "Start_Harvester",
+                                        "ActivateBundles",  "ActivateBundlesInTrolly"};
 constexpr const char* kGateTags[] = {"Crop Gate", "BushesGate", "SunFlowerGate"};
-constexpr const char* kItemTags[] = {"Flower", "Crop", "SunFlower", "GreenField", "Bundle"};
-constexpr const char* kFinishTag = "Finish";
+// Field items, and the bales a collector picks up.
+constexpr const char* kItemTags[] = {"Flower", "Crop", "SunFlower", "GreenField", "Finish"};
 
 bool CallsOneOf(const Button& button, std::initializer_list<std::string_view> methods) {
     for (const ClickBinding& binding : button.onClick())
@@ -46,8 +52,8 @@ bool IsTaskButton(const Button& button) {
 
 Vector3 Flat(Vector3 v) { return {v.x, 0, v.z}; }
 
-// Degrees the machine turns to face `to` (right positive), seen from its nose
-// or, reversing, from its tail.
+// Degrees the machine turns to face `to` (right positive), seen along its
+// heading or, reversing, against it.
 float Bearing(const Transform& t, Vector3 to, bool fromTail) {
     const float sign = fromTail ? -1.f : 1.f;
     return std::atan2(sign * Vector3::Dot(to, Flat(t.right())), sign * Vector3::Dot(to, Flat(t.forward()))) * kDegrees;
@@ -56,18 +62,26 @@ float Bearing(const Transform& t, Vector3 to, bool fromTail) {
 // The nearest shown object with one of the tags; items ahead count as nearer
 // than items behind, which makes the machine work a row to its end.
 template <class Tags>
-GameObject* NearestWithTag(Engine& engine, const Transform& car, const Tags& tags) {
+GameObject* NearestWithTag(Engine& engine, const Transform& car, Vector3 from, const Tags& tags) {
     GameObject* best = nullptr;
     float bestCost = std::numeric_limits<float>::max();
     for (const char* tag : tags)
         for (GameObject* object : engine.FindGameObjectsWithTag(tag)) {
             if (!object->activeInHierarchy()) continue;
-            const Vector3 to = Flat(object->transform().position() - car.position());
+            const Vector3 to = Flat(object->transform().position() - from);
             const float off = std::fabs(Bearing(car, to, false)) / 180.f;
             const float cost = to.magnitude() * (1 + 2 * off);
             if (cost < bestCost) bestCost = cost, best = object;
         }
     return best;
+}
+
+// Where the machine does its work: the hitched implement, else the machine itself.
+Vector3 WorkingPoint(const CarController& car) {
+    const tractorScript* hitch = car.gameObject().GetComponent<tractorScript>();
+    const GameObject* implement = hitch != nullptr ? hitch->ToDeactiveObj.get() : nullptr;
+    return implement != nullptr && implement->activeInHierarchy() ? implement->transform().position()
+                                                                  : car.transform().position();
 }
 
 // The machine the drive controls steer now.
@@ -88,7 +102,7 @@ std::vector<InputEvent> Autopilot::Decide(Engine& engine, int frame) {
     const GamePlayHandlerNew* session = GamePlayHandlerNew::instance(engine);
     CarController* car = DrivenCar(engine);
     if (car != nullptr && (session == nullptr || !session->ended()))
-        if (const std::optional<Vector3> goal = Goal(engine, *car)) Steer(*car, *goal, want);
+        if (const std::optional<Goal> goal = NextGoal(engine, *car)) Steer(*car, *goal, want);
 
     for (DriveControl control : {DriveControl::Gas, DriveControl::Brake, DriveControl::Left, DriveControl::Right}) {
         const bool down = want[control];
@@ -124,43 +138,56 @@ std::optional<InputEvent> Autopilot::TapNextButton(Engine& engine, int frame) {
     return std::nullopt;
 }
 
-std::optional<Vector3> Autopilot::Goal(Engine& engine, const CarController& car) {
+std::optional<Autopilot::Goal> Autopilot::NextGoal(Engine& engine, const CarController& car) {
     const Transform& t = car.transform();
-    reverseToGoal_ = false;
+    const Vector3 at = t.position();
     if (const FuelSystem* fuel = FuelSystem::instance(engine); fuel != nullptr && fuel->maxFuel > 0) {
         const float percent = 100 * fuel->startFuel / fuel->maxFuel;
         refuelling_ = percent < kLowFuel || (refuelling_ && percent < kFullEnough);
         if (refuelling_)
-            if (GameObject* station = NearestWithTag(engine, t, std::initializer_list<const char*>{SessionTags::Fuel}))
-                return station->transform().position();
+            if (GameObject* station = NearestWithTag(engine, t, at, std::initializer_list<const char*>{SessionTags::Fuel}))
+                return Goal{station->transform().position(), at, GoalKind::Pass};
     }
     const GamePlayHandlerNew* session = GamePlayHandlerNew::instance(engine);
     const GameObject* connect = session != nullptr ? session->ConnectBtn.get() : nullptr;
     const bool hitched = connect != nullptr && connect->activeInHierarchy();
     if (!hitched && car.gameObject().GetComponent<tractorScript>() != nullptr)
-        if (GameObject* implement = NearestWithTag(engine, t, tractorScript::kSlotTags)) {
-            reverseToGoal_ = true;
-            return implement->transform().position();
-        }
+        if (GameObject* implement = NearestWithTag(engine, t, at, tractorScript::kSlotTags))
+            return Goal{implement->transform().position(), at, GoalKind::Hitch};
     if (!taskStarted_)
-        if (GameObject* gate = NearestWithTag(engine, t, kGateTags)) return gate->transform().position();
-    if (GameObject* item = NearestWithTag(engine, t, kItemTags)) return item->transform().position();
-    if (GameObject* finish = NearestWithTag(engine, t, std::initializer_list<const char*>{kFinishTag}))
-        return finish->transform().position();
+        if (GameObject* gate = NearestWithTag(engine, t, at, kGateTags))
+            return Goal{gate->transform().position(), at, GoalKind::Pass};
+    const Vector3 work = WorkingPoint(car);
+    if (GameObject* item = NearestWithTag(engine, t, work, kItemTags))
+        return Goal{item->transform().position(), work, GoalKind::Work};
+    // The finish gate a level may end at.
+    for (const GameCompleteScript* finish : engine.FindObjectsOfType<GameCompleteScript>())
+        return Goal{finish->transform().position(), at, GoalKind::Pass};
     return std::nullopt;
 }
 
-void Autopilot::Steer(const CarController& car, const Vector3& goal, std::map<DriveControl, bool>& want) const {
+void Autopilot::Steer(const CarController& car, const Goal& goal, std::map<DriveControl, bool>& want) {
     const Transform& t = car.transform();
-    const Vector3 to = Flat(goal - t.position());
-    const float bearing = Bearing(t, to, reverseToGoal_);
+    const Vector3 to = Flat(goal.point - goal.from);
+    const float distance = to.magnitude();
+    const float ahead = Bearing(t, to, false);
+    if (goal.kind == GoalKind::Work && std::fabs(ahead) > kBackUpBearing && distance < kBackUpDistance) backingUp_ = true;
+    if (goal.kind != GoalKind::Work || std::fabs(ahead) < kBackedUpBearing || distance > kBackedUpDistance)
+        backingUp_ = false;
+    const bool tailFirst = goal.kind == GoalKind::Hitch;
+    const bool reversing = tailFirst || backingUp_;
+    const float bearing = tailFirst ? Bearing(t, to, true) : ahead;
     // Reversing turns the machine the other way for the same control.
-    const bool turnRight = reverseToGoal_ ? bearing < -kSteerDeadZone : bearing > kSteerDeadZone;
-    const bool turnLeft = reverseToGoal_ ? bearing > kSteerDeadZone : bearing < -kSteerDeadZone;
-    want[DriveControl::Right] = turnRight;
-    want[DriveControl::Left] = turnLeft;
-    const bool slowForTurn = std::fabs(bearing) > kTurnSlowly && std::fabs(car.signedSpeed()) > kTurningSpeed;
-    want[reverseToGoal_ ? DriveControl::Brake : DriveControl::Gas] = !slowForTurn;
+    const bool right = bearing > kSteerDeadZone, left = bearing < -kSteerDeadZone;
+    want[DriveControl::Right] = reversing ? left : right;
+    want[DriveControl::Left] = reversing ? right : left;
+    if (reversing) {
+        want[DriveControl::Brake] = true;
+        return;
+    }
+    const float speed = car.signedSpeed();
+    want[DriveControl::Gas] = !(std::fabs(bearing) > kTurnSlowly && speed > kTurningSpeed);
+    want[DriveControl::Brake] = std::fabs(bearing) > kBrakeForTurn && speed > kTurningSpeed;
 }
 
 } // namespace furrow

@@ -33,15 +33,24 @@ public:
     std::vector<InputEvent> ReleaseAll(int frame);
 
 private:
+    // Hitch: reached tail first. Pass: driven through. Work: an item the
+    // working point (the implement) has to meet.
+    enum class GoalKind { Hitch, Pass, Work };
+    struct Goal {
+        Vector3 point;
+        Vector3 from;  // the part of the machine that has to reach it
+        GoalKind kind;
+    };
+
     std::optional<InputEvent> TapNextButton(Engine& engine, int frame);
-    std::optional<Vector3> Goal(Engine& engine, const CarController& car);
-    void Steer(const CarController& car, const Vector3& goal, std::map<DriveControl, bool>& want) const;
+    std::optional<Goal> NextGoal(Engine& engine, const CarController& car);
+    void Steer(const CarController& car, const Goal& goal, std::map<DriveControl, bool>& want);
 
     std::map<DriveControl, bool> held_;
     std::map<std::string, int> lastTap_;  // button path -> frame of its last tap
     bool taskStarted_ = false;
     bool refuelling_ = false;
-    bool reverseToGoal_ = false;
+    bool backingUp_ = false;      // backing out of a goal inside the turning circle
 };
 
 } // namespace furrow
