@@ -1,5 +1,6 @@
 #include "autopilot/Autopilot.h"
 
+#include "farm/FieldTask.h"
 #include "farm/tractorScript.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ui/Button.h"
@@ -76,12 +77,11 @@ GameObject* NearestWithTag(Engine& engine, const Transform& car, Vector3 from, c
     return best;
 }
 
-// Where the machine does its work: the hitched implement, else the machine itself.
+// Where the machine does its work: its shown field task (a hitched or built-in
+// implement), else the machine itself.
 Vector3 WorkingPoint(const CarController& car) {
-    const tractorScript* hitch = car.gameObject().GetComponent<tractorScript>();
-    const GameObject* implement = hitch != nullptr ? hitch->ToDeactiveObj.get() : nullptr;
-    return implement != nullptr && implement->activeInHierarchy() ? implement->transform().position()
-                                                                  : car.transform().position();
+    const FieldTask* task = car.gameObject().GetComponentInChildren<FieldTask>();
+    return (task != nullptr ? task->transform() : car.transform()).position();
 }
 
 // The machine the drive controls steer now.
