@@ -103,4 +103,10 @@ void AdsManager::RemoveAdvertisements(Engine& engine) {
     HideRectBanner(engine);
 }
 
+void AdsManager::HideAllBanners(Engine& engine) {
+    Tally(engine, "HideAllBanners");
+    if (MaxAdManager* mediation = MaxAdManager::Instance(engine)) mediation->HideBanner();
+    if (MyAdsManager* primary = MyAdsManager::Instance(engine)) primary->HideBanner();
+}
+
 } // namespace furrow

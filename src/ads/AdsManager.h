@@ -24,6 +24,9 @@ public:
     static void ShowRectBanner(Engine& engine);
     static void HideRectBanner(Engine& engine);
     static void RemoveAdvertisements(Engine& engine);
+    // Bought ad removal: the primary and the mediation banner go at once,
+    // whether the network is up or not.
+    static void HideAllBanners(Engine& engine);
 
     // How often a call ("ShowInterstitial", ...) reached the facade in this
     // run, whether its guards let it through or not.

@@ -3,9 +3,9 @@
 #include "ads/AdsManager.h"
 #include "core/PrefKeys.h"
 #include "core/SceneNames.h"
-#include "menus/MenuAnalytics.h"
 #include "menus/MenuLinks.h"
 #include "platform/engine/Engine.h"
+#include "platform/sdk/Analytics.h"
 #include "platform/engine/reflection/TypeBuilder.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/ui/Button.h"
@@ -54,7 +54,9 @@ void LevelSelectionHandler::SetLocked(std::size_t level, bool locked) {
     button->SetInteractable(!locked);
 }
 
-void LevelSelectionHandler::StartEvent() { MenuAnalytics::ScreenStarted(*this, "level_selection_started"); }
+void LevelSelectionHandler::StartEvent() {
+    engine().Service<Analytics>().LogEvent("level_selection_started", "level_selection_started", "started");
+}
 
 void LevelSelectionHandler::UnlockAllLevels() {
     engine().prefs().SetInt(PrefKeys::totalLocks, kLevelCount);

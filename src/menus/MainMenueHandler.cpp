@@ -3,10 +3,10 @@
 #include "ads/AdsManager.h"
 #include "core/MenuReturn.h"
 #include "core/SceneNames.h"
-#include "menus/MenuAnalytics.h"
 #include "menus/MenuLinks.h"
 #include "menus/MenuObjects.h"
 #include "platform/engine/Engine.h"
+#include "platform/sdk/Analytics.h"
 #include "platform/engine/app/Application.h"
 #include "platform/engine/reflection/TypeBuilder.h"
 #include "platform/engine/scene/SceneManager.h"
@@ -47,7 +47,9 @@ void MainMenueHandler::OpenLevelSelection() {
 
 void MainMenueHandler::DelayAd() { AdsManager::ShowBanner(engine()); }
 
-void MainMenueHandler::StartEvent() { MenuAnalytics::ScreenStarted(*this, "main_menu_started"); }
+void MainMenueHandler::StartEvent() {
+    engine().Service<Analytics>().LogEvent("main_menu_started", "main_menu_started", "started");
+}
 
 void MainMenueHandler::VideoButtonClicked() {
     AdsManager::ShowRewardedVideo(engine(), AdCallback(*this, [this] { CashReward(); }));
@@ -83,8 +85,7 @@ void MainMenueHandler::MoreButtonClicked() { MenuLinks::Open(*this, MenuLinks::M
 
 void MainMenueHandler::RemoveAds() {
     engine().prefs().SetInt(PrefKeys::No_Ads, 1);
-    // Stands for MyAdsManager.HideBanner and MaxAdManager.HideBanner, which hide both banners without a network check.
-    AdsManager::HideBanner(engine());
+    AdsManager::HideAllBanners(engine());
 }
 
 void MainMenueHandler::NoButtonClicked() { SetShown(*this, ExitDialogue, false, "ExitDialogue"); }

@@ -85,8 +85,7 @@ void MyMenuScript::RemoveAds() {
     log().Info("In Remove Ads From Mymenu");
     if (_DataManager* profile = ProfileFor(*this, "the remove-ads mark")) profile->SetCurrentNo(1);
     engine().prefs().SetInt(PrefKeys::No_Ads, 1);
-    // Stands for MyAdsManager.HideBanner and MaxAdManager.HideBanner, which hide both banners without a network check.
-    AdsManager::HideBanner(engine());
+    AdsManager::HideAllBanners(engine());
 }
 
 void MyMenuScript::RewardedVideo() {

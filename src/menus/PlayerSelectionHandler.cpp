@@ -1,6 +1,6 @@
 #include "menus/PlayerSelectionHandler.h"
 
-#include "ads/AdsManager.h"
+#include "ads/MyAdsManager.h"
 #include "core/PrefKeys.h"
 #include "core/_DataManager.h"
 #include "menus/CashText.h"
@@ -96,8 +96,11 @@ void PlayerSelectionHandler::UnlockButtonClicked() {}
 void PlayerSelectionHandler::BackButtonClicked() {}
 
 void PlayerSelectionHandler::VideoButtonClicked() {
-    // Stands for MyAdsManager.ShowRewardedVideo(CashReward), which applies the ad networks' priority.
-    AdsManager::ShowRewardedVideo(engine(), AdCallback(*this, [this] { CashReward(); }));
+    // The shop asks the primary manager itself, so the networks' priority applies.
+    if (MyAdsManager* ads = MyAdsManager::Instance(engine()))
+        ads->ShowRewardedVideo(AdCallback(*this, [this] { CashReward(); }));
+    else
+        log().Warning("Ads Instance Not Found !");
 }
 
 // The menus have no gameplay camera to pay through: the profile is credited.

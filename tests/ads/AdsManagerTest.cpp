@@ -115,6 +115,16 @@ TEST_F(AdsTestWorld, ABannerShownOnlineStaysWhenTheNetworkDrops) {
     EXPECT_TRUE(max->isBannerShowing);
 }
 
+TEST_F(AdsTestWorld, BoughtAdRemovalHidesTheBannerOfflineToo) {
+    AddManagers();
+    RunFor(1);
+    AdsManager::ShowBanner(engine);
+    ASSERT_TRUE(max->isBannerShowing);
+    Offline();
+    AdsManager::HideAllBanners(engine);
+    EXPECT_FALSE(max->isBannerShowing);
+}
+
 TEST_F(AdsTestWorld, EveryRequestIsCountedWhetherItsGuardsHoldOrNot) {
     Offline();
     AdsManager::ShowInterstitial(engine);

@@ -2,6 +2,7 @@
 
 #include "MenuTestSupport.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/sdk/SentEvents.h"
 
 namespace furrow::test {
 namespace {
@@ -125,13 +126,10 @@ TEST_F(LevelSelection, StartsTheGameClockAndReportsTheScreenInGameTime) {
     engine.SetTimeScale(0);
     Frame();
     EXPECT_EQ(engine.time().timeScale, 1);
-    const std::string event =
-        "Analytics: no analytics service yet, event \"level_selection_started\" \"level_selection_started\" "
-        "\"started\" dropped";
     RunSeconds(0.45);
-    EXPECT_EQ(LogCount(event), 0u);
+    EXPECT_EQ(SentEvents(engine, "level_selection_started", "started"), 0u);
     RunSeconds(0.1);
-    EXPECT_EQ(LogCount(event), 1u);
+    EXPECT_EQ(SentEvents(engine, "level_selection_started", "started"), 1u);
 }
 
 } // namespace

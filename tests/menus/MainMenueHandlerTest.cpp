@@ -6,6 +6,7 @@
 #include "platform/engine/app/Application.h"
 #include "platform/engine/settings/Settings.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/sdk/SentEvents.h"
 
 namespace furrow::test {
 namespace {
@@ -60,13 +61,9 @@ TEST_F(MainMenu, StartsTheGameClockAndAsksForTheBannerThenTheEvent) {
     EXPECT_EQ(AdRequests("ShowBanner"), 0u);
     RunSeconds(0.1);
     EXPECT_EQ(AdRequests("ShowBanner"), 1u);
-    EXPECT_EQ(LogCount("Analytics: no analytics service yet, event \"main_menu_started\" \"main_menu_started\" "
-                       "\"started\" dropped"),
-              0u);
+    EXPECT_EQ(SentEvents(engine, "main_menu_started", "started"), 0u);
     RunSeconds(0.3);
-    EXPECT_EQ(LogCount("Analytics: no analytics service yet, event \"main_menu_started\" \"main_menu_started\" "
-                       "\"started\" dropped"),
-              1u);
+    EXPECT_EQ(SentEvents(engine, "main_menu_started", "started"), 1u);
 }
 
 struct BackKeyCase {
@@ -148,7 +145,7 @@ TEST_F(MainMenu, RemoveAdsStoresTheFlagTheFacadeChecksAndHidesTheBanner) {
     menu->RemoveAds();
     EXPECT_EQ(prefs().GetInt("No_Ads"), 1);
     EXPECT_TRUE(AdsManager::NoAds(engine));
-    EXPECT_EQ(AdRequests("HideBanner"), 1u);
+    EXPECT_EQ(AdRequests("HideAllBanners"), 1u);
 }
 
 TEST_F(MainMenu, StorePagesAndThePromotionOpenTheLinksOfTheSettings) {

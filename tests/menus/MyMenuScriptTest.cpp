@@ -92,7 +92,7 @@ TEST_F(FreeDriveMenu, RemoveAdsRemovesTheAdsAndKeepsTheMark) {
     menu->RemoveAds();
     EXPECT_EQ(prefs().GetInt("No_Ads"), 1);
     EXPECT_EQ(profile->CurrentNo(), 1);
-    EXPECT_EQ(AdRequests("HideBanner"), 1u);
+    EXPECT_EQ(AdRequests("HideAllBanners"), 1u);
     EXPECT_EQ(LogCount("In Remove Ads From Mymenu"), 1u);
 }
 

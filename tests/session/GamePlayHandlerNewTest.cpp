@@ -3,6 +3,7 @@
 #include "SessionFixture.h"
 #include "ads/AdCallback.h"
 #include "platform/engine/app/Application.h"
+#include "platform/sdk/SentEvents.h"
 
 #include <gtest/gtest.h>
 
@@ -60,9 +61,9 @@ TEST_F(GamePlayHandlerNewTest, TheStartEventGoesHalfASecondOfGameTimeAfterCreati
     Build();
     engine.SetTimeScale(0.5f);
     RunFor(0.9);
-    EXPECT_EQ(Lines("Analytics event \"level 3started\" \"level 3started\" \"started\""), 0);
+    EXPECT_EQ(SentEvents(engine, "level 3started", "started"), 0u);
     RunFor(0.2);
-    EXPECT_EQ(Lines("Analytics event \"level 3started\" \"level 3started\" \"started\""), 1);
+    EXPECT_EQ(SentEvents(engine, "level 3started", "started"), 1u);
 }
 
 TEST_F(GamePlayHandlerNewTest, TheCoinLabelShowsTheStoredCoinsAndFollowsWrites) {
@@ -166,7 +167,7 @@ TEST_F(GamePlayHandlerNewTest, CompletionAdvancesPaysAndUnlocks) {
         EXPECT_EQ(scene.prefs().GetInt("totalLocks"), c.locksAfter);
         EXPECT_EQ(scene.prefs().GetInt("UserCash"), cashBefore + c.cash);
         const std::string event = "level " + std::to_string(c.level ? c.level : 1) + "completed";
-        EXPECT_EQ(scene.Lines("Analytics event \"" + event + "\" \"" + event + "\" \"completed\""), 1);
+        EXPECT_EQ(SentEvents(scene.engine, event, "completed"), 1u);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/scenario/Script.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -287,7 +288,7 @@ TEST(ScenarioRunner, EachScriptStartsAFreshRunAndTheClosingLineCountsThemAll) {
 }
 
 TEST(ScenarioRunner, AProfileFileIsSharedByTheScriptsAndKeptAfterThem) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "furrow-scenario-profile";
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("furrow-scenario-profile-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     ScenarioSetup setup = FixtureSetup();
