@@ -10,6 +10,7 @@ struct CommandLine;
 int PlayCommand(const CommandLine& line, const AppSetup& setup);
 int RunCommand(const CommandLine& line, const AppSetup& setup);
 int ScenesCommand(const AppSetup& setup);
+int CheckScenesCommand(const AppSetup& setup);
 // The autopilot plays levels headless: progress, summaries, exit 1 when one is lost.
 int DemoCommand(const CommandLine& line, const AppSetup& setup);
 // Plays a recording back headless and checks how it ends.

@@ -23,7 +23,7 @@ std::optional<LogLevel> LogLevelFromName(const std::string& name) {
 std::optional<AppCommand> CommandFromName(const std::string& name) {
     static const std::map<std::string, AppCommand> commands = {
         {"run", AppCommand::Run}, {"play", AppCommand::Play}, {"demo", AppCommand::Demo},
-        {"replay", AppCommand::Replay}, {"scenes", AppCommand::Scenes},
+        {"replay", AppCommand::Replay}, {"scenes", AppCommand::Scenes}, {"check-scenes", AppCommand::CheckScenes},
         {"bench", AppCommand::BenchField}, {"help", AppCommand::Help}};
     auto it = commands.find(name);
     return it == commands.end() ? std::nullopt : std::optional(it->second);
@@ -46,7 +46,6 @@ FlagReader AppFlags(CommandLine& line, bool& help, bool& version) {
     flags.WholeNumber("--seed", 0, std::numeric_limits<std::int64_t>::max(),
                       [&line](std::int64_t n) { line.seed = std::uint64_t(n); });
     flags.WholeNumber("--frames", 0, kMaxInt, [&line](std::int64_t n) { line.frames = int(n); });
-    flags.WholeNumber("--level", 1, 9, [&line](std::int64_t n) { line.firstLevel = line.lastLevel = int(n); });
     flags.Value("--levels", [&line](const std::string& v) -> Expected<> {
         const std::size_t dash = v.find('-');
         const std::string_view text(v);
@@ -55,14 +54,15 @@ FlagReader AppFlags(CommandLine& line, bool& help, bool& version) {
             dash == std::string::npos ? first : ParseWholeNumber(text.substr(dash + 1), 1, 9);
         if (dash == std::string::npos || !first || !last || *first > *last)
             return Fail("a range of levels within 1-9 such as 1-9, not " + Quoted(v));
-        line.firstLevel = int(*first);
-        line.lastLevel = int(*last);
+        line.levels = {int(*first), int(*last)};
         return {};
     });
     flags.WholeNumber("--rounds", 1, 1000, [&line](std::int64_t n) { line.rounds = int(n); });
     flags.Text("--scene", "a scene name", [&line](const std::string& v) { line.scene = v; });
     flags.Text("--record", "a file path", [&line](const std::string& v) { line.record = v; });
     flags.WholeNumber("--memory-mb", 1, kMaxInt, [&line](std::int64_t n) { line.memoryMB = int(n); });
+    flags.WholeNumber("--level", 1, 9, [&line](std::int64_t n) { line.level = int(n); });
+    flags.WholeNumber("--vehicle", 0, 3, [&line](std::int64_t n) { line.vehicle = int(n); });
     flags.Value("--seconds", [&line](const std::string& v) -> Expected<> {
         line.seconds = ParseSeconds(v);
         if (!line.seconds) return Fail("a time such as 3.5 or 90s, not " + Quoted(v));
@@ -123,10 +123,17 @@ Expected<CommandLine> ParseCommandLine(const std::vector<std::string>& args) {
     if (!playing && (line.headless || line.frames || line.seconds || line.after || !line.screenshot.empty()))
         return Fail("--headless, --frames, --seconds, --after and --screenshot are for play");
     if (line.frames && line.seconds) return Fail("give --frames or --seconds, not both");
+    const bool startsPlay =
+        line.command == AppCommand::Play || line.command == AppCommand::Run || line.command == AppCommand::Demo;
+    if ((line.level || line.vehicle) && !startsPlay && line.command != AppCommand::Help &&
+        line.command != AppCommand::Version)
+        return Fail("--level and --vehicle are for play, run and demo");
+    if (line.vehicle && !line.level) return Fail("--vehicle needs --level");
     const bool demo = line.command == AppCommand::Demo || line.command == AppCommand::Play;
-    if (!demo && (!line.record.empty() || !line.scene.empty() || line.rounds != 1 || line.lastLevel != 1))
-        return Fail("--level, --levels, --rounds, --scene and --record are for demo and play");
-    if (!line.record.empty() && (line.rounds != 1 || line.firstLevel != line.lastLevel))
+    if (!demo && (!line.record.empty() || !line.scene.empty() || line.rounds != 1 || line.levels))
+        return Fail("--levels, --rounds, --scene and --record are for demo and play");
+    if (line.level && line.levels) return Fail("give --level or --levels, not both");
+    if (!line.record.empty() && (line.rounds != 1 || line.levels))
         return Fail("--record writes one level's run: give one --level and one round");
     if (line.command != AppCommand::Play) return line;
     if (!line.screenshot.empty() && !line.frames && !line.seconds && !line.after)
@@ -158,6 +165,7 @@ std::string UsageText() {
            "                         exit 1 with the first difference\n"
            "  run SCRIPT...          play scenario scripts headless and report every failed expectation\n"
            "  scenes                 list the scenes of the build list, marking those that cannot load\n"
+           "  check-scenes           load every scene and farm level and report what is missing (exit 1)\n"
            "  bench field [FLAGS]    time a sweep over a field (--items N, --path line|serp,\n"
            "                         --frames F, --mode count|hide|idle); flags after \"field\" are its own\n"
            "  help                   this text\n"
@@ -176,6 +184,8 @@ std::string UsageText() {
            "  --seed N               seed of the game's random numbers (default 1)\n"
            "  --platform NAME        android, linux or windows-editor\n"
            "  --memory-mb N          the system memory the game reads, in megabytes\n"
+           "  --level N              play, run: start straight in farm level N (1-9), past the menus\n"
+           "  --vehicle N            with --level: the vehicle to drive (0-3)\n"
            "  --network STATE        none, carrier or lan\n"
            "  --log-level LEVEL      info, warning, error or off (default: info for play, warning for run)\n"
            "  --help                 this text\n"

@@ -6,18 +6,19 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace furrow {
 
-enum class AppCommand { Help, Version, Run, Play, Demo, Replay, Scenes, BenchField };
+enum class AppCommand { Help, Version, Run, Play, Demo, Replay, Scenes, CheckScenes, BenchField };
 
 // What the user asked `furrow` for.
 struct CommandLine {
     AppCommand command = AppCommand::Help;
     std::vector<std::string> scripts;    // run
     std::string replayFile;              // replay
-    int firstLevel = 1, lastLevel = 1;   // demo (and play without a display): --level N or --levels A-B
+    std::optional<std::pair<int, int>> levels;  // demo (and play without a display): first and last level
     int rounds = 1;                      // demo
     std::string scene;                   // demo: a named scene played as the first level
     std::string record;                  // demo, play: where the run's inputs are written
@@ -34,6 +35,8 @@ struct CommandLine {
     std::optional<std::string> network;
     std::optional<int> memoryMB;
     std::optional<LogLevel> logLevel;
+    std::optional<int> level;            // play, run: start in this farm level
+    std::optional<int> vehicle;          // with --level: the vehicle ("CurrentCarNo")
 };
 
 // The words after the program name. Flags may come before or after the

@@ -37,9 +37,11 @@ Engine& PrepareDemoEngine(Engine& engine, const CommandLine& line, const AppSetu
 }
 
 int DemoCommand(const CommandLine& line, const AppSetup& setup) {
+    // One level, a range, or all nine.
+    const auto [first, last] = line.level ? std::pair(*line.level, *line.level) : line.levels.value_or(std::pair(1, 9));
     int played = 0, won = 0, errors = 0;
     for (int round = 1; round <= line.rounds; ++round) {
-        for (int level = line.firstLevel; level <= line.lastLevel; ++level) {
+        for (int level = first; level <= last; ++level) {
             Engine engine;
             PrepareDemoEngine(engine, line, setup);
             engine.log().SetListener([&errors](const LogLine& l) { errors += l.level == LogLevel::Error; });

@@ -1,6 +1,8 @@
 #include "app/AppCommands.h"
 #include "app/AppSetup.h"
 
+#include "core/DirectLevelStart.h"
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/HeadlessClock.h"
 #include "platform/engine/scene/SceneManager.h"
@@ -101,6 +103,7 @@ int PlayCommand(const CommandLine& line, const AppSetup& setup) {
         engine.log().Error("Play: the first scene, " + engine.scenes().NameAt(0) + ", could not be loaded");
         return 1;
     }
+    if (line.level && !StartLevelDirectly(engine, *line.level, line.vehicle)) return 1;
     HeadlessClock clock(engine);
     // With a length or a moment, both front ends run on game time, 1/60 s a frame.
     std::optional<int> frames = line.frames;

@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
     case AppCommand::Demo: return DemoCommand(line, setup);
     case AppCommand::Replay: return ReplayCommand(line, setup);
     case AppCommand::Scenes: return ScenesCommand(setup);
+    case AppCommand::CheckScenes: return CheckScenesCommand(setup);
     default: return 2;
     }
 }

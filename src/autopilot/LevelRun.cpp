@@ -1,7 +1,7 @@
 #include "autopilot/LevelRun.h"
 
 #include "core/PrefKeys.h"
-#include "core/SceneNames.h"
+#include "core/DirectLevelStart.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/HeadlessClock.h"
 #include "platform/engine/scene/SceneManager.h"
@@ -44,10 +44,6 @@ void WriteProgress(std::ostream& out, Engine& engine, int level, int frame) {
 
 double LevelResult::gameSeconds() const { return double(recording.frames) / kFramesPerSecond; }
 
-std::string FarmSceneOfLevel(int level) {
-    return level % 2 != 0 ? SceneNames::GamePlay_City : SceneNames::GamePlay_Desert;
-}
-
 LevelResult PlayLevel(Engine& engine, const LevelPlan& plan, const InputSource& inputs, std::ostream* progress) {
     LevelResult result;
     Recording& r = result.recording;
@@ -58,7 +54,7 @@ LevelResult PlayLevel(Engine& engine, const LevelPlan& plan, const InputSource& 
     r.startProfile = ProfileValues(prefs);
     const int cashBefore = prefs.GetInt(PrefKeys::UserCash);
 
-    const std::string scene = plan.scene.empty() ? FarmSceneOfLevel(plan.level) : plan.scene;
+    const std::string scene = plan.scene.empty() ? std::string(FarmSceneOfLevel(plan.level)) : plan.scene;
     // As level selection does: the boot scene's long-lived objects first, then the level.
     const bool booted = engine.scenes().LoadSceneNow(0);
     prefs.SetInt(PrefKeys::CurrentLevel, plan.level);

@@ -32,9 +32,6 @@ struct LevelResult {
     double gameSeconds() const;
 };
 
-// Odd levels are played on the city farm, even ones on the desert farm.
-std::string FarmSceneOfLevel(int level);
-
 // Plays one level in an engine whose profile is open and whose build list is
 // read: the boot scene, then the level's scene, feeding the inputs each
 // frame. Writes a progress line to `progress` every second of game time,

@@ -261,6 +261,8 @@ FURROW_REGISTER(VehicleCameraController, [](auto& t) {
     t.Field("mode", &VehicleCameraController::mode);
     t.Field("harvesterPosInLevel2", &VehicleCameraController::harvesterPosInLevel2);
     t.Field("Machines", &VehicleCameraController::Machines);
+    t.Field("counter", &VehicleCameraController::counter);
+    t.Field("CurrentVehicle", &VehicleCameraController::CurrentVehicle);
     t.Field("targetFixedPosition", &VehicleCameraController::targetFixedPosition);
     t.Field("changeCameraKey", &VehicleCameraController::changeCameraKey);
     using Controller = VehicleCameraController;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,39 @@ TEST_F(FurrowBinary, ScenesMarksTheEntriesThatCannotLoad) {
     const Outcome own = Run({"scenes"});
     EXPECT_EQ(own.exitCode, 0) << own.out << own.err;
     EXPECT_EQ(own.out.find("cannot load"), std::string::npos) << own.out;
+}
+
+// The game's own data passes; a copy with a level that lost its countdown, a
+// field whose items lost their tag and a silo lifted out of reach fails, and
+// says so per level.
+TEST_F(FurrowBinary, CheckScenesNamesWhatAPlayerWouldRunInto) {
+    const Outcome own = Run({"check-scenes"});
+    EXPECT_EQ(own.exitCode, 0) << own.out << own.err;
+    EXPECT_EQ(own.out, "scenes: no problems\n");
+
+    const fs::path game = scratch_ / "game";
+    fs::create_directories(game);
+    fs::copy(FURROW_SOURCE_DIR "/data", game / "data", fs::copy_options::recursive);
+    auto edit = [&](const char* scene, const std::string& from, const std::string& to) {
+        const fs::path file = game / "data" / "scenes" / scene;
+        std::ifstream in(file);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+        std::ofstream(file) << text;
+    };
+    edit("GamePlay_City.json", R"({"Timer": 180,)", R"({"Timer": 0,)");
+    edit("GamePlay_City.json", R"("name": "Flower", "tag": "Flower")", R"("name": "Flower", "tag": "Untagged")");
+    edit("GamePlay_Desert.json", R"("name": "DeliverToSilo", "parent": 202, "active": false, "transform": {"position": [4, 0, 75]})",
+         R"("name": "DeliverToSilo", "parent": 202, "active": false, "transform": {"position": [4, 50, 75]})");
+    const Outcome broken = FurrowProcess({"check-scenes"}, scratch_, {}, FURROW_BINARY_DIR "/furrow", game).Wait();
+    EXPECT_EQ(broken.exitCode, 1) << broken.out << broken.err;
+    for (const char* line : {"GamePlay_City level 3: has no countdown (Timer is 0)\n",
+                             "GamePlay_City level 1: field item Flower has no item tag (it has \"Untagged\")\n",
+                             "GamePlay_Desert level 2: finish trigger DeliverToSilo cannot be reached by a vehicle\n"})
+        EXPECT_NE(broken.out.find(line), std::string::npos) << line << broken.out;
+    EXPECT_EQ(broken.out.find("GamePlay_City level 5:"), std::string::npos) << broken.out;
 }
 
 TEST_F(FurrowBinary, AProfileGivenOnTheCommandLineOutlivesTheProcess) {

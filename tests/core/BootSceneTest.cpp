@@ -58,14 +58,14 @@ TEST_F(BootScene, AppliesTheQualityRuleForTheDevice) {
     EXPECT_EQ(engine.Service<QualitySettings>().antiAliasing(), 2);
 }
 
-TEST_F(BootScene, MenuPlaceholderShowsItsLabel) {
+TEST_F(BootScene, TheMenuOpensOnItsPlayButton) {
     Boot();
     RunSeconds(engine, 5.1);
     ASSERT_EQ(Scene(), "MyMenu");
-    GameObject* label = engine.Find("MenuLabel");
+    GameObject* label = engine.Find("PlayLabel");
     ASSERT_NE(label, nullptr);
     ASSERT_NE(label->GetComponent<Text>(), nullptr);
-    EXPECT_EQ(label->GetComponent<Text>()->text(), "Main menu");
+    EXPECT_EQ(label->GetComponent<Text>()->text(), "Play");
 }
 
 struct BootInput {

@@ -56,6 +56,7 @@ GameObject& Engine::CloneTree(const GameObject& original, Transform* parent, Clo
     GameObject& copy = CreateObject(original.name_, parent);
     map[original.id()] = &copy;
     copy.tag_ = original.tag_;
+    copy.layer_ = original.layer_;
     copy.activeSelf_ = original.activeSelf_;
     const Transform& from = original.transform_;
     copy.transform_.SetLocalPosition(from.localPosition());

@@ -23,6 +23,9 @@ public:
     const std::string& tag() const { return tag_; }
     void SetTag(std::string tag);
     bool CompareTag(const std::string& tag) const { return tag_ == tag; }
+    // The physics layer (an index of PhysicsLayers): which colliders meet.
+    int layer() const { return layer_; }
+    void SetLayer(int layer) { layer_ = layer; }
 
     bool activeSelf() const { return activeSelf_; }
     // It and every ancestor are active (and the object has finished being built).
@@ -98,6 +101,7 @@ private:
 
     std::string name_;
     std::string tag_ = "Untagged";
+    int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool built_ = false;       // false while its scene or prefab copy is still being put together

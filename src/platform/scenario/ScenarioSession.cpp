@@ -71,6 +71,7 @@ bool ScenarioSession::StartFromFirstScene() {
         Error("the first scene, " + scenes.NameAt(0) + ", could not be loaded");
         return false;
     }
+    if (setup_.afterFirstScene) setup_.afterFirstScene(*engine_);
     RunFrames(1);
     return true;
 }

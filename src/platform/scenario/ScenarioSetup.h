@@ -16,6 +16,9 @@ struct ScenarioSetup {
     // Called on every fresh Engine, once its preference store is in place:
     // settings, overrides, seed and build list. No scene is loaded yet.
     std::function<void(Engine&)> prepareEngine;
+    // Called when `boot` (or `restart`) has loaded the first scene, before its
+    // first frame: how `furrow run --level N` goes on into a level.
+    std::function<void(Engine&)> afterFirstScene;
 };
 
 } // namespace furrow

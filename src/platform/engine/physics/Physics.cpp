@@ -32,7 +32,7 @@ bool Simulated(const Rigidbody* body) { return body && !body->isKinematic(); }
 
 } // namespace
 
-Physics::Physics(Engine& engine) : engine_(engine), grid_(kCellSize) {}
+Physics::Physics(Engine& engine) : engine_(engine), layers_(engine.Service<PhysicsLayers>()), grid_(kCellSize) {}
 
 Physics& Engine::physics() {
     if (!physics_) physics_ = std::make_unique<Physics>(*this);
@@ -259,11 +259,16 @@ void Physics::FindContacts() {
                  found_.end());
 }
 
+bool Physics::LayersMeet(const Slot& a, const Slot& b) const {
+    return layers_.Meet(a.collider->gameObject().layer(), b.collider->gameObject().layer());
+}
+
 void Physics::Consider(std::uint32_t a, std::uint32_t b) {
     const Slot& sa = slots_[a];
     const Slot& sb = slots_[b];
     if (&sa.collider->gameObject() == &sb.collider->gameObject()) return;
     if (sa.body && sa.body == sb.body) return;
+    if (!LayersMeet(sa, sb)) return;
     const bool trigger = sa.collider->isTrigger() || sb.collider->isTrigger();
     if (!trigger && !Simulated(sa.body) && !Simulated(sb.body)) return;
     const std::uint32_t first = sa.serial < sb.serial ? a : b;

@@ -4,6 +4,7 @@
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/engine/physics/Bounds.h"
+#include "platform/engine/physics/PhysicsLayers.h"
 #include "platform/engine/physics/SpatialHash.h"
 #include "platform/engine/physics/WorldShape.h"
 
@@ -32,7 +33,8 @@ class Rigidbody;
 // body's object when the collider sits on a child of the body. A collider
 // that is disabled, or whose object is deactivated, leaves all its pairs at
 // once; when it comes back its overlaps begin again with an enter. Two
-// colliders of one object or of one body never pair.
+// colliders of one object or of one body never pair, nor do two whose
+// objects' layers do not meet (PhysicsLayers).
 //
 // Broadphase: colliders that stand still live in a spatial hash; only moving
 // ones (those of a rigid body, and any collider moved on consecutive steps)
@@ -116,6 +118,8 @@ private:
     void MoveBodies(float dt);
     void FindContacts();
     void Consider(std::uint32_t a, std::uint32_t b);
+    // The one layer test, made where the broadphase forms a pair.
+    bool LayersMeet(const Slot& a, const Slot& b) const;
     void ResolveContacts();
     void Push(Rigidbody& body, const Vector3& normal, float distance);
     void MarkNewContacts();
@@ -125,6 +129,7 @@ private:
     std::vector<Collider*> Overlap(const WorldShape& shape, bool includeTriggers);
 
     Engine& engine_;
+    const PhysicsLayers& layers_;
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> freeSlots_;
     std::uint32_t nextSerial_ = 1;

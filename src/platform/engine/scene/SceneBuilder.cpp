@@ -3,6 +3,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/reflection/ObjectIdResolver.h"
 #include "platform/engine/reflection/TypeRegistry.h"
+#include "platform/engine/physics/PhysicsLayers.h"
 #include "platform/engine/scene/PrefabLibrary.h"
 
 #include <algorithm>
@@ -23,14 +24,35 @@ struct Built {
     const ObjectDescription* description;
 };
 
-void ApplyOverrides(GameObject& go, const ObjectDescription& o) {
+void ApplyOverrides(Engine& engine, GameObject& go, const ObjectDescription& o) {
     if (o.name) go.SetName(*o.name);
     if (o.tag) go.SetTag(*o.tag);
+    if (o.layer) {
+        if (std::optional<int> layer = engine.Service<PhysicsLayers>().Find(*o.layer)) go.SetLayer(*layer);
+        else engine.log().Error("Scene build: " + go.name() + ": layer \"" + *o.layer +
+                                "\" is not one of physics.layers; it stays on Default");
+    }
     if (o.active) go.SetActive(*o.active);
     Transform& t = go.transform();
     if (o.position) t.SetLocalPosition(*o.position);
     if (o.rotation) t.SetLocalEulerAngles(*o.rotation);
     if (o.scale) t.SetLocalScale(*o.scale);
+}
+
+// The part of a built prefab copy at a path of names below it ("" is the copy).
+GameObject* PartOf(GameObject& root, const std::string& path) {
+    GameObject* at = &root;
+    std::size_t begin = 0;
+    while (at && begin < path.size()) {
+        const std::size_t end = std::min(path.find('/', begin), path.size());
+        const std::string name = path.substr(begin, end - begin);
+        GameObject* next = nullptr;
+        for (Transform* child : at->transform().children())
+            if (child->gameObject().name() == name) next = &child->gameObject();
+        at = next;
+        begin = end + 1;
+    }
+    return at;
 }
 
 // Objects first (so every id has its object), then parents, then fields.
@@ -47,6 +69,16 @@ void BuildObjects(Engine& engine, SceneBuilder& builder, const PrefabLibrary& pr
                 continue;
             }
             go = &builder.BuildPrefab(*prefab, rootParent);
+            for (const auto& [path, id] : o->partIds)
+                if (GameObject* part = PartOf(*go, path)) ids.Add(id, *part);
+            for (const PrefabOverride& set : o->overrides) {
+                Component* target = nullptr;
+                if (GameObject* part = PartOf(*go, set.object))
+                    target = TypeRegistry::FindComponent(*part, set.component.type->name());
+                if (target) fields.push_back({target, &set.component});
+                else engine.log().Error("Scene build: " + go->name() + ": no " + set.component.type->name() + " at \"" +
+                                        set.object + "\" to set");
+            }
         } else {
             go = &engine.CreateObject(o->name.value_or("GameObject"), rootParent);
             for (const ComponentDescription& c : o->components) {
@@ -57,7 +89,7 @@ void BuildObjects(Engine& engine, SceneBuilder& builder, const PrefabLibrary& pr
                 fields.push_back({attached, &c});
             }
         }
-        ApplyOverrides(*go, *o);
+        ApplyOverrides(engine, *go, *o);
         ids.Add(o->id, *go);
         built.push_back({go, o});
     }
@@ -144,6 +176,7 @@ void SceneBuilder::BuildScene(const SceneDescription& scene) {
                 GameObject& copy = first ? engine_.Instantiate(*first) : BuildPrefab(*prefab, nullptr);
                 if (!first) first = &copy;
                 if (g.name) copy.SetName(*g.name);
+                if (g.tag && !first->CompareTag(*g.tag)) copy.SetTag(*g.tag);
                 copy.transform().SetLocalPosition(g.origin + Vector3{x * g.spacing[0], 0, z * g.spacing[1]});
                 if (g.parent) gridParents.emplace_back(&copy, *g.parent);
             }

@@ -29,6 +29,14 @@ struct ComponentDescription {
     std::vector<std::pair<const FieldInfo*, nlohmann::json>> fields;
 };
 
+// A field setting for one component of a prefab copy, written on the instance
+// in the scene: `object` is a path of names below the copy's root ("" for the
+// root itself), and references are ids of the scene.
+struct PrefabOverride {
+    std::string object;
+    ComponentDescription component;
+};
+
 struct ObjectDescription {
     std::int64_t id = 0;
     // For an instance of a prefab these override the prefab's root; for a
@@ -36,6 +44,7 @@ struct ObjectDescription {
     // "Untagged", active, identity transform).
     std::optional<std::string> name;
     std::optional<std::string> tag;
+    std::optional<std::string> layer;  // a name of PhysicsLayers
     std::optional<bool> active;
     bool persistent = false;
     std::optional<std::int64_t> parent;
@@ -44,6 +53,10 @@ struct ObjectDescription {
     std::optional<Vector3> scale;
     std::string prefab;  // empty: a plain object with these components
     std::vector<ComponentDescription> components;
+    std::vector<PrefabOverride> overrides;  // an instance of a prefab only
+    // Scene ids given to parts of a prefab copy (path below the root, id), so
+    // that scene references and buttons can point at them.
+    std::vector<std::pair<std::string, std::int64_t>> partIds;
 };
 
 // Copies of a prefab laid out on the x/z plane: count[0] along x, count[1]
@@ -55,6 +68,7 @@ struct GridDescription {
     float spacing[2] = {1, 1};
     std::optional<std::int64_t> parent;
     std::optional<std::string> name;  // else the prefab's name
+    std::optional<std::string> tag;   // else the prefab's tag: one item prefab serves every field
 };
 
 // A prefab: its first object is the root, the rest descend from it.

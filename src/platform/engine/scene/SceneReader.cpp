@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <algorithm>
 #include <fstream>
 #include <initializer_list>
 #include <sstream>
@@ -34,7 +35,9 @@ class DescriptionResolver final : public ReferenceResolver {
 public:
     explicit DescriptionResolver(const SceneReader::PrefabLookup& prefabs) : prefabs_(prefabs) {}
 
-    void Add(const ObjectDescription& object) { objects_[object.id] = &object; }
+    void Add(const ObjectDescription& object) { Add(object.id, object); }
+    void Add(std::int64_t id, const ObjectDescription& object) { objects_[id] = &object; }
+    const PrefabDescription* Prefab(const std::string& name) const { return prefabs_ ? prefabs_(name) : nullptr; }
     const ObjectDescription* Find(std::int64_t id) const {
         auto it = objects_.find(id);
         return it == objects_.end() ? nullptr : it->second;
@@ -178,13 +181,15 @@ public:
             return std::nullopt;
         }
         const std::size_t before = errors_.size();
-        if (inPrefab) OnlyKeys(j, path, {"id", "name", "tag", "active", "parent", "transform", "components"});
-        else OnlyKeys(j, path, {"id", "name", "tag", "active", "persistent", "parent", "transform", "components", "prefab"});
+        if (inPrefab) OnlyKeys(j, path, {"id", "name", "tag", "layer", "active", "parent", "transform", "components"});
+        else OnlyKeys(j, path,
+                      {"id", "name", "tag", "layer", "active", "persistent", "parent", "transform", "components", "prefab", "set", "parts"});
         ObjectDescription o;
         if (auto id = Id(j, path, "id")) o.id = *id;
         else if (!j.contains("id")) Error(Key(path, "id"), "missing");
         o.name = String(j, path, "name");
         o.tag = String(j, path, "tag");
+        o.layer = String(j, path, "layer");
         o.active = Bool(j, path, "active");
         o.persistent = Bool(j, path, "persistent").value_or(false);
         o.parent = Id(j, path, "parent");
@@ -192,6 +197,13 @@ public:
             o.prefab = *prefab;
             if (!prefabs(o.prefab)) Error(Key(path, "prefab"), "unknown prefab " + Quoted(o.prefab));
             if (j.contains("components")) Error(Key(path, "components"), "an instance of a prefab takes no components");
+            if (const PrefabDescription* p = prefabs(o.prefab); p && !p->objects.empty()) {
+                ReadOverrides(j, path, *p, o);
+                ReadPartIds(j, path, *p, o);
+            }
+        } else {
+            for (const char* key : {"set", "parts"})
+                if (j.contains(key)) Error(Key(path, key), "only an instance of a prefab takes settings for its parts");
         }
         if (const json* t = Member(j, path, "transform", [](const json& x) { return x.is_object(); }, "an object")) {
             const std::string tp = Key(path, "transform");
@@ -210,10 +222,70 @@ public:
         return o;
     }
 
+    // "set": [{"object": "Hitch/Arm", "type": "tractorScript", "fields": {...}}]: fields of
+    // components the prefab already has, on the root or a part named by its path.
+    void ReadOverrides(const json& j, const std::string& path, const PrefabDescription& prefab, ObjectDescription& o) {
+        const json* list = Member(j, path, "set", [](const json& x) { return x.is_array(); }, "an array");
+        if (!list) return;
+        const std::string sp = Key(path, "set");
+        for (std::size_t i = 0; i < list->size(); ++i) {
+            const json& entry = (*list)[i];
+            const std::string ep = At(sp, i);
+            if (!entry.is_object()) {
+                Error(ep, "expected {\"object\": path, \"type\": name, \"fields\": {...}}, " + Got(entry));
+                continue;
+            }
+            json component = entry;
+            const std::string object = String(entry, ep, "object").value_or("");
+            component.erase("object");
+            auto c = ReadComponent(component, ep);
+            if (!c) continue;
+            const ObjectDescription* part = PartOf(prefab, object);
+            if (!part) {
+                Error(Key(ep, "object"), "prefab " + Quoted(prefab.name) + " has no part " + Quoted(object));
+                continue;
+            }
+            bool has = false;
+            for (const ComponentDescription& own : part->components) has = has || own.type == c->type;
+            if (!has) Error(Key(ep, "type"), "that part of " + Quoted(prefab.name) + " has no " + c->type->name());
+            else o.overrides.push_back({object, std::move(*c)});
+        }
+    }
+
+    // "parts": {"Hitch": 56}: scene ids for parts of the copy.
+    void ReadPartIds(const json& j, const std::string& path, const PrefabDescription& prefab, ObjectDescription& o) {
+        const json* parts = Member(j, path, "parts", [](const json& x) { return x.is_object(); }, "an object");
+        if (!parts) return;
+        const std::string pp = Key(path, "parts");
+        for (const auto& [part, id] : parts->items()) {
+            if (!id.is_number_integer()) Error(Key(pp, part), "expected an integer id, " + Got(id));
+            else if (part.empty() || !PartOf(prefab, part))
+                Error(Key(pp, part), "prefab " + Quoted(prefab.name) + " has no part " + Quoted(part));
+            else o.partIds.emplace_back(part, id.get<std::int64_t>());
+        }
+    }
+
+    // The object of a prefab at a path of names below its root ("" is the root).
+    static const ObjectDescription* PartOf(const PrefabDescription& prefab, const std::string& path) {
+        const ObjectDescription* at = &prefab.objects.front();
+        std::size_t begin = 0;
+        while (at && begin < path.size()) {
+            const std::size_t end = std::min(path.find('/', begin), path.size());
+            const std::string name = path.substr(begin, end - begin);
+            const ObjectDescription* next = nullptr;
+            for (const ObjectDescription& d : prefab.objects)
+                if (d.parent == at->id && d.name.value_or("GameObject") == name) next = &d;
+            at = next;
+            begin = end + 1;
+        }
+        return at;
+    }
+
     // A plain object's defaults are not kept, so they are not written back.
     static void DropDefaults(ObjectDescription& o) {
         if (o.name == "GameObject") o.name.reset();
         if (o.tag == "Untagged") o.tag.reset();
+        if (o.layer == "Default") o.layer.reset();
         if (o.active == true) o.active.reset();
         if (o.position == Vector3::zero()) o.position.reset();
         if (o.rotation == Vector3::zero()) o.rotation.reset();
@@ -258,7 +330,7 @@ public:
             return std::nullopt;
         }
         const std::size_t before = errors_.size();
-        OnlyKeys(j, path, {"prefab", "origin", "count", "spacing", "parent", "name"});
+        OnlyKeys(j, path, {"prefab", "origin", "count", "spacing", "parent", "name", "tag"});
         GridDescription g;
         if (auto prefab = String(j, path, "prefab")) {
             g.prefab = *prefab;
@@ -283,6 +355,7 @@ public:
         if (auto spacing = Numbers<2>(j, path, "spacing")) g.spacing[0] = (*spacing)[0], g.spacing[1] = (*spacing)[1];
         g.parent = Id(j, path, "parent");
         g.name = String(j, path, "name");
+        g.tag = String(j, path, "tag");
         if (errors_.size() != before) return std::nullopt;
         return g;
     }
@@ -294,6 +367,15 @@ public:
         for (const auto& [o, path] : objects) {
             if (!seen.insert(o->id).second) Error(Key(path, "id"), "duplicate id " + std::to_string(o->id));
             else refs.Add(*o);
+        }
+        // Parts of prefab copies, described by the prefab's own objects.
+        for (const auto& [o, path] : objects) {
+            if (o->partIds.empty()) continue;
+            const PrefabDescription* prefab = refs.Prefab(o->prefab);
+            for (const auto& [part, id] : o->partIds) {
+                if (!seen.insert(id).second) Error(Key(Key(path, "parts"), part), "duplicate id " + std::to_string(id));
+                else if (const ObjectDescription* d = prefab ? PartOf(*prefab, part) : nullptr) refs.Add(id, *d);
+            }
         }
     }
 
@@ -330,17 +412,23 @@ public:
 
     void CheckFields(const std::vector<std::pair<const ObjectDescription*, std::string>>& objects,
                 DescriptionResolver& refs) {
-        for (const auto& [o, path] : objects)
+        for (const auto& [o, path] : objects) {
             for (std::size_t i = 0; i < o->components.size(); ++i)
-                for (const auto& [field, value] : o->components[i].fields) {
-                    if (const Expected<> checked = FieldValue::CheckJson(field->type(), value, refs); !checked) {
-                        const std::string& error = checked.error();
-                        const bool nested = error.starts_with('[') || error.starts_with('.');
-                        Error(Key(At(Key(path, "components"), i), "fields." + field->name()) +
-                                  (nested ? error.substr(0, error.find(": ")) : ""),
-                              nested ? error.substr(error.find(": ") + 2) : error);
-                    }
-                }
+                CheckComponentFields(o->components[i], At(Key(path, "components"), i), refs);
+            for (std::size_t i = 0; i < o->overrides.size(); ++i)
+                CheckComponentFields(o->overrides[i].component, At(Key(path, "set"), i), refs);
+        }
+    }
+
+    void CheckComponentFields(const ComponentDescription& c, const std::string& path, DescriptionResolver& refs) {
+        for (const auto& [field, value] : c.fields) {
+            if (const Expected<> checked = FieldValue::CheckJson(field->type(), value, refs); !checked) {
+                const std::string& error = checked.error();
+                const bool nested = error.starts_with('[') || error.starts_with('.');
+                Error(Key(path, "fields." + field->name()) + (nested ? error.substr(0, error.find(": ")) : ""),
+                      nested ? error.substr(error.find(": ") + 2) : error);
+            }
+        }
     }
 
     // Objects of a prefab: the first is the root, every other one descends from it.

@@ -10,11 +10,22 @@ namespace {
 
 json Numbers(const Vector3& v) { return json::array({v.x, v.y, v.z}); }
 
+json WriteComponent(const ComponentDescription& c) {
+    json entry = {{"type", c.type->name()}};
+    if (!c.enabled) entry["enabled"] = false;
+    if (!c.fields.empty()) {
+        json& fields = entry["fields"] = json::object();
+        for (const auto& [field, value] : c.fields) fields[field->name()] = value;
+    }
+    return entry;
+}
+
 json WriteObject(const ObjectDescription& o) {
     json j = {{"id", o.id}};
     if (!o.prefab.empty()) j["prefab"] = o.prefab;
     if (o.name) j["name"] = *o.name;
     if (o.tag) j["tag"] = *o.tag;
+    if (o.layer) j["layer"] = *o.layer;
     if (o.active) j["active"] = *o.active;
     if (o.persistent) j["persistent"] = true;
     if (o.parent) j["parent"] = *o.parent;
@@ -25,14 +36,18 @@ json WriteObject(const ObjectDescription& o) {
     if (!transform.empty()) j["transform"] = std::move(transform);
     if (!o.components.empty()) {
         json& components = j["components"] = json::array();
-        for (const ComponentDescription& c : o.components) {
-            json entry = {{"type", c.type->name()}};
-            if (!c.enabled) entry["enabled"] = false;
-            if (!c.fields.empty()) {
-                json& fields = entry["fields"] = json::object();
-                for (const auto& [field, value] : c.fields) fields[field->name()] = value;
-            }
-            components.push_back(std::move(entry));
+        for (const ComponentDescription& c : o.components) components.push_back(WriteComponent(c));
+    }
+    if (!o.partIds.empty()) {
+        json& parts = j["parts"] = json::object();
+        for (const auto& [path, id] : o.partIds) parts[path] = id;
+    }
+    if (!o.overrides.empty()) {
+        json& set = j["set"] = json::array();
+        for (const PrefabOverride& p : o.overrides) {
+            json entry = WriteComponent(p.component);
+            if (!p.object.empty()) entry["object"] = p.object;
+            set.push_back(std::move(entry));
         }
     }
     return j;
@@ -44,6 +59,7 @@ json WriteGrid(const GridDescription& g) {
     if (g.spacing[0] != 1 || g.spacing[1] != 1) grid["spacing"] = {g.spacing[0], g.spacing[1]};
     if (g.parent) grid["parent"] = *g.parent;
     if (g.name) grid["name"] = *g.name;
+    if (g.tag) grid["tag"] = *g.tag;
     return {{"grid", std::move(grid)}};
 }
 

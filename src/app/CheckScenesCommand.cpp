@@ -1,0 +1,152 @@
+#include "app/AppCommands.h"
+#include "app/AppSetup.h"
+
+#include "core/DirectLevelStart.h"
+#include "core/PrefKeys.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/HeadlessClock.h"
+#include "platform/engine/physics/Collider.h"
+#include "platform/engine/scene/SceneManager.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "session/GameCompleteScript.h"
+#include "session/GamePlayHandlerNew.h"
+
+#include <cmath>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace furrow {
+
+namespace {
+
+constexpr int kLastLevel = 9;
+constexpr double kSettleSeconds = 0.5;  // the session's and cameras' first delayed calls have run
+// Trigger volumes a vehicle can reach: across the driving height, inside the map.
+constexpr float kDrivingHeight = 1;
+constexpr float kMapHalfSize = 2000;
+
+const char* const kGateTags[] = {"Crop Gate", "SunFlowerGate", "BushesGate"};
+const char* const kItemTags[] = {"Flower", "SunFlower", "GreenField", "Crop", "Finish"};
+
+bool IsItemTag(const std::string& tag) {
+    for (const char* item : kItemTags)
+        if (tag == item) return true;
+    return false;
+}
+
+class SceneCheck {
+public:
+    explicit SceneCheck(const AppSetup& setup) : setup_(setup) {}
+
+    int problems() const { return problems_; }
+
+    // Loads the scene (after the boot scene, for its singletons) and reports
+    // every error the load or its first half second logs.
+    void CheckScene(const std::string& scene) {
+        Engine engine;
+        if (!Open(engine, scene, scene, std::nullopt)) return;
+        if (const GamePlayHandlerNew* session = GamePlayHandlerNew::instance(engine);
+            session && (scene == "GamePlay_City" || scene == "GamePlay_Desert")) {
+            for (int level = scene == "GamePlay_City" ? 1 : 2; level <= kLastLevel; level += 2) CheckLevel(scene, level);
+        }
+    }
+
+private:
+    bool Open(Engine& engine, const std::string& what, const std::string& scene, std::optional<int> level) {
+        engine.log().SetEcho(false);
+        setup_.Prepare(engine);
+        const std::size_t before = engine.log().written();
+        bool loaded = engine.scenes().LoadSceneNow(0);
+        if (loaded && level) loaded = StartLevelDirectly(engine, *level, std::nullopt);
+        else if (loaded && engine.scenes().NameAt(0) != scene) loaded = engine.scenes().LoadSceneNow(scene);
+        if (loaded) HeadlessClock(engine).RunSeconds(kSettleSeconds);
+        const auto& lines = engine.log().captured();
+        const std::size_t first = engine.log().written() - lines.size();
+        for (std::size_t i = std::max(before, first); i < engine.log().written(); ++i)
+            if (lines[i - first].level >= LogLevel::Warning) Report(what, lines[i - first].text);
+        if (!loaded) Report(what, "does not load");
+        return loaded;
+    }
+
+    void CheckLevel(const std::string& scene, int level) {
+        const std::string what = scene + " level " + std::to_string(level);
+        Engine engine;
+        if (!Open(engine, what, scene, level)) return;
+        const GamePlayHandlerNew* session = GamePlayHandlerNew::instance(engine);
+        if (!session) return Report(what, "has no GamePlayHandlerNew");
+        for (const auto* list : {&session->Levels, &session->Missions})
+            if (list->size() <= std::size_t(kLastLevel)) Report(what, "Levels and Missions need an entry at every index 0 to 9");
+        const GameObject* root = std::size_t(level) < session->Levels.size() ? session->Levels[std::size_t(level)].get() : nullptr;
+        if (!root || !root->activeInHierarchy()) Report(what, "has no active level root");
+        if (!(session->Timer > 0)) Report(what, "has no countdown (Timer is 0)");
+        const Ref<GameObject>* dialogs[] = {&session->ObjectiveDialogue, &session->GameCompleteDialogue,
+                                            &session->GameFailDialogue, &session->FuelDialogue, &session->ConnectBtn};
+        for (const Ref<GameObject>* dialog : dialogs)
+            if (!dialog->get()) Report(what, "the session lacks one of its dialogs or the connect button");
+
+        std::size_t gates = 0;
+        for (const char* tag : kGateTags) gates += engine.CountWithTag(tag);
+        // Finish triggers, those of later mission steps included; the dialogs'
+        // completion buttons have no volume.
+        std::vector<const GameObject*> finishes;
+        for (const GameCompleteScript* finish : engine.FindObjectsOfType<GameCompleteScript>(/*includeInactive=*/true))
+            if (finish->gameObject().GetComponent<Collider>()) finishes.push_back(&finish->gameObject());
+        if (gates == 0 && finishes.empty()) Report(what, "has neither a task gate nor a finish trigger");
+        for (const GameObject* finish : finishes) CheckReachable(what, *finish);
+        if (root) CheckFieldTags(what, *root);
+    }
+
+    void CheckReachable(const std::string& what, const GameObject& finish) {
+        const Collider* trigger = finish.GetComponent<Collider>();
+        if (!trigger->isTrigger() || !trigger->enabled()) {
+            Report(what, "finish trigger " + finish.name() + " has no enabled trigger volume");
+            return;
+        }
+        const Bounds b = trigger->bounds();
+        const bool crossesRoad = b.min.y <= kDrivingHeight && b.max.y >= kDrivingHeight;
+        const bool onMap = std::abs(b.min.x) < kMapHalfSize && std::abs(b.min.z) < kMapHalfSize;
+        if (!crossesRoad || !onMap) Report(what, "finish trigger " + finish.name() + " cannot be reached by a vehicle");
+    }
+
+    // Every work item of a level's field carries its task's tag.
+    void CheckFieldTags(const std::string& what, const GameObject& object) {
+        for (Transform* child : object.transform().children()) {
+            const GameObject& go = child->gameObject();
+            if (object.name() == "Field" && !IsItemTag(go.tag()))
+                Report(what, "field item " + go.name() + " has no item tag (it has \"" + go.tag() + "\")");
+            CheckFieldTags(what, go);
+        }
+    }
+
+    void Report(const std::string& what, const std::string& problem) {
+        ++problems_;
+        std::cout << what << ": " << problem << '\n';
+    }
+
+    const AppSetup& setup_;
+    int problems_ = 0;
+};
+
+} // namespace
+
+// Loads every scene of the build list, and every level of the farm scenes,
+// and lists what a player would run into: load faults and warnings, missing
+// references, a level without a countdown, gate or reachable finish, field
+// items without their tag. 1 when there is any.
+int CheckScenesCommand(const AppSetup& setup) {
+    Engine list;
+    list.log().SetEcho(false);
+    setup.Prepare(list);
+    if (list.scenes().sceneCount() == 0) {
+        std::cerr << "furrow: the build list has no scenes\n";
+        return 1;
+    }
+    SceneCheck check(setup);
+    for (int i = 0; i < list.scenes().sceneCount(); ++i) check.CheckScene(list.scenes().NameAt(i));
+    std::cout << (check.problems() == 0 ? "scenes: no problems\n"
+                                        : "scenes: " + std::to_string(check.problems()) + " problems\n");
+    return check.problems() == 0 ? 0 : 1;
+}
+
+} // namespace furrow

@@ -1,0 +1,27 @@
+#include "core/DirectLevelStart.h"
+
+#include "core/PrefKeys.h"
+#include "core/SceneNames.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/scene/SceneManager.h"
+#include "platform/prefs/PreferenceStore.h"
+
+#include <string>
+
+namespace furrow {
+
+const char* FarmSceneOfLevel(int level) {
+    return level % 2 != 0 ? SceneNames::GamePlay_City : SceneNames::GamePlay_Desert;
+}
+
+bool StartLevelDirectly(Engine& engine, int level, std::optional<int> vehicle) {
+    PreferenceStore& prefs = engine.prefs();
+    prefs.SetInt(PrefKeys::CurrentLevel, level);
+    if (vehicle) prefs.SetInt(PrefKeys::CurrentCarNo, *vehicle);
+    const char* scene = FarmSceneOfLevel(level);
+    if (engine.scenes().LoadSceneNow(scene)) return true;
+    engine.log().Error("Level " + std::to_string(level) + ": the scene " + scene + " could not be loaded");
+    return false;
+}
+
+} // namespace furrow

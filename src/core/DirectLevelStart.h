@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+
+namespace furrow {
+
+class Engine;
+
+// Odd levels are played in "GamePlay_City", even ones in "GamePlay_Desert".
+const char* FarmSceneOfLevel(int level);
+
+// Opens a farm level at once, as level selection and the vehicle shop would:
+// writes "CurrentLevel" (and "CurrentCarNo" when a vehicle is given), then
+// loads the level's scene. Called right after the boot scene is loaded, so
+// its long-lived singletons come along. False, with a log line, when the
+// scene cannot be loaded.
+bool StartLevelDirectly(Engine& engine, int level, std::optional<int> vehicle);
+
+} // namespace furrow
