@@ -1,6 +1,7 @@
 #include "autopilot/Autopilot.h"
 
 #include "farm/FieldTask.h"
+#include "platform/engine/physics/BoxCollider.h"
 #include "farm/tractorScript.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ui/Button.h"
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <utility>
 
 namespace furrow {
 
@@ -29,6 +31,9 @@ constexpr float kBrakeForTurn = 40;     // degrees off: brake above the turning 
 constexpr float kBackUpBearing = 100, kBackedUpBearing = 30;
 constexpr float kBackUpDistance = 8, kBackedUpDistance = 14;
 constexpr float kDegrees = 57.2957795f;
+constexpr float kWorkSpeed = 12;        // km/h over the field
+constexpr float kNarrowTool = 0.5f;     // metres either side of a machine working with its own body
+constexpr float kBehindPenalty = 50;    // metres an item behind the working point counts extra
 
 // What the buttons a player taps call: the objective's OK and the task buttons.
 constexpr const char* kTaskMethods[] = {"plowDown",         "startSpray",           "startCuttingGreen",
@@ -78,10 +83,31 @@ GameObject* NearestWithTag(Engine& engine, const Transform& car, Vector3 from, c
 }
 
 // Where the machine does its work: its shown field task (a hitched or built-in
-// implement), else the machine itself.
-Vector3 WorkingPoint(const CarController& car) {
+// implement), else the machine itself; and half the width it works.
+std::pair<Vector3, float> WorkingPoint(const CarController& car) {
     const FieldTask* task = car.gameObject().GetComponentInChildren<FieldTask>();
-    return (task != nullptr ? task->transform() : car.transform()).position();
+    const Transform& tool = (task != nullptr ? task->transform() : car.transform());
+    const BoxCollider* box = tool.gameObject().GetComponent<BoxCollider>();
+    return {tool.position(), box != nullptr ? box->size().x / 2 : kNarrowTool};
+}
+
+// The next item for the working point: the nearest ahead, where one beside
+// the line of travel but within the working width costs nothing extra, so a
+// row is worked to its end before the machine turns.
+GameObject* NextItem(Engine& engine, const Transform& car, Vector3 from, float halfWidth) {
+    GameObject* best = nullptr;
+    float bestCost = std::numeric_limits<float>::max();
+    const Vector3 forward = Flat(car.forward()), right = Flat(car.right());
+    for (const char* tag : kItemTags)
+        for (GameObject* object : engine.FindGameObjectsWithTag(tag)) {
+            if (!object->activeInHierarchy()) continue;
+            const Vector3 to = Flat(object->transform().position() - from);
+            const float along = Vector3::Dot(to, forward);
+            const float aside = std::max(0.f, std::fabs(Vector3::Dot(to, right)) - halfWidth);
+            const float cost = std::fabs(along) + 3 * aside + (along < 0 ? kBehindPenalty : 0);
+            if (cost < bestCost) bestCost = cost, best = object;
+        }
+    return best;
 }
 
 // The machine the drive controls steer now.
@@ -148,18 +174,18 @@ std::optional<Autopilot::Goal> Autopilot::NextGoal(Engine& engine, const CarCont
             if (GameObject* station = NearestWithTag(engine, t, at, std::initializer_list<const char*>{SessionTags::Fuel}))
                 return Goal{station->transform().position(), at, GoalKind::Pass};
     }
-    const GamePlayHandlerNew* session = GamePlayHandlerNew::instance(engine);
-    const GameObject* connect = session != nullptr ? session->ConnectBtn.get() : nullptr;
-    const bool hitched = connect != nullptr && connect->activeInHierarchy();
-    if (!hitched && car.gameObject().GetComponent<tractorScript>() != nullptr)
+    // A tractor without a shown implement goes to fetch one.
+    const tractorScript* hitch = car.gameObject().GetComponentInChildren<tractorScript>();
+    const GameObject* hitched = hitch != nullptr ? hitch->ToDeactiveObj.get() : nullptr;
+    if (hitch != nullptr && (hitched == nullptr || !hitched->activeInHierarchy()))
         if (GameObject* implement = NearestWithTag(engine, t, at, tractorScript::kSlotTags))
-            return Goal{implement->transform().position(), at, GoalKind::Hitch};
+            return Goal{implement->transform().position(), hitch->transform().position(), GoalKind::Hitch};
     if (!taskStarted_)
         if (GameObject* gate = NearestWithTag(engine, t, at, kGateTags))
             return Goal{gate->transform().position(), at, GoalKind::Pass};
-    const Vector3 work = WorkingPoint(car);
-    if (GameObject* item = NearestWithTag(engine, t, work, kItemTags))
-        return Goal{item->transform().position(), work, GoalKind::Work};
+    const auto [work, halfWidth] = WorkingPoint(car);
+    if (GameObject* item = NextItem(engine, t, work, halfWidth))
+        return Goal{item->transform().position(), work, GoalKind::Work, halfWidth};
     // The finish gate a level may end at.
     for (const GameCompleteScript* finish : engine.FindObjectsOfType<GameCompleteScript>())
         return Goal{finish->transform().position(), at, GoalKind::Pass};
@@ -178,7 +204,11 @@ void Autopilot::Steer(const CarController& car, const Goal& goal, std::map<Drive
     const bool reversing = tailFirst || backingUp_;
     const float bearing = tailFirst ? Bearing(t, to, true) : ahead;
     // Reversing turns the machine the other way for the same control.
-    const bool right = bearing > kSteerDeadZone, left = bearing < -kSteerDeadZone;
+    // Over the field an item already within the working width needs no turn.
+    const float aside = Vector3::Dot(to, Flat(t.right()));
+    const bool inLine = goal.kind == GoalKind::Work && !backingUp_ && std::fabs(aside) < goal.halfWidth / 2 &&
+                        Vector3::Dot(to, Flat(t.forward())) > 0;
+    const bool right = !inLine && bearing > kSteerDeadZone, left = !inLine && bearing < -kSteerDeadZone;
     want[DriveControl::Right] = reversing ? left : right;
     want[DriveControl::Left] = reversing ? right : left;
     if (reversing) {
@@ -186,7 +216,8 @@ void Autopilot::Steer(const CarController& car, const Goal& goal, std::map<Drive
         return;
     }
     const float speed = car.signedSpeed();
-    want[DriveControl::Gas] = !(std::fabs(bearing) > kTurnSlowly && speed > kTurningSpeed);
+    want[DriveControl::Gas] = !(std::fabs(bearing) > kTurnSlowly && speed > kTurningSpeed) &&
+                              !(goal.kind == GoalKind::Work && speed > kWorkSpeed);
     want[DriveControl::Brake] = std::fabs(bearing) > kBrakeForTurn && speed > kTurningSpeed;
 }
 

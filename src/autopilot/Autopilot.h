@@ -40,6 +40,7 @@ private:
         Vector3 point;
         Vector3 from;  // the part of the machine that has to reach it
         GoalKind kind;
+        float halfWidth = 0;  // of the working point, for field items
     };
 
     std::optional<InputEvent> TapNextButton(Engine& engine, int frame);
