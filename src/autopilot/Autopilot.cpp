@@ -32,6 +32,7 @@ constexpr float kBackUpBearing = 100, kBackedUpBearing = 30;
 constexpr float kBackUpDistance = 8, kBackedUpDistance = 14;
 constexpr float kDegrees = 57.2957795f;
 constexpr float kWorkSpeed = 12;        // km/h over the field
+constexpr float kLookAhead = 6;         // metres
 constexpr float kNarrowTool = 0.5f;     // metres either side of a machine working with its own body
 constexpr float kBehindPenalty = 50;    // metres an item behind the working point counts extra
 
@@ -196,7 +197,13 @@ void Autopilot::Steer(const CarController& car, const Goal& goal, std::map<Drive
     const Transform& t = car.transform();
     const Vector3 to = Flat(goal.point - goal.from);
     const float distance = to.magnitude();
-    const float ahead = Bearing(t, to, false);
+    const float along = Vector3::Dot(to, Flat(t.forward()));
+    const float aside = Vector3::Dot(to, Flat(t.right()));
+    // An item ahead of the working point is steered for over a look-ahead
+    // distance, so the implement trailing behind closes in without swinging.
+    const float ahead = goal.kind == GoalKind::Work && along > 0
+                            ? std::atan2(aside, std::max(along, kLookAhead)) * kDegrees
+                            : Bearing(t, to, false);
     if (goal.kind == GoalKind::Work && std::fabs(ahead) > kBackUpBearing && distance < kBackUpDistance) backingUp_ = true;
     if (goal.kind != GoalKind::Work || std::fabs(ahead) < kBackedUpBearing || distance > kBackedUpDistance)
         backingUp_ = false;
@@ -205,9 +212,7 @@ void Autopilot::Steer(const CarController& car, const Goal& goal, std::map<Drive
     const float bearing = tailFirst ? Bearing(t, to, true) : ahead;
     // Reversing turns the machine the other way for the same control.
     // Over the field an item already within the working width needs no turn.
-    const float aside = Vector3::Dot(to, Flat(t.right()));
-    const bool inLine = goal.kind == GoalKind::Work && !backingUp_ && std::fabs(aside) < goal.halfWidth / 2 &&
-                        Vector3::Dot(to, Flat(t.forward())) > 0;
+    const bool inLine = goal.kind == GoalKind::Work && !backingUp_ && std::fabs(aside) < goal.halfWidth / 2 && along > 0;
     const bool right = !inLine && bearing > kSteerDeadZone, left = !inLine && bearing < -kSteerDeadZone;
     want[DriveControl::Right] = reversing ? left : right;
     want[DriveControl::Left] = reversing ? right : left;
