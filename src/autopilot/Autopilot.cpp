@@ -2,6 +2,7 @@
 
 #include "farm/FieldTask.h"
 #include "platform/engine/physics/BoxCollider.h"
+#include "platform/minimap/MinimapMarker.h"
 #include "farm/tractorScript.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ui/Button.h"
@@ -35,6 +36,7 @@ constexpr float kWorkSpeed = 12;        // km/h over the field
 constexpr float kLookAhead = 6;         // metres
 constexpr float kNarrowTool = 0.5f;     // metres either side of a machine working with its own body
 constexpr float kBehindPenalty = 50;    // metres an item behind the working point counts extra
+constexpr float kVisited = 3;           // metres from a mission place that count as there
 
 // What the buttons a player taps call: the objective's OK and the task buttons.
 constexpr const char* kTaskMethods[] = {"plowDown",         "startSpray",           "startCuttingGreen",
@@ -111,11 +113,21 @@ GameObject* NextItem(Engine& engine, const Transform& car, Vector3 from, float h
     return best;
 }
 
+// A fuel station's own marker: the station is only a goal when the tank runs low.
+bool PartOfFuelStation(const GameObject& object) {
+    for (const GameObject* up = &object; up != nullptr; up = up->parent())
+        if (up->CompareTag(SessionTags::Fuel)) return true;
+    for (const Transform* child : object.transform().children())
+        if (child->gameObject().CompareTag(SessionTags::Fuel)) return true;
+    return false;
+}
+
 // The machine the drive controls steer now.
 CarController* DrivenCar(Engine& engine) {
     const MobileButtonPanel* panel = MobileButtonPanel::Find(engine);
     for (CarController* car : engine.FindObjectsOfType<CarController>())
-        if (car->canControl && !car->frozen() && (panel == nullptr || panel->Steers(*car))) return car;
+        if (car->canControl && car->gameObject().activeInHierarchy() && (panel == nullptr || panel->Steers(*car)))
+            return car->frozen() ? nullptr : car;
     return nullptr;
 }
 
@@ -187,7 +199,23 @@ std::optional<Autopilot::Goal> Autopilot::NextGoal(Engine& engine, const CarCont
     const auto [work, halfWidth] = WorkingPoint(car);
     if (GameObject* item = NextItem(engine, t, work, halfWidth))
         return Goal{item->transform().position(), work, GoalKind::Work, halfWidth};
-    // The finish gate a level may end at.
+    // The mission's next place on the minimap (the harvester's pipe, the silo,
+    // the barn), or the finish gate of a level without one.
+    float nearest = std::numeric_limits<float>::max();
+    std::optional<Goal> place;
+    for (const MinimapMarker* marker : engine.FindObjectsOfType<MinimapMarker>()) {
+        const GameObject& object = marker->gameObject();
+        if (!marker->active || visited_.contains(&object) || object.GetComponentInParent<CarController>() != nullptr ||
+            PartOfFuelStation(object))
+            continue;
+        const Vector3 p = object.transform().position();
+        if (Flat(p - at).magnitude() < kVisited) {
+            visited_.insert(&object);
+            continue;
+        }
+        if (const float d = Flat(p - at).magnitude(); d < nearest) nearest = d, place = Goal{p, at, GoalKind::Visit};
+    }
+    if (place) return place;
     for (const GameCompleteScript* finish : engine.FindObjectsOfType<GameCompleteScript>())
         return Goal{finish->transform().position(), at, GoalKind::Pass};
     return std::nullopt;
@@ -208,6 +236,7 @@ void Autopilot::Steer(const CarController& car, const Goal& goal, std::map<Drive
     if (goal.kind != GoalKind::Work || std::fabs(ahead) < kBackedUpBearing || distance > kBackedUpDistance)
         backingUp_ = false;
     const bool tailFirst = goal.kind == GoalKind::Hitch;
+    if (goal.kind == GoalKind::Visit && distance < kVisited) return;  // there: wait for what happens
     const bool reversing = tailFirst || backingUp_;
     const float bearing = tailFirst ? Bearing(t, to, true) : ahead;
     // Reversing turns the machine the other way for the same control.

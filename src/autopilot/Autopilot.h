@@ -5,6 +5,7 @@
 #include "platform/vehicles/DriveControl.h"
 
 #include <map>
+#include <set>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@ namespace furrow {
 
 class CarController;
 class Engine;
+class GameObject;
 
 // Plays a farm level from what the screen shows: taps the dialog and task
 // buttons, and holds the drive controls to steer the driven machine to its
@@ -34,8 +36,8 @@ public:
 
 private:
     // Hitch: reached tail first. Pass: driven through. Work: an item the
-    // working point (the implement) has to meet.
-    enum class GoalKind { Hitch, Pass, Work };
+    // working point (the implement) has to meet. Visit: a place to stop at.
+    enum class GoalKind { Hitch, Pass, Work, Visit };
     struct Goal {
         Vector3 point;
         Vector3 from;  // the part of the machine that has to reach it
@@ -48,6 +50,7 @@ private:
     void Steer(const CarController& car, const Goal& goal, std::map<DriveControl, bool>& want);
 
     std::map<DriveControl, bool> held_;
+    std::set<const GameObject*> visited_;  // mission places reached
     std::map<std::string, int> lastTap_;  // button path -> frame of its last tap
     bool taskStarted_ = false;
     bool refuelling_ = false;
