@@ -42,6 +42,7 @@ constexpr float kVisited = 3;           // metres from a mission place that coun
 constexpr const char* kTaskMethods[] = {"plowDown",         "startSpray",           "startCuttingGreen",
                                         "startBundleMaker", "startCollectingBundle", "Start_Harvester",
                                         "ActivateBundles",  "ActivateBundlesInTrolly"};
+constexpr const char* kSwitchMachine = "counterController";  // the machine switch button
 constexpr const char* kGateTags[] = {"Crop Gate", "BushesGate", "SunFlowerGate"};
 // Field items, and the bales a collector picks up.
 constexpr const char* kItemTags[] = {"Flower", "Crop", "SunFlower", "GreenField", "Finish"};
@@ -122,6 +123,22 @@ bool PartOfFuelStation(const GameObject& object) {
     return false;
 }
 
+bool Hitched(const tractorScript& hitch) {
+    const GameObject* shown = hitch.ToDeactiveObj.get();
+    return shown != nullptr && shown->activeInHierarchy();
+}
+
+// A tractor with no implement shown and none parked to hitch cannot do the
+// level's work: the player switches to the other machine.
+bool NeedsOtherMachine(Engine& engine, const CarController& car) {
+    const tractorScript* hitch = car.gameObject().GetComponentInChildren<tractorScript>();
+    if (hitch == nullptr || Hitched(*hitch)) return false;
+    for (const char* tag : tractorScript::kSlotTags)
+        for (const GameObject* parked : engine.FindGameObjectsWithTag(tag))
+            if (parked->activeInHierarchy()) return false;
+    return true;
+}
+
 // The machine the drive controls steer now.
 CarController* DrivenCar(Engine& engine) {
     const MobileButtonPanel* panel = MobileButtonPanel::Find(engine);
@@ -135,11 +152,12 @@ CarController* DrivenCar(Engine& engine) {
 
 std::vector<InputEvent> Autopilot::Decide(Engine& engine, int frame) {
     std::vector<InputEvent> inputs;
-    if (std::optional<InputEvent> tap = TapNextButton(engine, frame)) inputs.push_back(*tap);
+    CarController* car = DrivenCar(engine);
+    if (std::optional<InputEvent> tap = TapNextButton(engine, frame, car != nullptr && NeedsOtherMachine(engine, *car)))
+        inputs.push_back(*tap);
 
     std::map<DriveControl, bool> want;
     const GamePlayHandlerNew* session = GamePlayHandlerNew::instance(engine);
-    CarController* car = DrivenCar(engine);
     if (car != nullptr && (session == nullptr || !session->ended()))
         if (const std::optional<Goal> goal = NextGoal(engine, *car)) Steer(*car, *goal, want);
 
@@ -159,13 +177,14 @@ std::vector<InputEvent> Autopilot::ReleaseAll(int frame) {
     return inputs;
 }
 
-std::optional<InputEvent> Autopilot::TapNextButton(Engine& engine, int frame) {
+std::optional<InputEvent> Autopilot::TapNextButton(Engine& engine, int frame, bool switchMachine) {
     const FuelSystem* fuel = FuelSystem::instance(engine);
     const bool lowFuel = fuel != nullptr && fuel->startFuel < kLowFuel * fuel->maxFuel / 100;
     for (Button* button : engine.FindObjectsOfType<Button>()) {
         if (!button->clickable()) continue;
         const bool task = IsTaskButton(*button);
-        if (!task && !CallsOneOf(*button, {"OkButtonClicked"}) && !(lowFuel && CallsOneOf(*button, {"PaidRefill"})))
+        if (!task && !CallsOneOf(*button, {"OkButtonClicked"}) && !(lowFuel && CallsOneOf(*button, {"PaidRefill"})) &&
+            !(switchMachine && CallsOneOf(*button, {kSwitchMachine})))
             continue;
         const std::string path = ObjectPath(button->gameObject());
         const auto last = lastTap_.find(path);
@@ -189,8 +208,7 @@ std::optional<Autopilot::Goal> Autopilot::NextGoal(Engine& engine, const CarCont
     }
     // A tractor without a shown implement goes to fetch one.
     const tractorScript* hitch = car.gameObject().GetComponentInChildren<tractorScript>();
-    const GameObject* hitched = hitch != nullptr ? hitch->ToDeactiveObj.get() : nullptr;
-    if (hitch != nullptr && (hitched == nullptr || !hitched->activeInHierarchy()))
+    if (hitch != nullptr && !Hitched(*hitch))
         if (GameObject* implement = NearestWithTag(engine, t, at, tractorScript::kSlotTags))
             return Goal{implement->transform().position(), hitch->transform().position(), GoalKind::Hitch};
     if (!taskStarted_)

@@ -45,7 +45,7 @@ private:
         float halfWidth = 0;  // of the working point, for field items
     };
 
-    std::optional<InputEvent> TapNextButton(Engine& engine, int frame);
+    std::optional<InputEvent> TapNextButton(Engine& engine, int frame, bool switchMachine);
     std::optional<Goal> NextGoal(Engine& engine, const CarController& car);
     void Steer(const CarController& car, const Goal& goal, std::map<DriveControl, bool>& want);
 
