@@ -39,8 +39,16 @@ Expected<Recording> Recording::FromJson(const nlohmann::json& json) {
 }
 
 Expected<> Recording::Save(const std::string& path) const {
+    // One input a line, so that a re-recorded run reads as a diff.
+    nlohmann::json head = ToJson();
+    head.erase("inputs");
+    std::string text = head.dump(1);
+    text.erase(text.rfind('}'));
+    text += ",\n \"inputs\": [";
+    for (std::size_t i = 0; i < inputs.size(); ++i) text += (i ? ",\n  " : "\n  ") + inputs[i].ToJson().dump();
+    text += "\n ]\n}\n";
     std::ofstream out(path);
-    out << ToJson().dump(1) << '\n';
+    out << text;
     if (!out) return Fail("cannot write the recording " + Quoted(path));
     return {};
 }
