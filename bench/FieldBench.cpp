@@ -1,5 +1,6 @@
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 #include <benchmark/benchmark.h>
 
@@ -59,6 +60,51 @@ void BM_FieldSweep(benchmark::State& state) {
     state.counters["step_vs_200"] = perStep / (small / double(smallSteps));
 }
 BENCHMARK(BM_FieldSweep)->Arg(200)->Arg(2000)->Arg(20000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+FieldSweepSettings Serpentine(int items, SweepMode mode) { return {items, SweepPath::Serpentine, mode, 7200}; }
+
+// One frame with one moving trigger and nothing touched: the implement runs
+// its serpentine 10 m above a field of N items. Iteration time is the sweep;
+// frame_ns is one frame, and vs_empty compares it with the same frames of an
+// engine that holds only the implement.
+void BM_IdleFrame(benchmark::State& state) {
+    const int items = int(state.range(0));
+    double idle = 0, empty = 0;
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        const TimedSweep i = Sweep(Serpentine(items, SweepMode::Idle));
+        const TimedSweep e = Sweep(Serpentine(1, SweepMode::Idle));
+        state.SetIterationTime(i.seconds);
+        idle += i.seconds, empty += e.seconds, frames += i.steps;
+    }
+    state.counters["frame_ns"] = idle / double(frames) * 1e9;
+    state.counters["vs_empty"] = idle / empty;
+}
+BENCHMARK(BM_IdleFrame)->Arg(1000)->Arg(20000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The cost of one touch (trigger enter, count by tag, hide) on the harvest's
+// serpentine over N items: the count sweep less the idle sweep, per touch.
+// vs_1000 compares it with the same figure over 1,000 items: memory that a
+// bigger field spreads out shows as a growing ratio.
+void BM_Touch(benchmark::State& state) {
+    const int items = int(state.range(0));
+    auto perTouch = [](int n) {
+        const TimedSweep c = Sweep(Serpentine(n, SweepMode::Count));
+        const TimedSweep i = Sweep(Serpentine(n, SweepMode::Idle));
+        return std::pair{c.seconds - i.seconds, c.touches};
+    };
+    double touchSeconds = 0, smallSeconds = 0;
+    std::int64_t touches = 0, smallTouches = 0;
+    for (auto _ : state) {
+        const auto [seconds, count] = perTouch(items);
+        const auto [small, smallCount] = perTouch(1000);
+        state.SetIterationTime(seconds);
+        touchSeconds += seconds, touches += count, smallSeconds += small, smallTouches += smallCount;
+    }
+    state.counters["touch_ns"] = touchSeconds / double(touches) * 1e9;
+    state.counters["vs_1000"] = (touchSeconds / double(touches)) / (smallSeconds / double(smallTouches));
+}
+BENCHMARK(BM_Touch)->Arg(1000)->Arg(5000)->Arg(20000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace furrow

@@ -29,4 +29,4 @@ private:
     std::function<void()> call_;
 };
 
-} // namespace furrow
+}  // namespace furrow

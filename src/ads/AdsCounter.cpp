@@ -38,4 +38,4 @@ FURROW_REGISTER(AdsCounter, [](auto& t) {
     t.Method("ShowAds", &AdsCounter::ShowAds);
 });
 
-} // namespace furrow
+}  // namespace furrow

@@ -19,4 +19,4 @@ public:
     void ShowAds();
 };
 
-} // namespace furrow
+}  // namespace furrow

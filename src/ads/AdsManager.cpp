@@ -30,7 +30,7 @@ bool Reachable(Engine& engine) {
     return engine.Service<Application>().internetReachability() != NetworkReachability::NotReachable;
 }
 
-} // namespace
+}  // namespace
 
 std::size_t AdsManager::Requests(Engine& engine, std::string_view call) {
     const auto& counts = engine.Service<AdRequestTally>().counts;
@@ -109,4 +109,4 @@ void AdsManager::HideAllBanners(Engine& engine) {
     if (MyAdsManager* primary = MyAdsManager::Instance(engine)) primary->HideBanner();
 }
 
-} // namespace furrow
+}  // namespace furrow

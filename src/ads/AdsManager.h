@@ -33,4 +33,4 @@ public:
     static std::size_t Requests(Engine& engine, std::string_view call);
 };
 
-} // namespace furrow
+}  // namespace furrow

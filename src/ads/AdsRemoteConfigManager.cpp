@@ -79,8 +79,7 @@ void AdsRemoteConfigManager::UpdateAdsPrefValues() {
     prefs.Save();
 }
 
-FURROW_REGISTER(AdsRemoteConfigManager, [](auto& t) {
-    t.Method("InitilizeAndFetch", &AdsRemoteConfigManager::InitilizeAndFetch);
-});
+FURROW_REGISTER(AdsRemoteConfigManager,
+                [](auto& t) { t.Method("InitilizeAndFetch", &AdsRemoteConfigManager::InitilizeAndFetch); });
 
-} // namespace furrow
+}  // namespace furrow

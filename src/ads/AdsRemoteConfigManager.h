@@ -49,4 +49,4 @@ private:
     std::optional<SdkEvent<RemoteConfig::ConfigResponse>::Token> fetchToken_;
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -19,9 +19,11 @@ using ViewKind = MediationSdk::ViewKind;
 using AdInfo = MediationSdk::AdInfo;
 using ErrorInfo = MediationSdk::ErrorInfo;
 
-std::string WithCode(const char* text, const ErrorInfo& error) { return text + std::string(MediationSdk::Name(error.Code)); }
+std::string WithCode(const char* text, const ErrorInfo& error) {
+    return text + std::string(MediationSdk::Name(error.Code));
+}
 
-} // namespace
+}  // namespace
 
 MaxAdManager* MaxAdManager::Instance(Engine& engine) {
     Ref<MaxAdManager>& slot = engine.Service<InstanceSlot<MaxAdManager>>().instance;
@@ -98,11 +100,10 @@ void MaxAdManager::OnSdkInitialized() {
     InitializeBannerAds();
 }
 
-double MaxAdManager::RetryDelay(int attempt) {
-    return double(1 << std::clamp(attempt, 1, kLongestRetryPower));
-}
+double MaxAdManager::RetryDelay(int attempt) { return double(1 << std::clamp(attempt, 1, kLongestRetryPower)); }
 
-void MaxAdManager::ScheduleRetry(int& attempt, const char* failureText, const ErrorInfo& error, const char* loadMethod) {
+void MaxAdManager::ScheduleRetry(int& attempt, const char* failureText, const ErrorInfo& error,
+                                 const char* loadMethod) {
     ++attempt;
     const double delay = RetryDelay(attempt);
     log().Info(WithCode(failureText, error));
@@ -141,7 +142,8 @@ void MaxAdManager::InitializeRewardedAds() {
         m.rewardedRetryAttempt = 0;
     });
     Subscribe(e.OnAdLoadFailedEvent, [](MaxAdManager& m, const std::string&, const ErrorInfo& error) {
-        m.ScheduleRetry(m.rewardedRetryAttempt, "Rewarded ad failed to load with error code: ", error, "LoadRewardedAd");
+        m.ScheduleRetry(m.rewardedRetryAttempt, "Rewarded ad failed to load with error code: ", error,
+                        "LoadRewardedAd");
     });
     Subscribe(e.OnAdDisplayFailedEvent, [](MaxAdManager& m, const std::string&, const ErrorInfo& error, const AdInfo&) {
         m.log().Info(WithCode("Rewarded ad failed to display with error code: ", error));
@@ -160,7 +162,8 @@ void MaxAdManager::InitializeRewardedAds() {
     Subscribe(e.OnAdReceivedRewardEvent,
               [](MaxAdManager& m, const std::string&, const MediationSdk::Reward&, const AdInfo&) {
                   const AdCallback reward = std::exchange(m.onRewardedVideoCompleteEvent, AdCallback());
-                  if (!reward.empty() && !reward.Run()) m.log().Info("Reward dropped: the screen that asked for it is gone");
+                  if (!reward.empty() && !reward.Run())
+                      m.log().Info("Reward dropped: the screen that asked for it is gone");
                   m.log().Info("Rewarded ad received reward");
               });
     Subscribe(e.OnAdRevenuePaidEvent,
@@ -175,8 +178,9 @@ void MaxAdManager::InitializeRewardedInterstitialAds() {
         m.rewardedInterstitialRetryAttempt = 0;
     });
     Subscribe(e.OnAdLoadFailedEvent, [](MaxAdManager& m, const std::string&, const ErrorInfo& error) {
-        m.ScheduleRetry(m.rewardedInterstitialRetryAttempt, "Rewarded interstitial ad failed to load with error code: ",
-                        error, "LoadRewardedInterstitialAd");
+        m.ScheduleRetry(m.rewardedInterstitialRetryAttempt,
+                        "Rewarded interstitial ad failed to load with error code: ", error,
+                        "LoadRewardedInterstitialAd");
     });
     Subscribe(e.OnAdDisplayFailedEvent, [](MaxAdManager& m, const std::string&, const ErrorInfo& error, const AdInfo&) {
         m.log().Info(WithCode("Rewarded interstitial ad failed to display with error code: ", error));
@@ -192,8 +196,10 @@ void MaxAdManager::InitializeRewardedInterstitialAds() {
         m.log().Info("Rewarded interstitial ad dismissed");
         m.LoadRewardedInterstitialAd();
     });
-    Subscribe(e.OnAdReceivedRewardEvent, [](MaxAdManager& m, const std::string&, const MediationSdk::Reward&,
-                                            const AdInfo&) { m.log().Info("Rewarded interstitial ad received reward"); });
+    Subscribe(e.OnAdReceivedRewardEvent,
+              [](MaxAdManager& m, const std::string&, const MediationSdk::Reward&, const AdInfo&) {
+                  m.log().Info("Rewarded interstitial ad received reward");
+              });
     Subscribe(e.OnAdRevenuePaidEvent, [](MaxAdManager& m, const std::string&, const AdInfo&) {
         m.log().Info("Rewarded interstitial ad revenue paid");
     });
@@ -202,11 +208,13 @@ void MaxAdManager::InitializeRewardedInterstitialAds() {
 
 void MaxAdManager::InitializeBannerAds() {
     auto& e = sdk().Events(ViewKind::Banner);
-    Subscribe(e.OnAdLoadedEvent, [](MaxAdManager& m, const std::string&, const AdInfo&) { m.log().Info("Banner ad loaded"); });
+    Subscribe(e.OnAdLoadedEvent,
+              [](MaxAdManager& m, const std::string&, const AdInfo&) { m.log().Info("Banner ad loaded"); });
     Subscribe(e.OnAdLoadFailedEvent, [](MaxAdManager& m, const std::string&, const ErrorInfo& error) {
         m.log().Info(WithCode("Banner ad failed to load with error code: ", error));
     });
-    Subscribe(e.OnAdClickedEvent, [](MaxAdManager& m, const std::string&, const AdInfo&) { m.log().Info("Banner ad clicked"); });
+    Subscribe(e.OnAdClickedEvent,
+              [](MaxAdManager& m, const std::string&, const AdInfo&) { m.log().Info("Banner ad clicked"); });
     Subscribe(e.OnAdRevenuePaidEvent,
               [](MaxAdManager& m, const std::string&, const AdInfo&) { m.log().Info("Banner ad revenue paid"); });
     sdk().CreateView(ViewKind::Banner, BannerAdUnitId, bannerPos);
@@ -215,11 +223,13 @@ void MaxAdManager::InitializeBannerAds() {
 
 void MaxAdManager::InitializeMRecAds() {
     auto& e = sdk().Events(ViewKind::MRec);
-    Subscribe(e.OnAdLoadedEvent, [](MaxAdManager& m, const std::string&, const AdInfo&) { m.log().Info("MRec ad loaded"); });
+    Subscribe(e.OnAdLoadedEvent,
+              [](MaxAdManager& m, const std::string&, const AdInfo&) { m.log().Info("MRec ad loaded"); });
     Subscribe(e.OnAdLoadFailedEvent, [](MaxAdManager& m, const std::string&, const ErrorInfo& error) {
         m.log().Info(WithCode("MRec ad failed to load with error code: ", error));
     });
-    Subscribe(e.OnAdClickedEvent, [](MaxAdManager& m, const std::string&, const AdInfo&) { m.log().Info("MRec ad clicked"); });
+    Subscribe(e.OnAdClickedEvent,
+              [](MaxAdManager& m, const std::string&, const AdInfo&) { m.log().Info("MRec ad clicked"); });
     Subscribe(e.OnAdRevenuePaidEvent,
               [](MaxAdManager& m, const std::string&, const AdInfo&) { m.log().Info("MRec ad revenue paid"); });
     sdk().CreateView(ViewKind::MRec, MRecAdUnitId, Position::TopLeft);
@@ -262,7 +272,9 @@ void MaxAdManager::HideBanner() {
 
 void MaxAdManager::LoadInterstitial() { sdk().Load(Format::Interstitial, InterstitialAdUnitId); }
 void MaxAdManager::LoadRewardedAd() { sdk().Load(Format::Rewarded, RewardedAdUnitId); }
-void MaxAdManager::LoadRewardedInterstitialAd() { sdk().Load(Format::RewardedInterstitial, RewardedInterstitialAdUnitId); }
+void MaxAdManager::LoadRewardedInterstitialAd() {
+    sdk().Load(Format::RewardedInterstitial, RewardedInterstitialAdUnitId);
+}
 
 void MaxAdManager::ShowRewardedInterstitialAd() {
     if (sdk().IsReady(Format::RewardedInterstitial, RewardedInterstitialAdUnitId))
@@ -336,4 +348,4 @@ FURROW_REGISTER(MaxAdManager, [](auto& t) {
     t.Method("TimerFunction", &MaxAdManager::TimerFunction);
 });
 
-} // namespace furrow
+}  // namespace furrow

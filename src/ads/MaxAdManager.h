@@ -90,4 +90,4 @@ private:
     std::vector<std::function<void()>> unsubscribe_;
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -29,7 +29,7 @@ std::string Paid(const char* format, const AdValue& value) {
     return std::string(format) + " paid " + std::to_string(value.valueMicros) + " " + value.currencyCode + ".";
 }
 
-} // namespace
+}  // namespace
 
 MyAdsManager* MyAdsManager::Instance(Engine& engine) {
     Ref<MyAdsManager>& slot = engine.Service<InstanceSlot<MyAdsManager>>().instance;
@@ -301,7 +301,8 @@ void MyAdsManager::OnRewardedLoaded(std::shared_ptr<AdNetworkAd> ad, std::option
 // A paid event arrives while the ad is still on screen: reloading then would
 // destroy it, so the next ad is only requested once it closed or failed.
 void MyAdsManager::RegisterInterstitialHandlers(const std::shared_ptr<AdNetworkAd>& ad) {
-    ad->OnAdPaid.Add(WhileAlive(*this, [](MyAdsManager& m, const AdValue& v) { m.log().Info(Paid("Interstitial ad", v)); }));
+    ad->OnAdPaid.Add(
+        WhileAlive(*this, [](MyAdsManager& m, const AdValue& v) { m.log().Info(Paid("Interstitial ad", v)); }));
     ad->OnAdImpressionRecorded.Add(
         WhileAlive(*this, [](MyAdsManager& m) { m.log().Info("Interstitial ad recorded an impression."); }));
     ad->OnAdClicked.Add(WhileAlive(*this, [](MyAdsManager& m) { m.log().Info("Interstitial ad was clicked."); }));
@@ -320,7 +321,8 @@ void MyAdsManager::RegisterInterstitialHandlers(const std::shared_ptr<AdNetworkA
 // The reward is paid at the close only when the network's reward event came
 // first (the player watched to the end); a close without it drops the request.
 void MyAdsManager::RegisterRewardedHandlers(const std::shared_ptr<AdNetworkAd>& ad) {
-    ad->OnAdPaid.Add(WhileAlive(*this, [](MyAdsManager& m, const AdValue& v) { m.log().Info(Paid("Rewarded ad", v)); }));
+    ad->OnAdPaid.Add(
+        WhileAlive(*this, [](MyAdsManager& m, const AdValue& v) { m.log().Info(Paid("Rewarded ad", v)); }));
     ad->OnAdImpressionRecorded.Add(
         WhileAlive(*this, [](MyAdsManager& m) { m.log().Info("Rewarded ad recorded an impression."); }));
     ad->OnAdClicked.Add(WhileAlive(*this, [](MyAdsManager& m) { m.log().Info("Rewarded ad was clicked."); }));
@@ -349,19 +351,17 @@ void MyAdsManager::DeliverRewardedVideo() {
 SecondAdNetwork::LoadListener MyAdsManager::OrvoLoadListener() {
     SecondAdNetwork::LoadListener listener;
     listener.OnAdLoaded = WhileAlive(*this, [](MyAdsManager& m, const std::string& id) { m.OnOrvoAdsAdLoaded(id); });
-    listener.OnFailedToLoad = WhileAlive(
-        *this, [](MyAdsManager& m, const std::string& id, SecondAdNetwork::LoadError error, const std::string& message) {
-            m.OnOrvoAdsFailedToLoad(id, error, message);
-        });
+    listener.OnFailedToLoad =
+        WhileAlive(*this, [](MyAdsManager& m, const std::string& id, SecondAdNetwork::LoadError error,
+                             const std::string& message) { m.OnOrvoAdsFailedToLoad(id, error, message); });
     return listener;
 }
 
 SecondAdNetwork::ShowListener MyAdsManager::OrvoShowListener() {
     SecondAdNetwork::ShowListener listener;
-    listener.OnShowFailure = WhileAlive(
-        *this, [](MyAdsManager& m, const std::string& id, SecondAdNetwork::ShowError error, const std::string& message) {
-            m.OnOrvoAdsShowFailure(id, error, message);
-        });
+    listener.OnShowFailure =
+        WhileAlive(*this, [](MyAdsManager& m, const std::string& id, SecondAdNetwork::ShowError error,
+                             const std::string& message) { m.OnOrvoAdsShowFailure(id, error, message); });
     listener.OnShowStart = WhileAlive(*this, [](MyAdsManager& m, const std::string& id) { m.OnOrvoAdsShowStart(id); });
     listener.OnShowClick = WhileAlive(*this, [](MyAdsManager& m, const std::string& id) { m.OnOrvoAdsShowClick(id); });
     listener.OnShowComplete =
@@ -371,7 +371,9 @@ SecondAdNetwork::ShowListener MyAdsManager::OrvoShowListener() {
     return listener;
 }
 
-void MyAdsManager::LoadOrvoInterstitial() { engine().Service<SecondAdNetwork>().Load(orvoInterstitalId, OrvoLoadListener()); }
+void MyAdsManager::LoadOrvoInterstitial() {
+    engine().Service<SecondAdNetwork>().Load(orvoInterstitalId, OrvoLoadListener());
+}
 void MyAdsManager::LoadOrvoRewarded() { engine().Service<SecondAdNetwork>().Load(orvoRewardedId, OrvoLoadListener()); }
 
 void MyAdsManager::ShowOrvoInterstitial() {
@@ -388,7 +390,9 @@ SdkEvent<>::Token MyAdsManager::AddInterstitialAdCloseListener(actionInterstitia
     return onInterstitialAdCloseEvent.Add(std::move(listener));
 }
 
-void MyAdsManager::RemoveInterstitialAdCloseListener(SdkEvent<>::Token token) { onInterstitialAdCloseEvent.Remove(token); }
+void MyAdsManager::RemoveInterstitialAdCloseListener(SdkEvent<>::Token token) {
+    onInterstitialAdCloseEvent.Remove(token);
+}
 
 void MyAdsManager::OnOrvoAdsAdLoaded(const std::string& adUnitId) { log().Info("Ad Loaded: " + adUnitId); }
 
@@ -458,4 +462,4 @@ FURROW_REGISTER(MyAdsManager, [](auto& t) {
     t.Method("ShowAppOpenAd", &MyAdsManager::ShowAppOpenAd);
 });
 
-} // namespace furrow
+}  // namespace furrow

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "ads/AdCallback.h"
+#include "platform/engine/Clock.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
-#include "platform/engine/Clock.h"
 #include "platform/sdk/AdNetwork.h"
-#include "platform/sdk/SecondAdNetwork.h"
 #include "platform/sdk/SdkEvent.h"
+#include "platform/sdk/SecondAdNetwork.h"
 
 #include <chrono>
 #include <memory>
@@ -100,8 +100,10 @@ public:
     void OnInitializationComplete() {}
     void OnInitializationFailed(SecondAdNetwork::InitializationError, const std::string&) {}
     void OnOrvoAdsAdLoaded(const std::string& adUnitId);
-    void OnOrvoAdsFailedToLoad(const std::string& adUnitId, SecondAdNetwork::LoadError error, const std::string& message);
-    void OnOrvoAdsShowFailure(const std::string& adUnitId, SecondAdNetwork::ShowError error, const std::string& message);
+    void OnOrvoAdsFailedToLoad(const std::string& adUnitId, SecondAdNetwork::LoadError error,
+                               const std::string& message);
+    void OnOrvoAdsShowFailure(const std::string& adUnitId, SecondAdNetwork::ShowError error,
+                              const std::string& message);
     void OnOrvoAdsShowStart(const std::string&) {}
     void OnOrvoAdsShowClick(const std::string&) {}
     void OnOrvoAdsShowComplete(const std::string& adUnitId, SecondAdNetwork::ShowCompletionState showCompletionState);
@@ -180,4 +182,4 @@ private:
     std::optional<SdkEvent<AppState>::Token> appStateToken_;
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -1,6 +1,5 @@
 // MyAdsManager: the standard banner, the medium rectangle and the app-open ad.
 #include "ads/MyAdsManager.h"
-
 #include "ads/WhileAlive.h"
 #include "platform/engine/Engine.h"
 
@@ -80,7 +79,8 @@ void MyAdsManager::ListenToAdEvents(const std::shared_ptr<AdNetworkBannerView>& 
     std::weak_ptr<AdNetworkBannerView> weak = view;
     view->OnBannerAdLoaded.Add(WhileAlive(*this, [weak](MyAdsManager& m) {
         const auto loaded = weak.lock();
-        m.log().Info("Banner view loaded an ad with response : " + (loaded ? loaded->GetResponseInfo() : std::string()));
+        m.log().Info("Banner view loaded an ad with response : " +
+                     (loaded ? loaded->GetResponseInfo() : std::string()));
     }));
     view->OnBannerAdLoadFailed.Add(WhileAlive(*this, [](MyAdsManager& m, const AdError& error) {
         m.log().Error("Banner view failed to load an ad with error : " + error.ToString());
@@ -152,4 +152,4 @@ void MyAdsManager::OnAppStateChanged(AppState state) {
     if (state == AppState::Foreground) ShowAppOpenAd();
 }
 
-} // namespace furrow
+}  // namespace furrow

@@ -67,4 +67,4 @@ FURROW_REGISTER(MyAdsManagerOld, [](auto& t) {
     t.Method("InitializeAds", &MyAdsManagerOld::InitializeAds);
 });
 
-} // namespace furrow
+}  // namespace furrow

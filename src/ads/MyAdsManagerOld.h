@@ -47,4 +47,4 @@ public:
     void InitializeAds();
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -1,7 +1,6 @@
 // MyAdsManager: the rewarded interstitial. Its callbacks arrive after waits of
 // real time, so they also come while the game is paused.
 #include "ads/MyAdsManager.h"
-
 #include "ads/WhileAlive.h"
 #include "platform/engine/Engine.h"
 
@@ -23,7 +22,7 @@ void RunOnce(AdCallback& pending, Log& log) {
     if (!callback.empty() && !callback.Run()) log.Info("Rewarded interstitial callback dropped: its screen is gone");
 }
 
-} // namespace
+}  // namespace
 
 void MyAdsManager::ShowRewardedInterstitial(AdCallback rewardFunction, AdCallback skipFunction) {
     onRewardedInterstitialCompleteAction = std::move(rewardFunction);
@@ -93,7 +92,8 @@ void MyAdsManager::RegisterEventHandlers(const std::shared_ptr<AdNetworkAd>& ad)
     }));
     ad->OnAdImpressionRecorded.Add(
         WhileAlive(*this, [](MyAdsManager& m) { m.log().Info("Rewarded interstitial ad recorded an impression."); }));
-    ad->OnAdClicked.Add(WhileAlive(*this, [](MyAdsManager& m) { m.log().Info("Rewarded interstitial ad was clicked."); }));
+    ad->OnAdClicked.Add(
+        WhileAlive(*this, [](MyAdsManager& m) { m.log().Info("Rewarded interstitial ad was clicked."); }));
     ad->OnAdFullScreenContentOpened.Add(WhileAlive(
         *this, [](MyAdsManager& m) { m.log().Info("Rewarded interstitial ad full screen content opened."); }));
     ad->OnAdFullScreenContentClosed.Add(WhileAlive(*this, [](MyAdsManager& m) {
@@ -144,4 +144,4 @@ Routine MyAdsManager::RewardedInterstitialDelayLoad(double time) {
     LoadAdmobInterstitialAd();
 }
 
-} // namespace furrow
+}  // namespace furrow

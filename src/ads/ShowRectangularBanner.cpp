@@ -15,4 +15,4 @@ void ShowRectangularBanner::OnDisable() { AdsManager::HideRectBanner(engine()); 
 
 FURROW_REGISTER(ShowRectangularBanner, [](auto&) {});
 
-} // namespace furrow
+}  // namespace furrow

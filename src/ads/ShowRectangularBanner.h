@@ -13,4 +13,4 @@ public:
     void OnDisable() override;
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -15,4 +15,4 @@ auto WhileAlive(T& owner, F handler) {
     };
 }
 
-} // namespace furrow
+}  // namespace furrow

@@ -16,4 +16,4 @@ Routine LoadMain::Load() {
 
 FURROW_REGISTER(LoadMain, [](auto&) {});
 
-} // namespace furrow
+}  // namespace furrow

@@ -17,4 +17,4 @@ public:
     Routine Load();
 };
 
-} // namespace furrow
+}  // namespace furrow

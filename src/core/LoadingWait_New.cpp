@@ -14,7 +14,7 @@ namespace furrow {
 namespace {
 constexpr int kAntiAliasingSamples = 2;
 constexpr int kLowQuality = 0, kMediumQuality = 1, kHighQuality = 2;
-} // namespace
+}  // namespace
 
 void LoadingWait_New::Start() {
     engine().SetTimeScale(1);
@@ -72,4 +72,4 @@ FURROW_REGISTER(LoadingWait_New, [](auto& t) {
     t.Method("SetQualitySettingByDefault", &LoadingWait_New::SetQualitySettingByDefault);
 });
 
-} // namespace furrow
+}  // namespace furrow

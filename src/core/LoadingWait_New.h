@@ -41,4 +41,4 @@ private:
     void CouldNotContinue();
 };
 
-} // namespace furrow
+}  // namespace furrow

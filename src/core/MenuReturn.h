@@ -10,4 +10,4 @@ struct MenuReturn {
     bool comingFromNextScreen = false;
 };
 
-} // namespace furrow
+}  // namespace furrow

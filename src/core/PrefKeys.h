@@ -115,6 +115,6 @@ inline constexpr const char* SuffixY = "-y";
 inline constexpr const char* SuffixZ = "-z";
 inline constexpr const char* SuffixW = "-w";
 
-} // namespace Storix
+}  // namespace Storix
 
-} // namespace furrow::PrefKeys
+}  // namespace furrow::PrefKeys

@@ -8,4 +8,4 @@ inline constexpr const char* Gameplay = "Gameplay";
 inline constexpr const char* GamePlay_City = "GamePlay_City";
 inline constexpr const char* GamePlay_Desert = "GamePlay_Desert";
 
-} // namespace furrow::SceneNames
+}  // namespace furrow::SceneNames

@@ -43,8 +43,7 @@ void Write(PreferenceStore& store, const Layout& layout, const std::string& key,
 
 // `missing` is what an element reads as when its entries are absent.
 template <class T, class Take>
-std::vector<T> Read(const PreferenceStore& store, const Layout& layout, const std::string& key, T missing,
-                    Take take) {
+std::vector<T> Read(const PreferenceStore& store, const Layout& layout, const std::string& key, T missing, Take take) {
     const std::string lengthKey = layout.length + key;
     // A negative length (never written by the game) reads as an empty array.
     std::vector<T> values(static_cast<std::size_t>(std::max<int32_t>(store.GetInt(lengthKey), 0)), missing);
@@ -53,14 +52,15 @@ std::vector<T> Read(const PreferenceStore& store, const Layout& layout, const st
     return values;
 }
 
-} // namespace
+}  // namespace
 
 void StorixArray::SetIntArray(PreferenceStore& store, const std::string& key, const std::vector<int32_t>& values) {
     Write(store, kInt, key, values, [](PreferenceStore& s, const std::string& e, int32_t v) { s.SetInt(e, v); });
 }
 
 std::vector<int32_t> StorixArray::GetIntArray(const PreferenceStore& store, const std::string& key) {
-    return Read<int32_t>(store, kInt, key, 0, [](const PreferenceStore& s, const std::string& e) { return s.GetInt(e); });
+    return Read<int32_t>(store, kInt, key, 0,
+                         [](const PreferenceStore& s, const std::string& e) { return s.GetInt(e); });
 }
 
 void StorixArray::SetFloatArray(PreferenceStore& store, const std::string& key, const std::vector<float>& values) {
@@ -84,7 +84,8 @@ std::vector<std::string> StorixArray::GetStringArray(const PreferenceStore& stor
 }
 
 void StorixArray::SetBoolArray(PreferenceStore& store, const std::string& key, const std::vector<bool>& values) {
-    Write(store, kBool, key, values, [](PreferenceStore& s, const std::string& e, bool v) { StorixPlus::SetBool(s, e, v); });
+    Write(store, kBool, key, values,
+          [](PreferenceStore& s, const std::string& e, bool v) { StorixPlus::SetBool(s, e, v); });
 }
 
 std::vector<bool> StorixArray::GetBoolArray(const PreferenceStore& store, const std::string& key) {
@@ -101,8 +102,7 @@ std::vector<Color> StorixArray::GetColourArray(const PreferenceStore& store, con
                        [](const PreferenceStore& s, const std::string& e) { return StorixPlus::GetColour(s, e); });
 }
 
-void StorixArray::SetColour32Array(PreferenceStore& store, const std::string& key,
-                                   const std::vector<Color32>& values) {
+void StorixArray::SetColour32Array(PreferenceStore& store, const std::string& key, const std::vector<Color32>& values) {
     Write(store, kColour32, key, values, &StorixPlus::SetColour32);
 }
 
@@ -144,8 +144,9 @@ void StorixArray::SetQuaternionArray(PreferenceStore& store, const std::string& 
 }
 
 std::vector<Quaternion> StorixArray::GetQuaternionArray(const PreferenceStore& store, const std::string& key) {
-    return Read<Quaternion>(store, kQuaternion, key, Quaternion::identity(),
-                            [](const PreferenceStore& s, const std::string& e) { return StorixPlus::GetQuaternion(s, e); });
+    return Read<Quaternion>(
+        store, kQuaternion, key, Quaternion::identity(),
+        [](const PreferenceStore& s, const std::string& e) { return StorixPlus::GetQuaternion(s, e); });
 }
 
 void StorixArray::SetRectArray(PreferenceStore& store, const std::string& key, const std::vector<Rect>& values) {
@@ -157,4 +158,4 @@ std::vector<Rect> StorixArray::GetRectArray(const PreferenceStore& store, const 
                       [](const PreferenceStore& s, const std::string& e) { return StorixPlus::GetRect(s, e); });
 }
 
-} // namespace furrow
+}  // namespace furrow

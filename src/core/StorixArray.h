@@ -49,4 +49,4 @@ public:
     static std::vector<Rect> GetRectArray(const PreferenceStore& store, const std::string& key);
 };
 
-} // namespace furrow
+}  // namespace furrow

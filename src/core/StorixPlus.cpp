@@ -14,9 +14,7 @@ namespace K = PrefKeys::Storix;
 // Bool entries hold 1 or 0; this value, never written, marks a missing one.
 constexpr int32_t kMissingBool = 2;
 
-std::string Entry(const char* prefix, const std::string& key, const char* suffix) {
-    return prefix + key + suffix;
-}
+std::string Entry(const char* prefix, const std::string& key, const char* suffix) { return prefix + key + suffix; }
 
 float ReadFloat(const PreferenceStore& s, const char* prefix, const std::string& key, const char* suffix, float d) {
     return s.GetFloat(Entry(prefix, key, suffix), d);
@@ -26,7 +24,7 @@ std::uint8_t ReadByte(const PreferenceStore& s, const std::string& key, const ch
     return static_cast<std::uint8_t>(s.GetInt(Entry(K::PlusColour32, key, suffix), d));
 }
 
-} // namespace
+}  // namespace
 
 void StorixPlus::SetBool(PreferenceStore& store, const std::string& key, bool value) {
     store.SetInt(K::PlusBool + key, value ? 1 : 0);
@@ -51,8 +49,9 @@ Color StorixPlus::GetColour(const PreferenceStore& store, const std::string& key
 }
 
 Color StorixPlus::GetColour(const PreferenceStore& store, const std::string& key, Color d) {
-    return {ReadFloat(store, K::PlusColour, key, K::SuffixR, d.r), ReadFloat(store, K::PlusColour, key, K::SuffixG, d.g),
-            ReadFloat(store, K::PlusColour, key, K::SuffixB, d.b), ReadFloat(store, K::PlusColour, key, K::SuffixA, d.a)};
+    return {
+        ReadFloat(store, K::PlusColour, key, K::SuffixR, d.r), ReadFloat(store, K::PlusColour, key, K::SuffixG, d.g),
+        ReadFloat(store, K::PlusColour, key, K::SuffixB, d.b), ReadFloat(store, K::PlusColour, key, K::SuffixA, d.a)};
 }
 
 void StorixPlus::SetColour32(PreferenceStore& store, const std::string& key, Color32 value) {
@@ -81,7 +80,8 @@ Vector2 StorixPlus::GetVector2(const PreferenceStore& store, const std::string& 
 }
 
 Vector2 StorixPlus::GetVector2(const PreferenceStore& store, const std::string& key, Vector2 d) {
-    return {ReadFloat(store, K::PlusVector2, key, K::SuffixX, d.x), ReadFloat(store, K::PlusVector2, key, K::SuffixY, d.y)};
+    return {ReadFloat(store, K::PlusVector2, key, K::SuffixX, d.x),
+            ReadFloat(store, K::PlusVector2, key, K::SuffixY, d.y)};
 }
 
 void StorixPlus::SetVector3(PreferenceStore& store, const std::string& key, Vector3 value) {
@@ -95,7 +95,8 @@ Vector3 StorixPlus::GetVector3(const PreferenceStore& store, const std::string& 
 }
 
 Vector3 StorixPlus::GetVector3(const PreferenceStore& store, const std::string& key, Vector3 d) {
-    return {ReadFloat(store, K::PlusVector3, key, K::SuffixX, d.x), ReadFloat(store, K::PlusVector3, key, K::SuffixY, d.y),
+    return {ReadFloat(store, K::PlusVector3, key, K::SuffixX, d.x),
+            ReadFloat(store, K::PlusVector3, key, K::SuffixY, d.y),
             ReadFloat(store, K::PlusVector3, key, K::SuffixZ, d.z)};
 }
 
@@ -111,8 +112,9 @@ Vector4 StorixPlus::GetVector4(const PreferenceStore& store, const std::string& 
 }
 
 Vector4 StorixPlus::GetVector4(const PreferenceStore& store, const std::string& key, Vector4 d) {
-    return {ReadFloat(store, K::PlusVector4, key, K::SuffixX, d.x), ReadFloat(store, K::PlusVector4, key, K::SuffixY, d.y),
-            ReadFloat(store, K::PlusVector4, key, K::SuffixZ, d.z), ReadFloat(store, K::PlusVector4, key, K::SuffixW, d.w)};
+    return {
+        ReadFloat(store, K::PlusVector4, key, K::SuffixX, d.x), ReadFloat(store, K::PlusVector4, key, K::SuffixY, d.y),
+        ReadFloat(store, K::PlusVector4, key, K::SuffixZ, d.z), ReadFloat(store, K::PlusVector4, key, K::SuffixW, d.w)};
 }
 
 void StorixPlus::SetQuaternion(PreferenceStore& store, const std::string& key, Quaternion value) {
@@ -138,4 +140,4 @@ Rect StorixPlus::GetRect(const PreferenceStore& store, const std::string& key, R
     return {v.x, v.y, v.z, v.w};
 }
 
-} // namespace furrow
+}  // namespace furrow

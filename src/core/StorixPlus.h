@@ -56,4 +56,4 @@ public:
     static Rect GetRect(const PreferenceStore& store, const std::string& key, Rect defaultValue);
 };
 
-} // namespace furrow
+}  // namespace furrow

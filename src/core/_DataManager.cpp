@@ -95,4 +95,4 @@ FURROW_REGISTER(_DataManager, [](auto& t) {
     t.Method("SET_BONUS_SHOWN", &_DataManager::SET_BONUS_SHOWN);
 });
 
-} // namespace furrow
+}  // namespace furrow

@@ -94,4 +94,4 @@ private:
     void Write(const std::string& key, int value);
 };
 
-} // namespace furrow
+}  // namespace furrow

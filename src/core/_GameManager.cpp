@@ -20,4 +20,4 @@ Routine _GameManager::Timer_To_Activate_Object(float delay, Ref<GameObject> obje
 
 FURROW_REGISTER(_GameManager, [](auto&) {});
 
-} // namespace furrow
+}  // namespace furrow

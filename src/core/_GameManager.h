@@ -30,4 +30,4 @@ public:
     static Routine Timer_To_Activate_Object(float delay, Ref<GameObject> object);
 };
 
-} // namespace furrow
+}  // namespace furrow

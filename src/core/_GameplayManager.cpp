@@ -30,4 +30,4 @@ FURROW_REGISTER(_GameplayManager, [](auto& t) {
     t.Field("SelectedController", &_GameplayManager::SelectedController);
 });
 
-} // namespace furrow
+}  // namespace furrow

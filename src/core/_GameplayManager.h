@@ -22,4 +22,4 @@ public:
     void Start() override;
 };
 
-} // namespace furrow
+}  // namespace furrow

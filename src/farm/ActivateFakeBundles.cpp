@@ -12,6 +12,7 @@ void ActivateFakeBundles::ActivateBundles() {
     gameObject().SetActive(false);
 }
 
-FURROW_REGISTER(ActivateFakeBundles, [](auto& t) { t.Method("ActivateBundles", &ActivateFakeBundles::ActivateBundles); });
+FURROW_REGISTER(ActivateFakeBundles,
+                [](auto& t) { t.Method("ActivateBundles", &ActivateFakeBundles::ActivateBundles); });
 
-} // namespace furrow
+}  // namespace furrow

@@ -14,4 +14,4 @@ public:
     void ActivateBundles();
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -3,8 +3,8 @@
 #include "farm/FarmRunFlags.h"
 #include "farm/MinimapMarkers.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/physics/Collider.h"
 #include "platform/engine/animation/Animator.h"
+#include "platform/engine/physics/Collider.h"
 #include "platform/engine/reflection/TypeBuilder.h"
 
 #include <cmath>
@@ -13,7 +13,7 @@ namespace furrow {
 
 namespace {
 const std::string kBaleTag = "Finish";
-} // namespace
+}  // namespace
 
 bool BundleCollector::collecting() const { return engine().Service<FarmRunFlags>().collecting; }
 void BundleCollector::startCollectingBundle() { SetCollecting(true); }
@@ -73,4 +73,4 @@ FURROW_REGISTER(BundleCollector, [](auto& t) {
     t.Method("ActivateBundlesInTrolly", &BundleCollector::ActivateBundlesInTrolly);
 });
 
-} // namespace furrow
+}  // namespace furrow

@@ -42,4 +42,4 @@ private:
     void MeetBale(GameObject& bale);
 };
 
-} // namespace furrow
+}  // namespace furrow

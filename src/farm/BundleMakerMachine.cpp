@@ -2,8 +2,8 @@
 
 #include "farm/FarmRunFlags.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/physics/Collider.h"
 #include "platform/engine/animation/Animator.h"
+#include "platform/engine/physics/Collider.h"
 #include "platform/engine/reflection/TypeBuilder.h"
 
 #include <cmath>
@@ -12,7 +12,7 @@ namespace furrow {
 
 namespace {
 const std::string kItemTag = "Flower";
-} // namespace
+}  // namespace
 
 bool BundleMakerMachine::baling() const { return engine().Service<FarmRunFlags>().baling; }
 void BundleMakerMachine::startBundleMaker() { engine().Service<FarmRunFlags>().baling = true; }
@@ -63,4 +63,4 @@ FURROW_REGISTER(BundleMakerMachine, [](auto& t) {
     t.Method("stopBundleMaker", &BundleMakerMachine::stopBundleMaker);
 });
 
-} // namespace furrow
+}  // namespace furrow

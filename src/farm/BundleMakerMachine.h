@@ -35,4 +35,4 @@ private:
     void SpawnBale();
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -11,4 +11,4 @@ struct FarmRunFlags {
     bool collecting = false;         // every BundleCollector
 };
 
-} // namespace furrow
+}  // namespace furrow

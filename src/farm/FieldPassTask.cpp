@@ -38,4 +38,4 @@ void FieldPassTask::Finish() {
     }
 }
 
-} // namespace furrow
+}  // namespace furrow

@@ -11,7 +11,7 @@ class Collider;
 // How one pass task differs from the others.
 struct FieldPassRules {
     std::string gateTag;
-    std::string gateLogLine;     // empty: passing the gate writes nothing
+    std::string gateLogLine;  // empty: passing the gate writes nothing
     std::string itemTag;
     int finishAtOrBelow = 0;     // the item met while at most this many stood finishes the task
     std::string countLogPrefix;  // not empty: each item met logs this and the count, then the progress
@@ -43,4 +43,4 @@ private:
     const FieldPassRules* rules_;
 };
 
-} // namespace furrow
+}  // namespace furrow

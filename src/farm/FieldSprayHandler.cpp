@@ -33,4 +33,4 @@ FURROW_REGISTER(FieldSprayHandler, [](auto& t) {
     t.Method("stopSpray", &FieldSprayHandler::stopSpray);
 });
 
-} // namespace furrow
+}  // namespace furrow

@@ -28,4 +28,4 @@ private:
     bool spraying_ = false;
 };
 
-} // namespace furrow
+}  // namespace furrow

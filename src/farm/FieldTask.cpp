@@ -61,4 +61,4 @@ GamePlayHandlerNew* FieldTask::Session(const char* step) {
     return session;
 }
 
-} // namespace furrow
+}  // namespace furrow

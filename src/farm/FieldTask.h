@@ -54,4 +54,4 @@ private:
     int latestCount_ = 0;
 };
 
-} // namespace furrow
+}  // namespace furrow

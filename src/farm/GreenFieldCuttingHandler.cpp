@@ -37,4 +37,4 @@ FURROW_REGISTER(GreenFieldCuttingHandler, [](auto& t) {
     t.Method("stopCuttingGreen", &GreenFieldCuttingHandler::stopCuttingGreen);
 });
 
-} // namespace furrow
+}  // namespace furrow

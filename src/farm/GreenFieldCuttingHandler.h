@@ -30,4 +30,4 @@ private:
     void SetCutting(bool on);
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -3,8 +3,8 @@
 #include "farm/MinimapMarkers.h"
 #include "farm/MoveAndRotate.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/physics/Collider.h"
 #include "platform/engine/animation/Animator.h"
+#include "platform/engine/physics/Collider.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/engine/reflection/TypeBuilder.h"
 
@@ -22,7 +22,7 @@ void SetKinematic(GameObject& object, bool kinematic, Log& log) {
     else log.Info("HarvestingHandler: " + object.name() + " has no rigid body to hold or release");
 }
 
-} // namespace
+}  // namespace
 
 void HarvestingHandler::Start() { FirstCount(kCropTag); }
 
@@ -139,4 +139,4 @@ FURROW_REGISTER(HarvestingHandler, [](auto& t) {
     t.Method("EnableTractor", &HarvestingHandler::EnableTractor);
 });
 
-} // namespace furrow
+}  // namespace furrow

@@ -55,4 +55,4 @@ private:
     Ref<GameObject> Tractor_;
 };
 
-} // namespace furrow
+}  // namespace furrow

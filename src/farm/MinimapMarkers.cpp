@@ -29,4 +29,4 @@ GameObject* HeldBy(Engine& engine, std::string_view type, std::string_view field
     return nullptr;
 }
 
-} // namespace furrow::minimap_markers
+}  // namespace furrow::minimap_markers

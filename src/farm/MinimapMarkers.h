@@ -25,5 +25,5 @@ void SwitchOff(GameObject* carrier, std::string_view type, std::string_view flag
 // or null (with a log line by `caller`).
 GameObject* HeldBy(Engine& engine, std::string_view type, std::string_view field, const Component& caller);
 
-} // namespace minimap_markers
-} // namespace furrow
+}  // namespace minimap_markers
+}  // namespace furrow

@@ -18,4 +18,4 @@ FURROW_REGISTER(MoveAndRotate, [](auto& t) {
     t.Field("rotateDegreesPerSecond", &MoveAndRotate::rotateDegreesPerSecond);
 });
 
-} // namespace furrow
+}  // namespace furrow

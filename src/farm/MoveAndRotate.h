@@ -18,4 +18,4 @@ public:
     void Update() override;
 };
 
-} // namespace furrow
+}  // namespace furrow

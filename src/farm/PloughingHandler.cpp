@@ -34,4 +34,4 @@ FURROW_REGISTER(PloughingHandler, [](auto& t) {
     t.Method("plowUp", &PloughingHandler::plowUp);
 });
 
-} // namespace furrow
+}  // namespace furrow

@@ -27,4 +27,4 @@ private:
     void SetPlowDown(bool down);
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -24,4 +24,4 @@ void UnParentBundle::Settle() {
 
 FURROW_REGISTER(UnParentBundle, [](auto& t) { t.Method("Unparent", &UnParentBundle::Unparent); });
 
-} // namespace furrow
+}  // namespace furrow

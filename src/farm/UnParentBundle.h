@@ -27,4 +27,4 @@ private:
     Ref<Rigidbody> fallingBody_;
 };
 
-} // namespace furrow
+}  // namespace furrow

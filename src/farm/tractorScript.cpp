@@ -1,8 +1,8 @@
 #include "farm/tractorScript.h"
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/physics/Collider.h"
 #include "platform/engine/physics/BoxCollider.h"
+#include "platform/engine/physics/Collider.h"
 #include "platform/engine/reflection/TypeBuilder.h"
 #include "session/GamePlayHandlerNew.h"
 
@@ -101,4 +101,4 @@ FURROW_REGISTER(tractorScript, [](auto& t) {
     t.Method("OnAllTriggers", &tractorScript::OnAllTriggers);
 });
 
-} // namespace furrow
+}  // namespace furrow

@@ -49,4 +49,4 @@ private:
     BoxCollider* ParkedBox(GameObject& parked);
 };
 
-} // namespace furrow
+}  // namespace furrow

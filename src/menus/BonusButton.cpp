@@ -14,4 +14,4 @@ void BonusButton::Awake() {
 
 FURROW_REGISTER(BonusButton, [](auto& t) { t.Field("_bonusId", &BonusButton::_bonusId); });
 
-} // namespace furrow
+}  // namespace furrow

@@ -20,4 +20,4 @@ public:
     void Awake() override;
 };
 
-} // namespace furrow
+}  // namespace furrow

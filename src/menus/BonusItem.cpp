@@ -25,4 +25,4 @@ FURROW_REGISTER(BonusItem, [](auto& t) {
     t.Field("_bonusGiven", &BonusItem::_bonusGiven);
 });
 
-} // namespace furrow
+}  // namespace furrow

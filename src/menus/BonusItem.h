@@ -22,4 +22,4 @@ public:
     void Save_Item();
 };
 
-} // namespace furrow
+}  // namespace furrow

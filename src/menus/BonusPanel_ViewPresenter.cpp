@@ -55,8 +55,9 @@ FURROW_REGISTER(BonusPanel_ViewPresenter, [](auto& t) {
     t.Field("_bonusButtonList", &BonusPanel_ViewPresenter::_bonusButtonList);
     t.Field("_coinShowerParticles", &BonusPanel_ViewPresenter::_coinShowerParticles);
     t.Method("Activate_Bonus_Button", &BonusPanel_ViewPresenter::Activate_Bonus_Button);
-    t.Method("Avail_Bonus", static_cast<void (BonusPanel_ViewPresenter::*)(int)>(&BonusPanel_ViewPresenter::Avail_Bonus));
+    t.Method("Avail_Bonus",
+             static_cast<void (BonusPanel_ViewPresenter::*)(int)>(&BonusPanel_ViewPresenter::Avail_Bonus));
     t.Method("Close_Bonus_Panel", &BonusPanel_ViewPresenter::Close_Bonus_Panel);
 });
 
-} // namespace furrow
+}  // namespace furrow

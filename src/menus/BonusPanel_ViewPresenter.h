@@ -32,4 +32,4 @@ public:
     void Close_Bonus_Panel();
 };
 
-} // namespace furrow
+}  // namespace furrow

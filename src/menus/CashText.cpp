@@ -29,7 +29,7 @@ unsigned long long Magnitude(long long value) {
     return value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
 }
 
-} // namespace
+}  // namespace
 
 std::string CashText::InPattern(long long value, std::string_view pattern) {
     const int minDigits = int(std::count(pattern.begin(), pattern.end(), '0'));
@@ -54,4 +54,4 @@ std::string CashText::Currency(long long value, const Settings& settings) {
     return value < 0 ? "-" + amount : amount;
 }
 
-} // namespace furrow
+}  // namespace furrow

@@ -21,6 +21,6 @@ std::string InPattern(long long value, std::string_view pattern);
 // groupSeparator, decimalSeparator).
 std::string Currency(long long value, const Settings& settings);
 
-} // namespace CashText
+}  // namespace CashText
 
-} // namespace furrow
+}  // namespace furrow

@@ -27,7 +27,7 @@ std::string SpanText(seconds span) {
     return (span.count() < 0 ? "-" : "") + (wholeDays > 0 ? std::to_string(wholeDays) + "." : "") + clock;
 }
 
-} // namespace
+}  // namespace
 
 void DailyBonus::Start() {
     log().Info("Daily bonus check");
@@ -48,8 +48,7 @@ void DailyBonus::InitializeDailyLoginBonus() {
     const Clock::LocalTime last = LastOpened(now, lastText);
     if (Clock::Format(last) != nowText)
         log().Info("local and current time are not same last opened: " + lastText + " current: " + nowText);
-    else
-        saveCurrentTime();
+    else saveCurrentTime();
 
     LoadDailyBonusState();
     unlockDelay = 1;
@@ -122,4 +121,4 @@ FURROW_REGISTER(DailyBonus, [](auto& t) {
     t.Method("saveCurrentTime", &DailyBonus::saveCurrentTime);
 });
 
-} // namespace furrow
+}  // namespace furrow

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/engine/Clock.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
-#include "platform/engine/Clock.h"
 
 #include <string>
 #include <vector>
@@ -44,4 +44,4 @@ private:
     Clock::LocalTime LastOpened(Clock::LocalTime now, std::string& text);
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -30,4 +30,4 @@ FURROW_REGISTER(DailyBonusManager, [](auto& t) {
     t.Field("_dailyBonuses", &DailyBonusManager::_dailyBonuses);
 });
 
-} // namespace furrow
+}  // namespace furrow

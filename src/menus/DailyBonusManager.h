@@ -25,4 +25,4 @@ public:
     void Awake() override;
 };
 
-} // namespace furrow
+}  // namespace furrow

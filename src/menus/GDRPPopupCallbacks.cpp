@@ -30,4 +30,4 @@ FURROW_REGISTER(GDRPPopupCallbacks, [](auto& t) {
     t.Method("OnPrivacyPolicyButtonClicked", &GDRPPopupCallbacks::OnPrivacyPolicyButtonClicked);
 });
 
-} // namespace furrow
+}  // namespace furrow

@@ -21,4 +21,4 @@ public:
     void OnPrivacyPolicyButtonClicked();
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -24,4 +24,4 @@ void LevelLock::OnEnable() {
 
 FURROW_REGISTER(LevelLock, [](auto& t) { t.Field("levelRequirement", &LevelLock::levelRequirement); });
 
-} // namespace furrow
+}  // namespace furrow

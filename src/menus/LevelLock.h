@@ -15,4 +15,4 @@ public:
     void OnEnable() override;
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -5,11 +5,11 @@
 #include "core/SceneNames.h"
 #include "menus/MenuLinks.h"
 #include "platform/engine/Engine.h"
-#include "platform/sdk/Analytics.h"
 #include "platform/engine/reflection/TypeBuilder.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/sdk/Analytics.h"
 
 #include <algorithm>
 #include <string>
@@ -100,4 +100,4 @@ FURROW_REGISTER(LevelSelectionHandler, [](auto& t) {
     t.Method("MoreApps", &LevelSelectionHandler::MoreApps);
 });
 
-} // namespace furrow
+}  // namespace furrow

@@ -41,4 +41,4 @@ private:
     void SetLocked(std::size_t level, bool locked);
 };
 
-} // namespace furrow
+}  // namespace furrow

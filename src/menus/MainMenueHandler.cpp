@@ -6,11 +6,11 @@
 #include "menus/MenuLinks.h"
 #include "menus/MenuObjects.h"
 #include "platform/engine/Engine.h"
-#include "platform/sdk/Analytics.h"
 #include "platform/engine/app/Application.h"
 #include "platform/engine/reflection/TypeBuilder.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/sdk/Analytics.h"
 
 namespace furrow {
 
@@ -115,4 +115,4 @@ FURROW_REGISTER(MainMenueHandler, [](auto& t) {
     t.Method("YesButtonClicked", &MainMenueHandler::YesButtonClicked);
 });
 
-} // namespace furrow
+}  // namespace furrow

@@ -26,7 +26,7 @@ public:
     static constexpr const char* kUnlockLevelsName = "UnlockLevels";
 
     Ref<GameObject> ExitDialogue;
-    Ref<GameObject> loading;             // shown while "Gameplay" loads
+    Ref<GameObject> loading;  // shown while "Gameplay" loads
     Ref<GameObject> levelSelection;
     Ref<GameObject> levelsParent;        // the menu's own level buttons, each with a LevelLock
     Ref<GameObject> unLockLevelsButton;  // optional: else the object named "UnlockLevels"
@@ -63,4 +63,4 @@ public:
     void YesButtonClicked();
 };
 
-} // namespace furrow
+}  // namespace furrow

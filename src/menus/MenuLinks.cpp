@@ -20,4 +20,4 @@ void MenuLinks::Open(const Component& menu, std::string_view name) {
     menu.engine().Service<Application>().OpenURL(url);
 }
 
-} // namespace furrow
+}  // namespace furrow

@@ -11,8 +11,8 @@ class Component;
 // opens and never carries an address of its own.
 namespace MenuLinks {
 
-inline constexpr const char* RateUs = "rateUs";          // the game's own store page
-inline constexpr const char* MoreGames = "moreGames";    // the publisher's store page
+inline constexpr const char* RateUs = "rateUs";        // the game's own store page
+inline constexpr const char* MoreGames = "moreGames";  // the publisher's store page
 inline constexpr const char* PrivacyPolicy = "privacyPolicy";
 inline constexpr const char* Promotion = "promotion";
 
@@ -21,6 +21,6 @@ inline constexpr const char* Promotion = "promotion";
 // it. A name without a setting is a log line.
 void Open(const Component& menu, std::string_view name);
 
-} // namespace MenuLinks
+}  // namespace MenuLinks
 
-} // namespace furrow
+}  // namespace furrow

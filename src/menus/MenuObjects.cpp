@@ -32,4 +32,4 @@ bool InArray(const Component& menu, int index, std::size_t size, std::string_vie
     return false;
 }
 
-} // namespace furrow
+}  // namespace furrow

@@ -22,4 +22,4 @@ _DataManager* ProfileFor(const Component& menu, std::string_view step);
 // line naming the array, and the caller skips the step.
 bool InArray(const Component& menu, int index, std::size_t size, std::string_view array);
 
-} // namespace furrow
+}  // namespace furrow

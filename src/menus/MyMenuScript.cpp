@@ -129,4 +129,4 @@ FURROW_REGISTER(MyMenuScript, [](auto& t) {
     t.Method("RewardedVideo_Completed", &MyMenuScript::RewardedVideo_Completed);
 });
 
-} // namespace furrow
+}  // namespace furrow

@@ -46,4 +46,4 @@ public:
     void RewardedVideo_Completed();
 };
 
-} // namespace furrow
+}  // namespace furrow

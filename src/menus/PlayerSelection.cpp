@@ -32,7 +32,7 @@ constexpr std::array<VehicleStats, 4> kStats = {{
     {{0.77f, 0.88f, 0.77f, 0.77f}, 3},
 }};
 
-} // namespace
+}  // namespace
 
 void PlayerSelection::Start() {
     _DataManager* profile = ProfileFor(*this, "the shop's saved vehicles");
@@ -112,7 +112,8 @@ void PlayerSelection::CharacterToBuy(int index) {
     // The price shown is the browsed vehicle's.
     if (InArray(*this, currentMaterial, UnicornPrice.size(), "UnicornPrice"))
         if (Text* price = PriceText.get())
-            price->SetText(CashText::Currency(UnicornPrice[std::size_t(currentMaterial)], engine().Service<Settings>()));
+            price->SetText(
+                CashText::Currency(UnicornPrice[std::size_t(currentMaterial)], engine().Service<Settings>()));
     SetShown(*this, BuyPanel, true, "BuyPanel");
 }
 
@@ -219,4 +220,4 @@ FURROW_REGISTER(PlayerSelection, [](auto& t) {
     t.Method("SpecsPannelShow", &PlayerSelection::SpecsPannelShow);
 });
 
-} // namespace furrow
+}  // namespace furrow

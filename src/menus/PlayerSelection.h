@@ -62,4 +62,4 @@ private:
     void StoreBrowsed(int index);
 };
 
-} // namespace furrow
+}  // namespace furrow

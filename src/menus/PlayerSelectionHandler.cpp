@@ -17,7 +17,7 @@ namespace {
 void ShowIfSet(const Ref<GameObject>& object, bool shown) {
     if (GameObject* target = object.get()) target->SetActive(shown);
 }
-} // namespace
+}  // namespace
 
 void PlayerSelectionHandler::Start() {
     if (Text* price = buspriceText.get()) price->SetText("");
@@ -80,7 +80,8 @@ void PlayerSelectionHandler::ShowLockOf(int vehicle) {
     if (vehicle == 3) unlocked = bus3Lock, price = Bus3Price;
     if (vehicle == 4) unlocked = bus4Lock, price = Bus4Price;
     SetShown(*this, Lock, unlocked != 1, "Lock");
-    if (Text* text = buspriceText.get()) text->SetText(unlocked == 1 ? "" : CashText::InPattern(price, format) + " Coins");
+    if (Text* text = buspriceText.get())
+        text->SetText(unlocked == 1 ? "" : CashText::InPattern(price, format) + " Coins");
 }
 
 void PlayerSelectionHandler::SelectButtonClicked() {
@@ -99,13 +100,13 @@ void PlayerSelectionHandler::VideoButtonClicked() {
     // The shop asks the primary manager itself, so the networks' priority applies.
     if (MyAdsManager* ads = MyAdsManager::Instance(engine()))
         ads->ShowRewardedVideo(AdCallback(*this, [this] { CashReward(); }));
-    else
-        log().Warning("Ads Instance Not Found !");
+    else log().Warning("Ads Instance Not Found !");
 }
 
 // The menus have no gameplay camera to pay through: the profile is credited.
 void PlayerSelectionHandler::CashReward() {
-    if (_DataManager* profile = ProfileFor(*this, "the video reward")) profile->SetCoins(profile->Coins() + kVideoReward);
+    if (_DataManager* profile = ProfileFor(*this, "the video reward"))
+        profile->SetCoins(profile->Coins() + kVideoReward);
 }
 
 void PlayerSelectionHandler::addCash() {
@@ -142,4 +143,4 @@ FURROW_REGISTER(PlayerSelectionHandler, [](auto& t) {
     t.Method("addCash", &PlayerSelectionHandler::addCash);
 });
 
-} // namespace furrow
+}  // namespace furrow

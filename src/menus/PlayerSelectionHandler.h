@@ -56,4 +56,4 @@ private:
     void ShowCash(int cash);
 };
 
-} // namespace furrow
+}  // namespace furrow

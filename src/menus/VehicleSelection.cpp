@@ -17,7 +17,8 @@ void VehicleSelection::Update() {
     GameObject* car = cars[std::size_t(i)].get();
     if (camera == nullptr || car == nullptr) return;
     Transform& view = camera->transform();
-    view.SetPosition(Vector3::Lerp(view.position(), car->transform().position(), Mathf::Clamp01(time().deltaTime * speed)));
+    view.SetPosition(
+        Vector3::Lerp(view.position(), car->transform().position(), Mathf::Clamp01(time().deltaTime * speed)));
 }
 
 void VehicleSelection::Next() { ++i; }
@@ -43,4 +44,4 @@ FURROW_REGISTER(VehicleSelection, [](auto& t) {
     t.Method("PreviousLevel", &VehicleSelection::PreviousLevel);
 });
 
-} // namespace furrow
+}  // namespace furrow

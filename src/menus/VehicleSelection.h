@@ -32,4 +32,4 @@ public:
     void PreviousLevel();
 };
 
-} // namespace furrow
+}  // namespace furrow

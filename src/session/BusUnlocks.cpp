@@ -21,4 +21,4 @@ void UnlockBusForLevel(Engine& engine, BusUnlockFlags& flags, int level) {
     if (key != nullptr) engine.prefs().SetInt(key, 1);
 }
 
-} // namespace furrow
+}  // namespace furrow

@@ -16,4 +16,4 @@ struct BusUnlockFlags {
 // vehicle 4 ("Bus2UnLocked" ... = 1), at most one per call.
 void UnlockBusForLevel(Engine& engine, BusUnlockFlags& flags, int level);
 
-} // namespace furrow
+}  // namespace furrow

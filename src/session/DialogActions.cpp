@@ -18,4 +18,4 @@ void ShowInterstitialUnlessAdFree(Engine& engine) {
 
 void ReloadCurrentScene(Engine& engine) { engine.scenes().LoadScene(engine.scenes().activeScene().buildIndex); }
 
-} // namespace furrow
+}  // namespace furrow

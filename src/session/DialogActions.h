@@ -17,4 +17,4 @@ void ShowInterstitialUnlessAdFree(Engine& engine);
 // Reloads the gameplay scene that is playing.
 void ReloadCurrentScene(Engine& engine);
 
-} // namespace furrow
+}  // namespace furrow

@@ -46,7 +46,7 @@ void ShowSessionObject(Engine& engine, Ref<GameObject> GamePlayHandlerNew::*whic
     }
     if (GameObject* object = (session->*which).get()) object->SetActive(true);
 }
-} // namespace
+}  // namespace
 
 FuelSystem* FuelSystem::instance(Engine& engine) { return InstanceOf<FuelSystem>(engine); }
 
@@ -137,4 +137,4 @@ FURROW_REGISTER(FuelSystem, [](auto& t) {
     t.Method("PaidRefill", &FuelSystem::PaidRefill);
 });
 
-} // namespace furrow
+}  // namespace furrow

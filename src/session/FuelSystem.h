@@ -30,13 +30,13 @@ public:
     Ref<Text> fuelIndicatorTxt;
     Ref<MobileDriveButton> carController;  // the scene's gas control
     Ref<CarController> MainController;     // the machine this tank feeds
-    bool filled = false;  // topped up at a station since the tank last ran dry
+    bool filled = false;                   // topped up at a station since the tank last ran dry
 
-    static constexpr float kSpeedPerFuelUnit = 40;   // km/h per fuel unit per second
-    static constexpr float kStationRate = 5;         // fuel per second at a station
-    static constexpr int kStationCharge = 1000;      // coins per station top-up
-    static constexpr float kTopSpeedWithFuel = 25;   // km/h
-    static constexpr int kPaidRefillPrice = 2000;    // coins
+    static constexpr float kSpeedPerFuelUnit = 40;  // km/h per fuel unit per second
+    static constexpr float kStationRate = 5;        // fuel per second at a station
+    static constexpr int kStationCharge = 1000;     // coins per station top-up
+    static constexpr float kTopSpeedWithFuel = 25;  // km/h
+    static constexpr int kPaidRefillPrice = 2000;   // coins
     static constexpr float kPaidRefillAmount = 50;
 
     // Refreshes the read-out and applies the empty-tank rule.
@@ -57,4 +57,4 @@ private:
     Ref<MobileButtonPanel> panel_;  // the scene's drive controls, found at start
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -5,9 +5,9 @@
 #include "core/PrefKeys.h"
 #include "core/SceneNames.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/reflection/TypeBuilder.h"
+#include "platform/engine/scene/SceneManager.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "session/BusUnlocks.h"
 #include "session/GamePlayHandlerNew.h"
@@ -18,7 +18,7 @@ namespace furrow {
 namespace {
 // This trigger's vehicle-unlock flags, apart from the session's.
 struct FinishLineBusUnlocks : BusUnlockFlags {};
-} // namespace
+}  // namespace
 
 void GameCompleteScript::Start() {
     iscomp = true;
@@ -55,4 +55,4 @@ FURROW_REGISTER(GameCompleteScript, [](auto& t) {
     t.Method("UnlockBus", &GameCompleteScript::UnlockBus);
 });
 
-} // namespace furrow
+}  // namespace furrow

@@ -23,4 +23,4 @@ public:
     void OnTriggerEnter(Collider& other) override;
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -2,11 +2,11 @@
 
 #include "core/SceneNames.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/reflection/TypeBuilder.h"
-#include "session/GamePlayHandlerNew.h"
+#include "platform/engine/scene/SceneManager.h"
 #include "session/DialogActions.h"
+#include "session/GamePlayHandlerNew.h"
 #include "session/SessionTags.h"
 
 namespace furrow {
@@ -34,4 +34,4 @@ FURROW_REGISTER(GameFailHandler, [](auto& t) {
     t.Method("RestartButtonClicked", &GameFailHandler::RestartButtonClicked);
 });
 
-} // namespace furrow
+}  // namespace furrow

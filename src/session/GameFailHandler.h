@@ -21,4 +21,4 @@ public:
     void OnTriggerEnter(Collider& other) override;
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -39,7 +39,7 @@ std::string TwoDigits(long value) {
     std::snprintf(buffer, sizeof buffer, "%02ld", value);
     return buffer;
 }
-} // namespace
+}  // namespace
 
 GamePlayHandlerNew* GamePlayHandlerNew::instance(Engine& engine) { return InstanceOf<GamePlayHandlerNew>(engine); }
 
@@ -201,4 +201,4 @@ FURROW_REGISTER(GamePlayHandlerNew, [](auto& t) {
     t.Method("CashReward", &GamePlayHandlerNew::CashReward);
 });
 
-} // namespace furrow
+}  // namespace furrow

@@ -47,9 +47,9 @@ public:
     static constexpr int kRewardPerLevel = 500;
     static constexpr int kVideoReward = 1000;
 
-    int currentLevel = 0;  // "CurrentLevel" when the session was created
-    bool isComp = false;   // the level was completed
-    bool isFailed = false; // the level was failed
+    int currentLevel = 0;   // "CurrentLevel" when the session was created
+    bool isComp = false;    // the level was completed
+    bool isFailed = false;  // the level was failed
 
     // The in-level coin counter ("Coins"); writing shows it in coinsText.
     int Coins() const;
@@ -78,4 +78,4 @@ public:
     void Update() override;
 };
 
-} // namespace furrow
+}  // namespace furrow

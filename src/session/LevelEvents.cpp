@@ -7,11 +7,11 @@ namespace furrow {
 
 namespace {
 std::string LevelEventName(int level, const std::string& what) { return "level " + std::to_string(level) + what; }
-} // namespace
+}  // namespace
 
 void SendLevelEvent(Engine& engine, int level, const std::string& what) {
     const std::string name = LevelEventName(level, what);
     engine.Service<Analytics>().LogEvent(name, name, what);
 }
 
-} // namespace furrow
+}  // namespace furrow

@@ -10,4 +10,4 @@ class Engine;
 // "level 3started" (no blank before the last word), value "started".
 void SendLevelEvent(Engine& engine, int level, const std::string& what);
 
-} // namespace furrow
+}  // namespace furrow

@@ -2,9 +2,9 @@
 
 #include "core/SceneNames.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/audio/Audio.h"
 #include "platform/engine/reflection/TypeBuilder.h"
+#include "platform/engine/scene/SceneManager.h"
 #include "session/DialogActions.h"
 
 namespace furrow {
@@ -43,4 +43,4 @@ FURROW_REGISTER(PauseDialogueHandler, [](auto& t) {
     t.Method("HomeButtonClicked", &PauseDialogueHandler::HomeButtonClicked);
 });
 
-} // namespace furrow
+}  // namespace furrow

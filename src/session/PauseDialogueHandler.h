@@ -20,4 +20,4 @@ public:
     void HomeButtonClicked();
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -7,4 +7,4 @@ inline constexpr const char* Player = "Player";  // the player's vehicle
 inline constexpr const char* Fuel = "Fuel";      // a fuel station
 inline constexpr const char* Ramp = "Ramp";
 
-} // namespace furrow::SessionTags
+}  // namespace furrow::SessionTags

@@ -16,4 +16,4 @@ void StoneTrigger::OnTriggerEnter(Collider& other) {
 
 FURROW_REGISTER(StoneTrigger, [](auto& t) { t.Field("Stones", &StoneTrigger::Stones); });
 
-} // namespace furrow
+}  // namespace furrow

@@ -20,4 +20,4 @@ public:
     void OnTriggerEnter(Collider& other) override;
 };
 
-} // namespace furrow
+}  // namespace furrow

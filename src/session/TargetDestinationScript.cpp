@@ -50,4 +50,4 @@ FURROW_REGISTER(TargetDestinationScript, [](auto& t) {
     t.Method("SetDes", &TargetDestinationScript::SetDes);
 });
 
-} // namespace furrow
+}  // namespace furrow

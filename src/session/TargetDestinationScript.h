@@ -33,4 +33,4 @@ public:
     void OnTriggerEnter(Collider& other) override;
 };
 
-} // namespace furrow
+}  // namespace furrow

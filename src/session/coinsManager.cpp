@@ -27,4 +27,4 @@ FURROW_REGISTER(coinsManager, [](auto& t) {
     t.Method("Refresh", &coinsManager::Refresh);
 });
 
-} // namespace furrow
+}  // namespace furrow

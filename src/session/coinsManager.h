@@ -27,4 +27,4 @@ private:
     int shown_ = 0;
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -17,4 +17,4 @@ struct CameraOrbitSettings {
     float distanceDamping = 4;
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -15,4 +15,4 @@ struct CameraSmoothFollowSettings {
     float velocityDamping = 5;
 };
 
-} // namespace furrow
+}  // namespace furrow

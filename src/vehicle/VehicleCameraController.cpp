@@ -31,7 +31,7 @@ constexpr int kHarvesterParkedLevel = 2;
 void ShowLabel(const FuelSystem& tank, bool show) {
     if (Text* label = tank.fuelIndicatorTxt.get()) label->gameObject().SetActive(show);
 }
-} // namespace
+}  // namespace
 
 VehicleCameraController* VehicleCameraController::instance(Engine& engine) {
     return InstanceOf<VehicleCameraController>(engine);
@@ -116,8 +116,7 @@ void VehicleCameraController::ParkHarvester() {
     if (harvester == nullptr) return;
     if (const GameObject* spot = harvesterPosInLevel2.get())
         harvester->transform().SetPositionAndRotation(spot->transform().position(), spot->transform().rotation());
-    else
-        log().Info("VehicleCameraController: no harvesterPosInLevel2; the harvester is parked where it stands");
+    else log().Info("VehicleCameraController: no harvesterPosInLevel2; the harvester is parked where it stands");
     if (CarController* car = harvester->GetComponent<CarController>()) car->SetCanControl(false);
     if (Rigidbody* body = harvester->GetComponent<Rigidbody>()) body->SetKinematic(true);
 }
@@ -208,8 +207,8 @@ void VehicleCameraController::DoMouseOrbit() {
     const float dt = time().deltaTime;
 
     m_orbitX += pointer.GetAxis("Mouse X") * s.horizontalSpeed;
-    m_orbitY = Mathf::Clamp(m_orbitY - pointer.GetAxis("Mouse Y") * s.verticalSpeed, s.minVerticalAngle,
-                            s.maxVerticalAngle);
+    m_orbitY =
+        Mathf::Clamp(m_orbitY - pointer.GetAxis("Mouse Y") * s.verticalSpeed, s.minVerticalAngle, s.maxVerticalAngle);
     s.distance = Mathf::Clamp(s.distance, s.minDistance, s.maxDistance);
     m_orbitDistance = Mathf::Lerp(m_orbitDistance, s.distance, s.distanceDamping * dt);
 
@@ -289,4 +288,4 @@ FURROW_REGISTER(VehicleCameraController, [](auto& t) {
     t.Method("buy_coins", &VehicleCameraController::buy_coins);
 });
 
-} // namespace furrow
+}  // namespace furrow

@@ -30,11 +30,11 @@ public:
     static VehicleCameraController* instance(Engine& engine);
 
     int mode = SmoothFollowMode;
-    Ref<GameObject> harvesterPosInLevel2;  // where machine 1 stands parked in level 2
-    Ref<GameObject> target;                // the followed machine
+    Ref<GameObject> harvesterPosInLevel2;   // where machine 1 stands parked in level 2
+    Ref<GameObject> target;                 // the followed machine
     std::vector<Ref<GameObject>> Machines;  // in button order; index 1 is the harvester
-    int counter = 0;                       // the controlled machine's index in Machines
-    Ref<GameObject> targetFixedPosition;   // the fixed view's anchor; the machine itself when unset
+    int counter = 0;                        // the controlled machine's index in Machines
+    Ref<GameObject> targetFixedPosition;    // the fixed view's anchor; the machine itself when unset
     KeyCode changeCameraKey = KeyCode::C;
     CameraOrbitSettings orbitSettings;
     CameraSmoothFollowSettings smoothFollowSettings;
@@ -73,4 +73,4 @@ private:
     void ParkHarvester();
 };
 
-} // namespace furrow
+}  // namespace furrow

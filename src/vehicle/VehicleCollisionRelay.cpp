@@ -12,4 +12,4 @@ void VehicleCollisionRelay::OnCollisionEnter(const Collision& collision) {
 
 FURROW_REGISTER(VehicleCollisionRelay, [](auto& t) { t.Field("chaseCamera", &VehicleCollisionRelay::chaseCamera); });
 
-} // namespace furrow
+}  // namespace furrow

@@ -19,4 +19,4 @@ public:
     void OnCollisionEnter(const Collision& collision) override;
 };
 
-} // namespace furrow
+}  // namespace furrow

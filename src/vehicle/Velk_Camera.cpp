@@ -21,7 +21,7 @@ constexpr float kMetresPerSecondToKmh = 3.6f;
 constexpr float kCanvasDelaySeconds = 8;
 constexpr float kKnockThreshold = 5;
 constexpr int kLastMode = Velk_Camera::FIXEDMode;
-} // namespace
+}  // namespace
 
 void Velk_Camera::Awake() {
     if (!cam) cam = gameObject().GetComponentInChildren<Camera>();
@@ -256,4 +256,4 @@ FURROW_REGISTER(Velk_Camera, [](auto& t) {
     t.Method("GetPlayerCar", &Velk_Camera::GetPlayerCar);
 });
 
-} // namespace furrow
+}  // namespace furrow

@@ -93,4 +93,4 @@ private:
     void DecayCollision();
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -1,6 +1,5 @@
-#include "ads/AdsCounter.h"
-
 #include "AdsTestWorld.h"
+#include "ads/AdsCounter.h"
 #include "core/PrefKeys.h"
 #include "core/_DataManager.h"
 
@@ -37,5 +36,5 @@ TEST_F(AdsTestWorld, ACounterFromZeroGoesOneZeroOneAndACopyRemovesItself) {
     EXPECT_EQ(seen, (std::vector<int>{1, 0, 1}));
 }
 
-} // namespace
-} // namespace furrow::test
+}  // namespace
+}  // namespace furrow::test

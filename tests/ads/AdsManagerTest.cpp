@@ -1,6 +1,5 @@
-#include "ads/AdsManager.h"
-
 #include "AdsTestWorld.h"
+#include "ads/AdsManager.h"
 #include "core/PrefKeys.h"
 
 #include <functional>
@@ -19,21 +18,44 @@ struct FacadeCall {
 };
 
 const FacadeCall kCalls[] = {
-    {"ShowInterstitial", {}, [](AdsWorld& w, RewardProbe&) { AdsManager::ShowInterstitial(w.engine); },
-     [](AdsWorld& w) { return w.Logged("Ad "); }, true, false},
-    {"ShowRewardedVideo", {}, [](AdsWorld& w, RewardProbe& s) { AdsManager::ShowRewardedVideo(w.engine, AdsWorld::Reward(s)); },
-     [](AdsWorld& w) { return !w.max->onRewardedVideoCompleteEvent.empty(); }, false, false},
-    {"ShowRewardedInterstitial", {},
+    {"ShowInterstitial",
+     {},
+     [](AdsWorld& w, RewardProbe&) { AdsManager::ShowInterstitial(w.engine); },
+     [](AdsWorld& w) { return w.Logged("Ad "); },
+     true,
+     false},
+    {"ShowRewardedVideo",
+     {},
+     [](AdsWorld& w, RewardProbe& s) { AdsManager::ShowRewardedVideo(w.engine, AdsWorld::Reward(s)); },
+     [](AdsWorld& w) { return !w.max->onRewardedVideoCompleteEvent.empty(); },
+     false,
+     false},
+    {"ShowRewardedInterstitial",
+     {},
      [](AdsWorld& w, RewardProbe& s) {
          AdsManager::ShowRewardedInterstitial(w.engine, AdsWorld::Reward(s), AdsWorld::Skip(s));
      },
-     [](AdsWorld& w) { return !w.myAds->onRewardedInterstitialCompleteAction.empty(); }, false, false},
-    {"ShowBanner", {}, [](AdsWorld& w, RewardProbe&) { AdsManager::ShowBanner(w.engine); },
-     [](AdsWorld& w) { return w.max->isBannerShowing; }, true, false},
-    {"HideBanner", {}, [](AdsWorld& w, RewardProbe&) { AdsManager::HideBanner(w.engine); },
-     [](AdsWorld& w) { return w.Logged("Hide Banner Called ---------->"); }, false, false},
-    {"ShowRectBanner", {}, [](AdsWorld& w, RewardProbe&) { AdsManager::ShowRectBanner(w.engine); },
-     [](AdsWorld& w) { return w.myAds->rectBannerView() != nullptr; }, true, false},
+     [](AdsWorld& w) { return !w.myAds->onRewardedInterstitialCompleteAction.empty(); },
+     false,
+     false},
+    {"ShowBanner",
+     {},
+     [](AdsWorld& w, RewardProbe&) { AdsManager::ShowBanner(w.engine); },
+     [](AdsWorld& w) { return w.max->isBannerShowing; },
+     true,
+     false},
+    {"HideBanner",
+     {},
+     [](AdsWorld& w, RewardProbe&) { AdsManager::HideBanner(w.engine); },
+     [](AdsWorld& w) { return w.Logged("Hide Banner Called ---------->"); },
+     false,
+     false},
+    {"ShowRectBanner",
+     {},
+     [](AdsWorld& w, RewardProbe&) { AdsManager::ShowRectBanner(w.engine); },
+     [](AdsWorld& w) { return w.myAds->rectBannerView() != nullptr; },
+     true,
+     false},
     {"HideRectBanner", [](AdsWorld& w) { AdsManager::ShowRectBanner(w.engine); },
      [](AdsWorld& w, RewardProbe&) { AdsManager::HideRectBanner(w.engine); },
      [](AdsWorld& w) { return w.myAds->rectBannerView() && !w.myAds->rectBannerView()->visible(); }, false, true},
@@ -135,5 +157,5 @@ TEST_F(AdsTestWorld, EveryRequestIsCountedWhetherItsGuardsHoldOrNot) {
     EXPECT_EQ(AdsManager::Requests(engine, "HideBanner"), 0u);
 }
 
-} // namespace
-} // namespace furrow::test
+}  // namespace
+}  // namespace furrow::test

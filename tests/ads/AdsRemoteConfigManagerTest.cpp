@@ -1,6 +1,5 @@
-#include "ads/AdsRemoteConfigManager.h"
-
 #include "AdsTestWorld.h"
+#include "ads/AdsRemoteConfigManager.h"
 #include "core/PrefKeys.h"
 
 namespace furrow::test {
@@ -71,5 +70,5 @@ TEST_F(RemoteSwitches, ASecondManagerRemovesItself) {
     EXPECT_EQ(AdsRemoteConfigManager::Instance(engine), remote);
 }
 
-} // namespace
-} // namespace furrow::test
+}  // namespace
+}  // namespace furrow::test

@@ -9,4 +9,4 @@ FURROW_REGISTER(RewardProbe, [](auto& t) {
     t.Field("skips", &RewardProbe::skips);
 });
 
-} // namespace furrow::test
+}  // namespace furrow::test

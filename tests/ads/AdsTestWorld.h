@@ -11,9 +11,8 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/sdk/AdBehaviour.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace furrow::test {
@@ -61,7 +60,9 @@ struct AdsWorld {
     Application& app() { return engine.Service<Application>(); }
     PreferenceStore& prefs() { return engine.prefs(); }
 
-    void SetAds(const char* format, const char* behaviour) { ASSERT_TRUE(AdBehaviour::Apply(settings(), format, behaviour)); }
+    void SetAds(const char* format, const char* behaviour) {
+        ASSERT_TRUE(AdBehaviour::Apply(settings(), format, behaviour));
+    }
     void Offline() { app().SetInternetReachability(NetworkReachability::NotReachable); }
     void RunFor(double seconds) { RunSeconds(engine, seconds); }
     void Frames(int n) {
@@ -77,7 +78,9 @@ struct AdsWorld {
         return ads;
     }
 
-    RewardProbe& AddScreen(const char* name = "Screen") { return *engine.CreateObject(name).AddComponent<RewardProbe>(); }
+    RewardProbe& AddScreen(const char* name = "Screen") {
+        return *engine.CreateObject(name).AddComponent<RewardProbe>();
+    }
     // The callbacks hold a weak handle to the probe, so they count only while it lives.
     static AdCallback Reward(RewardProbe& s) {
         return AdCallback(s, [r = Ref<RewardProbe>(&s)] { ++r->rewards; });
@@ -111,4 +114,4 @@ struct AdsWorld {
 
 struct AdsTestWorld : ::testing::Test, AdsWorld {};
 
-} // namespace furrow::test
+}  // namespace furrow::test

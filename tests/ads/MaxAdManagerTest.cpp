@@ -1,7 +1,6 @@
+#include "AdsTestWorld.h"
 #include "ads/AdsManager.h"
 #include "ads/MaxAdManager.h"
-
-#include "AdsTestWorld.h"
 #include "core/PrefKeys.h"
 #include "platform/sdk/MediationSdk.h"
 
@@ -158,5 +157,5 @@ TEST_F(MediationManager, TheSdkKeyIsNeverLogged) {
         EXPECT_EQ(line.text.find("key_for_tests_only"), std::string::npos) << line.text;
 }
 
-} // namespace
-} // namespace furrow::test
+}  // namespace
+}  // namespace furrow::test

@@ -1,6 +1,5 @@
-#include "ads/MyAdsManager.h"
-
 #include "AdsTestWorld.h"
+#include "ads/MyAdsManager.h"
 #include "core/PrefKeys.h"
 
 namespace furrow::test {
@@ -58,5 +57,5 @@ TEST_F(PrimaryBanners, TheAppOpenAdShowsWhenTheGameComesBack) {
     EXPECT_EQ(CountLogged("Loading app open ad."), 2);  // reloaded after the close
 }
 
-} // namespace
-} // namespace furrow::test
+}  // namespace
+}  // namespace furrow::test

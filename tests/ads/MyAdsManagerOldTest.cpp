@@ -1,6 +1,5 @@
-#include "ads/MyAdsManagerOld.h"
-
 #include "AdsTestWorld.h"
+#include "ads/MyAdsManagerOld.h"
 #include "core/PrefKeys.h"
 
 namespace furrow::test {
@@ -19,5 +18,5 @@ TEST_F(AdsTestWorld, TheLegacyManagerStartsTheNetworkOneSecondInUnlessAdsWereRem
     }
 }
 
-} // namespace
-} // namespace furrow::test
+}  // namespace
+}  // namespace furrow::test

@@ -1,6 +1,5 @@
-#include "ads/MyAdsManager.h"
-
 #include "AdsTestWorld.h"
+#include "ads/MyAdsManager.h"
 #include "core/PrefKeys.h"
 
 #include <functional>
@@ -94,5 +93,5 @@ TEST_F(RewardedInterstitial, ARequestWithNothingLoadedCallsNothingAndTheNextOneI
     EXPECT_EQ(screen->rewards, 1);
 }
 
-} // namespace
-} // namespace furrow::test
+}  // namespace
+}  // namespace furrow::test

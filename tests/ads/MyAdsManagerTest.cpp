@@ -1,6 +1,5 @@
-#include "ads/MyAdsManager.h"
-
 #include "AdsTestWorld.h"
+#include "ads/MyAdsManager.h"
 #include "core/PrefKeys.h"
 #include "platform/sdk/Analytics.h"
 #include "platform/sdk/SecondAdNetwork.h"
@@ -53,8 +52,8 @@ struct IdCase {
 
 TEST_F(PrimaryManager, LiveIdentifiersFollowTheDeviceMemory) {
     AddManagers(true, false);
-    for (const IdCase& c : {IdCase{2048, "pub-1/2gb-inter", "pub-1/2gb-banner"},
-                            IdCase{2049, "pub-1/big-inter", "pub-1/big-banner"}}) {
+    for (const IdCase& c :
+         {IdCase{2048, "pub-1/2gb-inter", "pub-1/2gb-banner"}, IdCase{2049, "pub-1/big-inter", "pub-1/big-banner"}}) {
         app().SetSystemMemorySize(c.memoryMB);
         myAds->SetAdIds();
         EXPECT_EQ(myAds->admobInterstitalId, c.interstitial) << c.memoryMB;
@@ -197,5 +196,5 @@ TEST_F(PrimaryManager, ASecondManagerRemovesItselfAndTheFirstKeepsServing) {
     EXPECT_EQ(MyAdsManager::Instance(engine), myAds);
 }
 
-} // namespace
-} // namespace furrow::test
+}  // namespace
+}  // namespace furrow::test

@@ -1,6 +1,5 @@
-#include "ads/ShowRectangularBanner.h"
-
 #include "AdsTestWorld.h"
+#include "ads/ShowRectangularBanner.h"
 
 namespace furrow::test {
 namespace {
@@ -21,5 +20,5 @@ TEST_F(AdsTestWorld, APanelShowsTheRectangleWhileItIsActive) {
     EXPECT_TRUE(myAds->rectBannerView()->onScreen());
 }
 
-} // namespace
-} // namespace furrow::test
+}  // namespace
+}  // namespace furrow::test

@@ -42,6 +42,18 @@ TEST(AppCommandLine, PlayTakesHeadlessAndALength) {
     }
 }
 
+TEST(AppCommandLine, PlayAndRunStartInALevelWithAVehicle) {
+    const Expected<CommandLine> play = ParseCommandLine({"play", "--level", "4", "--vehicle=2"});
+    ASSERT_TRUE(play) << play.error();
+    EXPECT_EQ(play->level, 4);
+    EXPECT_EQ(play->vehicle, 2);
+    const Expected<CommandLine> run = ParseCommandLine({"run", "a.scn", "--level", "9"});
+    ASSERT_TRUE(run) << run.error();
+    EXPECT_EQ(run->level, 9);
+    EXPECT_FALSE(run->vehicle);
+    EXPECT_EQ(ParseCommandLine({"check-scenes"})->command, AppCommand::CheckScenes);
+}
+
 TEST(AppCommandLine, TheFieldBenchmarkGetsTheWordsAfterField) {
     const Expected<CommandLine> parsed = ParseCommandLine({"bench", "field", "--items", "200", "--frames=9", "--mode", "hide"});
     ASSERT_TRUE(parsed) << parsed.error();
@@ -67,6 +79,10 @@ TEST(AppCommandLine, RefusesWhatItCannotUseWithAReason) {
         {{"play", "--frames", "2.5"}, "--frames takes a whole number"},
         {{"play", "--seconds", "soon"}, "--seconds takes a time"},
         {{"play", "--frames", "2", "--seconds", "1"}, "not both"},
+        {{"play", "--level", "10"}, "--level takes a whole number from 1 to 9"},
+        {{"play", "--level", "2", "--vehicle", "4"}, "--vehicle takes a whole number from 0 to 3"},
+        {{"play", "--vehicle", "1"}, "--vehicle needs --level"},
+        {{"scenes", "--level", "1"}, "--level and --vehicle are for play and run"},
         {{"run", "a.scn", "--frames", "2"}, "are for play"},
         {{"scenes", "--headless"}, "are for play"},
         {{"scenes", "extra"}, "unexpected \"extra\""},

@@ -117,6 +117,17 @@ TEST_F(FurrowBinary, ScenesMarksTheEntriesThatCannotLoad) {
     EXPECT_EQ(own.out.find("cannot load"), std::string::npos) << own.out;
 }
 
+// `run --level` goes from the boot scene, whose profile singleton comes
+// along, straight into the level's farm scene with the vehicle chosen.
+TEST_F(FurrowBinary, RunWithALevelStartsTheScriptsInThatLevel) {
+    const Outcome outcome = Run({"run", "--level", "4", "--vehicle", "2",
+                                 Script("l.scn", "boot\nexpect scene GamePlay_Desert\nexpect active _DataManager\n"
+                                                 "expect pref int CurrentLevel 4\nexpect pref int CurrentCarNo 2\n"
+                                                 "expect active GamePlayHandlerNew.Levels[4]\n")});
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(outcome.out, "5 passed, 0 failed\n");
+}
+
 // The game's own data passes; a copy with a level that lost its countdown, a
 // field whose items lost their tag and a silo lifted out of reach fails, and
 // says so per level.

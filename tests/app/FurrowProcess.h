@@ -76,6 +76,7 @@ public:
     FurrowProcess& operator=(const FurrowProcess&) = delete;
 
     bool started() const { return pid_ > 0; }
+    pid_t pid() const { return pid_; }
     void Signal(int signal) const {
         if (pid_ > 0) ::kill(pid_, signal);
     }

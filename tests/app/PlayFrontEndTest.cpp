@@ -20,6 +20,13 @@ std::size_t Count(const std::string& text, const std::string& part) {
     return n;
 }
 
+// The process id an X server writes into its lock file, without padding.
+std::string LockHolder(int n) {
+    std::string text = ReadWholeFile("/tmp/.X" + std::to_string(n) + "-lock");
+    text.erase(0, text.find_first_not_of(' '));
+    return text.substr(0, text.find_first_not_of("0123456789"));
+}
+
 bool DisplayNumberFree(int n) {
     return !fs::exists("/tmp/.X11-unix/X" + std::to_string(n)) && !fs::exists("/tmp/.X" + std::to_string(n) + "-lock");
 }
@@ -49,10 +56,14 @@ protected:
             const std::string display = ":" + std::to_string(n);
             server_.emplace(std::vector<std::string>{display, "-screen", "0", "1280x720x24", "-nolisten", "tcp"},
                             scratch_ / "x", std::map<std::string, std::string>{}, "Xvfb");
-            const auto listening = [&] { return fs::exists("/tmp/.X11-unix/X" + std::to_string(n)); };
-            if (server_->started() && WaitUntil(listening, 10s)) return display;
+            // Another test may have taken the same number a moment earlier: the
+            // display is ours only when the server's lock names our process.
+            const auto ours = [&] {
+                return fs::exists("/tmp/.X11-unix/X" + std::to_string(n)) &&
+                       LockHolder(n) == std::to_string(server_->pid());
+            };
+            if (server_->started() && WaitUntil(ours, 10s)) return display;
             server_.reset();
-            return std::nullopt;
         }
         return std::nullopt;
     }

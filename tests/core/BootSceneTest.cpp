@@ -8,9 +8,8 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace furrow::test {
 namespace {
@@ -103,5 +102,5 @@ INSTANTIATE_TEST_SUITE_P(
                       BootInput{"PointerMoving", [](Engine& e) { e.input().SetAxis("Mouse X", 3.0f); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-} // namespace
-} // namespace furrow::test
+}  // namespace
+}  // namespace furrow::test

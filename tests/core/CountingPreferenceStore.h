@@ -29,4 +29,4 @@ protected:
     }
 };
 
-} // namespace furrow::test
+}  // namespace furrow::test

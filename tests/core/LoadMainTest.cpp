@@ -1,6 +1,5 @@
-#include "core/LoadMain.h"
-
 #include "SceneTestSupport.h"
+#include "core/LoadMain.h"
 #include "platform/engine/scene/SceneManager.h"
 
 #include <gtest/gtest.h>
@@ -34,5 +33,5 @@ TEST_F(LoadMainBoot, WaitsInScaledGameTime) {
     EXPECT_EQ(Scene(), "MyMenu");
 }
 
-} // namespace
-} // namespace furrow::test
+}  // namespace
+}  // namespace furrow::test

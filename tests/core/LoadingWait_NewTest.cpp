@@ -1,11 +1,10 @@
-#include "core/LoadingWait_New.h"
-
 #include "SceneTestSupport.h"
+#include "core/LoadingWait_New.h"
 #include "platform/engine/app/Application.h"
 #include "platform/engine/app/QualitySettings.h"
 #include "platform/engine/audio/Audio.h"
-#include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/scene/SceneLoader.h"
+#include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 
@@ -38,8 +37,7 @@ TEST_P(LoadingQualityRule, PicksThePresetFromSystemMemory) {
 
 INSTANTIATE_TEST_SUITE_P(LoadingWait_New, LoadingQualityRule,
                          ::testing::Values(QualityCase{0, 8, 0}, QualityCase{4095, 8, 0}, QualityCase{4096, 2, 1},
-                                           QualityCase{6143, 2, 1}, QualityCase{6144, 2, 2},
-                                           QualityCase{16384, 2, 2}),
+                                           QualityCase{6143, 2, 1}, QualityCase{6144, 2, 2}, QualityCase{16384, 2, 2}),
                          [](const auto& info) { return std::to_string(info.param.memoryMB) + "MB"; });
 
 // A "Loading" scene (build index 0) with the screen and its bar, a "Next"
@@ -164,5 +162,5 @@ TEST_P(LoadingCannotContinue, SaysSoOnTheScreenInsteadOfAFullBarForever) {
 INSTANTIATE_TEST_SUITE_P(LoadingWait_New, LoadingCannotContinue, ::testing::Values(7, 2),
                          [](const auto& info) { return info.param == 7 ? "NotInTheBuildList" : "FaultyFile"; });
 
-} // namespace
-} // namespace furrow::test
+}  // namespace
+}  // namespace furrow::test

@@ -11,11 +11,12 @@
 namespace furrow::test {
 
 // Adds a scene built in code to the build list.
-inline void AddCodeScene(Engine& engine, std::string name, std::function<void(Engine&)> build = [](Engine&) {}) {
+inline void AddCodeScene(
+    Engine& engine, std::string name, std::function<void(Engine&)> build = [](Engine&) {}) {
     engine.scenes().AddScene(std::move(name), [build](Engine&) -> std::optional<ScenePopulate> { return build; });
 }
 
 // Runs headless frames of 1/60 s for `seconds` of real time.
 inline void RunSeconds(Engine& engine, double seconds) { HeadlessClock(engine).RunSeconds(seconds); }
 
-} // namespace furrow::test
+}  // namespace furrow::test

@@ -1,10 +1,8 @@
 #include "core/StorixArray.h"
-
 #include "platform/prefs/MemoryPreferenceStore.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <map>
 #include <string>
 #include <vector>
@@ -72,16 +70,21 @@ const Quaternion kTurn = Quaternion::Euler(10, 20, 30);
 INSTANTIATE_TEST_SUITE_P(
     StorixArray, StorixArrayLayout,
     ::testing::Values(
-        LayoutCase{"Int", [](PreferenceStore& s) { StorixArray::SetIntArray(s, "Ids", {5, -3}); },
-                   {{"StorixArray:Int:L:Ids", 2}, {"StorixArray:Int:Ids0", 5}, {"StorixArray:Int:Ids1", -3}},
-                   [](const PreferenceStore& s) {
-                       EXPECT_EQ(StorixArray::GetIntArray(s, "Ids"), (std::vector<int32_t>{5, -3}));
+        LayoutCase{
+            "Int",
+            [](PreferenceStore& s) {
+                StorixArray::SetIntArray(s, "Ids", {5, -3});
+            },
+            {{"StorixArray:Int:L:Ids", 2}, {"StorixArray:Int:Ids0", 5}, {"StorixArray:Int:Ids1", -3}},
+            [](const PreferenceStore& s) {
+                EXPECT_EQ(StorixArray::GetIntArray(s, "Ids"), (std::vector<int32_t>{5, -3}));
+            },
+            "StorixArray:Int:L:Ids",
+            [](const PreferenceStore& s) { EXPECT_EQ(StorixArray::GetIntArray(s, "Ids"), (std::vector<int32_t>{0})); }},
+        LayoutCase{"Float",
+                   [](PreferenceStore& s) {
+                       StorixArray::SetFloatArray(s, "Speeds", {1.5f, -2.25f});
                    },
-                   "StorixArray:Int:L:Ids",
-                   [](const PreferenceStore& s) {
-                       EXPECT_EQ(StorixArray::GetIntArray(s, "Ids"), (std::vector<int32_t>{0}));
-                   }},
-        LayoutCase{"Float", [](PreferenceStore& s) { StorixArray::SetFloatArray(s, "Speeds", {1.5f, -2.25f}); },
                    {{"StorixArray:Float:L:Speeds", 2},
                     {"StorixArray:Float:Speeds0", 1.5f},
                     {"StorixArray:Float:Speeds1", -2.25f}},
@@ -92,19 +95,25 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const PreferenceStore& s) {
                        EXPECT_EQ(StorixArray::GetFloatArray(s, "Speeds"), (std::vector<float>{0.0f}));
                    }},
-        LayoutCase{"String", [](PreferenceStore& s) { StorixArray::SetStringArray(s, "Names", {"Red Tractor", ""}); },
-                   {{"StorixArray:String:L:Names", 2},
-                    {"StorixArray:String:Names0", std::string("Red Tractor")},
-                    {"StorixArray:String:Names1", std::string()}},
-                   [](const PreferenceStore& s) {
-                       EXPECT_EQ(StorixArray::GetStringArray(s, "Names"),
-                                 (std::vector<std::string>{"Red Tractor", ""}));
+        LayoutCase{
+            "String",
+            [](PreferenceStore& s) {
+                StorixArray::SetStringArray(s, "Names", {"Red Tractor", ""});
+            },
+            {{"StorixArray:String:L:Names", 2},
+             {"StorixArray:String:Names0", std::string("Red Tractor")},
+             {"StorixArray:String:Names1", std::string()}},
+            [](const PreferenceStore& s) {
+                EXPECT_EQ(StorixArray::GetStringArray(s, "Names"), (std::vector<std::string>{"Red Tractor", ""}));
+            },
+            "StorixArray:String:L:Names",
+            [](const PreferenceStore& s) {
+                EXPECT_EQ(StorixArray::GetStringArray(s, "Names"), (std::vector<std::string>{""}));
+            }},
+        LayoutCase{"Bool",
+                   [](PreferenceStore& s) {
+                       StorixArray::SetBoolArray(s, "Owned", {true, false, true});
                    },
-                   "StorixArray:String:L:Names",
-                   [](const PreferenceStore& s) {
-                       EXPECT_EQ(StorixArray::GetStringArray(s, "Names"), (std::vector<std::string>{""}));
-                   }},
-        LayoutCase{"Bool", [](PreferenceStore& s) { StorixArray::SetBoolArray(s, "Owned", {true, false, true}); },
                    {{"StorixArray:Bool:L:Owned", 3},
                     {"StorixPlus:bool:StorixArray:Bool:Owned0", 1},
                     {"StorixPlus:bool:StorixArray:Bool:Owned1", 0},
@@ -116,20 +125,27 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const PreferenceStore& s) {
                        EXPECT_EQ(StorixArray::GetBoolArray(s, "Owned"), (std::vector<bool>{false}));
                    }},
-        LayoutCase{"Colour", [](PreferenceStore& s) { StorixArray::SetColourArray(s, "Tints", {{0.1f, 0.2f, 0.3f, 0.4f}}); },
-                   {{"StorixArray:Colour:L:Tints", 1},
-                    {"StorixPlus:Colour:StorixArray:Colour:Tints0-r", 0.1f},
-                    {"StorixPlus:Colour:StorixArray:Colour:Tints0-g", 0.2f},
-                    {"StorixPlus:Colour:StorixArray:Colour:Tints0-b", 0.3f},
-                    {"StorixPlus:Colour:StorixArray:Colour:Tints0-a", 0.4f}},
-                   [](const PreferenceStore& s) {
-                       EXPECT_EQ(StorixArray::GetColourArray(s, "Tints"), (std::vector<Color>{{0.1f, 0.2f, 0.3f, 0.4f}}));
+        LayoutCase{
+            "Colour",
+            [](PreferenceStore& s) {
+                StorixArray::SetColourArray(s, "Tints", {{0.1f, 0.2f, 0.3f, 0.4f}});
+            },
+            {{"StorixArray:Colour:L:Tints", 1},
+             {"StorixPlus:Colour:StorixArray:Colour:Tints0-r", 0.1f},
+             {"StorixPlus:Colour:StorixArray:Colour:Tints0-g", 0.2f},
+             {"StorixPlus:Colour:StorixArray:Colour:Tints0-b", 0.3f},
+             {"StorixPlus:Colour:StorixArray:Colour:Tints0-a", 0.4f}},
+            [](const PreferenceStore& s) {
+                EXPECT_EQ(StorixArray::GetColourArray(s, "Tints"), (std::vector<Color>{{0.1f, 0.2f, 0.3f, 0.4f}}));
+            },
+            "StorixArray:Colour:L:Tints",
+            [](const PreferenceStore& s) {  // alpha too is 0, not opaque
+                EXPECT_EQ(StorixArray::GetColourArray(s, "Tints"), (std::vector<Color>{{0, 0, 0, 0}}));
+            }},
+        LayoutCase{"Colour32",
+                   [](PreferenceStore& s) {
+                       StorixArray::SetColour32Array(s, "Paint", {{1, 2, 3, 255}});
                    },
-                   "StorixArray:Colour:L:Tints",
-                   [](const PreferenceStore& s) {  // alpha too is 0, not opaque
-                       EXPECT_EQ(StorixArray::GetColourArray(s, "Tints"), (std::vector<Color>{{0, 0, 0, 0}}));
-                   }},
-        LayoutCase{"Colour32", [](PreferenceStore& s) { StorixArray::SetColour32Array(s, "Paint", {{1, 2, 3, 255}}); },
                    {{"StorixArray:Colour32:L:Paint", 1},
                     {"StorixPlus:Colour32:StorixArray:Colour32:Paint0-r", 1},
                     {"StorixPlus:Colour32:StorixArray:Colour32:Paint0-g", 2},
@@ -142,7 +158,10 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const PreferenceStore& s) {
                        EXPECT_EQ(StorixArray::GetColour32Array(s, "Paint"), (std::vector<Color32>{{0, 0, 0, 0}}));
                    }},
-        LayoutCase{"Vector2", [](PreferenceStore& s) { StorixArray::SetVector2Array(s, "Spots", {{1, -2}}); },
+        LayoutCase{"Vector2",
+                   [](PreferenceStore& s) {
+                       StorixArray::SetVector2Array(s, "Spots", {{1, -2}});
+                   },
                    {{"StorixArray:Vector2:L:Spots", 1},
                     {"StorixPlus:Vector2:StorixArray:Vector2:Spots0-x", 1.0f},
                     {"StorixPlus:Vector2:StorixArray:Vector2:Spots0-y", -2.0f}},
@@ -153,7 +172,10 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const PreferenceStore& s) {
                        EXPECT_EQ(StorixArray::GetVector2Array(s, "Spots"), (std::vector<Vector2>{{0, 0}}));
                    }},
-        LayoutCase{"Vector3", [](PreferenceStore& s) { StorixArray::SetVector3Array(s, "Points", {{1, 2, 3}}); },
+        LayoutCase{"Vector3",
+                   [](PreferenceStore& s) {
+                       StorixArray::SetVector3Array(s, "Points", {{1, 2, 3}});
+                   },
                    {{"StorixArray:Vector3:L:Points", 1},
                     {"StorixPlus:Vector3:StorixArray:Vector3:Points0-x", 1.0f},
                     {"StorixPlus:Vector3:StorixArray:Vector3:Points0-y", 2.0f},
@@ -165,7 +187,10 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const PreferenceStore& s) {
                        EXPECT_EQ(StorixArray::GetVector3Array(s, "Points"), (std::vector<Vector3>{{0, 0, 0}}));
                    }},
-        LayoutCase{"Vector4", [](PreferenceStore& s) { StorixArray::SetVector4Array(s, "Quads", {{1, 2, 3, 4}}); },
+        LayoutCase{"Vector4",
+                   [](PreferenceStore& s) {
+                       StorixArray::SetVector4Array(s, "Quads", {{1, 2, 3, 4}});
+                   },
                    {{"StorixArray:Vector4:L:Quads", 1},
                     {"StorixPlus:Vector4:StorixArray:Vector4:Quads0-x", 1.0f},
                     {"StorixPlus:Vector4:StorixArray:Vector4:Quads0-y", 2.0f},
@@ -178,7 +203,8 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const PreferenceStore& s) {
                        EXPECT_EQ(StorixArray::GetVector4Array(s, "Quads"), (std::vector<Vector4>{{0, 0, 0, 0}}));
                    }},
-        LayoutCase{"Quaternion", [](PreferenceStore& s) { StorixArray::SetQuaternionArray(s, "Turns", {kTurn}); },
+        LayoutCase{"Quaternion",
+                   [](PreferenceStore& s) { StorixArray::SetQuaternionArray(s, "Turns", {kTurn}); },
                    {{"StorixArray:Quaternion:L:Turns", 1},
                     {"StorixPlus:Vector3:Quaternion:StorixArray:Quaternion:Turns0-x", 10.0f},
                     {"StorixPlus:Vector3:Quaternion:StorixArray:Quaternion:Turns0-y", 20.0f},
@@ -194,7 +220,10 @@ INSTANTIATE_TEST_SUITE_P(
                        ASSERT_EQ(turns.size(), 1u);
                        ExpectNear({turns[0].x, turns[0].y, turns[0].z, turns[0].w}, {0, 0, 0, 1});
                    }},
-        LayoutCase{"Rect", [](PreferenceStore& s) { StorixArray::SetRectArray(s, "Areas", {{1, 2, 30, 40}}); },
+        LayoutCase{"Rect",
+                   [](PreferenceStore& s) {
+                       StorixArray::SetRectArray(s, "Areas", {{1, 2, 30, 40}});
+                   },
                    {{"StorixArray:Rect:L:Areas", 1},
                     {"StorixPlus:Vector4:Rect:StorixArray:Rect:Areas0-x", 1.0f},
                     {"StorixPlus:Vector4:Rect:StorixArray:Rect:Areas0-y", 2.0f},
@@ -255,5 +284,5 @@ TEST(StorixArray, NegativeLengthReadsAsEmpty) {
     EXPECT_TRUE(StorixArray::GetIntArray(store, "Ids").empty());
 }
 
-} // namespace
-} // namespace furrow::test
+}  // namespace
+}  // namespace furrow::test

@@ -1,13 +1,11 @@
-#include "core/_DataManager.h"
-
 #include "CountingPreferenceStore.h"
 #include "SceneTestSupport.h"
 #include "core/StorixArray.h"
+#include "core/_DataManager.h"
 #include "platform/engine/scene/SceneManager.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace furrow::test {
@@ -65,26 +63,23 @@ using D = _DataManager;
 
 INSTANTIATE_TEST_SUITE_P(
     _DataManager, ProfileProperty,
-    ::testing::Values(Int("CurrentLevelNo", &D::CurrentLevelNo, &D::SetCurrentLevelNo, "CurrentLevelNo", true),
-                      Int("CurrentNo", &D::CurrentNo, &D::SetCurrentNo, "CurrentNo", true),
-                      Int("loadNo", &D::loadNo, &D::SetLoadNo, "LoadNo", true),
-                      Int("CurrentAd", &D::CurrentAd, &D::SetCurrentAd, "CurrentAd", true),
-                      Int("HighScore", &D::HighScore, &D::SetHighScore, "HighScore", true),
-                      Int("CurrentCarNo", &D::CurrentCarNo, &D::SetCurrentCarNo, "CurrentCarNo", true),
-                      Int("LevelsUnlocked", &D::LevelsUnlocked, &D::SetLevelsUnlocked, "LevelsUnlocked", true),
-                      Int("RateUs", &D::RateUs, &D::SetRateUs, "Rate Us", true),
-                      Int("EnemyDamage_Multiplier", &D::EnemyDamage_Multiplier, &D::SetEnemyDamage_Multiplier,
-                          "EnemyDamage_Multiplier", false),
-                      Int("Speed_Multiplier", &D::Speed_Multiplier, &D::SetSpeed_Multiplier, "Speed_Multiplier",
-                          false),
-                      Int("Health_Multiplier", &D::Health_Multiplier, &D::SetHealth_Multiplier,
-                          "Health_Multiplier", false),
-                      Flag("UseTimeBooster", &D::UseTimeBooster, &D::SetUseTimeBooster, "Timer_Booster"),
-                      Flag("UseShieldBooster", &D::UseShieldBooster, &D::SetUseShieldBooster, "Shield_Booster"),
-                      Int("Coins", &D::Coins, &D::SetCoins, "Coins", false),
-                      Int("Cars", &D::Cars, &D::SetCars, "Cars", false),
-                      Int("Total_Bonus_Given", &D::Total_Bonus_Given, &D::SetTotal_Bonus_Given,
-                          "Total_Bonus_Given", false)),
+    ::testing::Values(
+        Int("CurrentLevelNo", &D::CurrentLevelNo, &D::SetCurrentLevelNo, "CurrentLevelNo", true),
+        Int("CurrentNo", &D::CurrentNo, &D::SetCurrentNo, "CurrentNo", true),
+        Int("loadNo", &D::loadNo, &D::SetLoadNo, "LoadNo", true),
+        Int("CurrentAd", &D::CurrentAd, &D::SetCurrentAd, "CurrentAd", true),
+        Int("HighScore", &D::HighScore, &D::SetHighScore, "HighScore", true),
+        Int("CurrentCarNo", &D::CurrentCarNo, &D::SetCurrentCarNo, "CurrentCarNo", true),
+        Int("LevelsUnlocked", &D::LevelsUnlocked, &D::SetLevelsUnlocked, "LevelsUnlocked", true),
+        Int("RateUs", &D::RateUs, &D::SetRateUs, "Rate Us", true),
+        Int("EnemyDamage_Multiplier", &D::EnemyDamage_Multiplier, &D::SetEnemyDamage_Multiplier,
+            "EnemyDamage_Multiplier", false),
+        Int("Speed_Multiplier", &D::Speed_Multiplier, &D::SetSpeed_Multiplier, "Speed_Multiplier", false),
+        Int("Health_Multiplier", &D::Health_Multiplier, &D::SetHealth_Multiplier, "Health_Multiplier", false),
+        Flag("UseTimeBooster", &D::UseTimeBooster, &D::SetUseTimeBooster, "Timer_Booster"),
+        Flag("UseShieldBooster", &D::UseShieldBooster, &D::SetUseShieldBooster, "Shield_Booster"),
+        Int("Coins", &D::Coins, &D::SetCoins, "Coins", false), Int("Cars", &D::Cars, &D::SetCars, "Cars", false),
+        Int("Total_Bonus_Given", &D::Total_Bonus_Given, &D::SetTotal_Bonus_Given, "Total_Bonus_Given", false)),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(_DataManagerProfile, LevelsUnlockedOnlyGrows) {
@@ -158,5 +153,5 @@ TEST(_DataManagerSingleton, InstanceBelongsToOneEngineAndReadsEmptyOnceDestroyed
     EXPECT_EQ(_DataManager::Instance(withProfile), nullptr);
 }
 
-} // namespace
-} // namespace furrow::test
+}  // namespace
+}  // namespace furrow::test

@@ -1,6 +1,5 @@
-#include "core/_GameManager.h"
-
 #include "SceneTestSupport.h"
+#include "core/_GameManager.h"
 
 #include <gtest/gtest.h>
 
@@ -61,5 +60,5 @@ TEST(_GameManager, TimerWhoseObjectIsGoneEndsQuietly) {
     EXPECT_EQ(engine.routines().running(), 0u);
 }
 
-} // namespace
-} // namespace furrow::test
+}  // namespace
+}  // namespace furrow::test

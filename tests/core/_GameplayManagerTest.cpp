@@ -1,8 +1,7 @@
-#include "core/_GameplayManager.h"
-
 #include "CountingPreferenceStore.h"
 #include "SceneTestSupport.h"
 #include "core/_DataManager.h"
+#include "core/_GameplayManager.h"
 
 #include <gtest/gtest.h>
 
@@ -56,8 +55,9 @@ TEST_F(_GameplayManagerStart, WithoutAProfileLogsAndKeepsItsValue) {
     _GameplayManager& m = AddManager(false, 7);
     RunSeconds(engine, 0.02);
     EXPECT_EQ(m.selectLevel, 7);
-    EXPECT_TRUE(engine.log().Contains("_GameplayManager: no profile (the boot scene did not run); selectLevel stays 7"));
+    EXPECT_TRUE(
+        engine.log().Contains("_GameplayManager: no profile (the boot scene did not run); selectLevel stays 7"));
 }
 
-} // namespace
-} // namespace furrow::test
+}  // namespace
+}  // namespace furrow::test

@@ -1,7 +1,6 @@
+#include "FarmTestScene.h"
 #include "farm/ActivateFakeBundles.h"
 #include "farm/BundleCollector.h"
-
-#include "FarmTestScene.h"
 
 namespace furrow::test {
 namespace {
@@ -83,5 +82,5 @@ TEST_F(Collecting, BalesMetWhileStoppedAreLeftAndTheFlagIsShared) {
     EXPECT_TRUE(collector->collecting());
 }
 
-} // namespace
-} // namespace furrow::test
+}  // namespace
+}  // namespace furrow::test

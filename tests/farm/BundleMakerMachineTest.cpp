@@ -1,7 +1,6 @@
+#include "FarmTestScene.h"
 #include "farm/BundleMakerMachine.h"
 #include "farm/UnParentBundle.h"
-
-#include "FarmTestScene.h"
 #include "platform/engine/animation/AnimationLibrary.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/physics/Rigidbody.h"
@@ -116,5 +115,5 @@ TEST_F(Baling, ABaleIsEjectedThenFallsForThreeSecondsOfGameTime) {
     EXPECT_EQ(bale.transform().position().y, landed);
 }
 
-} // namespace
-} // namespace furrow::test
+}  // namespace
+}  // namespace furrow::test

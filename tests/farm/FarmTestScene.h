@@ -6,9 +6,8 @@
 #include "platform/engine/ui/Text.h"
 #include "session/GamePlayHandlerNew.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -70,4 +69,4 @@ protected:
     GameObject* connectButton = nullptr;
 };
 
-} // namespace furrow::test
+}  // namespace furrow::test

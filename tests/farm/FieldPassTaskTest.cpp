@@ -1,9 +1,8 @@
+#include "FarmTestScene.h"
 #include "farm/FarmRunFlags.h"
 #include "farm/FieldSprayHandler.h"
 #include "farm/GreenFieldCuttingHandler.h"
 #include "farm/PloughingHandler.h"
-
-#include "FarmTestScene.h"
 #include "platform/engine/animation/AnimationLibrary.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/reflection/TypeRegistry.h"
@@ -182,8 +181,14 @@ TEST_F(GreenFieldCutting, EachItemLogsTheCountThenTheProgress) {
     Frames(1);
     cutter.startCuttingGreen();
     for (GameObject* item : items) Touch(cutter.gameObject(), *item);
-    const std::vector<std::string> expected = {"Bushes Available :4", "0",  "Bushes Available :3", "25",
-                                               "Bushes Available :2", "50", "Bushes Available :1", "75",
+    const std::vector<std::string> expected = {"Bushes Available :4",
+                                               "0",
+                                               "Bushes Available :3",
+                                               "25",
+                                               "Bushes Available :2",
+                                               "50",
+                                               "Bushes Available :1",
+                                               "75",
                                                "finished"};
     auto lines = LogLines();
     lines.erase(std::remove_if(lines.begin(), lines.end(),
@@ -220,5 +225,5 @@ TEST_F(GreenFieldCutting, TheFlagIsSharedByEveryCutterAndOutlivesTheLevel) {
     EXPECT_TRUE(Logged("Bushes Available :1"));
 }
 
-} // namespace
-} // namespace furrow::test
+}  // namespace
+}  // namespace furrow::test

@@ -1,7 +1,6 @@
+#include "FarmTestScene.h"
 #include "farm/HarvestingHandler.h"
 #include "farm/MoveAndRotate.h"
-
-#include "FarmTestScene.h"
 #include "platform/engine/animation/AnimationLibrary.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/physics/Rigidbody.h"
@@ -156,5 +155,5 @@ TEST_F(Harvesting, TheHeapGrowsATenthPerSecondUntilItsSquaredLengthPassesThree) 
     EXPECT_EQ(heap->transform().localScale(), full);
 }
 
-} // namespace
-} // namespace furrow::test
+}  // namespace
+}  // namespace furrow::test

@@ -1,6 +1,5 @@
-#include "farm/MinimapMarkers.h"
-
 #include "FarmTestScene.h"
+#include "farm/MinimapMarkers.h"
 #include "platform/engine/reflection/TypeBuilder.h"
 
 namespace furrow::test {
@@ -44,5 +43,5 @@ TEST_F(MinimapMarkers, AMissingCameraOrMarkerIsALogLine) {
     EXPECT_TRUE(Logged("FarmTestMarker: no FarmTestMarker to switch off on Bare"));
 }
 
-} // namespace
-} // namespace furrow::test
+}  // namespace
+}  // namespace furrow::test

@@ -1,6 +1,5 @@
-#include "farm/tractorScript.h"
-
 #include "FarmTestScene.h"
+#include "farm/tractorScript.h"
 #include "platform/engine/physics/Rigidbody.h"
 
 namespace furrow::test {
@@ -135,5 +134,5 @@ TEST_F(Hitching, AShortMachinaryListSkipsTheHitch) {
     EXPECT_TRUE(Logged("tractorScript: no attached implement in slot 3 of Machinary"));
 }
 
-} // namespace
-} // namespace furrow::test
+}  // namespace
+}  // namespace furrow::test

@@ -1,5 +1,4 @@
 #include "menus/CashText.h"
-
 #include "platform/engine/Engine.h"
 #include "platform/engine/settings/Settings.h"
 
@@ -15,12 +14,19 @@ TEST(CashText, WritesNumbersInAPattern) {
         const char* text;
     };
     const Case cases[] = {
-        {1234567, "#,###,###", "1,234,567"}, {1500, "#,###,###", "1,500"}, {999, "#,###,###", "999"},
-        {0, "#,###,###", ""},                {-20000, "#,###,###", "-20,000"}, {1234567, "#", "1234567"},
-        {0, "0", "0"},                       {7, "000", "007"},             {1234, "0,000", "1,234"},
+        {1234567, "#,###,###", "1,234,567"},
+        {1500, "#,###,###", "1,500"},
+        {999, "#,###,###", "999"},
+        {0, "#,###,###", ""},
+        {-20000, "#,###,###", "-20,000"},
+        {1234567, "#", "1234567"},
+        {0, "0", "0"},
+        {7, "000", "007"},
+        {1234, "0,000", "1,234"},
         {1234, "#,", "1234"},
     };
-    for (const Case& c : cases) EXPECT_EQ(CashText::InPattern(c.value, c.pattern), c.text) << c.value << " " << c.pattern;
+    for (const Case& c : cases)
+        EXPECT_EQ(CashText::InPattern(c.value, c.pattern), c.text) << c.value << " " << c.pattern;
 }
 
 TEST(CashText, WritesPricesInThePlatformsCurrencyForm) {
@@ -39,5 +45,5 @@ TEST(CashText, WritesPricesInThePlatformsCurrencyForm) {
     EXPECT_EQ(CashText::Currency(1500, settings), "1.500 €");
 }
 
-} // namespace
-} // namespace furrow
+}  // namespace
+}  // namespace furrow

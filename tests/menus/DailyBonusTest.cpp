@@ -1,9 +1,8 @@
-#include "menus/DailyBonus.h"
-
 #include "MenuTestSupport.h"
 #include "menus/BonusButton.h"
 #include "menus/BonusItem.h"
 #include "menus/BonusPanel_ViewPresenter.h"
+#include "menus/DailyBonus.h"
 #include "menus/DailyBonusManager.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/ui/Button.h"
@@ -16,7 +15,9 @@ using namespace std::chrono;
 
 constexpr int kRewards[] = {100, 200, 300, 500, 1000};
 
-Clock::LocalTime At(int y, unsigned mo, unsigned d, int h) { return local_days{year{y} / month{mo} / day{d}} + hours{h}; }
+Clock::LocalTime At(int y, unsigned mo, unsigned d, int h) {
+    return local_days{year{y} / month{mo} / day{d}} + hours{h};
+}
 
 // A menu scene with five bonus items, the bonus panel and the day check.
 struct DailyLoginBonus : MenuTest {
@@ -182,5 +183,5 @@ TEST_F(DailyLoginBonus, ASceneWithoutTheDailyBonusChecksNothing) {
     EXPECT_FALSE(prefs().HasKey("GAME_LAST_OPENED"));
 }
 
-} // namespace
-} // namespace furrow::test
+}  // namespace
+}  // namespace furrow::test

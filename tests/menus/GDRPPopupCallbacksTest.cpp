@@ -1,6 +1,5 @@
-#include "menus/GDRPPopupCallbacks.h"
-
 #include "MenuTestSupport.h"
+#include "menus/GDRPPopupCallbacks.h"
 
 namespace furrow::test {
 namespace {
@@ -35,5 +34,5 @@ TEST_F(ConsentPopup, OkStoresTheConsentAndHidesThePopup) {
     EXPECT_FALSE(popup->gameObject().activeSelf());
 }
 
-} // namespace
-} // namespace furrow::test
+}  // namespace
+}  // namespace furrow::test

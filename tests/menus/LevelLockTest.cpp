@@ -1,6 +1,5 @@
-#include "menus/LevelLock.h"
-
 #include "MenuTestSupport.h"
+#include "menus/LevelLock.h"
 #include "platform/engine/ui/Button.h"
 
 namespace furrow::test {
@@ -48,5 +47,5 @@ TEST_F(LevelLockButton, ChecksAgainEachTimeItIsEnabled) {
     EXPECT_EQ(LogCount("3"), 1u);
 }
 
-} // namespace
-} // namespace furrow::test
+}  // namespace
+}  // namespace furrow::test

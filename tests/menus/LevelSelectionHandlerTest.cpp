@@ -1,6 +1,5 @@
-#include "menus/LevelSelectionHandler.h"
-
 #include "MenuTestSupport.h"
+#include "menus/LevelSelectionHandler.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/sdk/SentEvents.h"
 
@@ -57,8 +56,8 @@ TEST_P(LevelSelectionLocks, UnlocksLevelsOneToTotalLocks) {
 
 INSTANTIATE_TEST_SUITE_P(LevelSelection, LevelSelectionLocks,
                          ::testing::Values(LocksCase{"FreshProfile", std::nullopt, 1}, LocksCase{"Four", 4, 4},
-                                           LocksCase{"Nine", 9, 9}, LocksCase{"Twelve", 12, 9},
-                                           LocksCase{"Zero", 0, 0}, LocksCase{"Negative", -1, 0}),
+                                           LocksCase{"Nine", 9, 9}, LocksCase{"Twelve", 12, 9}, LocksCase{"Zero", 0, 0},
+                                           LocksCase{"Negative", -1, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LevelSelection, AllLevelsBoughtUnlocksAllNineAndHidesUnlockAll) {
@@ -132,5 +131,5 @@ TEST_F(LevelSelection, StartsTheGameClockAndReportsTheScreenInGameTime) {
     EXPECT_EQ(SentEvents(engine, "level_selection_started", "started"), 1u);
 }
 
-} // namespace
-} // namespace furrow::test
+}  // namespace
+}  // namespace furrow::test

@@ -1,8 +1,7 @@
-#include "menus/MainMenueHandler.h"
-
 #include "MenuTestSupport.h"
 #include "ads/AdsManager.h"
 #include "menus/LevelLock.h"
+#include "menus/MainMenueHandler.h"
 #include "platform/engine/app/Application.h"
 #include "platform/engine/settings/Settings.h"
 #include "platform/engine/ui/Button.h"
@@ -163,8 +162,8 @@ TEST_F(MainMenu, StorePagesAndThePromotionOpenTheLinksOfTheSettings) {
     EXPECT_EQ(opened[2].url, "https://furrow.games/spring");
     EXPECT_FALSE(opened[0].launched) << "headless runs do not start a browser";
     EXPECT_EQ(LogCount("Opening links.spring: https://furrow.games/spring"), 1u);
-    EXPECT_EQ(LogCount("MainMenueHandler: no link \"links.https://elsewhere.example/\" in the settings; nothing opened"),
-              1u);
+    EXPECT_EQ(
+        LogCount("MainMenueHandler: no link \"links.https://elsewhere.example/\" in the settings; nothing opened"), 1u);
 }
 
 TEST_F(MainMenu, MissingObjectsAreLoggedAndSkipped) {
@@ -175,5 +174,5 @@ TEST_F(MainMenu, MissingObjectsAreLoggedAndSkipped) {
     EXPECT_EQ(Scene(), "Gameplay");
 }
 
-} // namespace
-} // namespace furrow::test
+}  // namespace
+}  // namespace furrow::test

@@ -7,10 +7,9 @@
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/prefs/PreferenceStore.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <functional>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 
@@ -52,4 +51,4 @@ struct MenuTest : ::testing::Test {
     _DataManager* profile = nullptr;
 };
 
-} // namespace furrow::test
+}  // namespace furrow::test

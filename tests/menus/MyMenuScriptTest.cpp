@@ -1,6 +1,5 @@
-#include "menus/MyMenuScript.h"
-
 #include "MenuTestSupport.h"
+#include "menus/MyMenuScript.h"
 
 namespace furrow::test {
 namespace {
@@ -37,8 +36,7 @@ TEST_P(FreeDriveMenuConsent, ShowsThePopupUntilTheConsentIsConfirmed) {
 
 INSTANTIATE_TEST_SUITE_P(FreeDriveMenu, FreeDriveMenuConsent,
                          ::testing::Values(ConsentCase{"FreshProfile", std::nullopt, true},
-                                           ConsentCase{"NotConfirmed", 0, true},
-                                           ConsentCase{"Confirmed", 1, false}),
+                                           ConsentCase{"NotConfirmed", 0, true}, ConsentCase{"Confirmed", 1, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FreeDriveMenu, StartLogsTheRemoveAdsMarkAndRestartsTheGameClock) {
@@ -122,5 +120,5 @@ TEST_F(FreeDriveMenu, PlayAndBackSwitchBetweenTheMenuAndLevelSelection) {
     EXPECT_FALSE(Shown(menu->LevelSelection));
 }
 
-} // namespace
-} // namespace furrow::test
+}  // namespace
+}  // namespace furrow::test

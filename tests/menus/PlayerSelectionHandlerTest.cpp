@@ -1,7 +1,6 @@
-#include "menus/PlayerSelectionHandler.h"
-
 #include "MenuTestSupport.h"
 #include "menus/LevelSelectionHandler.h"
+#include "menus/PlayerSelectionHandler.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
 
@@ -162,5 +161,5 @@ TEST_F(BusScreen, TheVideoRewardCreditsTheProfilesCoins) {
     EXPECT_FALSE(prefs().HasKey("UserCash")) << "coins, not cash";
 }
 
-} // namespace
-} // namespace furrow::test
+}  // namespace
+}  // namespace furrow::test

@@ -1,7 +1,6 @@
-#include "menus/PlayerSelection.h"
-
 #include "MenuTestSupport.h"
 #include "core/StorixArray.h"
+#include "menus/PlayerSelection.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/tween/Tween.h"
@@ -207,5 +206,5 @@ INSTANTIATE_TEST_SUITE_P(Shop, ShopStats,
                                            StatsCase{3, {0.77f, 0.88f, 0.77f, 0.77f}, 3}),
                          [](const auto& info) { return "Vehicle" + std::to_string(info.param.vehicle); });
 
-} // namespace
-} // namespace furrow::test
+}  // namespace
+}  // namespace furrow::test

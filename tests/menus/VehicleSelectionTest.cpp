@@ -1,6 +1,5 @@
-#include "menus/VehicleSelection.h"
-
 #include "MenuTestSupport.h"
+#include "menus/VehicleSelection.h"
 
 namespace furrow::test {
 namespace {
@@ -57,5 +56,5 @@ TEST_F(Carousel, SelectAndPreviousMoveAlongTheBuildList) {
     EXPECT_EQ(Scene(), "GamePlay_City");
 }
 
-} // namespace
-} // namespace furrow::test
+}  // namespace
+}  // namespace furrow::test

@@ -1,14 +1,12 @@
-#include "session/FuelSystem.h"
-
 #include "SessionFixture.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/vehicles/CarController.h"
 #include "platform/vehicles/MobileButtonPanel.h"
-
-#include <gtest/gtest.h>
+#include "session/FuelSystem.h"
 
 #include <deque>
+#include <gtest/gtest.h>
 
 namespace furrow::test {
 namespace {
@@ -181,10 +179,8 @@ struct RefillCase {
 
 TEST_F(FuelScene, APaidRefillSellsFiftyForTwoThousandWhenTheCoinsCoverIt) {
     const RefillCase cases[] = {
-        {"enough coins", 2000, 30, true, 80, 0},
-        {"overflow is kept to the tank", 2000, 70, true, 100, 0},
-        {"one coin short", 1999, 30, false, 30, 1999},
-        {"no coins key", -1, 30, false, 30, -1},
+        {"enough coins", 2000, 30, true, 80, 0},       {"overflow is kept to the tank", 2000, 70, true, 100, 0},
+        {"one coin short", 1999, 30, false, 30, 1999}, {"no coins key", -1, 30, false, 30, -1},
         {"full tank", 5000, 100, false, 100, 5000},
     };
     for (const RefillCase& c : cases) {
@@ -223,5 +219,5 @@ TEST_F(FuelScene, AHiddenLabelIsShownAgainAndTakesTheNextReading) {
     EXPECT_EQ(m.label->text(), "73 %");
 }
 
-} // namespace
-} // namespace furrow::test
+}  // namespace
+}  // namespace furrow::test

@@ -1,9 +1,8 @@
-#include "session/GamePlayHandlerNew.h"
-
 #include "SessionFixture.h"
 #include "ads/AdCallback.h"
 #include "platform/engine/app/Application.h"
 #include "platform/sdk/SentEvents.h"
+#include "session/GamePlayHandlerNew.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +11,7 @@ namespace {
 
 struct GamePlayHandlerNewTest : SessionScene, ::testing::Test {
     // Dismisses the objective dialog, which starts the countdown.
-    void Play() {
-        session->OkButtonClicked();
-    }
+    void Play() { session->OkButtonClicked(); }
 };
 
 // --- start ------------------------------------------------------------------------
@@ -306,9 +303,9 @@ struct BackKeyCase {
 };
 
 TEST_F(GamePlayHandlerNewTest, TheBackKeyQuitsOnAndroidAndInTheEditorOnly) {
-    for (const BackKeyCase c : {BackKeyCase{RuntimePlatform::Android, true},
-                                BackKeyCase{RuntimePlatform::WindowsEditor, true},
-                                BackKeyCase{RuntimePlatform::Linux, false}}) {
+    for (const BackKeyCase c :
+         {BackKeyCase{RuntimePlatform::Android, true}, BackKeyCase{RuntimePlatform::WindowsEditor, true},
+          BackKeyCase{RuntimePlatform::Linux, false}}) {
         SCOPED_TRACE(PlatformName(c.platform));
         SessionScene scene;
         scene.engine.Service<Application>().SetPlatform(c.platform);
@@ -320,5 +317,5 @@ TEST_F(GamePlayHandlerNewTest, TheBackKeyQuitsOnAndroidAndInTheEditorOnly) {
     }
 }
 
-} // namespace
-} // namespace furrow::test
+}  // namespace
+}  // namespace furrow::test

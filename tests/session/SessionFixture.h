@@ -58,5 +58,4 @@ struct SessionScene {
     GamePlayHandlerNew* session = nullptr;
 };
 
-
-} // namespace furrow::test
+}  // namespace furrow::test

@@ -1,9 +1,3 @@
-#include "session/GameCompleteScript.h"
-#include "session/GameFailHandler.h"
-#include "session/PauseDialogueHandler.h"
-#include "session/StoneTrigger.h"
-#include "session/TargetDestinationScript.h"
-
 #include "SessionFixture.h"
 #include "core/MenuReturn.h"
 #include "platform/engine/animation/Animation.h"
@@ -11,6 +5,11 @@
 #include "platform/engine/navigation/NavMeshAgent.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/scene/SceneManager.h"
+#include "session/GameCompleteScript.h"
+#include "session/GameFailHandler.h"
+#include "session/PauseDialogueHandler.h"
+#include "session/StoneTrigger.h"
+#include "session/TargetDestinationScript.h"
 
 #include <gtest/gtest.h>
 
@@ -198,5 +197,5 @@ TEST_F(TriggersAndDialogs, TheFigureWalksToItsTargetStopsAtTheRampAndLeavesWhenT
     EXPECT_FALSE(figure.activeSelf());
 }
 
-} // namespace
-} // namespace furrow::test
+}  // namespace
+}  // namespace furrow::test

@@ -1,6 +1,5 @@
-#include "session/coinsManager.h"
-
 #include "SessionFixture.h"
+#include "session/coinsManager.h"
 
 #include <gtest/gtest.h>
 
@@ -27,5 +26,5 @@ TEST(coinsManager, EveryLabelFollowsTheCoinsWhoeverChangesThem) {
     for (Text* label : labels) EXPECT_EQ(label->text(), "2300");
 }
 
-} // namespace
-} // namespace furrow::test
+}  // namespace
+}  // namespace furrow::test

@@ -1,5 +1,3 @@
-#include "vehicle/VehicleCameraController.h"
-
 #include "core/SceneTestSupport.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/HeadlessClock.h"
@@ -12,10 +10,10 @@
 #include "platform/vehicles/MobileButtonPanel.h"
 #include "session/FuelSystem.h"
 #include "session/GamePlayHandlerNew.h"
-
-#include <gtest/gtest.h>
+#include "vehicle/VehicleCameraController.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -184,8 +182,9 @@ TEST_F(FarmCamera, AMachineWithoutItsPartsStopsTheSelectionThere) {
     EXPECT_TRUE(Controlled(*machines[0]));
     EXPECT_TRUE(Parked(*machines[1]));
     EXPECT_TRUE(machines[3]->GetComponent<CarController>()->canControl);  // never reached
-    EXPECT_TRUE(engine.log().Contains("VehicleCameraController: machine 2 lacks a rigid body, car controller, fuel "
-                                      "system or camera setting; the selection stops there"));
+    EXPECT_TRUE(
+        engine.log().Contains("VehicleCameraController: machine 2 lacks a rigid body, car controller, fuel "
+                              "system or camera setting; the selection stops there"));
 }
 
 TEST_F(FarmCamera, NoMachinesMeansNoSelectionAndALogLine) {
@@ -217,12 +216,12 @@ TEST_F(FarmCamera, RefillSellsFiftyForTwoThousandCoinsAndOnlyOneThatFillsTheTank
         bool filled;
     };
     const std::vector<Case> cases = {
-        {1999, 30, 30, 1999, true, false},   // too few coins
+        {1999, 30, 30, 1999, true, false},  // too few coins
         {2000, 30, 80, 0, false, false},
-        {2000, 50, 100, 0, false, false},    // exactly full is not more than full
+        {2000, 50, 100, 0, false, false},  // exactly full is not more than full
         {2000, 70, 100, 0, false, true},
-        {5000, 90, 100, 3000, false, true},  // 140 is stored as 100 and still costs 2000
-        {5000, 100, 100, 5000, true, false}, // a full tank is not sold fuel
+        {5000, 90, 100, 3000, false, true},   // 140 is stored as 100 and still costs 2000
+        {5000, 100, 100, 5000, true, false},  // a full tank is not sold fuel
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.coins) + " coins, tank at " + std::to_string(c.fuel));
@@ -426,5 +425,5 @@ TEST_F(FarmCamera, TheFixedViewTakesItsAnchorOrElseTheMachine) {
     EXPECT_LT(Quaternion::Angle(farm->transform().rotation(), anchor.transform().rotation()), 1e-3f);
 }
 
-} // namespace
-} // namespace furrow::test
+}  // namespace
+}  // namespace furrow::test

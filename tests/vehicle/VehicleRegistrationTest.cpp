@@ -2,12 +2,11 @@
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/engine/reflection/FieldValue.h"
 #include "platform/engine/reflection/TypeRegistry.h"
-#include "vehicle/Velk_Camera.h"
 #include "vehicle/VehicleCameraController.h"
-
-#include <gtest/gtest.h>
+#include "vehicle/Velk_Camera.h"
 
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace furrow::test {
@@ -56,5 +55,5 @@ TEST(VehicleCameraRegistration, SceneFieldsReachTheCameras) {
     EXPECT_TRUE(TypeRegistry::Find("Velk_Camera")->HasMethod("ChangeCamera"));
 }
 
-} // namespace
-} // namespace furrow::test
+}  // namespace
+}  // namespace furrow::test

@@ -1,7 +1,3 @@
-#include "vehicle/Velk_Camera.h"
-
-#include "vehicle/VehicleCollisionRelay.h"
-
 #include "core/SceneTestSupport.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/HeadlessClock.h"
@@ -9,10 +5,11 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/vehicles/VehicleCameraConfig.h"
 #include "platform/vehicles/VehicleSettings.h"
-
-#include <gtest/gtest.h>
+#include "vehicle/VehicleCollisionRelay.h"
+#include "vehicle/Velk_Camera.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -178,7 +175,8 @@ TEST_F(ChaseCamera, AfterASharpTurnTheViewSwingsBehindUnlessDrifting) {
         SCOPED_TRACE(drifting ? "drift" : "simulation");
         Engine fresh;
         fresh.log().SetEcho(false);
-        if (drifting) fresh.CreateObject("Settings").AddComponent<VehicleSettings>()->behaviourType = DrivingBehaviour::Drift;
+        if (drifting)
+            fresh.CreateObject("Settings").AddComponent<VehicleSettings>()->behaviourType = DrivingBehaviour::Drift;
         auto* chase = fresh.CreateObject("Rig").AddComponent<Velk_Camera>();
         GameObject& car = fresh.CreateObject("Car");
         car.transform().SetPosition({10, 0, 20});
@@ -386,5 +384,5 @@ TEST_F(ChaseCamera, TheSceneSettingsNameTheChangeCameraKey) {
     EXPECT_EQ(rig->cameraSwitchCount, 3);  // no hood mount: FPS passes on to FIXED
 }
 
-} // namespace
-} // namespace furrow::test
+}  // namespace
+}  // namespace furrow::test

@@ -144,6 +144,7 @@ std::vector<GameObject*> Engine::ObjectsAtPath(std::string_view path) const {
 // --- life cycle ----------------------------------------------------------------
 
 void Engine::OnParentChanged(GameObject& go) {
+    if (physics_) physics_->ParentChanged(go);
     if (!go.built_) return;
     const GameObject* p = go.parent();
     SetActiveInHierarchy(go, go.activeSelf_ && (!p || p->activeInHierarchy_));
@@ -235,7 +236,7 @@ void Engine::Tick(double realSeconds) {
     prefs_->Tick(time_.unscaledTime);
 }
 
-void Engine::RunStarts() {
+void Engine::StartPending() {
     std::vector<Ref<Component>> starting;
     starting.swap(pendingStart_);
     for (const Ref<Component>& ref : starting) {
@@ -271,7 +272,7 @@ void Engine::RunFixedSteps() {
     time_.deltaTime = frameDelta;
 }
 
-void Engine::RunHook(const std::vector<Component*>& list, void (Component::*hook)(), const char* name) {
+void Engine::CallHook(const std::vector<Component*>& list, void (Component::*hook)(), const char* name) {
     // Components added during the loop wait for the next frame.
     const std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
@@ -300,7 +301,7 @@ void Engine::Destroy(Object* target) {
     destroyQueue_.push_back(target->id());
 }
 
-void Engine::FlushDestroyed() {
+void Engine::FlushQueue() {
     while (!destroyQueue_.empty()) {
         std::vector<ObjectId> batch;
         batch.swap(destroyQueue_);

@@ -218,14 +218,25 @@ private:
     void WakeComponent(Component& c);      // Awake once, then enable if it can
     void EnableComponent(Component& c);    // OnEnable and queue Start
     void DisableComponent(Component& c);   // OnDisable
-    void RunStarts();
+    // The frame's steps check for work inline, so a frame with nothing to
+    // start, destroy or call costs no calls.
+    void RunStarts() {
+        if (!pendingStart_.empty()) StartPending();
+    }
+    void StartPending();
     // It or an ancestor of its object is to be destroyed at the end of the frame.
     static bool DestroyQueued(const Component& c);
     void RunFixedSteps();
-    void RunHook(const std::vector<Component*>& list, void (Component::*hook)(), const char* name);
+    void RunHook(const std::vector<Component*>& list, void (Component::*hook)(), const char* name) {
+        if (!list.empty()) CallHook(list, hook, name);
+    }
+    void CallHook(const std::vector<Component*>& list, void (Component::*hook)(), const char* name);
 
     // Destruction.
-    void FlushDestroyed();
+    void FlushDestroyed() {
+        if (!destroyQueue_.empty() || needsCompaction_) FlushQueue();
+    }
+    void FlushQueue();
     void DestroyTree(GameObject& object);
     void DestroyComponentNow(Component& c);
     void DestroyAll(bool includePersistent);

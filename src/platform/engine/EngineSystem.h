@@ -15,6 +15,9 @@ public:
     virtual void FixedStep(float /*dt*/) {}
     // The object moved, turned, was scaled or re-parented (its children with it).
     virtual void TransformChanged(GameObject& /*object*/) {}
+    // The object has a new parent (sent before TransformChanged), so what its
+    // subtree inherits from its ancestors may differ.
+    virtual void ParentChanged(GameObject& /*object*/) {}
     // The very end of a frame, after the queued destroys.
     virtual void EndOfFrame() {}
 };

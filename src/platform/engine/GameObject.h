@@ -99,18 +99,20 @@ private:
         for (Transform* c : transform_.children()) c->gameObject().CollectInChildren(out, includeInactive);
     }
 
-    std::string name_;
-    std::string tag_ = "Untagged";
-    int layer_ = 0;
+    // What a trigger touch reads and writes comes first, so it shares a
+    // cache line or two; the name is for finds and logs.
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
+    int layer_ = 0;  // read for every pair the broadphase forms
     bool built_ = false;       // false while its scene or prefab copy is still being put together
     bool persistent_ = false;  // marked to survive scene loads
     bool destroyQueued_ = false;
-    std::size_t tagSlot_ = 0;  // position in the engine's per-tag index
     std::uint32_t firstColliderSlot_ = UINT32_MAX;  // physics' list of this object's colliders
-    Transform transform_;
+    std::size_t tagSlot_ = 0;  // position in the engine's per-tag index
     std::vector<std::unique_ptr<Component>> components_;
+    std::string tag_ = "Untagged";
+    std::string name_;
+    Transform transform_;
 };
 
 } // namespace furrow

@@ -64,6 +64,7 @@ std::size_t RoutineRunner::running() const {
 }
 
 void RoutineRunner::Step() {
+    if (entries_.empty()) return;
     const Time& t = engine_.time();
     const std::size_t count = entries_.size();  // routines started now wait for the next frame
     for (std::size_t i = 0; i < count; ++i) {

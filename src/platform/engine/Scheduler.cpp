@@ -39,6 +39,7 @@ std::size_t Scheduler::pending() const {
 }
 
 void Scheduler::RunDue(double now) {
+    if (entries_.empty()) return;
     const std::uint64_t limit = nextSeq_;
     for (;;) {
         std::size_t best = entries_.size();

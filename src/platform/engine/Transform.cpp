@@ -25,20 +25,9 @@ void Transform::SetLocalScale(const Vector3& s) {
     Changed();
 }
 
-Vector3 Transform::position() const {
-    if (!parent_) return localPosition_;
-    return parent_->TransformPoint(localPosition_);
-}
-
-Quaternion Transform::rotation() const {
-    if (!parent_) return localRotation_;
-    return parent_->rotation() * localRotation_;
-}
-
-Vector3 Transform::lossyScale() const {
-    if (!parent_) return localScale_;
-    return Vector3::Scale(parent_->lossyScale(), localScale_);
-}
+Vector3 Transform::ParentedPosition() const { return parent_->TransformPoint(localPosition_); }
+Quaternion Transform::ParentedRotation() const { return parent_->rotation() * localRotation_; }
+Vector3 Transform::ParentedLossyScale() const { return Vector3::Scale(parent_->lossyScale(), localScale_); }
 
 void Transform::SetPosition(const Vector3& p) {
     SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);

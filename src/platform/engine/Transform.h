@@ -29,9 +29,10 @@ public:
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
     void SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(Quaternion::Euler(e)); }
 
-    Vector3 position() const;
-    Quaternion rotation() const;
-    Vector3 lossyScale() const;
+    // A root's world pose is its local one: no call for the most common case.
+    Vector3 position() const { return parent_ ? ParentedPosition() : localPosition_; }
+    Quaternion rotation() const { return parent_ ? ParentedRotation() : localRotation_; }
+    Vector3 lossyScale() const { return parent_ ? ParentedLossyScale() : localScale_; }
     void SetPosition(const Vector3& p);
     void SetRotation(const Quaternion& q);
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
@@ -66,6 +67,9 @@ public:
 private:
     friend class Engine;
     void Changed();
+    Vector3 ParentedPosition() const;
+    Quaternion ParentedRotation() const;
+    Vector3 ParentedLossyScale() const;
 
     GameObject* owner_;
     Transform* parent_ = nullptr;

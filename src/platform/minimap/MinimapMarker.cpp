@@ -10,4 +10,4 @@ FURROW_REGISTER(MinimapMarker, [](auto& t) {
     t.Field("keepOnEdge", &MinimapMarker::keepOnEdge);
 });
 
-} // namespace furrow
+}  // namespace furrow

@@ -17,4 +17,4 @@ public:
     bool keepOnEdge = false;
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -34,4 +34,4 @@ FURROW_REGISTER(RadarMinimap, [](auto& t) {
     t.Field("radius", &RadarMinimap::radius);
 });
 
-} // namespace furrow
+}  // namespace furrow

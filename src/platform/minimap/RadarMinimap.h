@@ -35,4 +35,4 @@ public:
     std::vector<RadarBlip> Blips() const;
 };
 
-} // namespace furrow
+}  // namespace furrow

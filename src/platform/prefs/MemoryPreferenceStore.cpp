@@ -11,9 +11,7 @@ std::vector<std::string> MemoryPreferenceStore::Keys() const {
     return keys;
 }
 
-void MemoryPreferenceStore::DeleteKey(const std::string& key) {
-    values_.erase(key);
-}
+void MemoryPreferenceStore::DeleteKey(const std::string& key) { values_.erase(key); }
 
 const PrefValue* MemoryPreferenceStore::Find(const std::string& key) const {
     auto it = values_.find(key);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <map>
-
 #include "platform/prefs/PreferenceStore.h"
+
+#include <map>
 
 namespace furrow {
 

@@ -1,20 +1,19 @@
 #include "platform/prefs/OpenProfile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "platform/prefs/MemoryPreferenceStore.h"
+#include "platform/prefs/ProfileLocation.h"
+#include "platform/prefs/SqlitePreferenceStore.h"
+#include "platform/text/Quoted.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <fcntl.h>
 #include <filesystem>
 #include <optional>
-
-#include "platform/prefs/MemoryPreferenceStore.h"
-#include "platform/prefs/ProfileLocation.h"
-#include "platform/prefs/SqlitePreferenceStore.h"
-#include "platform/text/Quoted.h"
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace furrow {
 namespace {
@@ -179,34 +178,32 @@ std::unique_ptr<PreferenceStore> OpenProfile(const std::string& pathOrMemory, Me
         }
         const std::string aside = MoveAside(path, error);
         if (aside.empty()) {
-            return TemporaryProfile(sink, profile + " cannot be read (" + opened.reason +
-                                              ") and could not be moved aside (" + error + ")");
+            return TemporaryProfile(
+                sink, profile + " cannot be read (" + opened.reason + ") and could not be moved aside (" + error + ")");
         }
         std::string kept;
         if (salvage.readable) {
             kept = "; kept " + Counted(int(salvage.values.size()), "value", "values") +
-                   (salvage.lost ? " and lost " + std::to_string(*salvage.lost)
-                                 : ", lost those on its damaged pages") +
+                   (salvage.lost ? " and lost " + std::to_string(*salvage.lost) : ", lost those on its damaged pages") +
                    ",";
         }
-        Tell(sink, profile + " cannot be read (" + opened.reason + ")" + (kept.empty() ? ";" : kept) +
-                       " moved it to " + Quoted(aside) + " and started a fresh profile" +
+        Tell(sink, profile + " cannot be read (" + opened.reason + ")" + (kept.empty() ? ";" : kept) + " moved it to " +
+                       Quoted(aside) + " and started a fresh profile" +
                        (kept.empty() ? "." : " with the values kept."));
         opened = SqlitePreferenceStore::Open(path, sink);
     }
     switch (opened.failure) {
-        case SqlitePreferenceStore::OpenFailure::None:
-            for (const auto& [key, value] : salvage.values) {
-                Put(*opened.store, key, value);
-            }
-            if (!salvage.values.empty()) {
-                opened.store->Save();
-            }
-            return std::move(opened.store);
-        case SqlitePreferenceStore::OpenFailure::Locked:
-            return ReadOnlyView(path, sink, profile + " is in use by another running copy of the game");
-        default:
-            return TemporaryProfile(sink, profile + " cannot be opened (" + opened.reason + ")");
+    case SqlitePreferenceStore::OpenFailure::None:
+        for (const auto& [key, value] : salvage.values) {
+            Put(*opened.store, key, value);
+        }
+        if (!salvage.values.empty()) {
+            opened.store->Save();
+        }
+        return std::move(opened.store);
+    case SqlitePreferenceStore::OpenFailure::Locked:
+        return ReadOnlyView(path, sink, profile + " is in use by another running copy of the game");
+    default: return TemporaryProfile(sink, profile + " cannot be opened (" + opened.reason + ")");
     }
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
-#include <string>
-
 #include "platform/prefs/MessageSink.h"
 #include "platform/prefs/PreferenceStore.h"
+
+#include <memory>
+#include <string>
 
 namespace furrow {
 

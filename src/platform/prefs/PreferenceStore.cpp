@@ -15,9 +15,7 @@ T ValueOr(const PrefValue* value, T defaultValue) {
 
 }  // namespace
 
-PrefKind KindOfValue(const PrefValue& value) {
-    return static_cast<PrefKind>(value.index());
-}
+PrefKind KindOfValue(const PrefValue& value) { return static_cast<PrefKind>(value.index()); }
 
 int32_t PreferenceStore::GetInt(const std::string& key, int32_t defaultValue) const {
     return ValueOr(Find(key), defaultValue);

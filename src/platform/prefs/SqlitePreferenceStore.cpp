@@ -1,16 +1,15 @@
 #include "platform/prefs/SqlitePreferenceStore.h"
 
-#include <fcntl.h>
-#include <sqlite3.h>
-#include <unistd.h>
-
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
-#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <limits>
+#include <sqlite3.h>
+#include <unistd.h>
 
 namespace furrow {
 namespace {
@@ -20,8 +19,7 @@ constexpr double kPersistAfterSeconds = 1.0;
 
 // WAL with NORMAL sync: a commit survives a crash of the game; Save adds the
 // sync. Taking the write lock at once refuses a second game before this one writes.
-constexpr const char* kTakeFile =
-    "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; BEGIN EXCLUSIVE; COMMIT;";
+constexpr const char* kTakeFile = "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; BEGIN EXCLUSIVE; COMMIT;";
 
 // Format 1.
 constexpr const char* kCreateSchema =
@@ -50,29 +48,28 @@ std::optional<PrefValue> DecodeValue(int64_t kind, const SqliteStatement& row) {
     constexpr int kValue = 2;
     const int type = row.ColumnType(kValue);
     switch (kind) {
-        case static_cast<int>(PrefKind::Int): {
-            const int64_t value = row.ColumnInt(kValue);
-            if (type == SQLITE_INTEGER && value >= std::numeric_limits<int32_t>::min() &&
-                value <= std::numeric_limits<int32_t>::max()) {
-                return PrefValue(static_cast<int32_t>(value));
-            }
-            break;
+    case static_cast<int>(PrefKind::Int): {
+        const int64_t value = row.ColumnInt(kValue);
+        if (type == SQLITE_INTEGER && value >= std::numeric_limits<int32_t>::min() &&
+            value <= std::numeric_limits<int32_t>::max()) {
+            return PrefValue(static_cast<int32_t>(value));
         }
-        case static_cast<int>(PrefKind::Float):
-            if (type == SQLITE_FLOAT) {
-                return PrefValue(static_cast<float>(row.ColumnDouble(kValue)));
-            }
-            if (type == SQLITE_NULL) {
-                return PrefValue(std::numeric_limits<float>::quiet_NaN());
-            }
-            break;
-        case static_cast<int>(PrefKind::String):
-            if (type == SQLITE_TEXT) {
-                return PrefValue(row.ColumnText(kValue));
-            }
-            break;
-        default:
-            break;
+        break;
+    }
+    case static_cast<int>(PrefKind::Float):
+        if (type == SQLITE_FLOAT) {
+            return PrefValue(static_cast<float>(row.ColumnDouble(kValue)));
+        }
+        if (type == SQLITE_NULL) {
+            return PrefValue(std::numeric_limits<float>::quiet_NaN());
+        }
+        break;
+    case static_cast<int>(PrefKind::String):
+        if (type == SQLITE_TEXT) {
+            return PrefValue(row.ColumnText(kValue));
+        }
+        break;
+    default: break;
     }
     return std::nullopt;
 }
@@ -87,9 +84,7 @@ struct SqlitePreferenceStore::OpenProblem {
     explicit operator bool() const { return failure != OpenFailure::None; }
 };
 
-void SqlitePreferenceStore::ConnectionCloser::operator()(sqlite3* db) const {
-    sqlite3_close_v2(db);
-}
+void SqlitePreferenceStore::ConnectionCloser::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 
 SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::string& path, MessageSink sink) {
     if (std::string error; !CreateOwnerOnlyFile(path, error)) {
@@ -111,9 +106,7 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::string&
 SqlitePreferenceStore::SqlitePreferenceStore(std::string path, Connection db, MessageSink sink)
     : path_(std::move(path)), sink_(std::move(sink)), db_(std::move(db)) {}
 
-SqlitePreferenceStore::~SqlitePreferenceStore() {
-    Persist();
-}
+SqlitePreferenceStore::~SqlitePreferenceStore() { Persist(); }
 
 // Everything up to loading the values only reads, so a file that turns out
 // not to be ours is left byte for byte as it was.
@@ -268,7 +261,8 @@ SqlitePreferenceStore::Salvage SqlitePreferenceStore::ReadWhatReads(const std::s
     std::filesystem::copy_file(path + "-wal", copy.string() + "-wal", ec);  // often there is none
     // The copies are ours to open, whatever the originals allow.
     for (const std::string& file : {copy.string(), copy.string() + "-wal"}) {
-        std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, ec);
+        std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                     ec);
     }
     sqlite3* raw = nullptr;
     const int opened = sqlite3_open_v2(copy.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
@@ -316,7 +310,8 @@ void SqlitePreferenceStore::ReadRows(sqlite3* db, Salvage& salvage) {
     walk("SELECT key, kind, value FROM prefs ORDER BY key DESC");
     SqliteStatement count(db, "SELECT count(*) FROM prefs");
     if (count && count.Step() == SQLITE_ROW) {
-        salvage.lost = std::max(unreadable, static_cast<int>(count.ColumnInt(0)) - static_cast<int>(salvage.values.size()));
+        salvage.lost =
+            std::max(unreadable, static_cast<int>(count.ColumnInt(0)) - static_cast<int>(salvage.values.size()));
     }
 }
 
@@ -333,15 +328,11 @@ bool SqlitePreferenceStore::PrepareStatements() {
 
 SqlitePreferenceStore::OpenProblem SqlitePreferenceStore::Problem(int resultCode) const {
     switch (resultCode & 0xff) {
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED:
-            return {OpenFailure::Locked, "it is in use"};
-        case SQLITE_NOTADB:
-            return {OpenFailure::Damaged, "it is not an SQLite database"};
-        case SQLITE_CORRUPT:
-            return {OpenFailure::Damaged, "it is damaged", true};
-        default:
-            return {OpenFailure::Unavailable, sqlite3_errmsg(db_.get())};
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return {OpenFailure::Locked, "it is in use"};
+    case SQLITE_NOTADB: return {OpenFailure::Damaged, "it is not an SQLite database"};
+    case SQLITE_CORRUPT: return {OpenFailure::Damaged, "it is damaged", true};
+    default: return {OpenFailure::Unavailable, sqlite3_errmsg(db_.get())};
     }
 }
 
@@ -444,8 +435,7 @@ void SqlitePreferenceStore::UseSynchronous(Durability durability) {
     if (synchronous_ == durability) {
         return;
     }
-    const char* pragma =
-        durability == Durability::Synced ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL";
+    const char* pragma = durability == Durability::Synced ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL";
     if (Execute(pragma) == SQLITE_OK) {
         synchronous_ = durability;
     }

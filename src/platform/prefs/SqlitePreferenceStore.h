@@ -1,15 +1,15 @@
 #pragma once
 
+#include "platform/prefs/MemoryPreferenceStore.h"
+#include "platform/prefs/MessageSink.h"
+#include "platform/prefs/SqliteStatement.h"
+
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "platform/prefs/MemoryPreferenceStore.h"
-#include "platform/prefs/MessageSink.h"
-#include "platform/prefs/SqliteStatement.h"
 
 struct sqlite3;
 
@@ -30,7 +30,7 @@ public:
     struct OpenResult {
         std::unique_ptr<SqlitePreferenceStore> store;
         OpenFailure failure = OpenFailure::None;
-        std::string reason;  // plain words for a message when opening failed
+        std::string reason;        // plain words for a message when opening failed
         bool salvageable = false;  // damaged, but a profile of this format whose rows may still read
     };
 
@@ -97,10 +97,10 @@ private:
     SqliteStatement checkpoint_;
 
     std::set<std::string, std::less<>> unsaved_;
-    double unsavedAge_ = 0.0;         // real seconds since the oldest unsaved write
-    bool committedUnsynced_ = false;  // a persisted commit is not yet synced
+    double unsavedAge_ = 0.0;                         // real seconds since the oldest unsaved write
+    bool committedUnsynced_ = false;                  // a persisted commit is not yet synced
     Durability synchronous_ = Durability::Persisted;  // what the connection's PRAGMA says
-    bool saveFailing_ = false;        // reported once until a save succeeds again
+    bool saveFailing_ = false;                        // reported once until a save succeeds again
 };
 
 }  // namespace furrow

@@ -69,7 +69,8 @@ void ExpectEvent(ScenarioSession& session, const CommandArgs& args) {
     const std::vector<AnalyticsEvent>& sent = session.engine().Service<Analytics>().sent();
     const bool found = std::find(sent.begin(), sent.end(), wanted) != sent.end();
     std::string got = "events:";
-    for (const AnalyticsEvent& e : sent) got += " (" + Quoted(e.name) + " " + Quoted(e.parameter) + " " + Quoted(e.value) + ")";
+    for (const AnalyticsEvent& e : sent)
+        got += " (" + Quoted(e.name) + " " + Quoted(e.parameter) + " " + Quoted(e.value) + ")";
     if (sent.empty()) got = "no events";
     session.Check(found, "event " + Quoted(args[0]) + " " + Quoted(args[1]) + " " + Quoted(args[2]), got);
 }
@@ -81,8 +82,8 @@ void AddAdSdkCommands(CommandTable& table) {
     table.Add({"expect event", "expect event \"NAME\" \"PARAMETER\" \"VALUE\"", 3, 3, ExpectEvent});
 }
 
-} // namespace
+}  // namespace
 
 const CommandFamily kAdSdkCommands(AddAdSdkCommands);
 
-} // namespace furrow
+}  // namespace furrow

@@ -26,4 +26,4 @@ void BorrowedPreferenceStore::Write(const std::string& key, PrefValue value) {
         value);
 }
 
-} // namespace furrow
+}  // namespace furrow

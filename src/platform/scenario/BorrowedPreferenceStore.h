@@ -26,4 +26,4 @@ private:
     mutable PrefValue lastRead_;  // what Find points at until the next read
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -10,7 +10,7 @@ std::vector<CommandFamily::AddTo>& Families() {
     return families;
 }
 
-} // namespace
+}  // namespace
 
 CommandFamily::CommandFamily(AddTo add) { Families().push_back(add); }
 
@@ -52,4 +52,4 @@ bool CommandTable::IsFamily(const std::string& word) const {
     return it != commands_.end() && it->first.starts_with(word + " ");
 }
 
-} // namespace furrow
+}  // namespace furrow

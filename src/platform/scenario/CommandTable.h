@@ -54,4 +54,4 @@ public:
     explicit CommandFamily(AddTo add);
 };
 
-} // namespace furrow
+}  // namespace furrow

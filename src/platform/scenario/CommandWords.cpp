@@ -44,4 +44,4 @@ bool ReadActiveTarget(ScenarioSession& session, const std::string& word, Target&
     return false;
 }
 
-} // namespace furrow
+}  // namespace furrow

@@ -21,4 +21,4 @@ bool ReadTarget(ScenarioSession& session, const std::string& word, Target& targe
 // An object that must be active in the hierarchy (touch, sweep).
 bool ReadActiveTarget(ScenarioSession& session, const std::string& word, Target& target);
 
-} // namespace furrow
+}  // namespace furrow

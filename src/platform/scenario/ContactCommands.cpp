@@ -81,8 +81,8 @@ void AddContactCommands(CommandTable& table) {
     table.Add({"touch-all", "touch-all TARGET tag:TAG [N]", 2, 3, TouchAll});
 }
 
-} // namespace
+}  // namespace
 
 const CommandFamily kContactCommands(AddContactCommands);
 
-} // namespace furrow
+}  // namespace furrow

@@ -168,8 +168,8 @@ void AddExpectCommands(CommandTable& table) {
     table.Add({"expect count", "expect count tag:TAG N", 2, 2, ExpectCount});
 }
 
-} // namespace
+}  // namespace
 
 const CommandFamily kExpectCommands(AddExpectCommands);
 
-} // namespace furrow
+}  // namespace furrow

@@ -39,7 +39,8 @@ void Wait(ScenarioSession& session, const CommandArgs& args) {
 void Press(ScenarioSession& session, const CommandArgs& args) {
     const std::optional<KeyCode> key = KeyFromName(args[0]);
     if (!key) {
-        session.Error("no key named \"" + args[0] + "\" (Escape, Return, Space, Up, Down, Left, Right, letters, digits)");
+        session.Error("no key named \"" + args[0] +
+                      "\" (Escape, Return, Space, Up, Down, Left, Right, letters, digits)");
         return;
     }
     Input& input = session.engine().input();
@@ -58,8 +59,8 @@ void AddFrameCommands(CommandTable& table) {
     table.Add({"restart", "restart", 0, 0, [](ScenarioSession& s, const CommandArgs&) { s.Restart(); }});
 }
 
-} // namespace
+}  // namespace
 
 const CommandFamily kFrameCommands(AddFrameCommands);
 
-} // namespace furrow
+}  // namespace furrow

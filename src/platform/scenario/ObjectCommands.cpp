@@ -124,8 +124,8 @@ void AddObjectCommands(CommandTable& table) {
     table.Add({"set value", "set value TARGET FIELD VALUE", 3, 3, SetValue});
 }
 
-} // namespace
+}  // namespace
 
 const CommandFamily kObjectCommands(AddObjectCommands);
 
-} // namespace furrow
+}  // namespace furrow

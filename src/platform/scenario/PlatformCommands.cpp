@@ -1,6 +1,6 @@
+#include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/app/Application.h"
-#include "platform/engine/Clock.h"
 #include "platform/scenario/CommandTable.h"
 #include "platform/scenario/CommandWords.h"
 #include "platform/scenario/ScenarioSession.h"
@@ -44,7 +44,8 @@ void SetPlatform(ScenarioSession& session, const CommandArgs& args) {
 
 // Once a script has set the clock, the next run reads on from where it was.
 void KeepClock(ScenarioSession& session) {
-    session.KeepOnRestart("clock", [](Engine& from, Engine& to) { to.Service<Clock>().Set(from.Service<Clock>().Now()); });
+    session.KeepOnRestart("clock",
+                          [](Engine& from, Engine& to) { to.Service<Clock>().Set(from.Service<Clock>().Now()); });
 }
 
 void SetClock(ScenarioSession& session, const CommandArgs& args) {
@@ -72,8 +73,8 @@ void AddPlatformCommands(CommandTable& table) {
     table.Add({"advance-clock", "advance-clock T", 1, 1, AdvanceClock});
 }
 
-} // namespace
+}  // namespace
 
 const CommandFamily kPlatformCommands(AddPlatformCommands);
 
-} // namespace furrow
+}  // namespace furrow

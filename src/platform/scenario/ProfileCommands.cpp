@@ -32,8 +32,8 @@ std::optional<PrefKind> ReadKind(ScenarioSession& session, const std::string& wo
 std::optional<PrefValue> ReadPrefValue(ScenarioSession& session, PrefKind kind, const std::string& word) {
     switch (kind) {
     case PrefKind::Int:
-        if (auto v = ReadInteger(session, word, std::numeric_limits<int32_t>::min(),
-                                 std::numeric_limits<int32_t>::max()))
+        if (auto v =
+                ReadInteger(session, word, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()))
             return PrefValue(int32_t(*v));
         return std::nullopt;
     case PrefKind::Float:
@@ -103,8 +103,8 @@ void AddProfileCommands(CommandTable& table) {
     table.Add({"expect no-pref", "expect no-pref KEY", 1, 1, ExpectNoPref});
 }
 
-} // namespace
+}  // namespace
 
 const CommandFamily kProfileCommands(AddProfileCommands);
 
-} // namespace furrow
+}  // namespace furrow

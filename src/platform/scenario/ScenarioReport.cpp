@@ -18,4 +18,4 @@ void ScenarioReport::Note(const std::string& where, const std::string& message) 
 
 void ScenarioReport::Close() { out_ << passed_ << " passed, " << failed_ << " failed" << std::endl; }
 
-} // namespace furrow
+}  // namespace furrow

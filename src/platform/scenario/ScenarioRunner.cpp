@@ -53,4 +53,4 @@ int ScenarioRunner::Finish() {
     return report_.allPassed() ? 0 : 1;
 }
 
-} // namespace furrow
+}  // namespace furrow

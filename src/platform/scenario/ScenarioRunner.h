@@ -34,4 +34,4 @@ private:
     CommandTable commands_ = CommandTable::Standard();
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -32,9 +32,7 @@ std::unique_ptr<Engine> ScenarioSession::MakeEngine() {
     return engine;
 }
 
-std::string ScenarioSession::where() const {
-    return line_ > 0 ? file_ + ":" + std::to_string(line_) : file_;
-}
+std::string ScenarioSession::where() const { return line_ > 0 ? file_ + ":" + std::to_string(line_) : file_; }
 
 void ScenarioSession::Check(bool ok, const std::string& expected, const std::string& got) {
     if (ok) Pass();
@@ -96,4 +94,4 @@ bool ScenarioSession::TakeLogLine(const std::string& text) {
     return true;
 }
 
-} // namespace furrow
+}  // namespace furrow

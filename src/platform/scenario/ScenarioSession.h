@@ -80,4 +80,4 @@ private:
     bool quitTold_ = false;
 };
 
-} // namespace furrow
+}  // namespace furrow

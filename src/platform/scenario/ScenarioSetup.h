@@ -21,4 +21,4 @@ struct ScenarioSetup {
     std::function<void(Engine&)> afterFirstScene;
 };
 
-} // namespace furrow
+}  // namespace furrow

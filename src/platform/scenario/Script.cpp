@@ -33,4 +33,4 @@ Expected<Script> Script::Load(const std::string& path) {
     return Parse(path, text.str());
 }
 
-} // namespace furrow
+}  // namespace furrow

@@ -24,4 +24,4 @@ struct Script {
     static Expected<Script> Load(const std::string& path);
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -9,7 +9,7 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 // Characters a backslash makes literal outside quotes.
 bool EscapableOutside(char c) { return IsBlank(c) || c == '\\' || c == '"' || c == '#'; }
 
-} // namespace
+}  // namespace
 
 Expected<std::vector<std::string>> LexLine(std::string_view line) {
     std::vector<std::string> words;
@@ -28,8 +28,8 @@ Expected<std::vector<std::string>> LexLine(std::string_view line) {
             if (c == '"') {
                 inQuotes = !inQuotes;
                 ++i;
-            } else if (c == '\\' && i + 1 < n && (inQuotes ? (line[i + 1] == '"' || line[i + 1] == '\\')
-                                                            : EscapableOutside(line[i + 1]))) {
+            } else if (c == '\\' && i + 1 < n &&
+                       (inQuotes ? (line[i + 1] == '"' || line[i + 1] == '\\') : EscapableOutside(line[i + 1]))) {
                 word += line[i + 1];
                 i += 2;
             } else {
@@ -43,4 +43,4 @@ Expected<std::vector<std::string>> LexLine(std::string_view line) {
     return words;
 }
 
-} // namespace furrow
+}  // namespace furrow

@@ -14,4 +14,4 @@ namespace furrow {
 // line) begins a comment, so `#Name` stays a word. Fails on an unclosed quote.
 Expected<std::vector<std::string>> LexLine(std::string_view line);
 
-} // namespace furrow
+}  // namespace furrow

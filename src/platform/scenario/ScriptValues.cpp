@@ -31,4 +31,4 @@ std::string FormatNumber(double value) {
     return ec == std::errc() ? std::string(text, end) : std::to_string(value);
 }
 
-} // namespace furrow
+}  // namespace furrow

@@ -26,4 +26,4 @@ std::optional<NumberRange> ParseRange(std::string_view text);
 // Shortest text that reads back as the same float: "2.5", "500", "0.1".
 std::string FormatNumber(double value);
 
-} // namespace furrow
+}  // namespace furrow

@@ -22,7 +22,7 @@ Expected<Component*> ComponentWhere(const Target& target, std::string_view membe
     return Fail("no component of " + target.object->name() + " has a " + kind + " " + std::string(member));
 }
 
-} // namespace
+}  // namespace
 
 FieldValue FindField(Component& component, std::string_view field) {
     const TypeInfo* type = TypeRegistry::Of(component);
@@ -30,11 +30,12 @@ FieldValue FindField(Component& component, std::string_view field) {
 }
 
 Expected<Component*> ComponentWithField(const Target& target, std::string_view field) {
-    return ComponentWhere(target, field, "field", [&](const TypeInfo& type) { return type.FindField(field) != nullptr; });
+    return ComponentWhere(target, field, "field",
+                          [&](const TypeInfo& type) { return type.FindField(field) != nullptr; });
 }
 
 Expected<Component*> ComponentWithMethod(const Target& target, std::string_view method) {
     return ComponentWhere(target, method, "method", [&](const TypeInfo& type) { return type.HasMethod(method); });
 }
 
-} // namespace furrow
+}  // namespace furrow

@@ -18,4 +18,4 @@ FieldValue FindField(Component& component, std::string_view field);
 Expected<Component*> ComponentWithField(const Target& target, std::string_view field);
 Expected<Component*> ComponentWithMethod(const Target& target, std::string_view method);
 
-} // namespace furrow
+}  // namespace furrow

@@ -32,7 +32,7 @@ Expected<const TypeInfo*> FindType(std::string_view name) {
     return Fail("no component type named " + std::string(name));
 }
 
-} // namespace
+}  // namespace
 
 Expected<Target> TargetResolver::Resolve(std::string_view text) const {
     // Peel the steps off the end, so the base may contain ':' (tag:, button:).
@@ -185,4 +185,4 @@ Expected<Target> TargetResolver::ResolveButton(std::string_view method) const {
     return Target{&hidden->gameObject(), hidden};
 }
 
-} // namespace furrow
+}  // namespace furrow

@@ -47,4 +47,4 @@ private:
     Engine& engine_;
 };
 
-} // namespace furrow
+}  // namespace furrow

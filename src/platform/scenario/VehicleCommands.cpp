@@ -34,8 +34,8 @@ void Hold(ScenarioSession& session, const CommandArgs& args) {
 
 void AddVehicleCommands(CommandTable& table) { table.Add({"hold", "hold CONTROL T", 2, 2, Hold}); }
 
-} // namespace
+}  // namespace
 
 const CommandFamily kVehicleCommands(AddVehicleCommands);
 
-} // namespace furrow
+}  // namespace furrow

@@ -23,18 +23,28 @@ PlayerReaction ReactionFromName(const std::string& name, PlayerReaction fallback
     return fallback;
 }
 
-} // namespace
+}  // namespace
 
 const std::vector<std::string>& AdBehaviour::FormatNames() {
-    static const std::vector<std::string> names = {
-        kMediationInterstitial, kMediationRewarded, kMediationRewardedInterstitial, kMediationBanner,
-        kMediationMRec, kNetworkInterstitial, kNetworkRewarded, kNetworkRewardedInterstitial, kNetworkBanner,
-        kNetworkRect, kNetworkAppOpen, kSecondInterstitial, kSecondRewarded};
+    static const std::vector<std::string> names = {kMediationInterstitial,
+                                                   kMediationRewarded,
+                                                   kMediationRewardedInterstitial,
+                                                   kMediationBanner,
+                                                   kMediationMRec,
+                                                   kNetworkInterstitial,
+                                                   kNetworkRewarded,
+                                                   kNetworkRewardedInterstitial,
+                                                   kNetworkBanner,
+                                                   kNetworkRect,
+                                                   kNetworkAppOpen,
+                                                   kSecondInterstitial,
+                                                   kSecondRewarded};
     return names;
 }
 
 AdBehaviour::AdBehaviour(Engine& engine)
-    : engine_(engine), settings_(engine.Service<Settings>()),
+    : engine_(engine),
+      settings_(engine.Service<Settings>()),
       random_(std::uint64_t(settings_.GetInt("seed", 1)) * 7919u + 17u) {}
 
 AdFormatBehaviour AdBehaviour::For(std::string_view format) const {
@@ -81,4 +91,4 @@ bool AdBehaviour::Apply(Settings& settings, std::string_view format, std::string
     return true;
 }
 
-} // namespace furrow
+}  // namespace furrow

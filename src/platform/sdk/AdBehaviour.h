@@ -21,7 +21,7 @@ struct AdFormatBehaviour {
     double loadLatency = 0.5;      // real seconds until a load reports
     float displayFailureRate = 0;  // chance that a show fails to open
     PlayerReaction player = PlayerReaction::Watch;
-    double adSeconds = 5;          // how long a full-screen ad plays when watched
+    double adSeconds = 5;  // how long a full-screen ad plays when watched
 };
 
 // The simulated SDKs' view of the world: format behaviour, reachability and
@@ -62,4 +62,4 @@ private:
     Random random_;
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -18,7 +18,7 @@ const char* BehaviourName(AdNetworkFormat format) {
     return AdBehaviour::kNetworkInterstitial;
 }
 
-} // namespace
+}  // namespace
 
 const char* AppStateName(AppState state) { return state == AppState::Foreground ? "Foreground" : "Background"; }
 
@@ -34,17 +34,19 @@ void AdNetwork::Initialize(std::function<void()> onInitialized) {
 void AdNetwork::Load(AdNetworkFormat format, const std::string& unitId, const AdRequest&, LoadCallback completed) {
     const char* name = BehaviourName(format);
     const int response = ++responses_;
-    engine_.mainThread().Post(
-        engine_.Service<AdBehaviour>().For(name).loadLatency, "Ad network load",
-        [this, format, name, unitId, response, completed = std::move(completed)] {
-            if (!completed) return;
-            AdBehaviour& behaviour = engine_.Service<AdBehaviour>();
-            if (unitId.empty()) return completed(nullptr, AdError{"Invalid request: no ad unit id."});
-            if (!behaviour.Reachable()) return completed(nullptr, AdError{"Network error: the device is offline."});
-            if (!behaviour.DrawFill(name)) return completed(nullptr, AdError{"No fill."});
-            const std::string info = std::string(name) + " " + unitId + " response " + std::to_string(response);
-            completed(std::make_shared<AdNetworkAd>(engine_, format, unitId, info), std::nullopt);
-        });
+    engine_.mainThread().Post(engine_.Service<AdBehaviour>().For(name).loadLatency, "Ad network load",
+                              [this, format, name, unitId, response, completed = std::move(completed)] {
+                                  if (!completed) return;
+                                  AdBehaviour& behaviour = engine_.Service<AdBehaviour>();
+                                  if (unitId.empty())
+                                      return completed(nullptr, AdError{"Invalid request: no ad unit id."});
+                                  if (!behaviour.Reachable())
+                                      return completed(nullptr, AdError{"Network error: the device is offline."});
+                                  if (!behaviour.DrawFill(name)) return completed(nullptr, AdError{"No fill."});
+                                  const std::string info =
+                                      std::string(name) + " " + unitId + " response " + std::to_string(response);
+                                  completed(std::make_shared<AdNetworkAd>(engine_, format, unitId, info), std::nullopt);
+                              });
 }
 
 std::shared_ptr<AdNetworkBannerView> AdNetwork::CreateBannerView(const std::string& unitId, AdSize size,
@@ -70,4 +72,4 @@ void AdNetwork::NotifyAppState(AppState state) {
     engine_.mainThread().Post(0, "Ad network app state", [this, state] { AppStateChanged.Raise(state); });
 }
 
-} // namespace furrow
+}  // namespace furrow

@@ -55,4 +55,4 @@ private:
     std::vector<std::weak_ptr<AdNetworkBannerView>> banners_;
 };
 
-} // namespace furrow
+}  // namespace furrow

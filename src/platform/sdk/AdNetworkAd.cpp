@@ -9,7 +9,7 @@ namespace furrow {
 namespace {
 constexpr std::int64_t kImpressionMicros = 1500;
 constexpr const char* kCurrency = "USD";
-} // namespace
+}  // namespace
 
 AdNetworkAd::AdNetworkAd(Engine& engine, AdNetworkFormat format, std::string unitId, std::string responseInfo)
     : engine_(engine), format_(format), unitId_(std::move(unitId)), responseInfo_(std::move(responseInfo)) {}
@@ -60,4 +60,4 @@ void AdNetworkAd::Show(std::function<void(Reward)> onUserEarnedReward) {
     });
 }
 
-} // namespace furrow
+}  // namespace furrow

@@ -52,4 +52,4 @@ private:
     bool destroyed_ = false;
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -27,4 +27,4 @@ void AdNetworkBannerView::LoadAd(const AdRequest&) {
     });
 }
 
-} // namespace furrow
+}  // namespace furrow

@@ -50,4 +50,4 @@ private:
     int loads_ = 0;
 };
 
-} // namespace furrow
+}  // namespace furrow

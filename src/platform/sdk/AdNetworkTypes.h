@@ -33,4 +33,4 @@ struct Reward {
     std::string type;
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -3,10 +3,9 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/settings/Settings.h"
 
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 namespace furrow {
 
@@ -35,4 +34,4 @@ void Analytics::Append(const AnalyticsEvent& event) {
     toldUnwritable_ = true;
 }
 
-} // namespace furrow
+}  // namespace furrow

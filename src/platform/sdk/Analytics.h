@@ -38,4 +38,4 @@ private:
     bool toldUnwritable_ = false;
 };
 
-} // namespace furrow
+}  // namespace furrow

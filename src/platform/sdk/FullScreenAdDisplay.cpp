@@ -21,15 +21,16 @@ bool FullScreenAdDisplay::Play(const std::string& format, const std::string& uni
     const AdFormatBehaviour behaviour = engine_.Service<AdBehaviour>().For(format);
     const PlayerReaction reaction = behaviour.player;
     const double full = behaviour.adSeconds;
-    const double open = reaction == PlayerReaction::Watch       ? full
+    const double open = reaction == PlayerReaction::Watch        ? full
                         : reaction == PlayerReaction::CloseEarly ? std::max(kCloseButtonAfter, full / 2)
                                                                  : kCloseButtonAfter;
     shown_ = Shown{format, unitId, engine_.time().unscaledTime, full};
-    engine_.mainThread().Post(open, "Closing the " + format + " ad", [this, format, reaction, closed = std::move(closed)] {
-        shown_.reset();
-        if (reaction == PlayerReaction::Watch) ++watched_[format];
-        if (closed) closed(reaction);
-    });
+    engine_.mainThread().Post(open, "Closing the " + format + " ad",
+                              [this, format, reaction, closed = std::move(closed)] {
+                                  shown_.reset();
+                                  if (reaction == PlayerReaction::Watch) ++watched_[format];
+                                  if (closed) closed(reaction);
+                              });
     return true;
 }
 
@@ -38,4 +39,4 @@ std::size_t FullScreenAdDisplay::WatchedToEnd(const std::string& format) const {
     return it == watched_.end() ? 0 : it->second;
 }
 
-} // namespace furrow
+}  // namespace furrow

@@ -54,4 +54,4 @@ private:
     std::map<std::string, std::size_t, std::less<>> watched_;
 };
 
-} // namespace furrow
+}  // namespace furrow

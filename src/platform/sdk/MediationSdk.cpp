@@ -23,7 +23,7 @@ const char* BehaviourName(MediationSdk::ViewKind kind) {
     return kind == MediationSdk::ViewKind::Banner ? AdBehaviour::kMediationBanner : AdBehaviour::kMediationMRec;
 }
 
-} // namespace
+}  // namespace
 
 const char* MediationSdk::Name(ErrorCode code) {
     switch (code) {
@@ -68,8 +68,10 @@ void MediationSdk::Load(Format format, const std::string& unit) {
                                   AdBehaviour& behaviour = engine_.Service<AdBehaviour>();
                                   FormatEvents& events = Events(format);
                                   ErrorInfo error;
-                                  if (!initialized_ || unit.empty()) error = {ErrorCode::AdLoadFailed, "Not initialised or no unit."};
-                                  else if (!behaviour.Reachable()) error = {ErrorCode::NoNetwork, "The device is offline."};
+                                  if (!initialized_ || unit.empty())
+                                      error = {ErrorCode::AdLoadFailed, "Not initialised or no unit."};
+                                  else if (!behaviour.Reachable())
+                                      error = {ErrorCode::NoNetwork, "The device is offline."};
                                   else if (!behaviour.DrawFill(name)) error = {ErrorCode::NoFill, "No fill."};
                                   if (!error.Message.empty()) return events.OnAdLoadFailedEvent.Raise(unit, error);
                                   ready_.insert({format, unit});
@@ -127,19 +129,19 @@ void MediationSdk::HideView(ViewKind kind, const std::string& unit) {
 
 void MediationSdk::LoadView(ViewKind kind, const std::string& unit) {
     const char* name = BehaviourName(kind);
-    engine_.mainThread().Post(engine_.Service<AdBehaviour>().For(name).loadLatency, "Mediation view load",
-                              [this, kind, name, unit] {
-                                  auto it = views_.find({kind, unit});
-                                  if (it == views_.end()) return;
-                                  AdBehaviour& behaviour = engine_.Service<AdBehaviour>();
-                                  ViewEvents& events = Events(kind);
-                                  if (!behaviour.Reachable())
-                                      return events.OnAdLoadFailedEvent.Raise(unit, {ErrorCode::NoNetwork, "The device is offline."});
-                                  if (!behaviour.DrawFill(name))
-                                      return events.OnAdLoadFailedEvent.Raise(unit, {ErrorCode::NoFill, "No fill."});
-                                  it->second.loaded = true;
-                                  events.OnAdLoadedEvent.Raise(unit, AdInfo{unit, kImpressionRevenue});
-                              });
+    engine_.mainThread().Post(
+        engine_.Service<AdBehaviour>().For(name).loadLatency, "Mediation view load", [this, kind, name, unit] {
+            auto it = views_.find({kind, unit});
+            if (it == views_.end()) return;
+            AdBehaviour& behaviour = engine_.Service<AdBehaviour>();
+            ViewEvents& events = Events(kind);
+            if (!behaviour.Reachable())
+                return events.OnAdLoadFailedEvent.Raise(unit, {ErrorCode::NoNetwork, "The device is offline."});
+            if (!behaviour.DrawFill(name))
+                return events.OnAdLoadFailedEvent.Raise(unit, {ErrorCode::NoFill, "No fill."});
+            it->second.loaded = true;
+            events.OnAdLoadedEvent.Raise(unit, AdInfo{unit, kImpressionRevenue});
+        });
 }
 
 bool MediationSdk::ViewOnScreen(ViewKind kind, const std::string& unit) const {
@@ -147,4 +149,4 @@ bool MediationSdk::ViewOnScreen(ViewKind kind, const std::string& unit) const {
     return it != views_.end() && it->second.loaded && it->second.visible;
 }
 
-} // namespace furrow
+}  // namespace furrow

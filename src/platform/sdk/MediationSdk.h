@@ -18,7 +18,14 @@ class MediationSdk {
 public:
     enum class Format { Interstitial, Rewarded, RewardedInterstitial };
     enum class ViewKind { Banner, MRec };
-    enum class ErrorCode { Unspecified, NoFill, NoNetwork, AdLoadFailed, FullscreenAdAlreadyShowing, FullscreenAdNotReady };
+    enum class ErrorCode {
+        Unspecified,
+        NoFill,
+        NoNetwork,
+        AdLoadFailed,
+        FullscreenAdAlreadyShowing,
+        FullscreenAdNotReady
+    };
     enum class Position { TopLeft, TopCenter, TopRight, Centered, BottomLeft, BottomCenter, BottomRight };
     static const char* Name(ErrorCode code);
 
@@ -96,4 +103,4 @@ private:
     std::map<ViewUnit, View> views_;
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -51,4 +51,4 @@ nlohmann::json RemoteConfig::ValueFromText(const std::string& text) {
     return text;
 }
 
-} // namespace furrow
+}  // namespace furrow

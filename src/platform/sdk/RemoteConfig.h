@@ -3,7 +3,6 @@
 #include "platform/sdk/SdkEvent.h"
 
 #include <nlohmann/json.hpp>
-
 #include <string>
 
 namespace furrow {
@@ -49,4 +48,4 @@ private:
     nlohmann::json appConfig_ = nlohmann::json::object();
 };
 
-} // namespace furrow
+}  // namespace furrow

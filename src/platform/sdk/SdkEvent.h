@@ -36,4 +36,4 @@ private:
     Token lastToken_ = 0;
 };
 
-} // namespace furrow
+}  // namespace furrow

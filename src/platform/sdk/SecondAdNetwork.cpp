@@ -62,20 +62,22 @@ void SecondAdNetwork::Initialize(const std::string& gameId, bool testMode, Initi
 
 void SecondAdNetwork::Load(const std::string& placement, LoadListener listener) {
     const char* format = FormatOf(placement);
-    engine_.mainThread().Post(
-        engine_.Service<AdBehaviour>().For(format).loadLatency, "Second network load",
-        [this, placement, format, listener = std::move(listener)] {
-            AdBehaviour& behaviour = engine_.Service<AdBehaviour>();
-            auto fail = [&](LoadError error, const char* message) {
-                if (listener.OnFailedToLoad) listener.OnFailedToLoad(placement, error, message);
-            };
-            if (!initialized_) return fail(LoadError::InitializeFailed, "The SDK is not initialised.");
-            if (placement.empty()) return fail(LoadError::InvalidArgument, "No placement.");
-            if (!behaviour.Reachable()) return fail(LoadError::NetworkError, "The device is offline.");
-            if (!behaviour.DrawFill(format)) return fail(LoadError::NoFill, "No ad to fill the placement.");
-            loaded_.insert(placement);
-            if (listener.OnAdLoaded) listener.OnAdLoaded(placement);
-        });
+    engine_.mainThread().Post(engine_.Service<AdBehaviour>().For(format).loadLatency, "Second network load",
+                              [this, placement, format, listener = std::move(listener)] {
+                                  AdBehaviour& behaviour = engine_.Service<AdBehaviour>();
+                                  auto fail = [&](LoadError error, const char* message) {
+                                      if (listener.OnFailedToLoad) listener.OnFailedToLoad(placement, error, message);
+                                  };
+                                  if (!initialized_)
+                                      return fail(LoadError::InitializeFailed, "The SDK is not initialised.");
+                                  if (placement.empty()) return fail(LoadError::InvalidArgument, "No placement.");
+                                  if (!behaviour.Reachable())
+                                      return fail(LoadError::NetworkError, "The device is offline.");
+                                  if (!behaviour.DrawFill(format))
+                                      return fail(LoadError::NoFill, "No ad to fill the placement.");
+                                  loaded_.insert(placement);
+                                  if (listener.OnAdLoaded) listener.OnAdLoaded(placement);
+                              });
 }
 
 void SecondAdNetwork::Show(const std::string& placement, ShowListener listener) {
@@ -95,7 +97,8 @@ void SecondAdNetwork::Show(const std::string& placement, ShowListener listener) 
     if (!behaviour.Reachable()) return failWith(ShowError::NoConnection, "The device is offline.");
     if (display.busy()) return failWith(ShowError::AlreadyShowing, "Another ad is showing.");
     loaded_.erase(placement);
-    if (behaviour.DrawDisplayFailure(format)) return failWith(ShowError::InternalError, "The ad could not be displayed.");
+    if (behaviour.DrawDisplayFailure(format))
+        return failWith(ShowError::InternalError, "The ad could not be displayed.");
     post("Second network show start", [](const ShowListener& l, const std::string& p) {
         if (l.OnShowStart) l.OnShowStart(p);
     });
@@ -106,4 +109,4 @@ void SecondAdNetwork::Show(const std::string& placement, ShowListener listener) 
     });
 }
 
-} // namespace furrow
+}  // namespace furrow

@@ -56,4 +56,4 @@ private:
     std::set<std::string> loaded_;
 };
 
-} // namespace furrow
+}  // namespace furrow

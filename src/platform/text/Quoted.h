@@ -13,4 +13,4 @@ inline std::string Quoted(std::string_view text) {
     return quoted;
 }
 
-} // namespace furrow
+}  // namespace furrow

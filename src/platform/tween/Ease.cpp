@@ -13,4 +13,4 @@ float EaseProgress(Ease ease, float t) {
     return t;
 }
 
-} // namespace furrow
+}  // namespace furrow

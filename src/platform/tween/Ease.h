@@ -11,4 +11,4 @@ enum class Ease {
 // The part of the way covered at `t` (0..1) of the time; 0 at 0 and 1 at 1.
 float EaseProgress(Ease ease, float t);
 
-} // namespace furrow
+}  // namespace furrow

@@ -18,4 +18,4 @@ bool Tween::IsMoving(const Transform& target) {
     return move != nullptr && move->enabled();
 }
 
-} // namespace furrow
+}  // namespace furrow

@@ -29,4 +29,4 @@ public:
     static bool IsMoving(const Transform& target);
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -43,4 +43,4 @@ FURROW_REGISTER(TweenMove, [](auto& t) {
     t.Field("realTime", &TweenMove::realTime);
 });
 
-} // namespace furrow
+}  // namespace furrow

@@ -31,4 +31,4 @@ private:
     float elapsed_ = 0;
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -1,10 +1,8 @@
-#include "platform/minimap/RadarMinimap.h"
-
 #include "platform/engine/Engine.h"
 #include "platform/minimap/MinimapMarker.h"
+#include "platform/minimap/RadarMinimap.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace furrow::test {
@@ -70,5 +68,5 @@ TEST_F(Radar, ShowsNothingWithoutAPlayerAndNeverThePlayerItself) {
     EXPECT_TRUE(radar->Blips().empty());
 }
 
-} // namespace
-} // namespace furrow::test
+}  // namespace
+}  // namespace furrow::test

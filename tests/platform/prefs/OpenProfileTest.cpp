@@ -1,25 +1,23 @@
-#include <grp.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <ctime>
-#include <filesystem>
-#include <functional>
-#include <regex>
-#include <sstream>
-#include <string>
-#include <vector>
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include "SqliteTestFiles.h"
 #include "TempDir.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/OpenProfile.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
+
+#include <algorithm>
+#include <ctime>
+#include <filesystem>
+#include <functional>
+#include <gmock/gmock.h>
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 namespace furrow {
 namespace {
@@ -37,9 +35,7 @@ struct Messages {
     }
 };
 
-bool IsFile(const PreferenceStore& store) {
-    return dynamic_cast<const SqlitePreferenceStore*>(&store) != nullptr;
-}
+bool IsFile(const PreferenceStore& store) { return dynamic_cast<const SqlitePreferenceStore*>(&store) != nullptr; }
 
 std::vector<std::string> MovedAsideCopies(const test::TempDir& dir) {
     static const std::regex kAside(R"(profile\.sqlite\.damaged-\d{8}-\d{6}(-\d+)?)");
@@ -93,22 +89,25 @@ const DamagedCase kDamagedCases[] = {
      "it is damaged", "; kept 299 values and lost 1,", 299},
     {"database of another program",
      [](const std::string& path) {
-         ASSERT_EQ(test::ExecuteSql(path, "CREATE TABLE settings(name TEXT, value TEXT);"
-                                          "INSERT INTO settings VALUES('volume', '7');"),
+         ASSERT_EQ(test::ExecuteSql(path,
+                                    "CREATE TABLE settings(name TEXT, value TEXT);"
+                                    "INSERT INTO settings VALUES('volume', '7');"),
                    "");
      },
      "its tables are not those of a Furrow profile"},
     {"database of another program with its changes still in the WAL",
      [](const std::string& path) {
-         ASSERT_EQ(test::ExecuteSqlLeavingWal(path, "CREATE TABLE settings(name TEXT, value TEXT);"
-                                                    "INSERT INTO settings VALUES('volume', '7');"),
+         ASSERT_EQ(test::ExecuteSqlLeavingWal(path,
+                                              "CREATE TABLE settings(name TEXT, value TEXT);"
+                                              "INSERT INTO settings VALUES('volume', '7');"),
                    "");
      },
      "its tables are not those of a Furrow profile"},
     {"format 1 with another prefs table",
      [](const std::string& path) {
-         ASSERT_EQ(test::ExecuteSql(path, "CREATE TABLE prefs(key TEXT PRIMARY KEY, data BLOB);"
-                                          "PRAGMA user_version = 1;"),
+         ASSERT_EQ(test::ExecuteSql(path,
+                                    "CREATE TABLE prefs(key TEXT PRIMARY KEY, data BLOB);"
+                                    "PRAGMA user_version = 1;"),
                    "");
      },
      "its tables are not those of a Furrow profile"},
@@ -142,10 +141,10 @@ TEST(OpenProfile, UnreadableFileIsMovedAsideIntactAndAFreshProfileStarts) {
         ASSERT_EQ(copies.size(), 1u);
         const std::string aside = dir.File(copies[0]);
         const bool salvaged = !damaged.salvaged.empty();
-        EXPECT_THAT(messages.lines, ElementsAre("Profile \"" + path + "\" cannot be read (" + damaged.reason + ")" +
-                                                (salvaged ? damaged.salvaged : ";") + " moved it to \"" + aside +
-                                                "\" and started a fresh profile" +
-                                                (salvaged ? " with the values kept." : ".")));
+        EXPECT_THAT(messages.lines,
+                    ElementsAre("Profile \"" + path + "\" cannot be read (" + damaged.reason + ")" +
+                                (salvaged ? damaged.salvaged : ";") + " moved it to \"" + aside +
+                                "\" and started a fresh profile" + (salvaged ? " with the values kept." : ".")));
         EXPECT_EQ(test::ReadBytes(aside), original);
         EXPECT_EQ(test::ReadBytes(aside + "-wal"), originalWal);
         EXPECT_TRUE(IsFile(*store));
@@ -229,8 +228,8 @@ TEST(OpenProfile, ProfileHeldByAnotherGameIsShownReadOnlyAndLeftAlone) {
 
     Messages messages;
     auto second = OpenProfile(path, messages.Sink());
-    EXPECT_THAT(messages.lines, ElementsAre("Profile \"" + path + "\" is in use by another running copy of the game" +
-                                            kReadOnly));
+    EXPECT_THAT(messages.lines,
+                ElementsAre("Profile \"" + path + "\" is in use by another running copy of the game" + kReadOnly));
     EXPECT_FALSE(IsFile(*second));
     EXPECT_EQ(second->GetInt("owner"), 1);  // its latest save, though still in the other game's WAL
     second->SetInt("intruder", 3);

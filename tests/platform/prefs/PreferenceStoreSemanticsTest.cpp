@@ -1,18 +1,17 @@
+#include "TempDir.h"
+#include "platform/prefs/MemoryPreferenceStore.h"
+#include "platform/prefs/SqlitePreferenceStore.h"
+
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <limits>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include "TempDir.h"
-#include "platform/prefs/MemoryPreferenceStore.h"
-#include "platform/prefs/SqlitePreferenceStore.h"
 
 namespace furrow {
 namespace {
@@ -147,11 +146,16 @@ TYPED_TEST(PreferenceStoreSemantics, EdgeValuesAndOddKeysRoundTripExactly) {
         {"a'); DROP TABLE prefs;--", -1},
     };
     const std::vector<std::pair<std::string, float>> floats = {
-        {"float tenth", 0.1f},           {"float max", Limits::max()},
-        {"float lowest", Limits::lowest()}, {"float min normal", Limits::min()},
-        {"float denormal", Limits::denorm_min()}, {"float negative zero", -0.0f},
-        {"float whole", 3.0f},           {"float infinity", Limits::infinity()},
-        {"float minus infinity", -Limits::infinity()}, {"float nan", Limits::quiet_NaN()},
+        {"float tenth", 0.1f},
+        {"float max", Limits::max()},
+        {"float lowest", Limits::lowest()},
+        {"float min normal", Limits::min()},
+        {"float denormal", Limits::denorm_min()},
+        {"float negative zero", -0.0f},
+        {"float whole", 3.0f},
+        {"float infinity", Limits::infinity()},
+        {"float minus infinity", -Limits::infinity()},
+        {"float nan", Limits::quiet_NaN()},
     };
     const std::vector<std::pair<std::string, std::string>> strings = {
         {"", "under the empty key"},

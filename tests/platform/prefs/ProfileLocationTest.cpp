@@ -1,15 +1,13 @@
-#include <stdlib.h>
-
-#include <optional>
-#include <string>
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include "SqliteTestFiles.h"
 #include "TempDir.h"
 #include "platform/prefs/OpenProfile.h"
 #include "platform/prefs/ProfileLocation.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <optional>
+#include <stdlib.h>
+#include <string>
 
 namespace furrow {
 namespace {

@@ -1,21 +1,19 @@
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdint>
-#include <functional>
-#include <string>
-#include <vector>
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include "SqliteTestFiles.h"
 #include "TempDir.h"
 #include "platform/prefs/OpenProfile.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
+
+#include <cstdint>
+#include <functional>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 namespace furrow {
 namespace {
@@ -142,7 +140,8 @@ TEST(SqlitePreferenceStoreFiles, FailedSaveIsToldOnceAndRetriedWithTheWritesKept
     const pid_t child = ::fork();
     if (child == 0) {
         std::vector<std::string> messages;
-        auto store = SqlitePreferenceStore::Open(path, [&](const std::string& line) { messages.push_back(line); }).store;
+        auto store =
+            SqlitePreferenceStore::Open(path, [&](const std::string& line) { messages.push_back(line); }).store;
         if (!store) {
             ::_exit(2);
         }

@@ -1,11 +1,10 @@
 #include "SqliteTestFiles.h"
 
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sqlite3.h>
 
 namespace furrow::test {
 

@@ -1,11 +1,9 @@
 #include "TempDir.h"
 
-#include <stdlib.h>
-
 #include <filesystem>
-#include <system_error>
-
 #include <gtest/gtest.h>
+#include <stdlib.h>
+#include <system_error>
 
 namespace furrow::test {
 

@@ -1,8 +1,8 @@
 #include "ScenarioFixture.h"
 
+#include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/app/Application.h"
-#include "platform/engine/Clock.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/reflection/TypeBuilder.h"
 #include "platform/engine/scene/BuildList.h"
@@ -105,4 +105,4 @@ ScenarioOutcome RunScenario(const std::string& text, const ScenarioSetup& setup)
     return outcome;
 }
 
-} // namespace furrow::test
+}  // namespace furrow::test

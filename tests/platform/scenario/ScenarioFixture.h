@@ -64,4 +64,4 @@ struct ScenarioOutcome {
 // Plays one script, named yard.scn in the report, on `setup`.
 ScenarioOutcome RunScenario(const std::string& text, const ScenarioSetup& setup = FixtureSetup());
 
-} // namespace furrow::test
+}  // namespace furrow::test

@@ -1,14 +1,12 @@
 #include "ScenarioFixture.h"
-
 #include "platform/scenario/ScenarioRunner.h"
 #include "platform/scenario/Script.h"
 
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <sstream>
+#include <unistd.h>
 
 namespace furrow::test {
 namespace {
@@ -30,55 +28,68 @@ TEST(ScenarioRunner, EveryCommandDoesWhatItSays) {
     const PassingCase cases[] = {
         {"boot", "boot\nexpect scene Yard\nexpect value FixtureGate frames 1"},
         {"scene", "scene Field\nexpect scene Field\nexpect active #FieldMarker\nscene Yard\nexpect scene Yard"},
-        {"frames", "scene Yard\nframes 9\nexpect value FixtureGate frames 10\nframes 0\nexpect value FixtureGate frames 10"},
-        {"wait", "scene Yard\nwait 0.5\nexpect value FixtureGate frames 31\nwait 1s\nexpect value FixtureGate frames 91"},
+        {"frames",
+         "scene Yard\nframes 9\nexpect value FixtureGate frames 10\nframes 0\nexpect value FixtureGate frames 10"},
+        {"wait",
+         "scene Yard\nwait 0.5\nexpect value FixtureGate frames 31\nwait 1s\nexpect value FixtureGate frames 91"},
         {"wait on real time while the game is paused",
          "scene Yard\ntouch-all FixtureGate tag:Flower\nexpect timescale 0\nwait 0.5\n"
          "expect value FixtureGate frames 34"},
-        {"press", "scene Yard\npress Space\nexpect value FixtureGate spaceDownFrame 2\n"
-                  "expect value FixtureGate spaceUpFrame 3\nexpect value FixtureGate frames 3"},
-        {"click", "scene Yard\nexpect inactive Canvas/Panel\nclick #Menu\nexpect active Canvas/Panel\n"
-                  "expect active FixtureGate.caption"},
+        {"press",
+         "scene Yard\npress Space\nexpect value FixtureGate spaceDownFrame 2\n"
+         "expect value FixtureGate spaceUpFrame 3\nexpect value FixtureGate frames 3"},
+        {"click",
+         "scene Yard\nexpect inactive Canvas/Panel\nclick #Menu\nexpect active Canvas/Panel\n"
+         "expect active FixtureGate.caption"},
         {"click by the method a button calls", "scene Yard\nclick button:OpenPanel\nexpect active #Panel"},
         {"click on a non-interactable or hidden button",
          "scene Yard\nclick #Locked\nclick Canvas/Shop\nexpect value FixtureGate score 0"},
-        {"call", "scene Yard\ncall FixtureGate AddScore 7\nexpect value FixtureGate score 7\n"
-                 "call #Gate SetLabel \"two words\"\nexpect value FixtureGate label \"two words\"\n"
-                 "call FixtureGate SetLabel 42\nexpect value FixtureGate label 42"},
-        {"touch", "scene Yard\ntouch FixtureGate tag:Plow\nexpect value FixtureGate touches 1\n"
-                  "expect value FixtureGate lastToucher Plow\ntouch #Gate tag:Crop\\ Gate\n"
-                  "expect value FixtureGate lastToucher Gatepost\ntouch FixtureGate \"tag:Crop Gate\"\n"
-                  "expect value FixtureGate touches 3\nexpect value FixtureGate frames 1"},
-        {"touch-all", "scene Yard\ntouch-all FixtureGate tag:Flower 2\nexpect text FixtureGate.caption \"66%\"\n"
-                      "expect count tag:Flower 1\nexpect value FixtureGate frames 3\n"
-                      "touch-all FixtureGate tag:Flower\nexpect text FixtureGate.caption \"100%\"\n"
-                      "expect value FixtureGate done true\nexpect timescale 0\nexpect count tag:Flower 0"},
+        {"call",
+         "scene Yard\ncall FixtureGate AddScore 7\nexpect value FixtureGate score 7\n"
+         "call #Gate SetLabel \"two words\"\nexpect value FixtureGate label \"two words\"\n"
+         "call FixtureGate SetLabel 42\nexpect value FixtureGate label 42"},
+        {"touch",
+         "scene Yard\ntouch FixtureGate tag:Plow\nexpect value FixtureGate touches 1\n"
+         "expect value FixtureGate lastToucher Plow\ntouch #Gate tag:Crop\\ Gate\n"
+         "expect value FixtureGate lastToucher Gatepost\ntouch FixtureGate \"tag:Crop Gate\"\n"
+         "expect value FixtureGate touches 3\nexpect value FixtureGate frames 1"},
+        {"touch-all",
+         "scene Yard\ntouch-all FixtureGate tag:Flower 2\nexpect text FixtureGate.caption \"66%\"\n"
+         "expect count tag:Flower 1\nexpect value FixtureGate frames 3\n"
+         "touch-all FixtureGate tag:Flower\nexpect text FixtureGate.caption \"100%\"\n"
+         "expect value FixtureGate done true\nexpect timescale 0\nexpect count tag:Flower 0"},
         {"activate and deactivate",
          "scene Yard\nactivate FixtureGate.caption\nexpect active Canvas/Panel/Caption\nexpect active #Panel\n"
          "deactivate #Canvas\nexpect inactive Canvas/Menu\nexpect inactive FixtureGate.locks[0]\n"
          "activate Canvas/Menu\nexpect active #Canvas\nexpect active Canvas/Panel\nexpect active Canvas/Locked/.."},
-        {"teleport", "scene Yard\nteleport #Plow 0 0.5 0 90\nframes 3\nexpect value FixtureGate touches 1\n"
-                     "expect value FixtureGate lastToucher Plow"},
-        {"sweep", "scene Yard\nsweep tag:Plow 0 0 0.5\nexpect value FixtureGate frames 31\n"
-                  "expect value FixtureGate touches 1\nexpect value FixtureGate lastToucher Plow"},
-        {"set value", "scene Yard\nset value FixtureGate speed 2.25\nexpect value FixtureGate speed 2.25\n"
-                      "set value #Gate label \"a b\"\nexpect value FixtureGate label \"a b\"\n"
-                      "set value FixtureGate lastToucher Gatepost\nexpect value FixtureGate lastToucher Gatepost"},
+        {"teleport",
+         "scene Yard\nteleport #Plow 0 0.5 0 90\nframes 3\nexpect value FixtureGate touches 1\n"
+         "expect value FixtureGate lastToucher Plow"},
+        {"sweep",
+         "scene Yard\nsweep tag:Plow 0 0 0.5\nexpect value FixtureGate frames 31\n"
+         "expect value FixtureGate touches 1\nexpect value FixtureGate lastToucher Plow"},
+        {"set value",
+         "scene Yard\nset value FixtureGate speed 2.25\nexpect value FixtureGate speed 2.25\n"
+         "set value #Gate label \"a b\"\nexpect value FixtureGate label \"a b\"\n"
+         "set value FixtureGate lastToucher Gatepost\nexpect value FixtureGate lastToucher Gatepost"},
         {"expect value: tolerance, ranges, flags and lists",
          "scene Yard\nexpect value FixtureGate speed 1.49995\nexpect value FixtureGate speed 1..2\n"
          "expect value FixtureGate score 0..0\nexpect value FixtureGate done false\n"
          "expect value FixtureGate locks Lock1;Lock2\nexpect value FixtureGate lastToucher null"},
-        {"preferences", "set pref int CurrentLevel 3\nset pref float Volume 0.75\nset pref string Name \"Ann Lee\"\n"
-                        "scene Yard\nexpect value FixtureGate level 3\nexpect pref int CurrentLevel 3\n"
-                        "expect pref float Volume 0.75\nexpect pref string Name \"Ann Lee\"\nexpect no-pref Missing"},
-        {"platform readings", "scene Yard\nset memory 512\nset platform android\nset network none\nframes 1\n"
-                              "expect value FixtureGate memoryMB 512\nexpect value FixtureGate platform android\n"
-                              "expect value FixtureGate network none\nset network lan\nframes 1\n"
-                              "expect value FixtureGate network lan"},
-        {"clock", "scene Yard\nset clock \"2024-03-01 10:00:00\"\nframes 1\n"
-                  "expect value FixtureGate clock \"2024-03-01T10:00:00\"\nadvance-clock 25h\nframes 1\n"
-                  "expect value FixtureGate clock \"2024-03-02T11:00:00\"\nadvance-clock 30m\nframes 1\n"
-                  "expect value FixtureGate clock \"2024-03-02T11:30:00\""},
+        {"preferences",
+         "set pref int CurrentLevel 3\nset pref float Volume 0.75\nset pref string Name \"Ann Lee\"\n"
+         "scene Yard\nexpect value FixtureGate level 3\nexpect pref int CurrentLevel 3\n"
+         "expect pref float Volume 0.75\nexpect pref string Name \"Ann Lee\"\nexpect no-pref Missing"},
+        {"platform readings",
+         "scene Yard\nset memory 512\nset platform android\nset network none\nframes 1\n"
+         "expect value FixtureGate memoryMB 512\nexpect value FixtureGate platform android\n"
+         "expect value FixtureGate network none\nset network lan\nframes 1\n"
+         "expect value FixtureGate network lan"},
+        {"clock",
+         "scene Yard\nset clock \"2024-03-01 10:00:00\"\nframes 1\n"
+         "expect value FixtureGate clock \"2024-03-01T10:00:00\"\nadvance-clock 25h\nframes 1\n"
+         "expect value FixtureGate clock \"2024-03-02T11:00:00\"\nadvance-clock 30m\nframes 1\n"
+         "expect value FixtureGate clock \"2024-03-02T11:30:00\""},
         {"restart keeps the profile and what the old run wrote on its way out",
          "scene Field\nset pref int Cash 10\nscene Yard\ncall FixtureGate AddScore 4\nrestart\nexpect scene Yard\n"
          "expect pref int Cash 10\nexpect pref int ScoreAtExit 4\nexpect value FixtureGate score 0\n"
@@ -104,12 +115,13 @@ TEST(ScenarioRunner, EveryCommandDoesWhatItSays) {
          "scene Yard\ncall FixtureGate SetLabel 007\nexpect value FixtureGate label 007\n"
          "set value FixtureGate label 0.10003\nexpect value FixtureGate label 0.10003"},
         {"expect count", "scene Yard\nexpect count tag:Flower 3\nexpect count tag:Nothing 0"},
-        {"targets", "scene Yard\nexpect not-interactable FixtureGate.locks[1]/..\n"
-                    "expect interactable FixtureGate.locks[0]/..\nexpect active #Gate:BoxCollider\n"
-                    "expect text FixtureGate.caption:Text \"0%\"\nexpect inactive FixtureGate.caption/..\n"
-                    "expect interactable FixtureGate.locks[0]/..:Button\n"
-                    "expect active FixtureGate.panel/..\nexpect interactable button:OpenPanel\n"
-                    "expect inactive #Shop\nexpect active tag:Plow"},
+        {"targets",
+         "scene Yard\nexpect not-interactable FixtureGate.locks[1]/..\n"
+         "expect interactable FixtureGate.locks[0]/..\nexpect active #Gate:BoxCollider\n"
+         "expect text FixtureGate.caption:Text \"0%\"\nexpect inactive FixtureGate.caption/..\n"
+         "expect interactable FixtureGate.locks[0]/..:Button\n"
+         "expect active FixtureGate.panel/..\nexpect interactable button:OpenPanel\n"
+         "expect inactive #Shop\nexpect active tag:Plow"},
     };
     for (const PassingCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -275,8 +287,9 @@ TEST(ScenarioRunner, AnIgnoredTapIsANoteNotAFailure) {
 TEST(ScenarioRunner, EachScriptStartsAFreshRunAndTheClosingLineCountsThemAll) {
     std::ostringstream out;
     ScenarioRunner runner(FixtureSetup(), out);
-    runner.Run(Script::Parse("first.scn", "set pref int Cash 5\nscene Yard\ncall FixtureGate AddScore 2\n"
-                                          "expect value FixtureGate score 2"));
+    runner.Run(Script::Parse("first.scn",
+                             "set pref int Cash 5\nscene Yard\ncall FixtureGate AddScore 2\n"
+                             "expect value FixtureGate score 2"));
     runner.Run(Script::Parse("second.scn", "expect no-pref Cash\nexpect scene Nothing"));
     runner.RunFile("/nonexistent/third.scn");
     EXPECT_EQ(runner.Finish(), 1);
@@ -288,19 +301,22 @@ TEST(ScenarioRunner, EachScriptStartsAFreshRunAndTheClosingLineCountsThemAll) {
 }
 
 TEST(ScenarioRunner, AProfileFileIsSharedByTheScriptsAndKeptAfterThem) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("furrow-scenario-profile-" + std::to_string(::getpid()));
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("furrow-scenario-profile-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     ScenarioSetup setup = FixtureSetup();
     setup.profilePath = (dir / "profile.sqlite").string();
 
-    const ScenarioOutcome writes = RunScenario("scene Yard\nset pref string Farmer Ann\ncall FixtureGate AddScore 9\n"
-                                               "restart\nexpect pref int ScoreAtExit 9", setup);
+    const ScenarioOutcome writes = RunScenario(
+        "scene Yard\nset pref string Farmer Ann\ncall FixtureGate AddScore 9\n"
+        "restart\nexpect pref int ScoreAtExit 9",
+        setup);
     EXPECT_EQ(writes.output, "1 passed, 0 failed\n");
     const ScenarioOutcome reads = RunScenario("expect pref string Farmer Ann\nexpect pref int ScoreAtExit 0", setup);
     EXPECT_EQ(reads.output, "2 passed, 0 failed\n");
     std::filesystem::remove_all(dir);
 }
 
-} // namespace
-} // namespace furrow::test
+}  // namespace
+}  // namespace furrow::test

@@ -54,5 +54,5 @@ TEST(ScenarioScriptLexer, ScriptKeepsCommandLinesWithTheirNumbers) {
     EXPECT_EQ(*script.lines[2].words, (std::vector<std::string>{"boot"}));
 }
 
-} // namespace
-} // namespace furrow
+}  // namespace
+}  // namespace furrow

@@ -23,7 +23,7 @@ TEST(ScenarioScriptValues, NumbersMatchWithinAnAbsoluteOrARelativeMargin) {
     EXPECT_TRUE(NearlyEqual(0.1f, 0.1));
     EXPECT_TRUE(NearlyEqual(1.0, 1.00009));
     EXPECT_FALSE(NearlyEqual(1.0, 1.0002));
-    EXPECT_TRUE(NearlyEqual(4096.3f, 4096.3));      // 0.0002 apart, within one part in a million
+    EXPECT_TRUE(NearlyEqual(4096.3f, 4096.3));  // 0.0002 apart, within one part in a million
     EXPECT_TRUE(NearlyEqual(1e6 + 0.9, 1e6));
     EXPECT_FALSE(NearlyEqual(1e6 + 1.1, 1e6));
     EXPECT_EQ(FormatNumber(2.5), "2.5");
@@ -31,5 +31,5 @@ TEST(ScenarioScriptValues, NumbersMatchWithinAnAbsoluteOrARelativeMargin) {
     EXPECT_EQ(FormatNumber(500), "500");
 }
 
-} // namespace
-} // namespace furrow
+}  // namespace
+}  // namespace furrow

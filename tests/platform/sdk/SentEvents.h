@@ -16,4 +16,4 @@ inline std::size_t SentEvents(Engine& engine, const std::string& name, const std
     return static_cast<std::size_t>(std::count(sent.begin(), sent.end(), AnalyticsEvent{name, name, value}));
 }
 
-} // namespace furrow::test
+}  // namespace furrow::test

@@ -8,10 +8,9 @@
 #include "platform/sdk/RemoteConfig.h"
 #include "platform/sdk/SecondAdNetwork.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 
@@ -29,8 +28,8 @@ struct SimulatedSdks : ::testing::Test {
         SetOnline(true);
     }
     void SetOnline(bool online) {
-        engine.Service<Application>().SetInternetReachability(online ? NetworkReachability::ReachableViaCarrierDataNetwork
-                                                                     : NetworkReachability::NotReachable);
+        engine.Service<Application>().SetInternetReachability(
+            online ? NetworkReachability::ReachableViaCarrierDataNetwork : NetworkReachability::NotReachable);
     }
     void Run(double seconds) {
         for (int i = 0; i < int(seconds * 60 + 0.5); ++i) engine.Tick(1.0 / 60);
@@ -61,7 +60,8 @@ TEST_F(SimulatedSdks, OfflineEveryServiceFailsAsADeviceWould) {
     Run(0.1);
     std::string mediationError;
     mediation.Events(MediationSdk::Format::Rewarded)
-        .OnAdLoadFailedEvent.Add([&](std::string, MediationSdk::ErrorInfo e) { mediationError = MediationSdk::Name(e.Code); });
+        .OnAdLoadFailedEvent.Add(
+            [&](std::string, MediationSdk::ErrorInfo e) { mediationError = MediationSdk::Name(e.Code); });
     mediation.Load(MediationSdk::Format::Rewarded, "cccc");
     RemoteConfig& remote = engine.Service<RemoteConfig>();
     remote.SetEnvironmentID("env");
@@ -135,9 +135,10 @@ TEST_F(SimulatedSdks, TheSecondNetworkReportsHowTheShowEnded) {
 }
 
 TEST_F(SimulatedSdks, AnalyticsEventsAreLoggedAndAppendedAsJsonLines) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                         ("furrow-analytics-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                          "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        ("furrow-analytics-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+         std::to_string(reinterpret_cast<std::uintptr_t>(this)));
     std::filesystem::remove_all(folder);
     engine.Service<Settings>().Set("paths.analytics", nlohmann::json(folder.string()));
     Analytics& analytics = engine.Service<Analytics>();
@@ -164,5 +165,5 @@ TEST_F(SimulatedSdks, MediationWithoutAKeyDoesNotStart) {
     EXPECT_TRUE(engine.log().Contains("Mediation SDK: no SDK key is set; not initialising"));
 }
 
-} // namespace
-} // namespace furrow::test
+}  // namespace
+}  // namespace furrow::test

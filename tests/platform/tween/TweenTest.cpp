@@ -110,5 +110,5 @@ TEST_F(TweenTest, MovesAChildToAWorldPosition) {
     EXPECT_EQ(target().position(), Vector3(1, 0, 0));
 }
 
-} // namespace
-} // namespace furrow
+}  // namespace
+}  // namespace furrow

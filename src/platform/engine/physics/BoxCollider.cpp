@@ -13,7 +13,9 @@ void BoxCollider::SetSize(const Vector3& size) {
 WorldShape BoxCollider::worldShape() const {
     const Transform& t = transform();
     const Vector3 scale = t.lossyScale();
-    return WorldShape::Box(t.TransformPoint(center()), t.rotation(),
+    // A box around its object's origin, as most are, needs no transform of its centre.
+    const Vector3 worldCenter = center() == Vector3::zero() ? t.position() : t.TransformPoint(center());
+    return WorldShape::Box(worldCenter, t.rotation(),
                            Vector3{size_.x * scale.x, size_.y * scale.y, size_.z * scale.z} * 0.5f);
 }
 

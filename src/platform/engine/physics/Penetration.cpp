@@ -93,4 +93,20 @@ Penetration FindPenetration(const WorldShape& a, const WorldShape& b) {
     return BoxBox(a, b);
 }
 
+Penetration FindPenetration(const Bounds& a, const Bounds& b) {
+    if (!a.Intersects(b)) return {};
+    const float aMin[3] = {a.min.x, a.min.y, a.min.z}, aMax[3] = {a.max.x, a.max.y, a.max.z};
+    const float bMin[3] = {b.min.x, b.min.y, b.min.z}, bMax[3] = {b.max.x, b.max.y, b.max.z};
+    static constexpr Vector3 kAxes[3] = {Vector3::right(), Vector3::up(), Vector3::forward()};
+    Penetration best{true, Vector3::up(), std::numeric_limits<float>::max()};
+    // As the separating-axis test on the face axes: a leaves on the side its
+    // centre is on (the positive side when the centres meet).
+    for (int i = 0; i < 3; ++i) {
+        const bool positive = aMin[i] + aMax[i] >= bMin[i] + bMax[i];
+        const float depth = positive ? bMax[i] - aMin[i] : aMax[i] - bMin[i];
+        if (depth < best.depth) best = {true, positive ? kAxes[i] : -kAxes[i], depth};
+    }
+    return best;
+}
+
 } // namespace furrow

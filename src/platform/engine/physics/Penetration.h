@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/math/Vector3.h"
+#include "platform/engine/physics/Bounds.h"
 #include "platform/engine/physics/WorldShape.h"
 
 namespace furrow {
@@ -16,5 +17,8 @@ struct Penetration {
 // boxes, closest point for a sphere and a box). Shapes that only touch do not
 // overlap.
 Penetration FindPenetration(const WorldShape& a, const WorldShape& b);
+// The same for two boxes that are not turned, given as their bounds: a few
+// comparisons, where most of a farm's pairs would pay for the general test.
+Penetration FindPenetration(const Bounds& a, const Bounds& b);
 
 } // namespace furrow

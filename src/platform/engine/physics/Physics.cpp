@@ -48,16 +48,19 @@ void Physics::Register(Collider& collider) {
         index = freeSlots_.back();
         freeSlots_.pop_back();
         slots_[index] = Slot{};
+        volumes_[index] = Volume{};
     } else {
         index = std::uint32_t(slots_.size());
         slots_.emplace_back();
+        volumes_.emplace_back();
     }
     Slot& s = slots_[index];
-    s.collider = &collider;
-    s.serial = nextSerial_++;
+    volumes_[index].collider = &collider;
+    volumes_[index].object = &collider.gameObject();
+    volumes_[index].serial = nextSerial_++;
     collider.slot_ = index;
     s.nextOnObject = std::exchange(collider.gameObject().firstColliderSlot_, index);
-    MarkDirty(index);
+    MarkRelinked(index);
 }
 
 void Physics::Unregister(Collider& collider) {
@@ -65,12 +68,14 @@ void Physics::Unregister(Collider& collider) {
     if (index == Collider::kNoSlot) return;
     collider.slot_ = Collider::kNoSlot;
     Slot& s = slots_[index];
-    if (s.dynamicIndex != kNone) RemoveDynamic(index);
+    if (volumes_[index].dynamicIndex != kNone) RemoveDynamic(index);
     else grid_.Remove(index);
     std::uint32_t* link = &collider.gameObject().firstColliderSlot_;
     while (*link != index) link = &slots_[*link].nextOnObject;
     *link = s.nextOnObject;
+    ReleaseShape(s);
     s = Slot{};
+    volumes_[index] = Volume{};
     freeSlots_.push_back(index);
 }
 
@@ -81,7 +86,7 @@ void Physics::Register(Rigidbody& body) {
     bodies_.push_back(&body);
     body.lastStepPosition_ = body.transform().position();
     body.stepVelocity_ = Vector3::zero();
-    MarkSubtree(body.gameObject(), /*moved=*/false);  // its colliders now belong to it
+    MarkSubtree(body.gameObject(), Change::Relinked);  // its colliders now belong to it
 }
 
 void Physics::Unregister(Rigidbody& body) {
@@ -89,17 +94,26 @@ void Physics::Unregister(Rigidbody& body) {
     if (it == bodies_.end()) return;
     bodies_.erase(it);
     body.hasMoveTarget_ = false;
-    MarkSubtree(body.gameObject(), /*moved=*/false);
+    MarkSubtree(body.gameObject(), Change::Relinked);
 }
 
 void Physics::TransformChanged(GameObject& object) {
-    if (colliderCount() != 0) MarkSubtree(object, /*moved=*/true);
+    if (colliderCount() != 0) MarkSubtree(object, Change::Moved);
 }
 
-void Physics::MarkSubtree(GameObject& object, bool moved) {
+void Physics::ParentChanged(GameObject& object) {
+    if (colliderCount() != 0) MarkSubtree(object, Change::Relinked);
+}
+
+void Physics::MarkSubtree(GameObject& object, Change change) {
     for (std::uint32_t i = object.firstColliderSlot_; i != kNone; i = slots_[i].nextOnObject)
-        moved ? MarkMoved(i) : MarkDirty(i);
-    for (Transform* child : object.transform().children()) MarkSubtree(child->gameObject(), moved);
+        change == Change::Moved ? MarkMoved(i) : MarkRelinked(i);
+    for (Transform* child : object.transform().children()) MarkSubtree(child->gameObject(), change);
+}
+
+void Physics::MarkRelinked(std::uint32_t slot) {
+    slots_[slot].bodyStale = true;
+    MarkDirty(slot);
 }
 
 void Physics::MarkDirty(std::uint32_t slot) {
@@ -120,29 +134,28 @@ void Physics::MarkMoved(std::uint32_t slot) {
 // --- static and moving colliders ------------------------------------------------
 
 void Physics::AddDynamic(std::uint32_t slot) {
-    slots_[slot].dynamicIndex = std::uint32_t(dynamic_.size());
+    volumes_[slot].dynamicIndex = std::uint32_t(dynamic_.size());
     dynamic_.push_back(slot);
 }
 
 void Physics::RemoveDynamic(std::uint32_t slot) {
-    const std::uint32_t at = slots_[slot].dynamicIndex;
+    const std::uint32_t at = volumes_[slot].dynamicIndex;
     dynamic_[at] = dynamic_.back();
-    slots_[dynamic_[at]].dynamicIndex = at;
+    volumes_[dynamic_[at]].dynamicIndex = at;
     dynamic_.pop_back();
-    slots_[slot].dynamicIndex = kNone;
+    volumes_[slot].dynamicIndex = kNone;
 }
 
 void Physics::PlaceStatic(std::uint32_t slot) {
-    Slot& s = slots_[slot];
-    grid_.Insert(slot, s.bounds);
-    s.changedStep = stepCount_;
-    pairQueries_.push_back({slot, s.serial});
+    grid_.Insert(slot, volumes_[slot].bounds);
+    slots_[slot].changedStep = stepCount_;
+    pairQueries_.push_back({slot, volumes_[slot].serial});
 }
 
 void Physics::Classify(std::uint32_t slot, bool changedWhileStatic) {
     const Slot& s = slots_[slot];
-    const bool moving = s.body || (s.moveStreak >= 2 && stepCount_ - s.lastMoveStep <= kSettleSteps);
-    if (s.dynamicIndex == kNone) {
+    const bool moving = volumes_[slot].body || (s.moveStreak >= 2 && stepCount_ - s.lastMoveStep <= kSettleSteps);
+    if (volumes_[slot].dynamicIndex == kNone) {
         if (moving) {
             grid_.Remove(slot);
             AddDynamic(slot);
@@ -160,26 +173,23 @@ void Physics::Sync() {
         Slot& s = slots_[index];
         if (!s.dirty) continue;
         s.dirty = false;
-        if (!s.collider) continue;
-        s.body = s.collider->attachedRigidbody();
-        if (s.dynamicIndex != kNone) continue;  // refreshed with the moving ones below
-        s.shape = s.collider->worldShape();
-        s.bounds = s.shape.bounds();
-        Classify(index, /*changedWhileStatic=*/true);
+        Volume& v = volumes_[index];
+        if (!v.collider) continue;
+        if (s.bodyStale) {
+            s.bodyStale = false;
+            v.body = v.collider->attachedRigidbody();
+        }
+        v.trigger = v.collider->isTrigger();
+        Reshape(index);
+        if (v.dynamicIndex == kNone) Classify(index, /*changedWhileStatic=*/true);
     }
     dirty_.clear();
     // Backwards, so a collider that settles and leaves the list is not skipped.
-    for (std::size_t i = dynamic_.size(); i-- > 0;) {
-        const std::uint32_t index = dynamic_[i];
-        Slot& s = slots_[index];
-        s.shape = s.collider->worldShape();
-        s.bounds = s.shape.bounds();
-        Classify(index, /*changedWhileStatic=*/false);
-    }
+    for (std::size_t i = dynamic_.size(); i-- > 0;) Classify(dynamic_[i], /*changedWhileStatic=*/false);
 }
 
 bool Physics::IsCurrent(std::uint32_t slot, std::uint32_t serial) const {
-    return slots_[slot].collider && slots_[slot].serial == serial;
+    return volumes_[slot].collider && volumes_[slot].serial == serial;
 }
 
 bool Physics::IsCurrent(const Contact& c) const {
@@ -188,13 +198,55 @@ bool Physics::IsCurrent(const Contact& c) const {
 
 bool Physics::IsUndisturbedStaticPair(const Contact& c) const {
     if (!IsCurrent(c)) return false;
-    const Slot& a = slots_[c.first];
-    const Slot& b = slots_[c.second];
-    return a.dynamicIndex == kNone && b.dynamicIndex == kNone && a.changedStep != stepCount_ &&
-           b.changedStep != stepCount_;
+    const Volume& a = volumes_[c.first];
+    const Volume& b = volumes_[c.second];
+    return a.dynamicIndex == kNone && b.dynamicIndex == kNone && slots_[c.first].changedStep != stepCount_ &&
+           slots_[c.second].changedStep != stepCount_;
 }
 
-Vector3 Physics::VelocityOf(const Slot& s) const { return s.body ? s.body->stepVelocity_ : Vector3::zero(); }
+Vector3 Physics::VelocityOf(std::uint32_t slot) const {
+    const Rigidbody* body = volumes_[slot].body;
+    return body ? body->stepVelocity_ : Vector3::zero();
+}
+
+void Physics::Reshape(std::uint32_t slot) {
+    Slot& s = slots_[slot];
+    Volume& v = volumes_[slot];
+    const WorldShape shape = v.collider->worldShape();
+    v.bounds = shape.bounds();
+    v.aligned = shape.IsAxisAlignedBox();
+    if (v.aligned) {
+        ReleaseShape(s);
+        return;
+    }
+    if (s.shape == kNone) {
+        if (freeShapes_.empty()) {
+            s.shape = std::uint32_t(shapes_.size());
+            shapes_.emplace_back();
+        } else {
+            s.shape = freeShapes_.back();
+            freeShapes_.pop_back();
+        }
+    }
+    shapes_[s.shape] = shape;
+}
+
+void Physics::ReleaseShape(Slot& s) {
+    if (s.shape == kNone) return;
+    freeShapes_.push_back(s.shape);
+    s.shape = kNone;
+}
+
+WorldShape Physics::ShapeOf(std::uint32_t slot) const {
+    const Volume& v = volumes_[slot];
+    if (!v.aligned) return shapes_[slots_[slot].shape];
+    return WorldShape::Box(v.bounds.center(), Quaternion::identity(), v.bounds.size() * 0.5f);
+}
+
+Penetration Physics::PenetrationOf(std::uint32_t a, std::uint32_t b) const {
+    if (volumes_[a].aligned && volumes_[b].aligned) return FindPenetration(volumes_[a].bounds, volumes_[b].bounds);
+    return FindPenetration(ShapeOf(a), ShapeOf(b));
+}
 
 // --- the step ----------------------------------------------------------------------
 
@@ -232,60 +284,65 @@ void Physics::FindContacts() {
     for (const Contact& c : contacts_)
         if (IsUndisturbedStaticPair(c)) found_.push_back(c);
     for (const SlotRef& q : pairQueries_) {
-        if (!IsCurrent(q.slot, q.serial) || slots_[q.slot].dynamicIndex != kNone) continue;
-        grid_.Query(slots_[q.slot].bounds, [&](std::uint32_t other) {
+        if (!IsCurrent(q.slot, q.serial) || volumes_[q.slot].dynamicIndex != kNone) continue;
+        grid_.Query(volumes_[q.slot].bounds, [&](std::uint32_t other) {
             if (other != q.slot) Consider(q.slot, other);
         });
     }
     pairQueries_.clear();
     for (std::uint32_t index : dynamic_)
-        grid_.Query(slots_[index].bounds, [&](std::uint32_t other) { Consider(index, other); });
+        grid_.Query(volumes_[index].bounds, [&](std::uint32_t other) { Consider(index, other); });
 
     // Moving colliders among themselves: sort and sweep along x.
-    sweep_.assign(dynamic_.begin(), dynamic_.end());
-    std::sort(sweep_.begin(), sweep_.end(), [&](std::uint32_t a, std::uint32_t b) {
-        const float ax = slots_[a].bounds.min.x, bx = slots_[b].bounds.min.x;
-        return ax != bx ? ax < bx : slots_[a].serial < slots_[b].serial;
-    });
-    for (std::size_t i = 0; i < sweep_.size(); ++i) {
-        const Bounds& bi = slots_[sweep_[i]].bounds;
-        for (std::size_t j = i + 1; j < sweep_.size() && slots_[sweep_[j]].bounds.min.x < bi.max.x; ++j)
-            if (bi.Intersects(slots_[sweep_[j]].bounds)) Consider(sweep_[i], sweep_[j]);
+    if (dynamic_.size() > 1) SweepMoving();
+    if (found_.size() > 1) {
+        std::sort(found_.begin(), found_.end(), [](const Contact& a, const Contact& b) { return a.key < b.key; });
+        found_.erase(std::unique(found_.begin(), found_.end(),
+                                 [](const Contact& a, const Contact& b) { return a.key == b.key; }),
+                     found_.end());
     }
-
-    std::sort(found_.begin(), found_.end(), [](const Contact& a, const Contact& b) { return a.key < b.key; });
-    found_.erase(std::unique(found_.begin(), found_.end(),
-                             [](const Contact& a, const Contact& b) { return a.key == b.key; }),
-                 found_.end());
 }
 
-bool Physics::LayersMeet(const Slot& a, const Slot& b) const {
-    return layers_.Meet(a.collider->gameObject().layer(), b.collider->gameObject().layer());
+void Physics::SweepMoving() {
+    sweep_.assign(dynamic_.begin(), dynamic_.end());
+    std::sort(sweep_.begin(), sweep_.end(), [&](std::uint32_t a, std::uint32_t b) {
+        const float ax = volumes_[a].bounds.min.x, bx = volumes_[b].bounds.min.x;
+        return ax != bx ? ax < bx : volumes_[a].serial < volumes_[b].serial;
+    });
+    for (std::size_t i = 0; i < sweep_.size(); ++i) {
+        const Bounds& bi = volumes_[sweep_[i]].bounds;
+        for (std::size_t j = i + 1; j < sweep_.size() && volumes_[sweep_[j]].bounds.min.x < bi.max.x; ++j)
+            if (bi.Intersects(volumes_[sweep_[j]].bounds)) Consider(sweep_[i], sweep_[j]);
+    }
+}
+
+bool Physics::LayersMeet(const Volume& a, const Volume& b) const {
+    return layers_.Meet(a.object->layer(), b.object->layer());
 }
 
 void Physics::Consider(std::uint32_t a, std::uint32_t b) {
-    const Slot& sa = slots_[a];
-    const Slot& sb = slots_[b];
-    if (&sa.collider->gameObject() == &sb.collider->gameObject()) return;
+    const Volume& sa = volumes_[a];
+    const Volume& sb = volumes_[b];
+    if (sa.object == sb.object) return;
     if (sa.body && sa.body == sb.body) return;
     if (!LayersMeet(sa, sb)) return;
-    const bool trigger = sa.collider->isTrigger() || sb.collider->isTrigger();
+    const bool trigger = sa.trigger || sb.trigger;
     if (!trigger && !Simulated(sa.body) && !Simulated(sb.body)) return;
     const std::uint32_t first = sa.serial < sb.serial ? a : b;
     const std::uint32_t second = first == a ? b : a;
-    const Penetration p = FindPenetration(slots_[first].shape, slots_[second].shape);
+    const Penetration p = PenetrationOf(first, second);
     if (!p.overlapping) return;
     found_.push_back({PairKey(sa.serial, sb.serial), first, second, p.normal,
-                      VelocityOf(slots_[second]) - VelocityOf(slots_[first]), trigger, true});
+                      VelocityOf(second) - VelocityOf(first), trigger, true});
 }
 
 void Physics::ResolveContacts() {
     for (const Contact& c : found_) {
         if (c.trigger) continue;
         // Earlier push-outs may have moved either side.
-        const Penetration p = FindPenetration(slots_[c.first].shape, slots_[c.second].shape);
-        Rigidbody* a = Simulated(slots_[c.first].body) ? slots_[c.first].body : nullptr;
-        Rigidbody* b = Simulated(slots_[c.second].body) ? slots_[c.second].body : nullptr;
+        const Penetration p = PenetrationOf(c.first, c.second);
+        Rigidbody* a = Simulated(volumes_[c.first].body) ? volumes_[c.first].body : nullptr;
+        Rigidbody* b = Simulated(volumes_[c.second].body) ? volumes_[c.second].body : nullptr;
         if (!p.overlapping) continue;
         const float depth = p.depth - kContactSlop;
         // Two moving bodies share the push-out by their inverse masses.
@@ -302,12 +359,8 @@ void Physics::Push(Rigidbody& body, const Vector3& normal, float distance) {
     if (distance <= 0) return;
     Transform& t = body.transform();
     t.SetPosition(t.position() + normal * distance);
-    for (std::uint32_t index : dynamic_) {
-        Slot& s = slots_[index];
-        if (s.body != &body) continue;
-        s.shape = s.collider->worldShape();
-        s.bounds = s.shape.bounds();
-    }
+    for (std::uint32_t index : dynamic_)
+        if (volumes_[index].body == &body) Reshape(index);
 }
 
 void Physics::MarkNewContacts() {
@@ -352,10 +405,10 @@ void Physics::DeliverTrigger(const Contact& c) {
     for (const std::uint32_t side : {c.first, c.second}) {
         if (!IsCurrent(c)) return;
         const std::uint32_t otherSide = side == c.first ? c.second : c.first;
-        const Receivers to = ReceiversOf(*slots_[side].collider, slots_[side].body);
+        const Receivers to = ReceiversOf(*volumes_[side].collider, volumes_[side].body);
         for (int i = 0; i < to.count; ++i) {
             if (!IsCurrent(c)) return;
-            Collider& other = *slots_[otherSide].collider;
+            Collider& other = *volumes_[otherSide].collider;
             engine_.SendToComponents(*to.objects[i], what, [&](Component& component) {
                 if (c.isNew) component.OnTriggerEnter(other);
                 else component.OnTriggerStay(other);
@@ -369,12 +422,12 @@ void Physics::DeliverCollision(const Contact& c) {
         if (!IsCurrent(c)) return;
         const bool isFirst = side == c.first;
         const std::uint32_t otherSide = isFirst ? c.second : c.first;
-        const Receivers to = ReceiversOf(*slots_[side].collider, slots_[side].body);
+        const Receivers to = ReceiversOf(*volumes_[side].collider, volumes_[side].body);
         for (int i = 0; i < to.count; ++i) {
             if (!IsCurrent(c)) return;
-            const Slot& other = slots_[otherSide];
-            const Collision collision{other.collider,
-                                      other.body ? &other.body->gameObject() : &other.collider->gameObject(),
+            Collider* other = volumes_[otherSide].collider;
+            const Rigidbody* otherBody = volumes_[otherSide].body;
+            const Collision collision{other, otherBody ? &otherBody->gameObject() : &other->gameObject(),
                                       isFirst ? c.relativeVelocity : -c.relativeVelocity,
                                       isFirst ? c.normal : -c.normal};
             engine_.SendToComponents(*to.objects[i], "OnCollisionEnter",
@@ -399,16 +452,16 @@ std::vector<Collider*> Physics::Overlap(const WorldShape& shape, bool includeTri
     const Bounds area = shape.bounds();
     std::vector<std::uint32_t> hits;
     auto test = [&](std::uint32_t index) {
-        const Slot& s = slots_[index];
-        if (!includeTriggers && s.collider->isTrigger()) return;
-        if (s.bounds.Intersects(area) && FindPenetration(shape, s.shape).overlapping) hits.push_back(index);
+        const Volume& v = volumes_[index];
+        if (!includeTriggers && v.trigger) return;
+        if (v.bounds.Intersects(area) && FindPenetration(shape, ShapeOf(index)).overlapping) hits.push_back(index);
     };
     grid_.Query(area, test);
     for (std::uint32_t index : dynamic_) test(index);
-    std::sort(hits.begin(), hits.end(), [&](std::uint32_t a, std::uint32_t b) { return slots_[a].serial < slots_[b].serial; });
+    std::sort(hits.begin(), hits.end(), [&](std::uint32_t a, std::uint32_t b) { return volumes_[a].serial < volumes_[b].serial; });
     std::vector<Collider*> colliders;
     colliders.reserve(hits.size());
-    for (std::uint32_t index : hits) colliders.push_back(slots_[index].collider);
+    for (std::uint32_t index : hits) colliders.push_back(volumes_[index].collider);
     return colliders;
 }
 

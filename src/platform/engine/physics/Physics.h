@@ -4,6 +4,7 @@
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/engine/physics/Bounds.h"
+#include "platform/engine/physics/Penetration.h"
 #include "platform/engine/physics/PhysicsLayers.h"
 #include "platform/engine/physics/SpatialHash.h"
 #include "platform/engine/physics/WorldShape.h"
@@ -51,6 +52,7 @@ public:
 
     void FixedStep(float dt) override;
     void TransformChanged(GameObject& object) override;
+    void ParentChanged(GameObject& object) override;
 
     // Enabled colliders on active objects that overlap the volume now, in
     // registration order.
@@ -70,18 +72,27 @@ private:
 
     static constexpr std::uint32_t kNone = UINT32_MAX;
 
-    struct Slot {
+    // What the pair tests read, packed apart from the rest of a slot so that
+    // a broadphase candidate costs one short record.
+    struct Volume {
+        Bounds bounds;
         Collider* collider = nullptr;  // null while the slot is free
+        GameObject* object = nullptr;  // the collider's
         Rigidbody* body = nullptr;
         std::uint32_t serial = 0;  // registration order; a collider that comes back gets a new one
-        std::uint32_t nextOnObject = kNone;
         std::uint32_t dynamicIndex = kNone;  // position in dynamic_, or kNone while static
-        WorldShape shape;
-        Bounds bounds;
+        bool trigger = false;
+        bool aligned = false;  // a box that is not turned: its bounds are its shape
+    };
+    struct Slot {
+        std::uint32_t nextOnObject = kNone;
+        int moveStreak = 0;  // consecutive steps on which it moved
         std::int64_t lastMoveStep = -1;
         std::int64_t changedStep = -1;  // when it last changed as a static collider
-        int moveStreak = 0;             // consecutive steps on which it moved
-        bool dirty = false;             // pose, shape or body may have changed
+        bool dirty = false;             // pose or shape may have changed
+        bool bodyStale = true;          // its attached body may have changed
+        // In shapes_ for spheres and turned boxes; an unturned box is its bounds.
+        std::uint32_t shape = kNone;
     };
     struct Contact {
         std::uint64_t key;  // both serials, lower first: the event order
@@ -101,9 +112,11 @@ private:
     void Register(Rigidbody& body);
     void Unregister(Rigidbody& body);
 
+    enum class Change { Moved, Relinked };
     void MarkDirty(std::uint32_t slot);
     void MarkMoved(std::uint32_t slot);
-    void MarkSubtree(GameObject& object, bool moved);
+    void MarkRelinked(std::uint32_t slot);
+    void MarkSubtree(GameObject& object, Change change);
     void AddDynamic(std::uint32_t slot);
     void RemoveDynamic(std::uint32_t slot);
     void PlaceStatic(std::uint32_t slot);
@@ -111,15 +124,20 @@ private:
     bool IsCurrent(std::uint32_t slot, std::uint32_t serial) const;
     bool IsCurrent(const Contact& c) const;
     bool IsUndisturbedStaticPair(const Contact& c) const;
-    Vector3 VelocityOf(const Slot& s) const;
+    Vector3 VelocityOf(std::uint32_t slot) const;
+    void Reshape(std::uint32_t slot);
+    void ReleaseShape(Slot& s);
+    WorldShape ShapeOf(std::uint32_t slot) const;
+    Penetration PenetrationOf(std::uint32_t a, std::uint32_t b) const;
 
     // Brings every cached volume up to date with the transforms.
     void Sync();
     void MoveBodies(float dt);
     void FindContacts();
+    void SweepMoving();
     void Consider(std::uint32_t a, std::uint32_t b);
     // The one layer test, made where the broadphase forms a pair.
-    bool LayersMeet(const Slot& a, const Slot& b) const;
+    bool LayersMeet(const Volume& a, const Volume& b) const;
     void ResolveContacts();
     void Push(Rigidbody& body, const Vector3& normal, float distance);
     void MarkNewContacts();
@@ -131,6 +149,9 @@ private:
     Engine& engine_;
     const PhysicsLayers& layers_;
     std::vector<Slot> slots_;
+    std::vector<Volume> volumes_;  // beside slots_, same index
+    std::vector<WorldShape> shapes_;
+    std::vector<std::uint32_t> freeShapes_;
     std::vector<std::uint32_t> freeSlots_;
     std::uint32_t nextSerial_ = 1;
     std::vector<Rigidbody*> bodies_;  // registration order

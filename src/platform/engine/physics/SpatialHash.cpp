@@ -45,7 +45,8 @@ void SpatialHash::Insert(std::uint32_t id, const Bounds& bounds) {
     e.cells = CellsOf(bounds);
     e.present = true;
     e.oversized = e.cells.count() > kMaxCells;
-    ++count_;
+    if (count_++ == 0) extent_ = Bounds::Empty();
+    extent_.Encapsulate(bounds);
     if (e.oversized) {
         oversized_.push_back(id);
         return;

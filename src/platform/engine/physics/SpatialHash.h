@@ -26,7 +26,7 @@ public:
     // Calls visit(id) once for each entry whose bounds intersect `area`.
     template <class F>
     void Query(const Bounds& area, F&& visit) const {
-        if (count_ == 0) return;
+        if (count_ == 0 || !extent_.Intersects(area)) return;
         const CellRange range = CellsOf(area);
         if (heads_.empty() || range.count() > entries_.size()) {  // cheaper to look at everything
             for (std::uint32_t id = 0; id < entries_.size(); ++id)
@@ -89,6 +89,9 @@ private:
     std::vector<std::uint32_t> oversized_;
     std::size_t count_ = 0;
     std::size_t cellEntries_ = 0;  // nodes in use
+    // Holds every entry since the hash was last empty: a query outside it
+    // (an implement lifted above its field) is over before it hashes a cell.
+    Bounds extent_ = Bounds::Empty();
 };
 
 } // namespace furrow

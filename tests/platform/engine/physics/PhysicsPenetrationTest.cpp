@@ -27,6 +27,9 @@ TEST(PhysicsPenetration, WorkedCases) {
     const Case cases[] = {
         {"boxes overlapping along x", Box({0.8f, 0, 0}), Box({}), true, Vector3::right(), 0.2f},
         {"boxes only touching", Box({1, 0, 0}), Box({}), false, {}, 0},
+        {"box inside a bigger box leaves by the nearer face", Box({0, 0, -0.2f}, Quaternion::identity(), {0.2f, 0.2f, 0.2f}),
+         Box({}, Quaternion::identity(), {1, 1, 1}), true, Vector3::back(), 1.0f},
+        {"boxes with one centre leave along x", Box({}), Box({}), true, Vector3::right(), 1.0f},
         {"yawed box whose corner reaches into a box", Box({}, kYaw45), Box({1.15f, 0, 0}), true, Vector3::left(),
          kHalfDiagonal + 0.5f - 1.15f},
         {"yawed boxes whose bounds overlap but not the boxes", Box({}, kYaw45), Box({1.1f, 0, 1.1f}), false, {}, 0},
@@ -52,6 +55,28 @@ TEST(PhysicsPenetration, WorkedCases) {
         EXPECT_NEAR(Vector3::Distance(p.normal, c.normal), 0.0f, 1e-4f)
             << "(" << p.normal.x << ", " << p.normal.y << ", " << p.normal.z << ")";
         EXPECT_NEAR(p.depth, c.depth, 1e-4f);
+        if (c.a.IsAxisAlignedBox() && c.b.IsAxisAlignedBox()) {
+            const Penetration fromBounds = FindPenetration(c.a.bounds(), c.b.bounds());
+            EXPECT_EQ(fromBounds.normal, p.normal) << "unturned boxes by their bounds";
+            EXPECT_NEAR(fromBounds.depth, p.depth, 1e-6f) << "unturned boxes by their bounds";
+        }
+    }
+}
+
+// Unturned boxes, as most of a farm is, take the short test on their bounds:
+// it must give what the general test gives.
+TEST(PhysicsPenetration, UnturnedBoxesByTheirBoundsAgreeWithTheGeneralTest) {
+    Random random(11);
+    auto half = [&] { return Vector3{random.Range(0.1f, 2.0f), random.Range(0.1f, 2.0f), random.Range(0.1f, 2.0f)}; };
+    for (int trial = 0; trial < 2000; ++trial) {
+        const WorldShape a = Box(random.insideUnitSphere() * 3, Quaternion::identity(), half());
+        const WorldShape b = Box(random.insideUnitSphere() * 3, Quaternion::identity(), half());
+        const Penetration general = FindPenetration(a, b);
+        const Penetration fromBounds = FindPenetration(a.bounds(), b.bounds());
+        ASSERT_EQ(fromBounds.overlapping, general.overlapping) << "trial " << trial;
+        if (!general.overlapping) continue;
+        EXPECT_EQ(fromBounds.normal, general.normal) << "trial " << trial;
+        EXPECT_NEAR(fromBounds.depth, general.depth, 1e-5f) << "trial " << trial;
     }
 }
 
