@@ -3,6 +3,7 @@
 namespace furrow {
 
 class AppSetup;
+class Engine;
 struct CommandLine;
 
 // The commands of `furrow`; each returns the process exit code.
@@ -10,5 +11,13 @@ int PlayCommand(const CommandLine& line, const AppSetup& setup);
 int RunCommand(const CommandLine& line, const AppSetup& setup);
 int ScenesCommand(const AppSetup& setup);
 int CheckScenesCommand(const AppSetup& setup);
+// The autopilot plays levels headless: progress, summaries, exit 1 when one is lost.
+int DemoCommand(const CommandLine& line, const AppSetup& setup);
+// Plays a recording back headless and checks how it ends.
+int ReplayCommand(const CommandLine& line, const AppSetup& setup);
+
+// An engine for the autopilot: prepared, quiet below warnings unless asked,
+// on --profile or a fresh profile in memory.
+Engine& PrepareDemoEngine(Engine& engine, const CommandLine& line, const AppSetup& setup);
 
 } // namespace furrow

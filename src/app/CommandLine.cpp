@@ -22,8 +22,8 @@ std::optional<LogLevel> LogLevelFromName(const std::string& name) {
 
 std::optional<AppCommand> CommandFromName(const std::string& name) {
     static const std::map<std::string, AppCommand> commands = {
-        {"run", AppCommand::Run}, {"play", AppCommand::Play}, {"scenes", AppCommand::Scenes},
-        {"check-scenes", AppCommand::CheckScenes},
+        {"run", AppCommand::Run}, {"play", AppCommand::Play}, {"demo", AppCommand::Demo},
+        {"replay", AppCommand::Replay}, {"scenes", AppCommand::Scenes}, {"check-scenes", AppCommand::CheckScenes},
         {"bench", AppCommand::BenchField}, {"help", AppCommand::Help}};
     auto it = commands.find(name);
     return it == commands.end() ? std::nullopt : std::optional(it->second);
@@ -46,6 +46,20 @@ FlagReader AppFlags(CommandLine& line, bool& help, bool& version) {
     flags.WholeNumber("--seed", 0, std::numeric_limits<std::int64_t>::max(),
                       [&line](std::int64_t n) { line.seed = std::uint64_t(n); });
     flags.WholeNumber("--frames", 0, kMaxInt, [&line](std::int64_t n) { line.frames = int(n); });
+    flags.Value("--levels", [&line](const std::string& v) -> Expected<> {
+        const std::size_t dash = v.find('-');
+        const std::string_view text(v);
+        const Expected<std::int64_t> first = ParseWholeNumber(text.substr(0, dash), 1, 9);
+        const Expected<std::int64_t> last =
+            dash == std::string::npos ? first : ParseWholeNumber(text.substr(dash + 1), 1, 9);
+        if (dash == std::string::npos || !first || !last || *first > *last)
+            return Fail("a range of levels within 1-9 such as 1-9, not " + Quoted(v));
+        line.levels = {int(*first), int(*last)};
+        return {};
+    });
+    flags.WholeNumber("--rounds", 1, 1000, [&line](std::int64_t n) { line.rounds = int(n); });
+    flags.Text("--scene", "a scene name", [&line](const std::string& v) { line.scene = v; });
+    flags.Text("--record", "a file path", [&line](const std::string& v) { line.record = v; });
     flags.WholeNumber("--memory-mb", 1, kMaxInt, [&line](std::int64_t n) { line.memoryMB = int(n); });
     flags.WholeNumber("--level", 1, 9, [&line](std::int64_t n) { line.level = int(n); });
     flags.WholeNumber("--bench-frames", 1, kMaxInt, [&line](std::int64_t n) { line.benchFrames = int(n); });
@@ -99,6 +113,9 @@ Expected<CommandLine> ParseCommandLine(const std::vector<std::string>& args) {
     if (line.command == AppCommand::Run) {
         if (positional.empty()) return Fail("run needs at least one scenario script");
         line.scripts = positional;
+    } else if (line.command == AppCommand::Replay) {
+        if (positional.size() != 1) return Fail("replay needs one recording: furrow replay FILE");
+        line.replayFile = positional.front();
     } else if (!positional.empty() && line.command != AppCommand::Help) {
         return Fail("unexpected " + Quoted(positional.front()));
     }
@@ -112,11 +129,18 @@ Expected<CommandLine> ParseCommandLine(const std::vector<std::string>& args) {
         return Fail("--bench-frames is for play");
     if (line.benchFrames && (line.headless || line.frames || line.seconds))
         return Fail("--bench-frames sets the run's length and needs the window: no --headless, --frames or --seconds");
-    const bool startsPlay = line.command == AppCommand::Play || line.command == AppCommand::Run;
+    const bool startsPlay =
+        line.command == AppCommand::Play || line.command == AppCommand::Run || line.command == AppCommand::Demo;
     if ((line.level || line.vehicle) && !startsPlay && line.command != AppCommand::Help &&
         line.command != AppCommand::Version)
-        return Fail("--level and --vehicle are for play and run");
+        return Fail("--level and --vehicle are for play, run and demo");
     if (line.vehicle && !line.level) return Fail("--vehicle needs --level");
+    const bool demo = line.command == AppCommand::Demo || line.command == AppCommand::Play;
+    if (!demo && (!line.record.empty() || !line.scene.empty() || line.rounds != 1 || line.levels))
+        return Fail("--levels, --rounds, --scene and --record are for demo and play");
+    if (line.level && line.levels) return Fail("give --level or --levels, not both");
+    if (!line.record.empty() && (line.rounds != 1 || line.levels))
+        return Fail("--record writes one level's run: give one --level and one round");
     if (line.command != AppCommand::Play) return line;
     if (!line.screenshot.empty() && !line.frames && !line.seconds && !line.after)
         return Fail("--screenshot needs --frames, --seconds or --after: it saves the last frame or that moment's");
@@ -137,6 +161,14 @@ std::string UsageText() {
            "                         1/60 s of game time a frame in the window as headless; --screenshot\n"
            "                         saves the window's frame as PNG: the last one, or the one at --after\n"
            "                         T game seconds; Ctrl-C (or SIGTERM) ends it like closing the window\n"
+           "                         without a display and without --frames or --seconds, play runs the demo\n"
+           "  demo [--level N | --levels A-B] [--rounds K] [--scene NAME] [--record FILE]\n"
+           "                         the autopilot plays the levels headless through the on-screen controls:\n"
+           "                         a progress line a second of game time, a summary a level; exit 1 when a\n"
+           "                         level is lost; --scene plays that scene as the level; --record (also for\n"
+           "                         play) writes the run's inputs, seed and profile values to FILE\n"
+           "  replay FILE            play a recording back headless and check its final profile and log lines;\n"
+           "                         exit 1 with the first difference\n"
            "  run SCRIPT...          play scenario scripts headless and report every failed expectation\n"
            "  scenes                 list the scenes of the build list, marking those that cannot load\n"
            "  check-scenes           load every scene and farm level and report what is missing (exit 1)\n"

@@ -6,16 +6,22 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace furrow {
 
-enum class AppCommand { Help, Version, Run, Play, Scenes, CheckScenes, BenchField };
+enum class AppCommand { Help, Version, Run, Play, Demo, Replay, Scenes, CheckScenes, BenchField };
 
 // What the user asked `furrow` for.
 struct CommandLine {
     AppCommand command = AppCommand::Help;
     std::vector<std::string> scripts;    // run
+    std::string replayFile;              // replay
+    std::optional<std::pair<int, int>> levels;  // demo (and play without a display): first and last level
+    int rounds = 1;                      // demo
+    std::string scene;                   // demo: a named scene played as the first level
+    std::string record;                  // demo, play: where the run's inputs are written
     std::vector<std::string> benchArgs;  // bench field: the words after "field", for the benchmark to read
     bool headless = false;               // play
     std::optional<int> frames;           // play

@@ -89,7 +89,13 @@ int PlayCommand(const CommandLine& line, const AppSetup& setup) {
     const std::string profile = setup.PlayProfile();
     engine.log().Mark(std::string("furrow ") + FURROW_VERSION + " play " + (window ? "in a window" : "headless") +
                       ", profile " + Quoted(profile == kMemoryProfile ? profile : ResolveProfilePath(profile)));
+    // Open-ended play without a display would idle: the autopilot plays instead.
+    if (!window && !line.headless && !line.frames && !line.seconds) {
+        engine.log().Warning("Play: " + headless + "; the autopilot plays the demo instead (furrow demo)");
+        return DemoCommand(line, setup);
+    }
     if (!window && !line.headless) engine.log().Warning("Play: " + headless + "; playing headless");
+    if (!line.record.empty()) engine.log().Warning("Play: --record records the autopilot's runs only; nothing is recorded");
     engine.SetPrefs(OpenProfile(profile, [&](const std::string& message) { engine.log().Warning(message); }));
 
     if (engine.scenes().sceneCount() == 0) {

@@ -31,6 +31,8 @@ int main(int argc, char** argv) {
     switch (line.command) {
     case AppCommand::Run: return RunCommand(line, setup);
     case AppCommand::Play: return PlayCommand(line, setup);
+    case AppCommand::Demo: return DemoCommand(line, setup);
+    case AppCommand::Replay: return ReplayCommand(line, setup);
     case AppCommand::Scenes: return ScenesCommand(setup);
     case AppCommand::CheckScenes: return CheckScenesCommand(setup);
     default: return 2;

@@ -54,6 +54,18 @@ TEST(AppCommandLine, PlayAndRunStartInALevelWithAVehicle) {
     EXPECT_EQ(ParseCommandLine({"check-scenes"})->command, AppCommand::CheckScenes);
 }
 
+TEST(AppCommandLine, DemoTakesLevelsAndRoundsAndReplayItsFile) {
+    const Expected<CommandLine> demo = ParseCommandLine({"demo", "--levels=3-7", "--rounds", "10", "--seed", "5"});
+    ASSERT_TRUE(demo) << demo.error();
+    EXPECT_EQ(demo->command, AppCommand::Demo);
+    EXPECT_EQ(demo->levels, std::pair(3, 7));
+    EXPECT_EQ(demo->rounds, 10);
+    EXPECT_EQ(demo->seed, 5u);
+    const Expected<CommandLine> replay = ParseCommandLine({"replay", "tests/replays/level1.json"});
+    ASSERT_TRUE(replay) << replay.error();
+    EXPECT_EQ(replay->replayFile, "tests/replays/level1.json");
+}
+
 TEST(AppCommandLine, TheFieldBenchmarkGetsTheWordsAfterField) {
     const Expected<CommandLine> parsed = ParseCommandLine({"bench", "field", "--items", "200", "--frames=9", "--mode", "hide"});
     ASSERT_TRUE(parsed) << parsed.error();
@@ -82,7 +94,13 @@ TEST(AppCommandLine, RefusesWhatItCannotUseWithAReason) {
         {{"play", "--level", "10"}, "--level takes a whole number from 1 to 9"},
         {{"play", "--level", "2", "--vehicle", "4"}, "--vehicle takes a whole number from 0 to 3"},
         {{"play", "--vehicle", "1"}, "--vehicle needs --level"},
-        {{"scenes", "--level", "1"}, "--level and --vehicle are for play and run"},
+        {{"scenes", "--level", "1"}, "--level and --vehicle are for play, run and demo"},
+        {{"demo", "--levels", "5-2"}, "--levels takes a range of levels within 1-9"},
+        {{"demo", "--levels", "0-9"}, "--levels takes a range of levels within 1-9"},
+        {{"demo", "--level", "2", "--levels", "1-3"}, "give --level or --levels, not both"},
+        {{"demo", "--level", "1", "--rounds", "2", "--record", "r.json"}, "--record writes one level's run"},
+        {{"run", "a.scn", "--rounds", "2"}, "are for demo and play"},
+        {{"replay"}, "replay needs one recording"},
         {{"run", "a.scn", "--frames", "2"}, "are for play"},
         {{"scenes", "--headless"}, "are for play"},
         {{"scenes", "extra"}, "unexpected \"extra\""},

@@ -180,5 +180,25 @@ TEST_F(FurrowBinary, TheUserDirectoryHoldsProfileLogsAnalyticsAndScreenshots) {
     EXPECT_TRUE(fs::is_directory(user / "screenshots"));
 }
 
+// The recorded run of level 1 with another ending: the replay names what
+// differs and fails; a level the autopilot loses fails the demo.
+TEST_F(FurrowBinary, ReplayAndDemoFailWithWhatWentDifferently) {
+    std::ifstream in(std::string(FURROW_SOURCE_DIR) + "/tests/replays/level1.json");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string cash = "\"UserCash\": {\n   \"int\": 500";
+    const std::size_t at = text.rfind(cash);
+    ASSERT_NE(at, std::string::npos) << "the recording's end has no UserCash of 500";
+    text.replace(at, cash.size(), "\"UserCash\": {\n   \"int\": 900");
+    const Outcome replay = Run({"replay", Script("tampered.json", text)});
+    EXPECT_EQ(replay.exitCode, 1) << replay.out << replay.err;
+    EXPECT_NE(replay.out.find("profile key \"UserCash\" is {\"int\":500}, recorded {\"int\":900}"), std::string::npos)
+        << replay.out;
+
+    const Outcome lost = Run({"demo", "--level", "1", "--scene", "CollectingPractice"});
+    EXPECT_EQ(lost.exitCode, 1) << lost.err;
+    EXPECT_NE(lost.out.find("level 1: lost: the level failed"), std::string::npos) << lost.out;
+    EXPECT_NE(lost.out.find("demo: 0 of 1 levels won"), std::string::npos) << lost.out;
+}
+
 } // namespace
 } // namespace furrow::test

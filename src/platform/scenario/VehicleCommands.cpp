@@ -9,16 +9,6 @@ namespace furrow {
 
 namespace {
 
-// The control a player would touch: the panel's, else the first one shown.
-MobileDriveButton* FindControl(Engine& engine, DriveControl control) {
-    if (const MobileButtonPanel* panel = MobileButtonPanel::Find(engine))
-        if (MobileDriveButton* button = panel->Button(control); button != nullptr && button->isActiveAndEnabled())
-            return button;
-    for (MobileDriveButton* button : engine.FindObjectsOfType<MobileDriveButton>())
-        if (button->control == control && button->isActiveAndEnabled()) return button;
-    return nullptr;
-}
-
 // Presses the on-screen control for T seconds of real time, frames running,
 // exactly as a finger on it would.
 void Hold(ScenarioSession& session, const CommandArgs& args) {
@@ -30,7 +20,7 @@ void Hold(ScenarioSession& session, const CommandArgs& args) {
     const std::optional<double> seconds = ReadSeconds(session, args[1]);
     const std::optional<int> frames = seconds ? session.FramesIn(*seconds) : std::nullopt;
     if (!frames) return;
-    MobileDriveButton* found = FindControl(session.engine(), *control);
+    MobileDriveButton* found = MobileButtonPanel::FindShownControl(session.engine(), *control);
     if (found == nullptr) {
         session.Error("no active on-screen " + args[0] + " control in the scene");
         return;

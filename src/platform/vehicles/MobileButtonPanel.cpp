@@ -10,6 +10,15 @@ namespace furrow {
 
 MobileButtonPanel* MobileButtonPanel::Find(Engine& engine) { return engine.FindObjectOfType<MobileButtonPanel>(); }
 
+MobileDriveButton* MobileButtonPanel::FindShownControl(Engine& engine, DriveControl control) {
+    if (const MobileButtonPanel* panel = Find(engine))
+        if (MobileDriveButton* button = panel->Button(control); button != nullptr && button->isActiveAndEnabled())
+            return button;
+    for (MobileDriveButton* button : engine.FindObjectsOfType<MobileDriveButton>())
+        if (button->control == control && button->isActiveAndEnabled()) return button;
+    return nullptr;
+}
+
 MobileDriveButton* MobileButtonPanel::Button(DriveControl control) const {
     switch (control) {
     case DriveControl::Gas: return gasButton.get();

@@ -28,6 +28,9 @@ public:
 
     // The first live panel of the scene, or null.
     static MobileButtonPanel* Find(Engine& engine);
+    // The shown control a player would touch for `control`: the panel's,
+    // else the first one shown in the scene; null when none is shown.
+    static MobileDriveButton* FindShownControl(Engine& engine, DriveControl control);
 
     // The button of `control`, or null when the scene gives none.
     MobileDriveButton* Button(DriveControl control) const;

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "autopilot/InputEvent.h"
+#include "platform/engine/math/Vector3.h"
+#include "platform/vehicles/DriveControl.h"
+
+#include <map>
+#include <set>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace furrow {
+
+class CarController;
+class Engine;
+class GameObject;
+
+// Plays a farm level from what the screen shows: taps the dialog and task
+// buttons, and holds the drive controls to steer the driven machine to its
+// next goal (the implement to hitch, the gate, the nearest standing item of
+// the field, the fuel station when the tank runs low, the finish). It only
+// ever hands out inputs; the caller applies them as a player's.
+class Autopilot {
+public:
+    // Fuel, in percent of the tank, under which the machine goes to refuel
+    // (or the fuel dialog's refill is bought), and up to which it fills.
+    static constexpr float kLowFuel = 20;
+    static constexpr float kFullEnough = 90;
+
+    // The inputs to apply before frame `frame` runs.
+    std::vector<InputEvent> Decide(Engine& engine, int frame);
+
+    // Lets go of every control still held.
+    std::vector<InputEvent> ReleaseAll(int frame);
+
+private:
+    // Hitch: reached tail first. Pass: driven through. Work: an item the
+    // working point (the implement) has to meet. Visit: a place to stop at.
+    enum class GoalKind { Hitch, Pass, Work, Visit };
+    struct Goal {
+        Vector3 point;
+        Vector3 from;  // the part of the machine that has to reach it
+        GoalKind kind;
+        float halfWidth = 0;  // of the working point, for field items
+    };
+
+    std::optional<InputEvent> TapNextButton(Engine& engine, int frame, bool switchMachine);
+    std::optional<Goal> NextGoal(Engine& engine, const CarController& car);
+    void Steer(const CarController& car, const Goal& goal, std::map<DriveControl, bool>& want);
+
+    std::map<DriveControl, bool> held_;
+    std::set<const GameObject*> visited_;  // mission places reached
+    std::map<std::string, int> lastTap_;  // button path -> frame of its last tap
+    bool taskStarted_ = false;
+    bool refuelling_ = false;
+    bool backingUp_ = false;      // backing out of a goal inside the turning circle
+};
+
+} // namespace furrow

@@ -1,0 +1,87 @@
+#include "autopilot/InputEvent.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/text/Quoted.h"
+#include "platform/vehicles/MobileButtonPanel.h"
+
+#include <nlohmann/json.hpp>
+
+namespace furrow {
+
+namespace {
+
+const char* KindName(InputEvent::Kind kind) {
+    switch (kind) {
+    case InputEvent::Kind::Control: return "control";
+    case InputEvent::Kind::Click: return "click";
+    case InputEvent::Kind::Key: return "key";
+    }
+    return "control";
+}
+
+void PressControl(Engine& engine, const std::string& name, bool down) {
+    const std::optional<DriveControl> control = DriveControlFromName(name);
+    MobileDriveButton* button = control ? MobileButtonPanel::FindShownControl(engine, *control) : nullptr;
+    if (button == nullptr) {
+        engine.log().Info("Input: no shown " + Quoted(name) + " control; the touch is skipped");
+        return;
+    }
+    button->SetPressed(down);
+}
+
+// The first button at the path that takes the tap, as the one under the finger.
+void Tap(Engine& engine, const std::string& path) {
+    for (GameObject* object : engine.ObjectsAtPath(path))
+        if (Button* button = object->GetComponent<Button>(); button != nullptr && button->Click()) return;
+    engine.log().Info("Input: no shown button at " + Quoted(path) + "; the tap is skipped");
+}
+
+void PressKey(Engine& engine, const std::string& name, bool down) {
+    const std::optional<KeyCode> key = KeyFromName(name);
+    if (!key) {
+        engine.log().Info("Input: no key named " + Quoted(name) + "; skipped");
+        return;
+    }
+    if (down) engine.input().Press(*key);
+    else engine.input().Release(*key);
+}
+
+} // namespace
+
+void InputEvent::Apply(Engine& engine) const {
+    switch (kind) {
+    case Kind::Control: PressControl(engine, name, down); break;
+    case Kind::Click: Tap(engine, name); break;
+    case Kind::Key: PressKey(engine, name, down); break;
+    }
+}
+
+nlohmann::json InputEvent::ToJson() const {
+    nlohmann::json json = {frame, KindName(kind), name};
+    if (kind != Kind::Click) json.push_back(down);
+    return json;
+}
+
+bool InputEvent::FromJson(const nlohmann::json& json, InputEvent& event) {
+    if (!json.is_array() || json.size() < 3 || !json[0].is_number_integer() || !json[1].is_string() ||
+        !json[2].is_string())
+        return false;
+    const std::string kind = json[1];
+    if (kind == "control") event.kind = Kind::Control;
+    else if (kind == "click") event.kind = Kind::Click;
+    else if (kind == "key") event.kind = Kind::Key;
+    else return false;
+    event.frame = json[0];
+    event.name = json[2];
+    event.down = event.kind == Kind::Click || (json.size() > 3 && json[3].is_boolean() && json[3].get<bool>());
+    return event.frame >= 0;
+}
+
+std::string ObjectPath(const GameObject& object) {
+    std::string path = object.name();
+    for (const GameObject* up = object.parent(); up != nullptr; up = up->parent()) path = up->name() + "/" + path;
+    return path;
+}
+
+} // namespace furrow

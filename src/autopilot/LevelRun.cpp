@@ -1,0 +1,99 @@
+#include "autopilot/LevelRun.h"
+
+#include "core/PrefKeys.h"
+#include "core/DirectLevelStart.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/HeadlessClock.h"
+#include "platform/engine/scene/SceneManager.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "session/FuelSystem.h"
+#include "session/GamePlayHandlerNew.h"
+
+#include <cmath>
+#include <ostream>
+
+namespace furrow {
+
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+// After the end the completion or failure dialog still has to show.
+constexpr int kFramesAfterEnd = int((GamePlayHandlerNew::kCompleteDialogDelay + 0.5f) * kFramesPerSecond);
+// A level whose session never ends is given up after this much game time.
+constexpr int kGiveUpFrames = 20 * 60 * kFramesPerSecond;
+constexpr int kFramesToFindSession = 2 * kFramesPerSecond;
+
+std::string TaskPercent(Engine& engine) {
+    const GameObject* object = engine.Find("TaskProgress");
+    const Text* text = object != nullptr ? object->GetComponent<Text>() : nullptr;
+    return text != nullptr ? text->text() : "-";
+}
+
+void WriteProgress(std::ostream& out, Engine& engine, int level, int frame) {
+    const GamePlayHandlerNew* session = GamePlayHandlerNew::instance(engine);
+    const FuelSystem* fuel = FuelSystem::instance(engine);
+    out << "level " << level << "  " << frame / kFramesPerSecond << " s  task " << TaskPercent(engine) << "  coins "
+        << (session != nullptr ? session->Coins() : 0) << "  fuel ";
+    if (fuel != nullptr && fuel->maxFuel > 0) out << int(std::lround(100 * fuel->startFuel / fuel->maxFuel)) << " %";
+    else out << "-";
+    out << "  time left " << (session != nullptr ? GamePlayHandlerNew::FormatTime(session->Timer) : "-") << '\n';
+}
+
+} // namespace
+
+double LevelResult::gameSeconds() const { return double(recording.frames) / kFramesPerSecond; }
+
+LevelResult PlayLevel(Engine& engine, const LevelPlan& plan, const InputSource& inputs, std::ostream* progress) {
+    LevelResult result;
+    Recording& r = result.recording;
+    PreferenceStore& prefs = engine.prefs();
+    r.seed = plan.seed;
+    r.level = plan.level;
+    r.scene = plan.scene;
+    r.startProfile = ProfileValues(prefs);
+    const int cashBefore = prefs.GetInt(PrefKeys::UserCash);
+
+    const std::string scene = plan.scene.empty() ? std::string(FarmSceneOfLevel(plan.level)) : plan.scene;
+    // As level selection does: the boot scene's long-lived objects first, then the level.
+    const bool booted = engine.scenes().LoadSceneNow(0);
+    prefs.SetInt(PrefKeys::CurrentLevel, plan.level);
+    if (!booted || !engine.scenes().LoadSceneNow(scene)) {
+        engine.log().Error("Autopilot: level " + std::to_string(plan.level) + "'s scene " + scene + " could not be loaded");
+        result.outcome = "lost: the scene " + scene + " could not be loaded";
+        return result;
+    }
+
+    HeadlessClock clock(engine);
+    std::optional<int> endedAt;
+    int frame = 0;
+    for (; plan.frames ? frame < *plan.frames : frame < kGiveUpFrames; ++frame) {
+        const GamePlayHandlerNew* session = GamePlayHandlerNew::instance(engine);
+        if (!plan.frames) {
+            if (session == nullptr && frame >= kFramesToFindSession) break;
+            if (session != nullptr && session->ended() && !endedAt) endedAt = frame;
+            if (endedAt && frame - *endedAt >= kFramesAfterEnd) break;
+        }
+        if (progress != nullptr && frame % kFramesPerSecond == 0) WriteProgress(*progress, engine, plan.level, frame);
+        for (const InputEvent& input : inputs(engine, frame)) {
+            input.Apply(engine);
+            r.inputs.push_back(input);
+        }
+        if (clock.RunFrames(1) == 0) break;
+    }
+    r.frames = frame;
+
+    const GamePlayHandlerNew* session = GamePlayHandlerNew::instance(engine);
+    result.won = session != nullptr && session->isComp;
+    result.coins = session != nullptr ? session->Coins() : 0;
+    result.cashEarned = prefs.GetInt(PrefKeys::UserCash) - cashBefore;
+    if (result.won) result.outcome = "won";
+    else if (session == nullptr) result.outcome = "lost: the scene has no level session";
+    else if (session->isFailed) result.outcome = "lost: the level failed";
+    else result.outcome = "lost: the level had not ended after " + std::to_string(frame / kFramesPerSecond) + " s";
+    r.endProfile = ProfileValues(prefs);
+    r.endLog = LastLogLines(engine.log(), Recording::kFinalLogLines);
+    return result;
+}
+
+} // namespace furrow

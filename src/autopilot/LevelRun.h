@@ -1,0 +1,41 @@
+#pragma once
+
+#include "autopilot/Recording.h"
+
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace furrow {
+
+class Engine;
+
+// The inputs a player gives before a frame runs.
+using InputSource = std::function<std::vector<InputEvent>(Engine& engine, int frame)>;
+
+// Which level to play and for how long.
+struct LevelPlan {
+    int level = 1;
+    std::string scene;          // empty: the level's farm scene
+    std::optional<int> frames;  // a replay's length; otherwise until the level has ended and says so
+    std::uint64_t seed = 1;     // only written into the recording: the engine was prepared with it
+};
+
+struct LevelResult {
+    bool won = false;
+    std::string outcome;  // "won", "lost: ..."
+    int coins = 0;        // the level's coin counter at the end
+    int cashEarned = 0;   // what "UserCash" gained
+    Recording recording;
+    double gameSeconds() const;
+};
+
+// Plays one level in an engine whose profile is open and whose build list is
+// read: the boot scene, then the level's scene, feeding the inputs each
+// frame. Writes a progress line to `progress` every second of game time,
+// when given.
+LevelResult PlayLevel(Engine& engine, const LevelPlan& plan, const InputSource& inputs, std::ostream* progress);
+
+} // namespace furrow

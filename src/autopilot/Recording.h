@@ -1,0 +1,49 @@
+#pragma once
+
+#include "autopilot/InputEvent.h"
+#include "platform/text/Expected.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+namespace furrow {
+
+class Log;
+class PreferenceStore;
+
+// A run as a file: how it started (seed, level, scene, the profile's values),
+// every input with its frame, and how it ended (frames run, the profile's
+// values, the last log lines). Playing the inputs back from the same start
+// must end the same way.
+struct Recording {
+    static constexpr std::size_t kFinalLogLines = 12;
+
+    std::uint64_t seed = 1;
+    int level = 1;
+    std::string scene;
+    nlohmann::json startProfile = nlohmann::json::object();
+    std::vector<InputEvent> inputs;
+    int frames = 0;
+    nlohmann::json endProfile = nlohmann::json::object();
+    std::vector<std::string> endLog;
+
+    nlohmann::json ToJson() const;
+    static Expected<Recording> FromJson(const nlohmann::json& json);
+    Expected<> Save(const std::string& path) const;
+    static Expected<Recording> Load(const std::string& path);
+};
+
+// Every key of the profile with its value, ints and floats kept apart.
+nlohmann::json ProfileValues(const PreferenceStore& prefs);
+// Writes every value of `values` (as made by ProfileValues) into the profile.
+void WriteProfileValues(PreferenceStore& prefs, const nlohmann::json& values);
+// The last `count` lines of the log's capture, each "level: text".
+std::vector<std::string> LastLogLines(const Log& log, std::size_t count);
+
+// The first difference between how a recording ended and how its replay
+// ended, or empty when they agree.
+std::string FirstDifference(const Recording& recorded, const Recording& replayed);
+
+} // namespace furrow

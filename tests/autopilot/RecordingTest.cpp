@@ -1,0 +1,73 @@
+#include "autopilot/Recording.h"
+
+#include <gtest/gtest.h>
+
+namespace furrow {
+namespace {
+
+Recording Sample() {
+    Recording r;
+    r.seed = 7;
+    r.level = 3;
+    r.scene = "SessionYard";
+    r.startProfile = {{"Coins", {{"int", 300}}}};
+    r.inputs = {{0, InputEvent::Kind::Click, "Canvas/ObjectiveDialogue/ObjectiveOk", true},
+                {1, InputEvent::Kind::Control, "gas", true},
+                {90, InputEvent::Kind::Control, "gas", false},
+                {91, InputEvent::Kind::Key, "Escape", true}};
+    r.frames = 120;
+    r.endProfile = {{"Coins", {{"int", 348}}}, {"Speed", {{"float", 1.5}}}};
+    r.endLog = {"info: finished", "info: complete ad"};
+    return r;
+}
+
+TEST(Recording, ReadsBackWhatItWrites) {
+    const Recording r = Sample();
+    const Expected<Recording> read = Recording::FromJson(r.ToJson());
+    ASSERT_TRUE(read) << read.error();
+    EXPECT_EQ(read->seed, 7u);
+    EXPECT_EQ(read->level, 3);
+    EXPECT_EQ(read->scene, "SessionYard");
+    EXPECT_EQ(read->inputs, r.inputs);
+    EXPECT_EQ(read->startProfile, r.startProfile);
+    EXPECT_EQ(FirstDifference(r, *read), "");
+}
+
+TEST(Recording, RefusesInputsItCannotPlay) {
+    for (const char* input : {R"([1, "control"])", R"([-1, "control", "gas", true])", R"([1, "touch", "gas", true])",
+                              R"(["1", "click", "Ok"])"}) {
+        SCOPED_TRACE(input);
+        nlohmann::json json = Sample().ToJson();
+        json["inputs"] = nlohmann::json::array({nlohmann::json::parse(input)});
+        EXPECT_FALSE(Recording::FromJson(json));
+    }
+    nlohmann::json missing = Sample().ToJson();
+    missing.erase("seed");
+    EXPECT_FALSE(Recording::FromJson(missing));
+}
+
+TEST(Recording, NamesTheFirstDifferenceOfTheEnd) {
+    struct Case {
+        const char* what;
+        std::function<void(Recording&)> change;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"length", [](Recording& r) { r.frames = 121; }, "took 121 frames, the recording 120"},
+        {"value", [](Recording& r) { r.endProfile["Coins"] = {{"int", 300}}; }, "\"Coins\" is {\"int\":300}"},
+        {"kind", [](Recording& r) { r.endProfile["Speed"] = {{"int", 1}}; }, "\"Speed\" is {\"int\":1}"},
+        {"missing key", [](Recording& r) { r.endProfile.erase("Speed"); }, "\"Speed\" is missing"},
+        {"new key", [](Recording& r) { r.endProfile["Extra"] = {{"int", 1}}; }, "\"Extra\" is new"},
+        {"log line", [](Recording& r) { r.endLog[1] = "info: over ad"; }, "final log line 2 is \"info: over ad\""},
+        {"fewer lines", [](Recording& r) { r.endLog.pop_back(); }, "line 2 is \"(no line)\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Recording replayed = Sample();
+        c.change(replayed);
+        EXPECT_NE(FirstDifference(Sample(), replayed).find(c.said), std::string::npos) << FirstDifference(Sample(), replayed);
+    }
+}
+
+} // namespace
+} // namespace furrow
