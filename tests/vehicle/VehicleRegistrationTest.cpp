@@ -1,6 +1,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/engine/reflection/FieldValue.h"
+#include "platform/engine/reflection/FieldWriteCases.h"
 #include "platform/engine/reflection/TypeRegistry.h"
 #include "vehicle/VehicleCameraController.h"
 #include "vehicle/Velk_Camera.h"
@@ -17,15 +18,9 @@ TEST(VehicleCameraRegistration, SceneFieldsReachTheCameras) {
     Engine engine;
     engine.log().SetEcho(false);
     engine.CreateObject("Pickup").AddComponent<Rigidbody>();
-    struct Case {
-        const char* type;
-        const char* field;
-        const char* text;
-        std::function<bool(Component&)> landed;
-    };
     const auto farm = [](Component& c) -> VehicleCameraController& { return static_cast<VehicleCameraController&>(c); };
     const auto chase = [](Component& c) -> Velk_Camera& { return static_cast<Velk_Camera&>(c); };
-    const Case cases[] = {
+    const FieldWriteCase cases[] = {
         {"Velk_Camera", "_playerCar", "Pickup", [&](Component& c) { return bool(chase(c).playerRigid); }},
         {"Velk_Camera", "minimumFOV", "50", [&](Component& c) { return chase(c).minimumFOV == 50; }},
         {"Velk_Camera", "cameraSwitchCount", "2", [&](Component& c) { return chase(c).cameraSwitchCount == 2; }},
@@ -41,15 +36,7 @@ TEST(VehicleCameraRegistration, SceneFieldsReachTheCameras) {
         {"VehicleCameraController", "smoothFollowSettings.velocityDamping", "7",
          [&](Component& c) { return farm(c).smoothFollowSettings.velocityDamping == 7; }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.type) + "." + c.field);
-        const TypeInfo* type = TypeRegistry::Find(c.type);
-        ASSERT_NE(type, nullptr);
-        Component* component = engine.CreateObject(c.type).AddComponent(TypeRegistry::Create(c.type));
-        const Expected<> set = type->Field(*component, c.field).SetText(c.text, engine);
-        ASSERT_TRUE(set) << set.error();
-        EXPECT_TRUE(c.landed(*component));
-    }
+    ExpectFieldWritesLand(engine, cases);
     for (const char* method : {"counterController", "Change_Camera", "RefillFuel", "buy_coins"})
         EXPECT_TRUE(TypeRegistry::Find("VehicleCameraController")->HasMethod(method)) << method;
     EXPECT_TRUE(TypeRegistry::Find("Velk_Camera")->HasMethod("ChangeCamera"));

@@ -1,5 +1,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/reflection/FieldValue.h"
+#include "platform/engine/reflection/FieldWriteCases.h"
 #include "platform/engine/reflection/TypeRegistry.h"
 #include "platform/vehicles/CameraMount.h"
 #include "platform/vehicles/CameraSetting.h"
@@ -18,13 +19,7 @@ namespace {
 TEST(VehicleCameraPartsRegistration, SceneFieldsReachTheParts) {
     Engine engine;
     engine.log().SetEcho(false);
-    struct Case {
-        const char* type;
-        const char* field;
-        const char* text;
-        std::function<bool(Component&)> landed;
-    };
-    const Case cases[] = {
+    const FieldWriteCase cases[] = {
         {"VehicleSettings", "behaviourType", "Drift",
          [](Component& c) { return static_cast<VehicleSettings&>(c).behaviourType == DrivingBehaviour::Drift; }},
         {"VehicleSettings", "changeCameraKey", "Space",
@@ -36,15 +31,7 @@ TEST(VehicleCameraPartsRegistration, SceneFieldsReachTheParts) {
         {"CameraSetting", "viewHeightRatio", "0.8",
          [](Component& c) { return static_cast<CameraSetting&>(c).viewHeightRatio == 0.8f; }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.type) + "." + c.field);
-        const TypeInfo* type = TypeRegistry::Find(c.type);
-        ASSERT_NE(type, nullptr);
-        Component* component = engine.CreateObject(c.type).AddComponent(TypeRegistry::Create(c.type));
-        const Expected<> set = type->Field(*component, c.field).SetText(c.text, engine);
-        ASSERT_TRUE(set) << set.error();
-        EXPECT_TRUE(c.landed(*component));
-    }
+    ExpectFieldWritesLand(engine, cases);
 }
 
 } // namespace

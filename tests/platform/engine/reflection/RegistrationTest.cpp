@@ -8,6 +8,7 @@
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/engine/physics/SphereCollider.h"
 #include "platform/engine/reflection/FieldValue.h"
+#include "platform/engine/reflection/FieldWriteCases.h"
 #include "platform/engine/reflection/TypeRegistry.h"
 #include "platform/engine/scene/PrefabLibrary.h"
 #include "platform/engine/scene/SceneBuilder.h"
@@ -31,13 +32,7 @@ namespace {
 TEST(ServicesRegistration, SceneFieldsReachTheComponents) {
     Engine engine;
     engine.log().SetEcho(false);
-    struct Case {
-        const char* type;
-        const char* field;
-        const char* text;
-        std::function<bool(Component&)> landed;
-    };
-    const Case cases[] = {
+    const test::FieldWriteCase cases[] = {
         {"Text", "text", "Level 3", [](Component& c) { return static_cast<Text&>(c).text() == "Level 3"; }},
         {"Text", "fontSize", "32", [](Component& c) { return static_cast<Text&>(c).fontSize() == 32; }},
         {"Image", "fillAmount", "0.25", [](Component& c) { return static_cast<Image&>(c).fillAmount() == 0.25f; }},
@@ -94,17 +89,7 @@ TEST(ServicesRegistration, SceneFieldsReachTheComponents) {
              return static_cast<Rigidbody&>(c).velocity() == Vector3{0, 0, 5};
          }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.type) + "." + c.field);
-        const TypeInfo* type = TypeRegistry::Find(c.type);
-        ASSERT_NE(type, nullptr);
-        Component* component = engine.CreateObject(c.type).AddComponent(type->Create());
-        ASSERT_NE(component, nullptr);
-        const FieldValue field = type->Field(*component, c.field);
-        ASSERT_TRUE(field);
-        ASSERT_EQ(field.SetText(c.text, engine).error(), "");
-        EXPECT_TRUE(c.landed(*component));
-    }
+    test::ExpectFieldWritesLand(engine, cases);
     for (const char* type : {"AudioSource", "Animation", "NavMeshAgent"})
         EXPECT_TRUE(TypeRegistry::Find(type)->HasMethod("Stop")) << type;
     EXPECT_NE(TypeRegistry::Find("Button")->FindField("onClick"), nullptr);
