@@ -24,10 +24,11 @@ public:
         Triangle(a, b, c);
         Triangle(a, c, d);
     }
-    // A flat square of side 1 facing `normal`, centred `offset` along it.
-    void Face(Vector3 normal, Vector3 u, Vector3 v, float offset) {
+    // A flat square of side 1 facing `normal`, centred `offset` along it,
+    // with `u` along one of its sides.
+    void Face(Vector3 normal, Vector3 u, float offset) {
         const Vector3 centre = normal * offset;
-        const Vector3 hu = u * 0.5f, hv = v * 0.5f;
+        const Vector3 hu = u * 0.5f, hv = Vector3::Cross(normal, u) * 0.5f;
         Quad(Vertex(centre - hu - hv, normal), Vertex(centre + hu - hv, normal), Vertex(centre + hu + hv, normal),
              Vertex(centre - hu + hv, normal));
     }
@@ -38,7 +39,9 @@ public:
         const std::uint16_t first = Vertex(RimPoint(0, y), normal);
         for (int i = 1; i <= kRoundSegments; ++i) {
             Vertex(RimPoint(i, y), normal);
-            Triangle(centre, std::uint16_t(first + i - 1), std::uint16_t(first + i));
+            const auto previous = std::uint16_t(first + i - 1), next = std::uint16_t(first + i);
+            if (facing > 0) Triangle(centre, next, previous);
+            else Triangle(centre, previous, next);
         }
     }
     static Vector3 RimPoint(int segment, float y) {
@@ -54,12 +57,12 @@ private:
 PrimitiveMesh Box() {
     MeshBuilder b;
     const Vector3 x = Vector3::right(), y = Vector3::up(), z = Vector3::forward();
-    b.Face(x, z, y, 0.5f);
-    b.Face(-x, y, z, 0.5f);
-    b.Face(y, x, z, 0.5f);
-    b.Face(-y, z, x, 0.5f);
-    b.Face(z, y, x, 0.5f);
-    b.Face(-z, x, y, 0.5f);
+    b.Face(x, z, 0.5f);
+    b.Face(-x, y, 0.5f);
+    b.Face(y, x, 0.5f);
+    b.Face(-y, z, 0.5f);
+    b.Face(z, y, 0.5f);
+    b.Face(-z, x, 0.5f);
     return b.Take();
 }
 
@@ -97,7 +100,7 @@ PrimitiveMesh Cylinder() {
 
 PrimitiveMesh Plane() {
     MeshBuilder b;
-    b.Face(Vector3::up(), Vector3::forward(), Vector3::right(), 0);
+    b.Face(Vector3::up(), Vector3::forward(), 0);
     return b.Take();
 }
 

@@ -13,7 +13,9 @@ struct MeshVertex {
 };
 
 // Triangles of one built-in shape, one unit across (see PrimitiveShape), with
-// flat normals on box faces and caps and smooth ones on curved surfaces.
+// flat normals on box faces and caps and smooth ones on curved surfaces. Every
+// triangle runs clockwise seen from the side its normals point to, the front
+// face in the engine's left-handed axes, so the back ones can be culled.
 struct PrimitiveMesh {
     std::vector<MeshVertex> vertices;
     std::vector<std::uint16_t> indices;

@@ -4,6 +4,7 @@
 #include "platform/engine/app/QualitySettings.h"
 #include "platform/engine/graphics/Camera.h"
 #include "platform/engine/graphics/MeshRenderer.h"
+#include "platform/engine/math/Vector4.h"
 #include "platform/render/PrimitiveMesh.h"
 
 #include <epoxy/gl.h>
@@ -33,10 +34,13 @@ constexpr const char* kFragmentDialectLegacy = "#define VARYING varying\n#define
 
 // The model and colour come as attributes: per instance when the context
 // draws instances, otherwise as constant attribute values set per shape.
-// Normals go through the cofactors of the model's 3x3 part: the inverse
-// transpose up to its length, which keeps them at right angles to surfaces
-// under uneven scales and still exists for a flat plane scaled to zero height.
-// A mirroring scale turns them back outwards.
+// Light and fog are worked out per vertex, which leaves the software
+// rasteriser little to do per pixel: faces are flat or finely divided, and
+// the fog follows the depth along the view, which is linear across a triangle
+// (only its clamp waits for the pixel). Normals go through the cofactors of
+// the model's 3x3 part: the inverse transpose up to its length, which keeps
+// them at right angles to surfaces under uneven scales and still exists for a
+// flat plane scaled to zero height.
 constexpr const char* kVertexShader = R"(
 ATTRIBUTE vec3 aPosition;
 ATTRIBUTE vec3 aNormal;
@@ -47,42 +51,40 @@ ATTRIBUTE vec4 aModel3;
 ATTRIBUTE vec4 aColor;
 uniform mat4 uViewProjection;
 uniform mat4 uFlatten;
-VARYING vec3 vNormal;
-VARYING vec3 vWorld;
-VARYING vec4 vColor;
-void main() {
-    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
-    vec3 x = aModel0.xyz, y = aModel1.xyz, z = aModel2.xyz;
-    float side = dot(x, cross(y, z)) < 0.0 ? -1.0 : 1.0;
-    vNormal = side * mat3(cross(y, z), cross(z, x), cross(x, y)) * aNormal;
-    vec4 world = uFlatten * model * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    vColor = aColor;
-    gl_Position = uViewProjection * world;
-}
-)";
-
-constexpr const char* kFragmentShader = R"(
-VARYING vec3 vNormal;
-VARYING vec3 vWorld;
-VARYING vec4 vColor;
 uniform vec3 uLightDirection;
 uniform vec3 uCameraPosition;
-uniform vec3 uFogColor;
+uniform vec3 uViewDirection;
 uniform float uFogStart;
 uniform float uFogEnd;
 uniform float uShadow;
+VARYING vec4 vColor;
+VARYING float vFog;
 void main() {
-    float fog = clamp((distance(vWorld, uCameraPosition) - uFogStart) / (uFogEnd - uFogStart), 0.0, 1.0);
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    vec4 world = uFlatten * model * vec4(aPosition, 1.0);
+    gl_Position = uViewProjection * world;
+    vFog = (dot(world.xyz - uCameraPosition, uViewDirection) - uFogStart) / (uFogEnd - uFogStart);
     if (uShadow > 0.5) {
-        FRAG_COLOR = vec4(0.05, 0.06, 0.04, 0.32 * (1.0 - fog));
+        vColor = vec4(0.05, 0.06, 0.04, 0.32);
         return;
     }
-    vec3 n = normalize(vNormal);
+    vec3 x = aModel0.xyz, y = aModel1.xyz, z = aModel2.xyz;
+    vec3 n = normalize(mat3(cross(y, z), cross(z, x), cross(x, y)) * aNormal);
     float sun = max(dot(n, uLightDirection), 0.0);
     vec3 sky = mix(vec3(0.33, 0.30, 0.27), vec3(0.52, 0.58, 0.68), 0.5 + 0.5 * n.y);
-    vec3 lit = vColor.rgb * (sky + sun * vec3(0.78, 0.74, 0.64));
-    FRAG_COLOR = vec4(mix(lit, uFogColor, fog), vColor.a);
+    vColor = vec4(aColor.rgb * (sky + sun * vec3(0.78, 0.74, 0.64)), aColor.a);
+}
+)";
+
+// Lit shapes fade into the sky colour, shadows fade out.
+constexpr const char* kFragmentShader = R"(
+VARYING vec4 vColor;
+VARYING float vFog;
+uniform vec3 uFogColor;
+uniform float uShadow;
+void main() {
+    float fog = clamp(vFog, 0.0, 1.0);
+    FRAG_COLOR = uShadow > 0.5 ? vec4(vColor.rgb, vColor.a * (1.0 - fog)) : vec4(mix(vColor.rgb, uFogColor, fog), vColor.a);
 }
 )";
 
@@ -176,11 +178,48 @@ Matrix4x4 FlattenAlong(const Vector3& towardsLight, float height) {
     return m;
 }
 
+// A mirroring scale would turn a shape's triangles to face inwards, and back-face
+// culling would then drop its outside. Every built-in shape is symmetric about
+// its own x = 0 plane, so mirroring it once more along its x axis gives the
+// same surface with its winding as built.
+Matrix4x4 KeepFrontFacesOutside(Matrix4x4 model) {
+    const Vector3 x{model(0, 0), model(1, 0), model(2, 0)}, y{model(0, 1), model(1, 1), model(2, 1)},
+        z{model(0, 2), model(1, 2), model(2, 2)};
+    if (Vector3::Dot(x, Vector3::Cross(y, z)) < 0)
+        for (int row = 0; row < 3; ++row) model(row, 0) = -model(row, 0);
+    return model;
+}
+
+// The six planes bounding what the camera sees, for leaving out shapes that
+// fall wholly outside before anything is sent to be drawn.
+class ViewVolume {
+public:
+    explicit ViewVolume(const Matrix4x4& viewProjection) {
+        const auto row = [&](int i) { return Vector4{viewProjection(i, 0), viewProjection(i, 1), viewProjection(i, 2), viewProjection(i, 3)}; };
+        const Vector4 w = row(3);
+        std::size_t next = 0;
+        for (int axis = 0; axis < 3; ++axis)
+            for (float side : {1.0f, -1.0f}) {
+                const Vector4 p = w + row(axis) * side;
+                const float length = Vector3{p.x, p.y, p.z}.magnitude();
+                planes_[next++] = length > 0 ? p / length : p;
+            }
+    }
+    bool Touches(const Vector3& centre, float radius) const {
+        for (const Vector4& p : planes_)
+            if (p.x * centre.x + p.y * centre.y + p.z * centre.z + p.w < -radius) return false;
+        return true;
+    }
+
+private:
+    std::array<Vector4, 6> planes_{};
+};
+
 struct DrawItem {
     PrimitiveShape shape;
     Matrix4x4 model;
     Color color;
-    float distance;
+    float depth;  // along the view
 };
 
 // A little over the ground, so shadows win the depth test against it.
@@ -212,8 +251,9 @@ bool SceneRenderer::Open(bool coreProfile, const char* glslVersion, Log& log) {
     if (!program_) return false;
     uniforms_ = {glGetUniformLocation(program_, "uViewProjection"), glGetUniformLocation(program_, "uFlatten"),
                  glGetUniformLocation(program_, "uLightDirection"), glGetUniformLocation(program_, "uCameraPosition"),
-                 glGetUniformLocation(program_, "uFogColor"),       glGetUniformLocation(program_, "uFogStart"),
-                 glGetUniformLocation(program_, "uFogEnd"),         glGetUniformLocation(program_, "uShadow")};
+                 glGetUniformLocation(program_, "uViewDirection"),  glGetUniformLocation(program_, "uFogColor"),
+                 glGetUniformLocation(program_, "uFogStart"),       glGetUniformLocation(program_, "uFogEnd"),
+                 glGetUniformLocation(program_, "uShadow")};
 
     vertexArrays_ = coreProfile || epoxy_gl_version() >= 30 || epoxy_has_gl_extension("GL_ARB_vertex_array_object");
     instancing_ = epoxy_gl_version() >= 33 ||
@@ -256,6 +296,9 @@ void SceneRenderer::DrawBatches(const std::vector<Batch>& batches, const std::ve
         if (batch.count == 0) continue;
         const GpuMesh& mesh = MeshFor(batch.shape);
         Bind(mesh);
+        // Planes are seen from both sides; the closed shapes show only their outsides.
+        if (batch.shape == PrimitiveShape::Plane) glDisable(GL_CULL_FACE);
+        else glEnable(GL_CULL_FACE);
         if (instancing_) {
             glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
             SetInstancePointers(batch.first * kInstanceFloats);
@@ -295,56 +338,71 @@ void SceneRenderer::Draw(Engine& engine, int width, int height) {
     const bool shadows = quality >= kShadowsFromLevel;
     const Vector3 eye = camera->transform().position();
     const Vector3 forward = camera->transform().forward();
+    const float aspect = height > 0 ? float(width) / float(height) : 1;
+    const Matrix4x4 viewProjection = camera->projectionMatrix(aspect) * camera->worldToCameraMatrix();
+    const Matrix4x4 flatten = FlattenAlong(kTowardsSun, kShadowHeight);
+    const ViewVolume view(viewProjection);
 
-    // Opaque shapes go in one batch a shape, in the order of the shape list;
-    // see-through ones one at a time from far to near.
-    std::array<std::vector<DrawItem>, kShapes> opaque;
+    // Opaque shapes go in one batch a shape, in the order of the shape list,
+    // see-through ones one at a time from far to near. A shape out of view may
+    // still throw its shadow into it: a sphere's shadow on the ground lies
+    // within its flattened centre and radius stretched by the light's slant.
+    // Each opaque shape's instances are kept as [seen][seen with a shadow]
+    // [only the shadow seen], so both passes draw one run of them.
+    enum Group { Seen, SeenWithShadow, OnlyShadow };
+    std::array<std::array<std::vector<DrawItem>, 3>, kShapes> opaque;
     std::vector<DrawItem> seeThrough;
     for (const MeshRenderer* renderer : engine.FindObjectsOfType<MeshRenderer>()) {
         if (!renderer->enabled() || renderer->color().a <= 0) continue;
         const Transform& transform = renderer->transform();
-        const Vector3 toObject = transform.position() - eye;
+        const Vector3 centre = transform.position();
         const Vector3 scale = transform.lossyScale();
         const float radius = std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
-        if (toObject.magnitude() - radius > drawDistance) continue;
-        DrawItem item{renderer->shape(), LocalToWorldMatrix(transform), renderer->color(), Vector3::Dot(toObject, forward)};
-        if (renderer->color().a < 1) seeThrough.push_back(item);
-        else opaque[std::size_t(item.shape)].push_back(item);
+        const float depth = Vector3::Dot(centre - eye, forward);
+        if (depth - radius > drawDistance) continue;
+        const bool seen = view.Touches(centre, radius);
+        const bool opaqueShape = renderer->color().a >= 1;
+        const bool castsShadow = shadows && opaqueShape && renderer->shape() != PrimitiveShape::Plane;
+        const bool shadowSeen = castsShadow && view.Touches(flatten.MultiplyPoint3x4(centre), radius / kTowardsSun.y);
+        if (!seen && !shadowSeen) continue;
+        DrawItem item{renderer->shape(), KeepFrontFacesOutside(LocalToWorldMatrix(transform)), renderer->color(), depth};
+        if (!opaqueShape) seeThrough.push_back(item);
+        else opaque[std::size_t(item.shape)][!seen ? OnlyShadow : shadowSeen ? SeenWithShadow : Seen].push_back(item);
     }
-    std::sort(seeThrough.begin(), seeThrough.end(), [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
+    std::sort(seeThrough.begin(), seeThrough.end(), [](const DrawItem& a, const DrawItem& b) { return a.depth > b.depth; });
 
     std::vector<float> instances;
     std::vector<Batch> solid, shadowCasters, blended;
     for (std::size_t shape = 0; shape < kShapes; ++shape) {
-        solid.push_back({PrimitiveShape(shape), instances.size() / kInstanceFloats, opaque[shape].size()});
-        for (const DrawItem& item : opaque[shape]) AppendInstance(instances, item.model, item.color);
+        const auto& groups = opaque[shape];
+        const std::size_t first = instances.size() / kInstanceFloats;
+        solid.push_back({PrimitiveShape(shape), first, groups[Seen].size() + groups[SeenWithShadow].size()});
+        shadowCasters.push_back({PrimitiveShape(shape), first + groups[Seen].size(),
+                                 groups[SeenWithShadow].size() + groups[OnlyShadow].size()});
+        for (const auto& group : groups)
+            for (const DrawItem& item : group) AppendInstance(instances, item.model, item.color);
     }
-    // Flat ground casts no shadow; everything else standing on it does.
-    if (shadows)
-        for (const Batch& batch : solid)
-            if (batch.shape != PrimitiveShape::Plane) shadowCasters.push_back(batch);
     for (const DrawItem& item : seeThrough) {
         if (!blended.empty() && blended.back().shape == item.shape) ++blended.back().count;
         else blended.push_back({item.shape, instances.size() / kInstanceFloats, 1});
         AppendInstance(instances, item.model, item.color);
     }
 
-    const float aspect = height > 0 ? float(width) / float(height) : 1;
-    const Matrix4x4 viewProjection = camera->projectionMatrix(aspect) * camera->worldToCameraMatrix();
     const Matrix4x4 identity = Matrix4x4::identity();
-    const Matrix4x4 flatten = FlattenAlong(kTowardsSun, kShadowHeight);
     glUseProgram(program_);
     glUniformMatrix4fv(uniforms_.viewProjection, 1, GL_FALSE, viewProjection.data());
     glUniformMatrix4fv(uniforms_.flatten, 1, GL_FALSE, identity.data());
     glUniform3f(uniforms_.lightDirection, kTowardsSun.x, kTowardsSun.y, kTowardsSun.z);
     glUniform3f(uniforms_.cameraPosition, eye.x, eye.y, eye.z);
+    glUniform3f(uniforms_.viewDirection, forward.x, forward.y, forward.z);
     glUniform3f(uniforms_.fogColor, background.r, background.g, background.b);
     glUniform1f(uniforms_.fogStart, drawDistance * 0.6f);
     glUniform1f(uniforms_.fogEnd, drawDistance);
     glUniform1f(uniforms_.shadow, 0);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
-    glDisable(GL_CULL_FACE);  // planes are seen from both sides
+    glFrontFace(GL_CW);  // the front faces of the left-handed world
+    glCullFace(GL_BACK);
 
     if (instancing_) {
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
@@ -355,8 +413,10 @@ void SceneRenderer::Draw(Engine& engine, int width, int height) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    if (!shadowCasters.empty()) {
-        // Each ground pixel darkens once, however many shapes cover it.
+    if (shadows) {
+        // Each ground pixel darkens once, however many shapes cover it. Culled
+        // back faces leave each shape covering its shadow once: the faces
+        // towards the sun, flattened, still face the camera above.
         glEnable(GL_STENCIL_TEST);
         glStencilFunc(GL_EQUAL, 0, 0xFF);
         glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
@@ -371,6 +431,8 @@ void SceneRenderer::Draw(Engine& engine, int width, int height) {
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
     if (vertexArrays_) glBindVertexArray(0);
     glUseProgram(0);
 }

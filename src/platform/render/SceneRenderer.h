@@ -59,7 +59,7 @@ private:
     int drawCalls_ = 0;
     bool warnedNoCamera_ = false;
     struct {
-        int viewProjection, flatten, lightDirection, cameraPosition, fogColor, fogStart, fogEnd, shadow;
+        int viewProjection, flatten, lightDirection, cameraPosition, viewDirection, fogColor, fogStart, fogEnd, shadow;
     } uniforms_{};
 };
 
