@@ -20,7 +20,9 @@ struct PrimitiveMesh {
     std::vector<MeshVertex> vertices;
     std::vector<std::uint16_t> indices;
 
-    static PrimitiveMesh Build(PrimitiveShape shape);
+    // Round shapes go `roundSegments` times around (at least 4), spheres in
+    // half as many rings from pole to pole.
+    static PrimitiveMesh Build(PrimitiveShape shape, int roundSegments);
 };
 
 } // namespace furrow

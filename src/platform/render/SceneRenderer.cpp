@@ -4,6 +4,7 @@
 #include "platform/engine/app/QualitySettings.h"
 #include "platform/engine/graphics/Camera.h"
 #include "platform/engine/graphics/MeshRenderer.h"
+#include "platform/engine/math/Mathf.h"
 #include "platform/engine/math/Vector4.h"
 #include "platform/render/PrimitiveMesh.h"
 
@@ -225,14 +226,21 @@ struct DrawItem {
 // A little over the ground, so shadows win the depth test against it.
 constexpr float kShadowHeight = 0.02f;
 
+// Round shapes go this many times around in full and in coarse detail; they
+// are drawn coarse below this many pixels across, where the rasteriser would
+// spend more on setting up slivers of triangles than on filling them.
+constexpr std::array<int, 2> kRoundSegments = {32, 12};
+constexpr float kCoarseBelowPixels = 48;
+
 } // namespace
 
 SceneRenderer::~SceneRenderer() {
-    for (GpuMesh& mesh : meshes_) {
-        if (mesh.vertexArray) glDeleteVertexArrays(1, &mesh.vertexArray);
-        if (mesh.vertexBuffer) glDeleteBuffers(1, &mesh.vertexBuffer);
-        if (mesh.indexBuffer) glDeleteBuffers(1, &mesh.indexBuffer);
-    }
+    for (auto& details : meshes_)
+        for (GpuMesh& mesh : details) {
+            if (mesh.vertexArray) glDeleteVertexArrays(1, &mesh.vertexArray);
+            if (mesh.vertexBuffer) glDeleteBuffers(1, &mesh.vertexBuffer);
+            if (mesh.indexBuffer) glDeleteBuffers(1, &mesh.indexBuffer);
+        }
     if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
     if (program_) glDeleteProgram(program_);
 }
@@ -260,9 +268,10 @@ bool SceneRenderer::Open(bool coreProfile, const char* glslVersion, Log& log) {
                   (epoxy_has_gl_extension("GL_ARB_instanced_arrays") && epoxy_has_gl_extension("GL_ARB_draw_instanced"));
     if (!instancing_) log.Info("Window: no instanced drawing, every shape is drawn on its own");
     if (instancing_) glGenBuffers(1, &instanceBuffer_);
-    for (PrimitiveShape shape : {PrimitiveShape::Box, PrimitiveShape::Sphere, PrimitiveShape::Cylinder, PrimitiveShape::Plane}) {
-        const PrimitiveMesh data = PrimitiveMesh::Build(shape);
-        GpuMesh& mesh = MeshFor(shape);
+    for (PrimitiveShape shape : {PrimitiveShape::Box, PrimitiveShape::Sphere, PrimitiveShape::Cylinder, PrimitiveShape::Plane})
+    for (Detail detail : {Full, Coarse}) {
+        const PrimitiveMesh data = PrimitiveMesh::Build(shape, kRoundSegments[detail]);
+        GpuMesh& mesh = MeshFor(shape, detail);
         if (vertexArrays_) {
             glGenVertexArrays(1, &mesh.vertexArray);
             glBindVertexArray(mesh.vertexArray);
@@ -294,7 +303,7 @@ void SceneRenderer::Bind(const GpuMesh& mesh) const {
 void SceneRenderer::DrawBatches(const std::vector<Batch>& batches, const std::vector<float>& instances) {
     for (const Batch& batch : batches) {
         if (batch.count == 0) continue;
-        const GpuMesh& mesh = MeshFor(batch.shape);
+        const GpuMesh& mesh = MeshFor(batch.shape, batch.detail);
         Bind(mesh);
         // Planes are seen from both sides; the closed shapes show only their outsides.
         if (batch.shape == PrimitiveShape::Plane) glDisable(GL_CULL_FACE);
@@ -350,7 +359,9 @@ void SceneRenderer::Draw(Engine& engine, int width, int height) {
     // Each opaque shape's instances are kept as [seen][seen with a shadow]
     // [only the shadow seen], so both passes draw one run of them.
     enum Group { Seen, SeenWithShadow, OnlyShadow };
-    std::array<std::array<std::vector<DrawItem>, 3>, kShapes> opaque;
+    std::array<std::array<std::array<std::vector<DrawItem>, 3>, kDetails>, kShapes> opaque;
+    // How many pixels across a shape one unit wide is at one unit of depth.
+    const float pixelsPerUnit = float(height) * 0.5f / std::tan(camera->fieldOfView() * Mathf::Deg2Rad * 0.5f);
     std::vector<DrawItem> seeThrough;
     for (const MeshRenderer* renderer : engine.FindObjectsOfType<MeshRenderer>()) {
         if (!renderer->enabled() || renderer->color().a <= 0) continue;
@@ -366,25 +377,30 @@ void SceneRenderer::Draw(Engine& engine, int width, int height) {
         const bool shadowSeen = castsShadow && view.Touches(flatten.MultiplyPoint3x4(centre), radius / kTowardsSun.y);
         if (!seen && !shadowSeen) continue;
         DrawItem item{renderer->shape(), KeepFrontFacesOutside(LocalToWorldMatrix(transform)), renderer->color(), depth};
-        if (!opaqueShape) seeThrough.push_back(item);
-        else opaque[std::size_t(item.shape)][!seen ? OnlyShadow : shadowSeen ? SeenWithShadow : Seen].push_back(item);
+        if (!opaqueShape) {
+            seeThrough.push_back(item);
+            continue;
+        }
+        const Detail detail = depth > radius && radius * pixelsPerUnit < kCoarseBelowPixels * depth ? Coarse : Full;
+        opaque[std::size_t(item.shape)][detail][!seen ? OnlyShadow : shadowSeen ? SeenWithShadow : Seen].push_back(item);
     }
     std::sort(seeThrough.begin(), seeThrough.end(), [](const DrawItem& a, const DrawItem& b) { return a.depth > b.depth; });
 
     std::vector<float> instances;
     std::vector<Batch> solid, shadowCasters, blended;
-    for (std::size_t shape = 0; shape < kShapes; ++shape) {
-        const auto& groups = opaque[shape];
-        const std::size_t first = instances.size() / kInstanceFloats;
-        solid.push_back({PrimitiveShape(shape), first, groups[Seen].size() + groups[SeenWithShadow].size()});
-        shadowCasters.push_back({PrimitiveShape(shape), first + groups[Seen].size(),
-                                 groups[SeenWithShadow].size() + groups[OnlyShadow].size()});
-        for (const auto& group : groups)
-            for (const DrawItem& item : group) AppendInstance(instances, item.model, item.color);
-    }
+    for (std::size_t shape = 0; shape < kShapes; ++shape)
+        for (Detail detail : {Full, Coarse}) {
+            const auto& groups = opaque[shape][detail];
+            const std::size_t first = instances.size() / kInstanceFloats;
+            solid.push_back({PrimitiveShape(shape), detail, first, groups[Seen].size() + groups[SeenWithShadow].size()});
+            shadowCasters.push_back({PrimitiveShape(shape), detail, first + groups[Seen].size(),
+                                     groups[SeenWithShadow].size() + groups[OnlyShadow].size()});
+            for (const auto& group : groups)
+                for (const DrawItem& item : group) AppendInstance(instances, item.model, item.color);
+        }
     for (const DrawItem& item : seeThrough) {
         if (!blended.empty() && blended.back().shape == item.shape) ++blended.back().count;
-        else blended.push_back({item.shape, instances.size() / kInstanceFloats, 1});
+        else blended.push_back({item.shape, Full, instances.size() / kInstanceFloats, 1});
         AppendInstance(instances, item.model, item.color);
     }
 

@@ -13,9 +13,9 @@ class Log;
 // Draws the world through the current camera: clears to its background
 // colour (the sky), then every enabled mesh renderer on an active object as its
 // shape, lit by a low sun and the sky, fading into the background towards the
-// quality level's draw distance. Opaque shapes go first, all of one shape in a
-// single instanced draw call, so a field of thousands of items costs a few
-// calls; then their shadows flattened onto the ground (from the Medium level
+// quality level's draw distance. Opaque shapes go first, all of one shape (and
+// level of detail) in a single instanced draw call, so a field of thousands of
+// items costs a few calls; then their shadows flattened onto the ground (from the Medium level
 // up); then see-through shapes from far to near. Contexts without instancing
 // draw shape by shape with the same picture.
 class SceneRenderer {
@@ -40,18 +40,21 @@ private:
         int indexCount = 0;
     };
     static constexpr std::size_t kShapes = 4;
-    // Instances [first, first + count) of the frame's instance buffer, all one shape.
+    // Round shapes small on the screen are drawn with fewer triangles.
+    enum Detail : std::size_t { Full, Coarse, kDetails };
+    // Instances [first, first + count) of the frame's instance buffer, all one mesh.
     struct Batch {
         PrimitiveShape shape;
+        Detail detail;
         std::size_t first;
         std::size_t count;
     };
 
     void Bind(const GpuMesh& mesh) const;
     void DrawBatches(const std::vector<Batch>& batches, const std::vector<float>& instances);
-    GpuMesh& MeshFor(PrimitiveShape shape) { return meshes_[std::size_t(shape)]; }
+    GpuMesh& MeshFor(PrimitiveShape shape, Detail detail) { return meshes_[std::size_t(shape)][detail]; }
 
-    std::array<GpuMesh, kShapes> meshes_{};
+    std::array<std::array<GpuMesh, kDetails>, kShapes> meshes_{};
     unsigned program_ = 0;
     unsigned instanceBuffer_ = 0;
     bool vertexArrays_ = false;
