@@ -22,13 +22,14 @@ public:
     // True when ImGui used the event for itself.
     bool ProcessEvent(const SDL_Event& event);
     void BeginFrame();
-    // Returns the draw calls it made.
+    // Draws the frame's UI; returns the draw calls it made.
     int EndFrame();
 
     ImFont* labelFont() const { return labelFont_; }
 
 private:
     ImFont* labelFont_ = nullptr;
+    unsigned whiteTexture_ = 0;  // flat fills sample it unfiltered
     bool sdlBackend_ = false;
     bool glBackend_ = false;
 };
