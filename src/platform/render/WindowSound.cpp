@@ -12,7 +12,7 @@ namespace {
 // About 11 ms a buffer: a click is heard with the frame that made it.
 constexpr Uint16 kBufferSamples = 512;
 
-} // namespace
+}  // namespace
 
 WindowSound::~WindowSound() {
     if (device_ == 0) return;
@@ -64,4 +64,4 @@ void WindowSound::Fill(void* self, Uint8* stream, int bytes) {
     static_cast<WindowSound*>(self)->mixer_.Render(reinterpret_cast<float*>(stream), bytes / int(sizeof(float)));
 }
 
-} // namespace furrow
+}  // namespace furrow

@@ -4,7 +4,6 @@
 #include "platform/sound/SoundMixer.h"
 
 #include <SDL.h>
-
 #include <optional>
 
 namespace furrow {
@@ -38,4 +37,4 @@ private:
     bool background_ = false;
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -10,7 +10,7 @@ constexpr float kBlipDefault = 0.12f;
 constexpr float kBlipShortest = 0.04f;
 constexpr float kBlipLongest = 0.5f;
 
-} // namespace
+}  // namespace
 
 SoundCue ForClip(std::string_view clip, float clipLength) {
     SoundCue cue = clip == kCompleteClip ? CompletionJingle() : clip == kFailClip ? FailureJingle() : Blip(clipLength);
@@ -57,4 +57,4 @@ SoundCue Blip(float clipLength) {
     return cue;
 }
 
-} // namespace furrow::ClipCues
+}  // namespace furrow::ClipCues

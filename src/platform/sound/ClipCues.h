@@ -24,6 +24,6 @@ SoundCue CompletionJingle();
 SoundCue FailureJingle();
 SoundCue Blip(float clipLength);
 
-} // namespace ClipCues
+}  // namespace ClipCues
 
-} // namespace furrow
+}  // namespace furrow

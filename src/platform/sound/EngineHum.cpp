@@ -16,7 +16,7 @@ constexpr float kTopLevel = 0.20f;
 constexpr float kMostRevs = 1.25f;
 constexpr float kGlideSeconds = 0.08f;
 
-} // namespace
+}  // namespace
 
 HumTarget HumForSpeed(float speed, float topSpeed) {
     const float revs = std::clamp(std::fabs(speed) / std::max(topSpeed, 1.0f), 0.0f, kMostRevs);
@@ -47,4 +47,4 @@ float EngineHum::Next() {
     return buzz * 0.55f * level_;
 }
 
-} // namespace furrow
+}  // namespace furrow

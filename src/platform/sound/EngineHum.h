@@ -33,4 +33,4 @@ private:
     float phase_ = 0;
 };
 
-} // namespace furrow
+}  // namespace furrow

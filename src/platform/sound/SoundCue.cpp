@@ -20,4 +20,4 @@ void SoundCue::FitInto(float seconds) {
     length *= scale;
 }
 
-} // namespace furrow
+}  // namespace furrow

@@ -32,4 +32,4 @@ struct SoundCue {
     void FitInto(float seconds);
 };
 
-} // namespace furrow
+}  // namespace furrow

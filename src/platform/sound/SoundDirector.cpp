@@ -41,4 +41,4 @@ void SoundDirector::PickUpPlays(const Audio& audio, SoundFrame& frame) {
     }
 }
 
-} // namespace furrow
+}  // namespace furrow

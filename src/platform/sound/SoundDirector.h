@@ -27,4 +27,4 @@ private:
     std::uint64_t playsHeard_;
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -21,4 +21,4 @@ struct SoundFrame {
     std::vector<StartedCue> started;
 };
 
-} // namespace furrow
+}  // namespace furrow

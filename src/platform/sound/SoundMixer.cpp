@@ -14,7 +14,7 @@ float StepTowards(float value, float target, float step) {
     return value < target ? std::min(target, value + step) : std::max(target, value - step);
 }
 
-} // namespace
+}  // namespace
 
 float SoftLimit(float sample) {
     const float size = std::fabs(sample);
@@ -60,4 +60,4 @@ void SoundMixer::Render(float* samples, int count) {
     for (int i = 0; i < count; ++i) samples[i] = MixOne();
 }
 
-} // namespace furrow
+}  // namespace furrow

@@ -45,4 +45,4 @@ private:
 // Leaves quiet samples alone and bends loud ones smoothly under full scale.
 float SoftLimit(float sample);
 
-} // namespace furrow
+}  // namespace furrow

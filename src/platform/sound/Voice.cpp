@@ -21,7 +21,7 @@ float Envelope(const CueNote& note, float t) {
     return rise * fade * std::exp(-note.decay * t);
 }
 
-} // namespace
+}  // namespace
 
 void Voice::Start(const SoundCue& cue, float gain, float sampleRate) {
     cue_ = cue;
@@ -47,8 +47,9 @@ float Voice::Next() {
         } else {
             float& phase = phase_[std::size_t(i)];
             value = Waveforms::At(note.wave, phase);
-            const float frequency =
-                note.glideTo > 0 ? note.frequency + (note.glideTo - note.frequency) * (t / note.length) : note.frequency;
+            const float frequency = note.glideTo > 0
+                                        ? note.frequency + (note.glideTo - note.frequency) * (t / note.length)
+                                        : note.frequency;
             phase += frequency * step_;
             phase -= std::floor(phase);
         }
@@ -58,4 +59,4 @@ float Voice::Next() {
     return sum * gain_;
 }
 
-} // namespace furrow
+}  // namespace furrow

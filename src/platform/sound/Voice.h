@@ -28,4 +28,4 @@ private:
     std::uint32_t noise_ = 1;
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -25,4 +25,4 @@ float Noise(std::uint32_t& state) {
     return float(state) / float(UINT32_MAX) * 2 - 1;
 }
 
-} // namespace furrow::Waveforms
+}  // namespace furrow::Waveforms

@@ -11,4 +11,4 @@ float At(Waveform wave, float phase);
 // White noise from a xorshift state, between -1 and 1.
 float Noise(std::uint32_t& state);
 
-} // namespace furrow::Waveforms
+}  // namespace furrow::Waveforms

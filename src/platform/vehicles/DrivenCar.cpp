@@ -14,4 +14,4 @@ CarController* DrivenCar(Engine& engine) {
     return nullptr;
 }
 
-} // namespace furrow
+}  // namespace furrow

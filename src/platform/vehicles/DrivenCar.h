@@ -10,4 +10,4 @@ class Engine;
 // one is frozen where it stands.
 CarController* DrivenCar(Engine& engine);
 
-} // namespace furrow
+}  // namespace furrow

@@ -1,10 +1,9 @@
-#include "platform/sound/SoundDirector.h"
-
 #include "platform/engine/Engine.h"
 #include "platform/engine/audio/Audio.h"
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/sound/ClipCues.h"
+#include "platform/sound/SoundDirector.h"
 #include "platform/sound/SoundMixer.h"
 #include "platform/vehicles/CarController.h"
 #include "platform/vehicles/MobileButtonPanel.h"
@@ -106,5 +105,5 @@ TEST_F(SoundYard, TheHumFollowsTheDrivenMachine) {
     EXPECT_EQ(director.Listen(engine, 0).hum.level, 0);
 }
 
-} // namespace
-} // namespace furrow::test
+}  // namespace
+}  // namespace furrow::test

@@ -1,11 +1,9 @@
-#include "platform/sound/SoundMixer.h"
-
 #include "platform/sound/ClipCues.h"
-
-#include <gtest/gtest.h>
+#include "platform/sound/SoundMixer.h"
 
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -163,5 +161,5 @@ TEST(SoundMixerTest, AMutedMixKeepsTime) {
     EXPECT_EQ(mixer.voicesPlaying(), 0);  // played out unheard, unlike a pause
 }
 
-} // namespace
-} // namespace furrow::test
+}  // namespace
+}  // namespace furrow::test

@@ -1,8 +1,7 @@
-#include "platform/vehicles/DrivenCar.h"
-
 #include "platform/engine/Engine.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/vehicles/CarController.h"
+#include "platform/vehicles/DrivenCar.h"
 #include "platform/vehicles/MobileButtonPanel.h"
 
 #include <gtest/gtest.h>
@@ -47,5 +46,5 @@ TEST_F(DrivenCarTest, TheDriveControlsPickTheCarTheySteer) {
     EXPECT_EQ(DrivenCar(engine), nullptr);  // a frozen machine is not driven, and the tractor is not steered
 }
 
-} // namespace
-} // namespace furrow::test
+}  // namespace
+}  // namespace furrow::test
