@@ -226,11 +226,12 @@ struct DrawItem {
 // A little over the ground, so shadows win the depth test against it.
 constexpr float kShadowHeight = 0.02f;
 
-// Round shapes go this many times around in full and in coarse detail; they
-// are drawn coarse below this many pixels across, where the rasteriser would
-// spend more on setting up slivers of triangles than on filling them.
-constexpr std::array<int, 2> kRoundSegments = {32, 12};
-constexpr float kCoarseBelowPixels = 48;
+// Round shapes go this many times around at each level of detail, and take
+// the first level whose pixels across they reach: the rasteriser spends more
+// on setting up slivers of triangles than on filling them, and these keep the
+// outline within about a pixel of the true circle.
+constexpr std::array<int, 3> kRoundSegments = {32, 16, 8};
+constexpr std::array<float, 3> kDetailFromPixels = {104, 26, 0};
 
 } // namespace
 
@@ -269,7 +270,7 @@ bool SceneRenderer::Open(bool coreProfile, const char* glslVersion, Log& log) {
     if (!instancing_) log.Info("Window: no instanced drawing, every shape is drawn on its own");
     if (instancing_) glGenBuffers(1, &instanceBuffer_);
     for (PrimitiveShape shape : {PrimitiveShape::Box, PrimitiveShape::Sphere, PrimitiveShape::Cylinder, PrimitiveShape::Plane})
-    for (Detail detail : {Full, Coarse}) {
+    for (Detail detail : {Full, Medium, Coarse}) {
         const PrimitiveMesh data = PrimitiveMesh::Build(shape, kRoundSegments[detail]);
         GpuMesh& mesh = MeshFor(shape, detail);
         if (vertexArrays_) {
@@ -381,7 +382,9 @@ void SceneRenderer::Draw(Engine& engine, int width, int height) {
             seeThrough.push_back(item);
             continue;
         }
-        const Detail detail = depth > radius && radius * pixelsPerUnit < kCoarseBelowPixels * depth ? Coarse : Full;
+        const float pixels = depth > radius ? radius * pixelsPerUnit / depth : kDetailFromPixels[Full];
+        Detail detail = Full;
+        while (detail < Coarse && pixels < kDetailFromPixels[detail]) detail = Detail(detail + 1);
         opaque[std::size_t(item.shape)][detail][!seen ? OnlyShadow : shadowSeen ? SeenWithShadow : Seen].push_back(item);
     }
     std::sort(seeThrough.begin(), seeThrough.end(), [](const DrawItem& a, const DrawItem& b) { return a.depth > b.depth; });
@@ -389,7 +392,7 @@ void SceneRenderer::Draw(Engine& engine, int width, int height) {
     std::vector<float> instances;
     std::vector<Batch> solid, shadowCasters, blended;
     for (std::size_t shape = 0; shape < kShapes; ++shape)
-        for (Detail detail : {Full, Coarse}) {
+        for (Detail detail : {Full, Medium, Coarse}) {
             const auto& groups = opaque[shape][detail];
             const std::size_t first = instances.size() / kInstanceFloats;
             solid.push_back({PrimitiveShape(shape), detail, first, groups[Seen].size() + groups[SeenWithShadow].size()});

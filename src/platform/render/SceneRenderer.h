@@ -40,8 +40,8 @@ private:
         int indexCount = 0;
     };
     static constexpr std::size_t kShapes = 4;
-    // Round shapes small on the screen are drawn with fewer triangles.
-    enum Detail : std::size_t { Full, Coarse, kDetails };
+    // Round shapes smaller on the screen are drawn with fewer triangles.
+    enum Detail : std::size_t { Full, Medium, Coarse, kDetails };
     // Instances [first, first + count) of the frame's instance buffer, all one mesh.
     struct Batch {
         PrimitiveShape shape;
