@@ -85,13 +85,18 @@ void WriteProfileValues(PreferenceStore& prefs, const nlohmann::json& values) {
 
 namespace {
 constexpr const char* kLevelNames[] = {"info", "warning", "error", "off"};
+
+// The window's own lines (a screenshot saved, fullscreen) are not the game's:
+// a replay has no window to write them.
+bool FromTheWindow(const LogLine& line) { return line.text.starts_with("Window: "); }
+
 } // namespace
 
 std::vector<std::string> LastLogLines(const Log& log, std::size_t count) {
     const auto& lines = log.captured();
     std::vector<std::string> last;
-    for (std::size_t i = lines.size() > count ? lines.size() - count : 0; i < lines.size(); ++i)
-        last.push_back(std::string(kLevelNames[std::size_t(lines[i].level)]) + ": " + lines[i].text);
+    for (auto it = lines.rbegin(); it != lines.rend() && last.size() < count; ++it)
+        if (!FromTheWindow(*it)) last.insert(last.begin(), std::string(kLevelNames[std::size_t(it->level)]) + ": " + it->text);
     return last;
 }
 

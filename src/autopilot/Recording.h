@@ -39,7 +39,8 @@ struct Recording {
 nlohmann::json ProfileValues(const PreferenceStore& prefs);
 // Writes every value of `values` (as made by ProfileValues) into the profile.
 void WriteProfileValues(PreferenceStore& prefs, const nlohmann::json& values);
-// The last `count` lines of the log's capture, each "level: text".
+// The last `count` lines of the log's capture, each "level: text", leaving out
+// the window's own lines.
 std::vector<std::string> LastLogLines(const Log& log, std::size_t count);
 
 // The first difference between how a recording ended and how its replay

@@ -49,18 +49,40 @@ void DrawOverlays(Engine& engine, const WindowOptions& options) {
     }
 }
 
+} // namespace
+
 class WindowRun {
 public:
-    WindowRun(Engine& engine, const WindowOptions& options) : engine_(engine), options_(options) {}
+    WindowRun(Engine& engine, const WindowOptions& options) : engine_(&engine), options_(options) {}
 
-    int Run() {
-        Log& log = engine_.log();
-        if (!window_.Open(options_, log) || !ui_.Open(window_, log)) return 1;
-        // A player at a window may follow the game's links into a browser.
-        engine_.Service<Application>().SetLaunchesOpener(true);
+    // False, with a log line, when no window opens.
+    bool Open() {
+        Log& log = engine_->log();
+        if (!window_.Open(options_, log) || !ui_.Open(window_, log)) return false;
+        Use(*engine_);
         input_.OpenControllers(log);
+        // A finger is a finger: SDL would also report it as the mouse, and a tap would count twice.
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         if (!scene_.Open(window_.coreProfile(), window_.glslVersion(), log))
             log.Warning("Window: the 3D view is off, only the UI is drawn");
+        return true;
+    }
+
+    // Draws `engine` from now on: a new run of the game starts with no
+    // pointer on its canvases.
+    void Use(Engine& engine) {
+        if (&engine != engine_) canvases_ = CanvasLayer();
+        engine_ = &engine;
+        canvases_.SetListener(options_.canvasInput);
+        // A player at a window may follow the game's links into a browser.
+        engine_->Service<Application>().SetLaunchesOpener(true);
+    }
+
+    // One frame someone else paces; false once the window is closed or the game quit.
+    bool Step(int frame, double seconds) { return PollEvents() && RunFrame(frame, seconds); }
+
+    int Run() {
+        if (!Open()) return 1;
         const bool fixed = options_.fixedFrameTime > 0;
         // A fixed frame is also shown for that long, so the game moves at its own speed.
         const Clock::duration shortest =
@@ -92,16 +114,16 @@ private:
         while (SDL_PollEvent(&event)) {
             ui_.ProcessEvent(event);
             if (event.type == SDL_KEYDOWN && !event.key.repeat && HandleWindowKey(event.key.keysym.sym)) continue;
-            input_.Handle(event, engine_.input());
+            input_.Handle(event, engine_->input());
             if (IsCloseEvent(event)) open = false;
         }
-        input_.Apply(engine_.input());
+        input_.Apply(engine_->input());
         return open;
     }
 
     // The keys of the window itself rather than the game's; true when it was one.
     bool HandleWindowKey(SDL_Keycode key) {
-        if (key == SDLK_F11) window_.ToggleFullscreen(engine_.log());
+        if (key == SDLK_F11) window_.ToggleFullscreen(engine_->log());
         else if (key == SDLK_F12) saveScreenshot_ = true;
         else return false;
         return true;
@@ -110,7 +132,7 @@ private:
     void SaveScreenshotToFolder() {
         saveScreenshot_ = false;
         if (options_.screenshotFolder.empty()) {
-            engine_.log().Warning("Window: no folder for screenshots (no --userdir and no home folder)");
+            engine_->log().Warning("Window: no folder for screenshots (no --userdir and no home folder)");
             return;
         }
         std::error_code ec;
@@ -118,35 +140,38 @@ private:
         const std::time_t now = std::time(nullptr);
         char name[64];
         std::strftime(name, sizeof name, "furrow-%Y%m%d-%H%M%S.png", std::localtime(&now));
-        window_.SaveScreenshot(options_.screenshotFolder + "/" + name, engine_.log());
+        window_.SaveScreenshot(options_.screenshotFolder + "/" + name, engine_->log());
     }
 
     // False when the game asked to quit.
     bool RunFrame(int frame, double seconds) {
         int width = 0, height = 0;
         window_.DrawableSize(width, height);
-        Screen& screen = engine_.Service<Screen>();
+        Screen& screen = engine_->Service<Screen>();
         screen.SetResolution(width, height);
-        canvases_.DeliverClicks();
-        engine_.Tick(seconds);
-        if (engine_.quitRequested()) return false;
+        canvases_.DeliverInputs();
+        if (options_.beforeFrame) options_.beforeFrame();
+        engine_->Tick(seconds);
+        if (engine_->quitRequested()) return false;
 
-        scene_.Draw(engine_, width, height);
+        scene_.Draw(*engine_, width, height);
         ui_.BeginFrame();
         const ImGuiIO& io = ImGui::GetIO();
         const Vector2 pointsPerPixel{width > 0 ? io.DisplaySize.x / float(width) : 1,
                                      height > 0 ? io.DisplaySize.y / float(height) : 1};
-        canvases_.Draw(engine_, screen.size(), pointsPerPixel, ui_.labelFont());
-        DrawOverlays(engine_, options_);
+        canvases_.SetFingers(input_.fingers().InPixels(screen.size()));
+        input_.fingers().EndFrame();
+        canvases_.Draw(*engine_, screen.size(), pointsPerPixel, ui_.labelFont());
+        DrawOverlays(*engine_, options_);
         uiDrawCalls_ = ui_.EndFrame();
         if (frame == options_.screenshotFrame && !options_.screenshotPath.empty())
-            window_.SaveScreenshot(options_.screenshotPath, engine_.log());
+            window_.SaveScreenshot(options_.screenshotPath, engine_->log());
         if (saveScreenshot_) SaveScreenshotToFolder();
         window_.Present();
         return true;
     }
 
-    Engine& engine_;
+    Engine* engine_;
     const WindowOptions& options_;
     // Declared in the order they start; they close in reverse.
     GlWindow window_;
@@ -158,8 +183,6 @@ private:
     bool saveScreenshot_ = false;
 };
 
-} // namespace
-
 bool WindowAvailable(std::string& reason) {
     if (!GlWindow::StartVideo(reason)) return false;
     SDL_Window* probe = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
@@ -167,6 +190,23 @@ bool WindowAvailable(std::string& reason) {
     else SDL_DestroyWindow(probe);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return probe != nullptr;
+}
+
+WindowFrames::WindowFrames(WindowOptions options) : options_(std::move(options)) {}
+
+WindowFrames::~WindowFrames() = default;
+
+bool WindowFrames::Open(Engine& engine) {
+    run_ = std::make_unique<WindowRun>(engine, options_);
+    if (run_->Open()) return true;
+    run_.reset();
+    return false;
+}
+
+bool WindowFrames::Frame(Engine& engine, double seconds) {
+    if (!run_) return false;
+    run_->Use(engine);
+    return run_->Step(++frames_, seconds);
 }
 
 int RunWindow(Engine& engine, const WindowOptions& options) {
