@@ -40,6 +40,7 @@ FlagReader AppFlags(CommandLine& line, bool& help, bool& version) {
     flags.Switch("-h", [&help] { help = true; });
     flags.Switch("--version", [&version] { version = true; });
     flags.Switch("--headless", [&line] { line.headless = true; });
+    flags.Switch("--window", [&line] { line.window = true; });
     flags.Text("--profile", "a file path (or :memory:)", [&line](const std::string& v) { line.profile = v; });
     flags.Text("--userdir", "a folder", [&line](const std::string& v) { line.userDir = v; });
     flags.Text("--screenshot", "a file path", [&line](const std::string& v) { line.screenshot = v; });
@@ -124,6 +125,9 @@ Expected<CommandLine> ParseCommandLine(const std::vector<std::string>& args) {
     if (!playing && (line.headless || line.frames || line.seconds || line.after || !line.screenshot.empty()))
         return Fail("--headless, --frames, --seconds, --after and --screenshot are for play");
     if (line.frames && line.seconds) return Fail("give --frames or --seconds, not both");
+    if (line.window && line.command != AppCommand::Run && line.command != AppCommand::Help &&
+        line.command != AppCommand::Version)
+        return Fail("--window is for run (play opens a window by itself)");
     if (line.benchFrames && line.command != AppCommand::Play && line.command != AppCommand::Help &&
         line.command != AppCommand::Version)
         return Fail("--bench-frames is for play");
@@ -169,7 +173,10 @@ std::string UsageText() {
            "                         play) writes the run's inputs, seed and profile values to FILE\n"
            "  replay FILE            play a recording back headless and check its final profile and log lines;\n"
            "                         exit 1 with the first difference\n"
-           "  run SCRIPT...          play scenario scripts headless and report every failed expectation\n"
+           "  run [--window] SCRIPT...\n"
+           "                         play scenario scripts headless and report every failed expectation;\n"
+           "                         --window shows them in a window, drawn frame by frame, the checks as\n"
+           "                         headless; without a display it says so in a line and runs headless\n"
            "  scenes                 list the scenes of the build list, marking those that cannot load\n"
            "  check-scenes           load every scene and farm level and report what is missing (exit 1)\n"
            "  bench field [FLAGS]    time a sweep over a field (--items N, --path line|serp,\n"

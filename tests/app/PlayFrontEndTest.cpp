@@ -171,6 +171,33 @@ TEST_F(PlayFrontEnd, AScreenshotAtAMomentOfTheGameAndSigtermEndTheWindow) {
     EXPECT_NE(LogText().find("Play: stopped by SIGTERM"), std::string::npos);
 }
 
+// Without a display the script's checks run all the same, headless, and a
+// line says so.
+TEST_F(PlayFrontEnd, AScenarioScriptForTheWindowRunsHeadlessWithoutADisplay) {
+    const Outcome outcome =
+        FurrowProcess({"run", "--window", FURROW_SOURCE_DIR "/tests/scenarios/boot.scn"}, scratch_,
+                      {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}})
+            .Wait(60s);
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.out << outcome.err;
+    EXPECT_NE(outcome.out.find(" passed, 0 failed"), std::string::npos) << outcome.out;
+    EXPECT_NE(outcome.err.find("furrow: run --window: "), std::string::npos) << outcome.err;
+    EXPECT_NE(outcome.err.find("; running headless"), std::string::npos) << outcome.err;
+}
+
+// The boot script, frame by frame in a window: the same checks pass as
+// headless, and the frames were drawn by OpenGL.
+TEST_F(PlayFrontEnd, AScenarioScriptDrivesTheWindow) {
+    SKIP_WITHOUT_DISPLAY(display);
+    const Outcome outcome = FurrowProcess({"run", "--window", "--log-level", "info",
+                                           FURROW_SOURCE_DIR "/tests/scenarios/boot.scn"},
+                                          scratch_, OnDisplay(*display))
+                                .Wait(60s);
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.out << outcome.err;
+    EXPECT_NE(outcome.out.find(" passed, 0 failed"), std::string::npos) << outcome.out;
+    EXPECT_NE(outcome.err.find("Window: OpenGL"), std::string::npos) << outcome.err;
+    EXPECT_EQ(outcome.err.find("running headless"), std::string::npos) << outcome.err;
+}
+
 #ifdef FURROW_HAS_WINDOW
 // RGB pixels of a PNG file, empty when it cannot be read.
 std::vector<unsigned char> ReadPng(const std::string& path, int& width, int& height) {

@@ -78,7 +78,8 @@ public:
         engine_->Service<Application>().SetLaunchesOpener(true);
     }
 
-    // One frame someone else paces; false once the window is closed or the game quit.
+    // One frame someone else paces; false, and no frame run, once the window
+    // is closed; false after the frame when the game quit.
     bool Step(int frame, double seconds) { return PollEvents() && RunFrame(frame, seconds); }
 
     int Run() {
@@ -203,10 +204,19 @@ bool WindowFrames::Open(Engine& engine) {
     return false;
 }
 
-bool WindowFrames::Frame(Engine& engine, double seconds) {
-    if (!run_) return false;
+void WindowFrames::Frame(Engine& engine, double seconds) {
+    if (!run_) {
+        engine.Tick(seconds);
+        return;
+    }
     run_->Use(engine);
-    return run_->Step(++frames_, seconds);
+    if (run_->Step(++frames_, seconds)) return;
+    // Closed: the frame runs all the same, and the rest without a window.
+    if (!engine.quitRequested()) {
+        engine.log().Info("Window: closed; the frames go on without it");
+        run_.reset();
+        engine.Tick(seconds);
+    }
 }
 
 int RunWindow(Engine& engine, const WindowOptions& options) {

@@ -34,9 +34,10 @@ public:
 
     // False, with a log line in `engine`'s log, when no window opens.
     bool Open(Engine& engine);
-    // One frame of `seconds` of real time; `engine` may be a new run of the
-    // game (after a restart). False once the window is closed or the game quit.
-    bool Frame(Engine& engine, double seconds);
+    // One frame of `seconds` of real time, shown; `engine` may be a new run
+    // of the game (after a restart). Once the window is closed (or was never
+    // opened) the frame runs without it.
+    void Frame(Engine& engine, double seconds);
 
 private:
     WindowOptions options_;
