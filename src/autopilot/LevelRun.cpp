@@ -53,6 +53,7 @@ LevelResult PlayLevel(Engine& engine, const LevelPlan& plan, const InputSource& 
     r.level = plan.level;
     r.scene = plan.scene;
     r.startProfile = ProfileValues(prefs);
+    const std::size_t firstLine = engine.log().written();
     const int cashBefore = prefs.GetInt(PrefKeys::UserCash);
 
     const std::string scene = plan.scene.empty() ? std::string(FarmSceneOfLevel(plan.level)) : plan.scene;
@@ -96,7 +97,7 @@ LevelResult PlayLevel(Engine& engine, const LevelPlan& plan, const InputSource& 
     else if (session->isFailed) result.outcome = "lost: the level failed";
     else result.outcome = "lost: the level had not ended after " + std::to_string(frame / kFramesPerSecond) + " s";
     r.endProfile = ProfileValues(prefs);
-    r.endLog = LastLogLines(engine.log(), Recording::kFinalLogLines);
+    r.endLog = LastLogLines(engine.log(), Recording::kFinalLogLines, firstLine);
     return result;
 }
 

@@ -5,7 +5,8 @@
 
 namespace furrow {
 
-PlayRecorder::PlayRecorder(Engine& engine, std::uint64_t seed, int level, std::string scene) : engine_(engine) {
+PlayRecorder::PlayRecorder(Engine& engine, std::uint64_t seed, int level, std::string scene)
+    : engine_(engine), firstLine_(engine.log().written()) {
     recording_.seed = seed;
     recording_.level = level;
     recording_.scene = std::move(scene);
@@ -38,7 +39,7 @@ Recording PlayRecorder::Finish() const {
     Recording r = recording_;
     r.frames = frame_;
     r.endProfile = ProfileValues(engine_.prefs());
-    r.endLog = LastLogLines(engine_.log(), Recording::kFinalLogLines);
+    r.endLog = LastLogLines(engine_.log(), Recording::kFinalLogLines, firstLine_);
     return r;
 }
 

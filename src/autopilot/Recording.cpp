@@ -92,11 +92,13 @@ bool FromTheWindow(const LogLine& line) { return line.text.starts_with("Window: 
 
 } // namespace
 
-std::vector<std::string> LastLogLines(const Log& log, std::size_t count) {
+std::vector<std::string> LastLogLines(const Log& log, std::size_t count, std::size_t since) {
     const auto& lines = log.captured();
+    const std::size_t first = log.written() - lines.size();  // the number of the oldest line kept
     std::vector<std::string> last;
-    for (auto it = lines.rbegin(); it != lines.rend() && last.size() < count; ++it)
-        if (!FromTheWindow(*it)) last.insert(last.begin(), std::string(kLevelNames[std::size_t(it->level)]) + ": " + it->text);
+    for (std::size_t i = lines.size(); i-- > 0 && first + i >= since && last.size() < count;)
+        if (!FromTheWindow(lines[i]))
+            last.insert(last.begin(), std::string(kLevelNames[std::size_t(lines[i].level)]) + ": " + lines[i].text);
     return last;
 }
 

@@ -171,6 +171,31 @@ TEST_F(PlayFrontEnd, AScreenshotAtAMomentOfTheGameAndSigtermEndTheWindow) {
     EXPECT_NE(LogText().find("Play: stopped by SIGTERM"), std::string::npos);
 }
 
+// A recorded play, headless and in the window (where the frames keep to 1/60 s
+// of game time while recording), is what `furrow replay` plays back to the
+// same end.
+TEST_F(PlayFrontEnd, PlayRecordsARunThatReplays) {
+    std::vector<std::optional<std::string>> displays{std::nullopt};
+#ifdef FURROW_HAS_WINDOW
+    if (const std::optional<std::string> display = Display()) displays.push_back(display);
+#endif
+    for (const std::optional<std::string>& display : displays) {
+        SCOPED_TRACE(display ? "window" : "headless");
+        fs::remove_all(user());
+        const std::string file = (scratch_ / "run.json").string();
+        std::vector<std::string> args{"play", "--level", "1", "--frames", "90", "--record", file, "--userdir", user()};
+        if (!display) args.push_back("--headless");
+        const Outcome played =
+            FurrowProcess(args, scratch_, display ? OnDisplay(*display) : std::map<std::string, std::string>{}).Wait(60s);
+        ASSERT_EQ(played.exitCode, 0) << played.err;
+        EXPECT_NE(LogText().find(display ? "play in a window" : "play headless"), std::string::npos);
+        EXPECT_NE(LogText().find("over 90 frames recorded into \"" + file + "\""), std::string::npos) << LogText();
+        const Outcome replayed = FurrowProcess({"replay", file}, scratch_).Wait(60s);
+        EXPECT_EQ(replayed.exitCode, 0) << replayed.out << replayed.err;
+        EXPECT_NE(replayed.out.find("after 90 frames, as recorded"), std::string::npos) << replayed.out;
+    }
+}
+
 // Without a display the script's checks run all the same, headless, and a
 // line says so.
 TEST_F(PlayFrontEnd, AScenarioScriptForTheWindowRunsHeadlessWithoutADisplay) {
