@@ -18,9 +18,17 @@ namespace furrow {
 namespace {
 
 #ifdef FURROW_HAS_WINDOW
-// The scripts' frames in a window, opened with the first of them.
-std::function<void(Engine&, double)> FramesInAWindow(std::shared_ptr<WindowFrames> window) {
-    return [window, opened = false](Engine& engine, double seconds) mutable {
+// The scripts' frames in a window, opened with the first of them; every
+// fresh run of the game (a restart, the next script) is shown anew.
+void ShowInAWindow(ScenarioSetup& scenario) {
+    WindowOptions options;
+    options.opensLinks = false;  // as headless: the links a script follows are only logged
+    auto window = std::make_shared<WindowFrames>(options);
+    scenario.prepareEngine = [window, prepare = scenario.prepareEngine](Engine& engine) {
+        window->NewRun();
+        prepare(engine);
+    };
+    scenario.runFrame = [window, opened = false](Engine& engine, double seconds) mutable {
         if (!opened) opened = window->Open(engine);
         window->Frame(engine, seconds);
     };
@@ -51,7 +59,7 @@ int RunCommand(const CommandLine& line, const AppSetup& setup) {
             std::cerr << "furrow: run --window: " << reason << "; running headless\n";
         } else {
 #ifdef FURROW_HAS_WINDOW
-            scenario.runFrame = FramesInAWindow(std::make_shared<WindowFrames>(WindowOptions{}));
+            ShowInAWindow(scenario);
 #endif
         }
     }

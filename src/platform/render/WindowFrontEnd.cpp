@@ -68,15 +68,16 @@ public:
         return true;
     }
 
-    // Draws `engine` from now on: a new run of the game starts with no
-    // pointer on its canvases.
+    // Draws `engine` from now on.
     void Use(Engine& engine) {
-        if (&engine != engine_) canvases_ = CanvasLayer();
         engine_ = &engine;
         canvases_.SetListener(options_.canvasInput);
-        // A player at a window may follow the game's links into a browser.
-        engine_->Service<Application>().SetLaunchesOpener(true);
+        if (options_.opensLinks) engine_->Service<Application>().SetLaunchesOpener(true);
     }
+
+    // Lets go of every object of the last run of the game: the next one starts
+    // with no pointer on its canvases.
+    void Forget() { canvases_ = CanvasLayer(); }
 
     // One frame someone else paces; false, and no frame run, once the window
     // is closed; false after the frame when the game quit.
@@ -202,6 +203,10 @@ bool WindowFrames::Open(Engine& engine) {
     if (run_->Open()) return true;
     run_.reset();
     return false;
+}
+
+void WindowFrames::NewRun() {
+    if (run_) run_->Forget();
 }
 
 void WindowFrames::Frame(Engine& engine, double seconds) {

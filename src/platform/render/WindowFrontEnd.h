@@ -34,6 +34,9 @@ public:
 
     // False, with a log line in `engine`'s log, when no window opens.
     bool Open(Engine& engine);
+    // A new run of the game is about to be shown (a restart, the next
+    // script): nothing of the last one is held on to.
+    void NewRun();
     // One frame of `seconds` of real time, shown; `engine` may be a new run
     // of the game (after a restart). Once the window is closed (or was never
     // opened) the frame runs without it.

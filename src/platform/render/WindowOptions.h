@@ -38,6 +38,9 @@ struct WindowOptions {
     // control held or let go, a button tapped, a press anywhere) before the
     // frame they go into; it then applies them. Unset: the window applies them.
     std::function<void(const CanvasInput&)> canvasInput;
+    // A player at a window may follow the game's links into a browser; a
+    // script shown in one does not.
+    bool opensLinks = true;
     // Called once the frame's input is in the engine, just before it runs.
     std::function<void()> beforeFrame;
     // Drawn over the game's canvases, later ones on top (full-screen ads, banners).
