@@ -22,8 +22,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <functional>
 #include <csignal>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -196,8 +196,11 @@ int PlayCommand(const CommandLine& line, const AppSetup& setup) {
 #endif
     if (!line.screenshot.empty()) engine.log().Warning("Play: no window, so no screenshot");
     if (!frames) engine.log().Info("Play: playing headless until the game quits; Ctrl-C stops it");
-    PlayHeadless(engine, clock, frames, recorder ? std::function<void()>([&recorder] { recorder->BeforeFrame(); }) : nullptr);
-    return Stopped(engine, SaveRecording(engine, recorder.get(), line.record, 0));  // the Engine exits cleanly here and the profile is saved
+    std::function<void()> beforeFrame;
+    if (recorder) beforeFrame = [&recorder] { recorder->BeforeFrame(); };
+    PlayHeadless(engine, clock, frames, beforeFrame);
+    // The Engine exits cleanly after this and the profile is saved.
+    return Stopped(engine, SaveRecording(engine, recorder.get(), line.record, 0));
 }
 
 } // namespace furrow
