@@ -86,9 +86,11 @@ void WriteProfileValues(PreferenceStore& prefs, const nlohmann::json& values) {
 namespace {
 constexpr const char* kLevelNames[] = {"info", "warning", "error", "off"};
 
-// The window's own lines (a screenshot saved, fullscreen) are not the game's:
-// a replay has no window to write them.
-bool FromTheWindow(const LogLine& line) { return line.text.starts_with("Window: "); }
+// The window front end's own lines (a screenshot saved, fullscreen, no audio
+// device) are not the game's: a replay has no window to write them.
+bool FromTheWindow(const LogLine& line) {
+    return line.text.starts_with("Window: ") || line.text.starts_with("Sound: ");
+}
 
 } // namespace
 

@@ -46,6 +46,12 @@ protected:
         fs::create_directories(scratch_ / "x");
     }
     void TearDown() override {
+        // Asked to stop, the server takes its lock file and socket with it;
+        // killed, it would leave its display number taken for good.
+        if (server_) {
+            server_->Signal(SIGTERM);
+            server_->Wait(5s);
+        }
         server_.reset();
         fs::remove_all(scratch_);
     }
@@ -57,7 +63,7 @@ protected:
     // Xvfb. Nothing when neither is there.
     std::optional<std::string> Display() {
         if (const char* display = std::getenv("DISPLAY"); display && *display) return std::string(display);
-        for (int n = 60 + ::getpid() % 200; n < 400; ++n) {
+        for (int n = 60 + ::getpid() % 200; n < 1000; ++n) {
             if (!DisplayNumberFree(n)) continue;
             const std::string display = ":" + std::to_string(n);
             server_.emplace(std::vector<std::string>{display, "-screen", "0", "1280x720x24", "-nolisten", "tcp"},

@@ -222,13 +222,17 @@ void CanvasLayer::TrackPointers(const Vector2& screenSize, const Vector2& points
     held_ = std::move(held);
 }
 
-void CanvasLayer::DeliverInputs() {
+int CanvasLayer::DeliverInputs() {
     std::vector<CanvasInput> inputs = std::move(inputs_);
     inputs_.clear();
+    int taps = 0;
     for (const CanvasInput& input : inputs) {
+        const Button* button = input.kind == CanvasInput::Kind::Tap ? input.button.get() : nullptr;
+        taps += button != nullptr && button->clickable();
         if (listener_) listener_(input);
         else input.Apply();
     }
+    return taps;
 }
 
 } // namespace furrow

@@ -46,8 +46,9 @@ public:
     void SetFingers(std::vector<Pointer> fingers) { fingers_ = std::move(fingers); }
     // Hears the inputs instead of their being applied here.
     void SetListener(std::function<void(const CanvasInput&)> listener) { listener_ = std::move(listener); }
-    // Hands on (or applies) the inputs of the last Draw.
-    void DeliverInputs();
+    // Hands on (or applies) the inputs of the last Draw; how many of them
+    // were taps on a button that takes them.
+    int DeliverInputs();
 
 private:
     struct Target {

@@ -9,6 +9,7 @@
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/WindowInput.h"
 #include "platform/render/WindowOverlay.h"
+#include "platform/render/WindowSound.h"
 
 #include <SDL.h>
 #include <imgui.h>
@@ -63,6 +64,7 @@ public:
         input_.OpenControllers(log);
         // A finger is a finger: SDL would also report it as the mouse, and a tap would count twice.
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        sound_.Open(*engine_);
         if (!scene_.Open(window_.coreProfile(), window_.glslVersion(), log))
             log.Warning("Window: the 3D view is off, only the UI is drawn");
         return true;
@@ -115,6 +117,7 @@ private:
         bool open = true;
         while (SDL_PollEvent(&event)) {
             ui_.ProcessEvent(event);
+            sound_.HandleEvent(event);
             if (event.type == SDL_KEYDOWN && !event.key.repeat && HandleWindowKey(event.key.keysym.sym)) continue;
             input_.Handle(event, engine_->input());
             if (IsCloseEvent(event)) open = false;
@@ -151,10 +154,11 @@ private:
         window_.DrawableSize(width, height);
         Screen& screen = engine_->Service<Screen>();
         screen.SetResolution(width, height);
-        canvases_.DeliverInputs();
+        const int clicks = canvases_.DeliverInputs();
         if (options_.beforeFrame) options_.beforeFrame();
         engine_->Tick(seconds);
         if (engine_->quitRequested()) return false;
+        sound_.Frame(*engine_, clicks);
 
         scene_.Draw(*engine_, width, height);
         ui_.BeginFrame();
@@ -181,6 +185,7 @@ private:
     SceneRenderer scene_;
     CanvasLayer canvases_;
     WindowInput input_;
+    WindowSound sound_;
     int uiDrawCalls_ = 0;
     bool saveScreenshot_ = false;
 };
