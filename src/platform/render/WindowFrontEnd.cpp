@@ -2,13 +2,17 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/app/Application.h"
+#include "platform/engine/app/QualitySettings.h"
 #include "platform/engine/app/Screen.h"
+#include "platform/engine/audio/Audio.h"
 #include "platform/render/CanvasLayer.h"
 #include "platform/render/GlWindow.h"
 #include "platform/render/ImGuiLayer.h"
 #include "platform/render/SceneRenderer.h"
+#include "platform/render/SettingsScreen.h"
 #include "platform/render/WindowInput.h"
 #include "platform/render/WindowOverlay.h"
+#include "platform/render/WindowSettings.h"
 
 #include <SDL.h>
 #include <imgui.h>
@@ -19,6 +23,7 @@
 #include <filesystem>
 #include <cstdlib>
 #include <exception>
+#include <optional>
 #include <thread>
 
 namespace furrow {
@@ -35,6 +40,20 @@ constexpr std::chrono::microseconds kShortestFrame{1'000'000 / 120};
 bool IsCloseEvent(const SDL_Event& event) {
     return event.type == SDL_QUIT ||
            (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE);
+}
+
+// What the player does to the game with keys, sticks and the mouse, held back
+// while the settings screen is open.
+bool IsPlayerInput(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    case SDL_MOUSEMOTION:
+    case SDL_CONTROLLERAXISMOTION:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP: return true;
+    default: return false;
+    }
 }
 
 void DrawOverlays(Engine& engine, const WindowOptions& options) {
@@ -55,7 +74,10 @@ public:
 
     int Run() {
         Log& log = engine_.log();
-        if (!window_.Open(options_, log) || !ui_.Open(window_, log)) return 1;
+        if (!options_.settingsPath.empty()) settings_ = WindowSettings::Load(options_.settingsPath, log);
+        if (!window_.Open(options_, settings_, log) || !ui_.Open(window_, log)) return 1;
+        applied_ = settings_;
+        ApplySettings();
         // A player at a window may follow the game's links into a browser.
         engine_.Service<Application>().SetLaunchesOpener(true);
         input_.OpenControllers(log);
@@ -92,19 +114,87 @@ private:
         while (SDL_PollEvent(&event)) {
             ui_.ProcessEvent(event);
             if (event.type == SDL_KEYDOWN && !event.key.repeat && HandleWindowKey(event.key.keysym.sym)) continue;
-            input_.Handle(event, engine_.input());
             if (IsCloseEvent(event)) open = false;
+            if (settingsScreen_.isOpen() && IsPlayerInput(event)) continue;
+            input_.Handle(event, engine_.input());
         }
+        PauseForSettings();
         input_.Apply(engine_.input());
         return open;
     }
 
     // The keys of the window itself rather than the game's; true when it was one.
     bool HandleWindowKey(SDL_Keycode key) {
-        if (key == SDLK_F11) window_.ToggleFullscreen(engine_.log());
-        else if (key == SDLK_F12) saveScreenshot_ = true;
-        else return false;
+        if (settingsScreen_.waitingForKey()) {
+            SettingsChanged(settingsScreen_.KeyPressed(WindowInput::KeyName(key), settings_));
+            return true;
+        }
+        if (settingsScreen_.isOpen() && key == SDLK_ESCAPE) {
+            settingsScreen_.Close();
+            return true;
+        }
+        const std::optional<PlayerAction> action = input_.ActionOf(key);
+        if (action == PlayerAction::Fullscreen) {
+            settings_.fullscreen = !window_.fullscreen();
+            SettingsChanged({true, true});
+        } else if (action == PlayerAction::Screenshot) {
+            saveScreenshot_ = true;
+        } else if (action == PlayerAction::Settings) {
+            if (settingsScreen_.isOpen()) settingsScreen_.Close();
+            else settingsScreen_.Open();
+        } else {
+            return false;
+        }
         return true;
+    }
+
+    void SettingsChanged(const SettingsScreen::Changes& changes) {
+        if (changes.changed) ApplySettings();
+        if (changes.finished && !options_.settingsPath.empty()) settings_.Save(options_.settingsPath, engine_.log());
+    }
+
+    // Puts what differs from the settings last applied into effect.
+    void ApplySettings() {
+        if (settings_.fullscreen != window_.fullscreen() && !window_.SetFullscreen(settings_.fullscreen, engine_.log()))
+            settings_.fullscreen = window_.fullscreen();
+        if (settings_.width != applied_.width || settings_.height != applied_.height)
+            window_.SetSize(settings_.width, settings_.height);
+        engine_.Service<Audio>().SetVolume(float(settings_.volumePercent) / 100);
+        QualitySettings& quality = engine_.Service<QualitySettings>();
+        if (applied_.quality && !settings_.quality && gameQuality_) quality.SetQualityLevel(*gameQuality_);
+        canvases_.SetUiScale(float(settings_.uiScale));
+        ImGui::GetIO().FontGlobalScale = float(settings_.uiScale);
+        input_.SetBindings(settings_.keys);
+        applied_ = settings_;
+        KeepPlayerChoices();
+    }
+
+    // The game sets the quality by the device's memory on its loading screen,
+    // and the master volume back to full when it resumes from its pause: the
+    // player's own choices win over both.
+    void KeepPlayerChoices() {
+        QualitySettings& quality = engine_.Service<QualitySettings>();
+        if (settings_.quality && quality.GetQualityLevel() != *settings_.quality) {
+            gameQuality_ = quality.GetQualityLevel();
+            quality.SetQualityLevel(*settings_.quality);
+        }
+        Audio& audio = engine_.Service<Audio>();
+        if (audio.volume() == 1 && settings_.volumePercent < 100) audio.SetVolume(float(settings_.volumePercent) / 100);
+    }
+
+    // The game waits, silent, while the settings screen is open: a level's
+    // countdown does not run out while the player picks keys.
+    void PauseForSettings() {
+        if (settingsScreen_.isOpen() == pausedForSettings_) return;
+        pausedForSettings_ = settingsScreen_.isOpen();
+        Audio& audio = engine_.Service<Audio>();
+        if (pausedForSettings_) {
+            input_.ReleaseAll(engine_.input());
+            audioWasPaused_ = audio.paused();
+            audio.SetPaused(true);
+        } else {
+            audio.SetPaused(audioWasPaused_);
+        }
     }
 
     void SaveScreenshotToFolder() {
@@ -128,8 +218,11 @@ private:
         Screen& screen = engine_.Service<Screen>();
         screen.SetResolution(width, height);
         canvases_.DeliverClicks();
-        engine_.Tick(seconds);
+        if (!pausedForSettings_) engine_.Tick(seconds);
         if (engine_.quitRequested()) return false;
+        // After the game's first frame, so the screen has something behind it.
+        if (frame == 1 && options_.openSettings) settingsScreen_.Open();
+        KeepPlayerChoices();
 
         scene_.Draw(engine_, width, height);
         ui_.BeginFrame();
@@ -138,6 +231,11 @@ private:
                                      height > 0 ? io.DisplaySize.y / float(height) : 1};
         canvases_.Draw(engine_, screen.size(), pointsPerPixel, ui_.labelFont());
         DrawOverlays(engine_, options_);
+        int desktopWidth = 0, desktopHeight = 0;
+        window_.DesktopSize(desktopWidth, desktopHeight);
+        SettingsChanged(settingsScreen_.Draw(settings_, io.DisplaySize.x, io.DisplaySize.y, desktopWidth, desktopHeight,
+                                             ui_.labelFont()));
+        PauseForSettings();
         uiDrawCalls_ = ui_.EndFrame();
         if (frame == options_.screenshotFrame && !options_.screenshotPath.empty())
             window_.SaveScreenshot(options_.screenshotPath, engine_.log());
@@ -154,6 +252,13 @@ private:
     SceneRenderer scene_;
     CanvasLayer canvases_;
     WindowInput input_;
+    WindowSettings settings_;
+    WindowSettings applied_;
+    SettingsScreen settingsScreen_;
+    // The quality the game chose before the player's replaced it.
+    std::optional<int> gameQuality_;
+    bool pausedForSettings_ = false;
+    bool audioWasPaused_ = false;
     int uiDrawCalls_ = 0;
     bool saveScreenshot_ = false;
 };
