@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <vector>
 
 namespace furrow {
 
@@ -132,9 +133,10 @@ std::string WindowSettings::ToText() const {
     Json keyTable = Json::object();
     for (std::size_t i = 0; i < kPlayerActionCount; ++i) {
         const PlayerAction action = PlayerAction(i);
-        Json bound = Json::array();
-        for (const std::string& key : keys.KeysOf(action))
-            if (!key.empty()) bound.push_back(key);
+        // Up to the last key, so each stays in its slot.
+        const KeyBindings::Keys& slots = keys.KeysOf(action);
+        const auto end = std::find_if(slots.rbegin(), slots.rend(), [](const std::string& k) { return !k.empty(); });
+        const Json bound = std::vector<std::string>(slots.begin(), end.base());
         keyTable[std::string(KeyBindings::FileName(action))] = bound;
     }
     const Json root = {
