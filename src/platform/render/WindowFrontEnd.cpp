@@ -232,7 +232,7 @@ private:
         canvases_.Draw(engine_, screen.size(), pointsPerPixel, ui_.labelFont());
         DrawOverlays(engine_, options_);
         int desktopWidth = 0, desktopHeight = 0;
-        window_.DesktopSize(desktopWidth, desktopHeight);
+        if (settingsScreen_.isOpen()) window_.DesktopSize(desktopWidth, desktopHeight);
         SettingsChanged(settingsScreen_.Draw(settings_, io.DisplaySize.x, io.DisplaySize.y, desktopWidth, desktopHeight,
                                              ui_.labelFont()));
         PauseForSettings();
