@@ -2,17 +2,14 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/app/Application.h"
-#include "platform/engine/app/QualitySettings.h"
 #include "platform/engine/app/Screen.h"
-#include "platform/engine/audio/Audio.h"
 #include "platform/render/CanvasLayer.h"
 #include "platform/render/GlWindow.h"
 #include "platform/render/ImGuiLayer.h"
 #include "platform/render/SceneRenderer.h"
-#include "platform/render/SettingsScreen.h"
+#include "platform/render/SettingsController.h"
 #include "platform/render/WindowInput.h"
 #include "platform/render/WindowOverlay.h"
-#include "platform/render/WindowSettings.h"
 
 #include <SDL.h>
 #include <imgui.h>
@@ -23,7 +20,6 @@
 #include <filesystem>
 #include <cstdlib>
 #include <exception>
-#include <optional>
 #include <thread>
 
 namespace furrow {
@@ -43,7 +39,7 @@ bool IsCloseEvent(const SDL_Event& event) {
 }
 
 // What the player does to the game with keys, sticks and the mouse, held back
-// while the settings screen is open.
+// while the game waits for the settings screen.
 bool IsPlayerInput(const SDL_Event& event) {
     switch (event.type) {
     case SDL_KEYDOWN:
@@ -74,10 +70,8 @@ public:
 
     int Run() {
         Log& log = engine_.log();
-        if (!options_.settingsPath.empty()) settings_ = WindowSettings::Load(options_.settingsPath, log);
-        if (!window_.Open(options_, settings_, log) || !ui_.Open(window_, log)) return 1;
-        applied_ = settings_;
-        ApplySettings();
+        if (!window_.Open(options_, settings_.Load(options_.settingsPath), log) || !ui_.Open(window_, log)) return 1;
+        settings_.Start();
         // A player at a window may follow the game's links into a browser.
         engine_.Service<Application>().SetLaunchesOpener(true);
         input_.OpenControllers(log);
@@ -115,86 +109,20 @@ private:
             ui_.ProcessEvent(event);
             if (event.type == SDL_KEYDOWN && !event.key.repeat && HandleWindowKey(event.key.keysym.sym)) continue;
             if (IsCloseEvent(event)) open = false;
-            if (settingsScreen_.isOpen() && IsPlayerInput(event)) continue;
+            if (settings_.gameWaits() && IsPlayerInput(event)) continue;
             input_.Handle(event, engine_.input());
         }
-        PauseForSettings();
+        settings_.FollowScreen();
         input_.Apply(engine_.input());
         return open;
     }
 
     // The keys of the window itself rather than the game's; true when it was one.
     bool HandleWindowKey(SDL_Keycode key) {
-        if (settingsScreen_.waitingForKey()) {
-            SettingsChanged(settingsScreen_.KeyPressed(WindowInput::KeyName(key), settings_));
-            return true;
-        }
-        if (settingsScreen_.isOpen() && key == SDLK_ESCAPE) {
-            settingsScreen_.Close();
-            return true;
-        }
-        const std::optional<PlayerAction> action = input_.ActionOf(key);
-        if (action == PlayerAction::Fullscreen) {
-            settings_.fullscreen = !window_.fullscreen();
-            SettingsChanged({true, true});
-        } else if (action == PlayerAction::Screenshot) {
-            saveScreenshot_ = true;
-        } else if (action == PlayerAction::Settings) {
-            if (settingsScreen_.isOpen()) settingsScreen_.Close();
-            else settingsScreen_.Open();
-        } else {
-            return false;
-        }
+        if (settings_.HandleKey(key)) return true;
+        if (input_.ActionOf(key) != PlayerAction::Screenshot) return false;
+        saveScreenshot_ = true;
         return true;
-    }
-
-    void SettingsChanged(const SettingsScreen::Changes& changes) {
-        if (changes.changed) ApplySettings();
-        if (changes.finished && !options_.settingsPath.empty()) settings_.Save(options_.settingsPath, engine_.log());
-    }
-
-    // Puts what differs from the settings last applied into effect.
-    void ApplySettings() {
-        if (settings_.fullscreen != window_.fullscreen() && !window_.SetFullscreen(settings_.fullscreen, engine_.log()))
-            settings_.fullscreen = window_.fullscreen();
-        if (settings_.width != applied_.width || settings_.height != applied_.height)
-            window_.SetSize(settings_.width, settings_.height);
-        engine_.Service<Audio>().SetVolume(float(settings_.volumePercent) / 100);
-        QualitySettings& quality = engine_.Service<QualitySettings>();
-        if (applied_.quality && !settings_.quality && gameQuality_) quality.SetQualityLevel(*gameQuality_);
-        canvases_.SetUiScale(float(settings_.uiScale));
-        ImGui::GetIO().FontGlobalScale = float(settings_.uiScale);
-        input_.SetBindings(settings_.keys);
-        applied_ = settings_;
-        KeepPlayerChoices();
-    }
-
-    // The game sets the quality by the device's memory on its loading screen,
-    // and the master volume back to full when it resumes from its pause: the
-    // player's own choices win over both.
-    void KeepPlayerChoices() {
-        QualitySettings& quality = engine_.Service<QualitySettings>();
-        if (settings_.quality && quality.GetQualityLevel() != *settings_.quality) {
-            gameQuality_ = quality.GetQualityLevel();
-            quality.SetQualityLevel(*settings_.quality);
-        }
-        Audio& audio = engine_.Service<Audio>();
-        if (audio.volume() == 1 && settings_.volumePercent < 100) audio.SetVolume(float(settings_.volumePercent) / 100);
-    }
-
-    // The game waits, silent, while the settings screen is open: a level's
-    // countdown does not run out while the player picks keys.
-    void PauseForSettings() {
-        if (settingsScreen_.isOpen() == pausedForSettings_) return;
-        pausedForSettings_ = settingsScreen_.isOpen();
-        Audio& audio = engine_.Service<Audio>();
-        if (pausedForSettings_) {
-            input_.ReleaseAll(engine_.input());
-            audioWasPaused_ = audio.paused();
-            audio.SetPaused(true);
-        } else {
-            audio.SetPaused(audioWasPaused_);
-        }
     }
 
     void SaveScreenshotToFolder() {
@@ -218,11 +146,11 @@ private:
         Screen& screen = engine_.Service<Screen>();
         screen.SetResolution(width, height);
         canvases_.DeliverClicks();
-        if (!pausedForSettings_) engine_.Tick(seconds);
+        if (!settings_.gameWaits()) engine_.Tick(seconds);
         if (engine_.quitRequested()) return false;
+        settings_.KeepPlayerChoices();
         // After the game's first frame, so the screen has something behind it.
-        if (frame == 1 && options_.openSettings) settingsScreen_.Open();
-        KeepPlayerChoices();
+        if (frame == 1 && options_.openSettings) settings_.OpenScreen();
 
         scene_.Draw(engine_, width, height);
         ui_.BeginFrame();
@@ -231,11 +159,8 @@ private:
                                      height > 0 ? io.DisplaySize.y / float(height) : 1};
         canvases_.Draw(engine_, screen.size(), pointsPerPixel, ui_.labelFont());
         DrawOverlays(engine_, options_);
-        int desktopWidth = 0, desktopHeight = 0;
-        if (settingsScreen_.isOpen()) window_.DesktopSize(desktopWidth, desktopHeight);
-        SettingsChanged(settingsScreen_.Draw(settings_, io.DisplaySize.x, io.DisplaySize.y, desktopWidth, desktopHeight,
-                                             ui_.labelFont()));
-        PauseForSettings();
+        settings_.Draw(io.DisplaySize.x, io.DisplaySize.y, ui_.labelFont());
+        settings_.FollowScreen();
         uiDrawCalls_ = ui_.EndFrame();
         if (frame == options_.screenshotFrame && !options_.screenshotPath.empty())
             window_.SaveScreenshot(options_.screenshotPath, engine_.log());
@@ -252,13 +177,7 @@ private:
     SceneRenderer scene_;
     CanvasLayer canvases_;
     WindowInput input_;
-    WindowSettings settings_;
-    WindowSettings applied_;
-    SettingsScreen settingsScreen_;
-    // The quality the game chose before the player's replaced it.
-    std::optional<int> gameQuality_;
-    bool pausedForSettings_ = false;
-    bool audioWasPaused_ = false;
+    SettingsController settings_{engine_, window_, canvases_, input_};
     int uiDrawCalls_ = 0;
     bool saveScreenshot_ = false;
 };
