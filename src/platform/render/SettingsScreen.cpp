@@ -68,6 +68,11 @@ void SettingsScreen::Close() {
     waiting_.reset();
 }
 
+void SettingsScreen::WaitForKey(PlayerAction action, std::size_t slot) {
+    waiting_ = Slot{action, slot};
+    notice_ = "Press a key for " + std::string(KeyBindings::Label(action)) + " (Escape cancels)";
+}
+
 SettingsScreen::Changes SettingsScreen::KeyPressed(const std::string& key, WindowSettings& settings) {
     if (!waiting_) return {};
     const Slot slot = *waiting_;
@@ -236,10 +241,7 @@ void SettingsScreen::DrawKeys(WindowSettings& settings, Changes& changes) {
                 const std::string label = (waiting ? std::string("press a key") : key.empty() ? "-" : key) + "##" +
                                           std::to_string(i) + "-" + std::to_string(slot);
                 if (waiting) ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0.75f, 0.45f, 0.1f, 1));
-                if (ImGui::Button(label.c_str(), ImVec2(keyWidth, 0))) {
-                    waiting_ = Slot{action, slot};
-                    notice_ = "Press a key for " + std::string(KeyBindings::Label(action)) + " (Escape cancels)";
-                }
+                if (ImGui::Button(label.c_str(), ImVec2(keyWidth, 0))) WaitForKey(action, slot);
                 if (waiting) ImGui::PopStyleColor();
             }
         }

@@ -27,7 +27,8 @@ public:
     bool isOpen() const { return open_; }
     void Open();
     void Close();
-    // A binding waits for its new key.
+    // The binding in that slot waits for its new key, as when it is clicked.
+    void WaitForKey(PlayerAction action, std::size_t slot);
     bool waitingForKey() const { return waiting_.has_value(); }
     // The key pressed while a binding waits, by its bindings name (empty for
     // a key that cannot be bound, which is ignored). Escape cancels.
