@@ -17,6 +17,8 @@ namespace furrow {
 namespace {
 
 constexpr float kTextPixels = 20;
+// In the bottom right corner: the menus' close button sits in the top right
+// one, the HUD's pause button in the top left.
 constexpr float kGearSize = 34;
 constexpr float kGearMargin = 8;
 constexpr int kUiScaleStep = 5;  // percent
@@ -98,7 +100,7 @@ SettingsScreen::Changes SettingsScreen::Draw(WindowSettings& settings, float dis
                                              int desktopWidth, int desktopHeight, ImFont* font) {
     Changes changes;
     if (!open_) {
-        DrawGearButton(displayWidth);
+        DrawGearButton(displayWidth, displayHeight);
         return changes;
     }
     // The dimmed game behind takes the pointer from the canvases.
@@ -144,9 +146,9 @@ SettingsScreen::Changes SettingsScreen::Draw(WindowSettings& settings, float dis
     return changes;
 }
 
-void SettingsScreen::DrawGearButton(float displayWidth) {
+void SettingsScreen::DrawGearButton(float displayWidth, float displayHeight) {
     const float size = kGearSize * ImGui::GetIO().FontGlobalScale;
-    ImGui::SetNextWindowPos(ImVec2(displayWidth - size - kGearMargin, kGearMargin));
+    ImGui::SetNextWindowPos(ImVec2(displayWidth - size - kGearMargin, displayHeight - size - kGearMargin));
     ImGui::SetNextWindowSize(ImVec2(size, size));
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
     ImGui::Begin("##settings-gear", nullptr,

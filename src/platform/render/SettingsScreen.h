@@ -15,7 +15,7 @@ struct WindowSettings;
 // The window's settings screen, drawn with Dear ImGui over a dimmed game:
 // resolution, fullscreen, UI scale, master volume, graphics quality and the
 // key bindings. A binding is changed by clicking it and pressing the new key
-// (Escape cancels). A small gear button in the top right corner opens it.
+// (Escape cancels). A small gear button in the bottom right corner opens it.
 class SettingsScreen {
 public:
     // What a frame of the screen did to the settings.
@@ -45,7 +45,7 @@ private:
         std::size_t index;
     };
 
-    void DrawGearButton(float displayWidth);
+    void DrawGearButton(float displayWidth, float displayHeight);
     void DrawDisplay(WindowSettings& settings, int desktopWidth, int desktopHeight, Changes& changes);
     void DrawSoundAndGraphics(WindowSettings& settings, Changes& changes);
     void DrawKeys(WindowSettings& settings, Changes& changes);

@@ -38,7 +38,6 @@ public:
     static std::string KeyName(SDL_Keycode key);
 
     void SetBindings(const KeyBindings& bindings) { bindings_ = bindings; }
-    const KeyBindings& bindings() const { return bindings_; }
     // What the key does by the bindings; the system's back key always goes back.
     std::optional<PlayerAction> ActionOf(SDL_Keycode key) const;
     // Lets go of every key and forgets the mouse movement, as when the window
