@@ -183,7 +183,8 @@ void SettingsScreen::DrawDisplay(WindowSettings& settings, int desktopWidth, int
         }
         ImGui::EndCombo();
     }
-    if (ImGui::Checkbox(("Fullscreen" + KeyHint(settings, PlayerAction::Fullscreen)).c_str(), &settings.fullscreen))
+    if (ImGui::Checkbox(("Fullscreen" + KeyHint(settings, PlayerAction::Fullscreen) + "###fullscreen").c_str(),
+                        &settings.fullscreen))
         changes = {true, true};
     // The scale changes the text of this screen too, so it takes effect when the slider is let go.
     if (!uiScaleEditing_) uiScalePercent_ = int(std::lround(settings.uiScale * 100));
