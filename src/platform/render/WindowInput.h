@@ -18,8 +18,9 @@ class Log;
 
 // Turns SDL's keyboard, mouse and game controller events into engine input:
 // a key bound to one of the game's actions presses the key the game reads for
-// it (KeyBindings::GameKey), other keys press their own KeyCode; the mouse movement of the frame as the "Mouse X" / "Mouse Y"
-// axes (up is positive), and the arrow keys or WASD as "Horizontal" /
+// it (KeyBindings::GameKey), a key of no action its own KeyCode unless the
+// game reads that for an action; the mouse movement of the frame becomes the
+// "Mouse X" / "Mouse Y" axes (up is positive), the driving keys "Horizontal" /
 // "Vertical". A controller steers with its left stick, drives with the right
 // trigger and reverses with the left one (or the stick); its buttons stand for
 // keys: A Return, B Escape, X Space, Y C (the camera), the d-pad the arrows.
