@@ -10,6 +10,7 @@
 #include "platform/render/SettingsController.h"
 #include "platform/render/WindowInput.h"
 #include "platform/render/WindowOverlay.h"
+#include "platform/render/WindowSound.h"
 
 #include <SDL.h>
 #include <imgui.h>
@@ -75,6 +76,7 @@ public:
         // A player at a window may follow the game's links into a browser.
         engine_.Service<Application>().SetLaunchesOpener(true);
         input_.OpenControllers(log);
+        sound_.Open(engine_);
         if (!scene_.Open(window_.coreProfile(), window_.glslVersion(), log))
             log.Warning("Window: the 3D view is off, only the UI is drawn");
         const bool fixed = options_.fixedFrameTime > 0;
@@ -107,6 +109,7 @@ private:
         bool open = true;
         while (SDL_PollEvent(&event)) {
             ui_.ProcessEvent(event);
+            sound_.HandleEvent(event);
             if (event.type == SDL_KEYDOWN && !event.key.repeat && HandleWindowKey(event.key.keysym.sym)) continue;
             if (IsCloseEvent(event)) open = false;
             if (settings_.gameWaits() && IsPlayerInput(event)) continue;
@@ -145,12 +148,13 @@ private:
         window_.DrawableSize(width, height);
         Screen& screen = engine_.Service<Screen>();
         screen.SetResolution(width, height);
-        canvases_.DeliverClicks();
+        const int clicks = canvases_.DeliverClicks();
         if (!settings_.gameWaits()) engine_.Tick(seconds);
         if (engine_.quitRequested()) return false;
         settings_.KeepPlayerChoices();
         // After the game's first frame, so the screen has something behind it.
         if (frame == 1 && options_.openSettings) settings_.OpenScreen();
+        sound_.Frame(engine_, clicks);
 
         scene_.Draw(engine_, width, height);
         ui_.BeginFrame();
@@ -178,6 +182,7 @@ private:
     CanvasLayer canvases_;
     WindowInput input_;
     SettingsController settings_{engine_, window_, canvases_, input_};
+    WindowSound sound_;
     int uiDrawCalls_ = 0;
     bool saveScreenshot_ = false;
 };
