@@ -116,7 +116,7 @@ SettingsScreen::Changes SettingsScreen::Draw(WindowSettings& settings, float dis
     const float scale = ImGui::GetIO().FontGlobalScale;
     ImGui::SetNextWindowPos(ImVec2(displayWidth / 2, displayHeight / 2), ImGuiCond_Always, ImVec2(0.5f, 0.5f));
     ImGui::SetNextWindowSize(
-        ImVec2(std::min(displayWidth - 32, 940 * scale), std::min(displayHeight - 32, 455 * scale)));
+        ImVec2(std::min(displayWidth - 32, 940 * scale), std::min(displayHeight - 32, 480 * scale)));
     if (focusOnOpen_) ImGui::SetNextWindowFocus();
     focusOnOpen_ = false;
     if (font) ImGui::PushFont(font);
