@@ -49,6 +49,12 @@ public:
     // Hands on (or applies) the inputs of the last Draw; how many of them
     // were taps on a button that takes them.
     int DeliverInputs();
+    // Lets go of everything of the last run of the game (a restart shown in
+    // the same window): no pointer is on anything.
+    void Forget();
+    // The player's UI scale: every canvas is drawn this much larger (or
+    // smaller) around its anchors, and is hit where it is drawn.
+    void SetUiScale(float scale) { uiScale_ = scale; }
 
 private:
     struct Target {
@@ -60,16 +66,19 @@ private:
         ImFont* font;
         Vector2 screenSize;
         Vector2 pointsPerPixel;
-        float scale;  // canvas units to pixels, for font sizes
+        float scale;  // canvas units to pixels, with the UI scale
+        Rect canvas;  // the whole screen in canvas units
     };
 
-    void DrawTree(GameObject& object, const Frame& frame, bool isCanvasRoot);
-    void DrawElement(GameObject& object, const Frame& frame);
+    // `parent` is the rectangle the object is laid out in, in canvas units.
+    void DrawTree(GameObject& object, const Frame& frame, const Rect& parent, bool isCanvasRoot);
+    void DrawElement(GameObject& object, const Frame& frame, const Rect& rect);
     void DrawBlips(const RadarMinimap& radar, ImVec2 min, ImVec2 max, const Frame& frame);
     void TrackPointers(const Vector2& screenSize, const Vector2& pointsPerPixel);
     const GameObject* TargetAt(const Vector2& pointer) const;
     bool Pressing(const Button& button) const;
 
+    float uiScale_ = 1;
     std::vector<Target> targets_;
     std::vector<Pointer> fingers_;
     Ref<Button> hovered_;
