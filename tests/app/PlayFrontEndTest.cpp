@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -33,8 +34,12 @@ std::string LockHolder(int n) {
     return text.substr(0, text.find_first_not_of("0123456789"));
 }
 
+// A lock left by a server that was killed does not hold its number: a new
+// server clears such a lock and its socket when it starts.
 bool DisplayNumberFree(int n) {
-    return !fs::exists("/tmp/.X11-unix/X" + std::to_string(n)) && !fs::exists("/tmp/.X" + std::to_string(n) + "-lock");
+    if (!fs::exists("/tmp/.X" + std::to_string(n) + "-lock")) return !fs::exists("/tmp/.X11-unix/X" + std::to_string(n));
+    const std::string holder = LockHolder(n);
+    return !holder.empty() && ::kill(static_cast<pid_t>(std::stol(holder)), 0) != 0 && errno == ESRCH;
 }
 
 class PlayFrontEnd : public ::testing::Test {
