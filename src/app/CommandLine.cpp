@@ -40,6 +40,8 @@ FlagReader AppFlags(CommandLine& line, bool& help, bool& version) {
     flags.Switch("-h", [&help] { help = true; });
     flags.Switch("--version", [&version] { version = true; });
     flags.Switch("--headless", [&line] { line.headless = true; });
+    flags.Switch("--window", [&line] { line.window = true; });
+    flags.Switch("--settings", [&line] { line.openSettings = true; });
     flags.Text("--profile", "a file path (or :memory:)", [&line](const std::string& v) { line.profile = v; });
     flags.Text("--userdir", "a folder", [&line](const std::string& v) { line.userDir = v; });
     flags.Text("--screenshot", "a file path", [&line](const std::string& v) { line.screenshot = v; });
@@ -121,9 +123,13 @@ Expected<CommandLine> ParseCommandLine(const std::vector<std::string>& args) {
     }
     const bool playing = line.command == AppCommand::Play || line.command == AppCommand::Help ||
                          line.command == AppCommand::Version;
-    if (!playing && (line.headless || line.frames || line.seconds || line.after || !line.screenshot.empty()))
-        return Fail("--headless, --frames, --seconds, --after and --screenshot are for play");
+    if (!playing && (line.headless || line.frames || line.seconds || line.after || !line.screenshot.empty() ||
+                     line.openSettings))
+        return Fail("--headless, --frames, --seconds, --after, --screenshot and --settings are for play");
     if (line.frames && line.seconds) return Fail("give --frames or --seconds, not both");
+    if (line.window && line.command != AppCommand::Run && line.command != AppCommand::Help &&
+        line.command != AppCommand::Version)
+        return Fail("--window is for run (play opens a window by itself)");
     if (line.benchFrames && line.command != AppCommand::Play && line.command != AppCommand::Help &&
         line.command != AppCommand::Version)
         return Fail("--bench-frames is for play");
@@ -155,13 +161,20 @@ std::string UsageText() {
     return "usage: furrow COMMAND [OPTIONS]\n"
            "\n"
            "commands:\n"
-           "  play [--headless] [--frames N | --seconds T] [--after T] [--screenshot FILE]\n"
+           "  play [--headless] [--frames N | --seconds T] [--after T] [--screenshot FILE] [--settings]\n"
+           "       [--record FILE]\n"
            "                         play the game in a window, or headless (and saying so) when no display\n"
            "                         opens; --frames and --seconds stop after that much game time, run at\n"
            "                         1/60 s of game time a frame in the window as headless; --screenshot\n"
            "                         saves the window's frame as PNG: the last one, or the one at --after\n"
            "                         T game seconds; Ctrl-C (or SIGTERM) ends it like closing the window\n"
-           "                         without a display and without --frames or --seconds, play runs the demo\n"
+           "                         without a display and without --frames or --seconds, play runs the demo;\n"
+           "                         --settings opens the window on its settings screen (F10 or the gear)\n"
+           "                         --record writes the player's inputs (on-screen controls, buttons, keys,\n"
+           "                         each with its frame), the seed and the starting profile to FILE for\n"
+           "                         furrow replay, from --level N or the first scene; while recording the\n"
+           "                         window runs on a fixed 1/60 s of game time a frame, so the replay matches\n"
+           "                         (not recorded: the mouse's camera orbit and a full-screen ad's X)\n"
            "  demo [--level N | --levels A-B] [--rounds K] [--scene NAME] [--record FILE]\n"
            "                         the autopilot plays the levels headless through the on-screen controls:\n"
            "                         a progress line a second of game time, a summary a level; exit 1 when a\n"
@@ -169,7 +182,10 @@ std::string UsageText() {
            "                         play) writes the run's inputs, seed and profile values to FILE\n"
            "  replay FILE            play a recording back headless and check its final profile and log lines;\n"
            "                         exit 1 with the first difference\n"
-           "  run SCRIPT...          play scenario scripts headless and report every failed expectation\n"
+           "  run [--window] SCRIPT...\n"
+           "                         play scenario scripts headless and report every failed expectation;\n"
+           "                         --window shows them in a window, drawn frame by frame, the checks as\n"
+           "                         headless; without a display it says so in a line and runs headless\n"
            "  scenes                 list the scenes of the build list, marking those that cannot load\n"
            "  check-scenes           load every scene and farm level and report what is missing (exit 1)\n"
            "  bench field [FLAGS]    time a sweep over a field (--items N, --path line|serp,\n"
@@ -186,14 +202,16 @@ std::string UsageText() {
            "options:\n"
            "  --profile PATH         the profile file (:memory: for one that is not kept);\n"
            "                         run uses an in-memory profile unless this is given\n"
-           "  --userdir DIR          keep the profile, logs, analytics and screenshots under DIR\n"
+           "  --userdir DIR          keep the profile, logs, analytics, screenshots and the window's\n"
+           "                         settings (window-settings.json) under DIR\n"
            "  --seed N               seed of the game's random numbers (default 1)\n"
            "  --platform NAME        android, linux or windows-editor\n"
            "  --memory-mb N          the system memory the game reads, in megabytes\n"
            "  --level N              play, run: start straight in farm level N (1-9), past the menus\n"
            "  --vehicle N            with --level: the vehicle to drive (0-3)\n"
            "  --bench-frames N       play: render N frames in the window as fast as it can (1/60 s of game\n"
-           "                         time each) and print frame-time percentiles and draw calls\n"
+           "                         time each), the autopilot working the field of --level, and print\n"
+           "                         frame-time percentiles and draw calls\n"
            "  --network STATE        none, carrier or lan\n"
            "  --log-level LEVEL      info, warning, error or off (default: info for play, warning for run)\n"
            "  --help                 this text\n"

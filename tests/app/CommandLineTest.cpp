@@ -22,6 +22,11 @@ TEST(AppCommandLine, ReadsCommandsAndFlagsInAnyOrder) {
     EXPECT_EQ(line.memoryMB, 512);
     EXPECT_EQ(line.logLevel, LogLevel::Error);
     EXPECT_EQ(line.userDir, "/tmp/u");
+    EXPECT_FALSE(line.window);
+    const Expected<CommandLine> window = ParseCommandLine({"run", "--window", "a.scn"});
+    ASSERT_TRUE(window) << window.error();
+    EXPECT_TRUE(window->window);
+    EXPECT_EQ(window->scripts, Words{"a.scn"});
 }
 
 TEST(AppCommandLine, PlayTakesHeadlessAndALength) {
@@ -29,9 +34,11 @@ TEST(AppCommandLine, PlayTakesHeadlessAndALength) {
     ASSERT_TRUE(frames) << frames.error();
     EXPECT_TRUE(frames->headless);
     EXPECT_EQ(frames->frames, 120);
-    const Expected<CommandLine> seconds = ParseCommandLine({"play", "--seconds=2.5s"});
+    const Expected<CommandLine> seconds = ParseCommandLine({"play", "--seconds=2.5s", "--settings"});
     ASSERT_TRUE(seconds) << seconds.error();
     EXPECT_FALSE(seconds->headless);
+    EXPECT_TRUE(seconds->openSettings);
+    EXPECT_FALSE(frames->openSettings);
     EXPECT_EQ(seconds->seconds, 2.5);
     // A screenshot at a moment of the game, with or without a length around it.
     for (const Words& words : {Words{"play", "--after", "6", "--screenshot", "a.png"},
@@ -103,6 +110,7 @@ TEST(AppCommandLine, RefusesWhatItCannotUseWithAReason) {
         {{"replay"}, "replay needs one recording"},
         {{"run", "a.scn", "--frames", "2"}, "are for play"},
         {{"scenes", "--headless"}, "are for play"},
+        {{"demo", "--settings"}, "are for play"},
         {{"scenes", "extra"}, "unexpected \"extra\""},
         {{"scenes", "--screenshot", "a.png"}, "are for play"},
         {{"play", "--screenshot", "a.png"}, "--screenshot needs --frames, --seconds or --after"},
@@ -111,6 +119,7 @@ TEST(AppCommandLine, RefusesWhatItCannotUseWithAReason) {
         {{"play", "--frames", "300", "--after", "5.1", "--screenshot", "a.png"}, "--after is past the end of the run"},
         {{"run", "a.scn", "--after", "1"}, "are for play"},
         {{"run", "a.scn", "--bench-frames", "10"}, "--bench-frames is for play"},
+        {{"play", "--window"}, "--window is for run"},
         {{"play", "--bench-frames", "10", "--headless"}, "--bench-frames sets the run's length and needs the window"},
         {{"play", "--bench-frames", "10", "--seconds", "2"}, "--bench-frames sets the run's length"},
         {{"play", "--bench-frames", "0"}, "--bench-frames takes a whole number from 1"},
