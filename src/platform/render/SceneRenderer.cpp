@@ -77,7 +77,7 @@ void main() {
 }
 )";
 
-// Lit shapes fade into the sky colour, shadows fade out.
+// Lit shapes fade into the sky colour, shadows fade out (over their own range).
 constexpr const char* kFragmentShader = R"(
 VARYING vec4 vColor;
 VARYING float vFog;
@@ -93,9 +93,14 @@ void main() {
 const Vector3 kTowardsSun = Vector3{0.35f, 0.85f, -0.4f}.normalized();
 
 // How far each quality level draws, as a share of the camera's far plane,
-// and from which level objects cast shadows.
+// and from which level objects cast shadows. Shadows reach the level's shadow
+// distance (in metres along the view) or the start of the fog, whichever is
+// nearer, fading out over the last part of it.
 constexpr std::array<float, 6> kDrawDistanceShare = {0.35f, 0.5f, 0.7f, 0.85f, 1.0f, 1.0f};
 constexpr int kShadowsFromLevel = 2;
+constexpr std::array<float, 6> kShadowDistance = {0, 0, 60, 90, 140, 200};
+constexpr float kFogStartShare = 0.6f;
+constexpr float kShadowFadeStartShare = 0.7f;
 
 GLuint Compile(GLenum stage, const char* version, const char* dialect, const char* body, Log& log) {
     const GLuint shader = glCreateShader(stage);
@@ -346,6 +351,8 @@ void SceneRenderer::Draw(Engine& engine, int width, int height) {
     const int quality = engine.Service<QualitySettings>().GetQualityLevel();
     const float drawDistance = camera->farClipPlane() * kDrawDistanceShare[std::size_t(quality)];
     const bool shadows = quality >= kShadowsFromLevel;
+    const float fogStart = drawDistance * kFogStartShare;
+    const float shadowDistance = std::min(kShadowDistance[std::size_t(quality)], fogStart);
     const Vector3 eye = camera->transform().position();
     const Vector3 forward = camera->transform().forward();
     const float aspect = height > 0 ? float(width) / float(height) : 1;
@@ -374,7 +381,8 @@ void SceneRenderer::Draw(Engine& engine, int width, int height) {
         if (depth - radius > drawDistance) continue;
         const bool seen = view.Touches(centre, radius);
         const bool opaqueShape = renderer->color().a >= 1;
-        const bool castsShadow = shadows && opaqueShape && renderer->shape() != PrimitiveShape::Plane;
+        const bool castsShadow =
+            shadows && opaqueShape && renderer->shape() != PrimitiveShape::Plane && depth - radius <= shadowDistance;
         const bool shadowSeen = castsShadow && view.Touches(flatten.MultiplyPoint3x4(centre), radius / kTowardsSun.y);
         if (!seen && !shadowSeen) continue;
         DrawItem item{renderer->shape(), KeepFrontFacesOutside(LocalToWorldMatrix(transform)), renderer->color(), depth};
@@ -415,7 +423,7 @@ void SceneRenderer::Draw(Engine& engine, int width, int height) {
     glUniform3f(uniforms_.cameraPosition, eye.x, eye.y, eye.z);
     glUniform3f(uniforms_.viewDirection, forward.x, forward.y, forward.z);
     glUniform3f(uniforms_.fogColor, background.r, background.g, background.b);
-    glUniform1f(uniforms_.fogStart, drawDistance * 0.6f);
+    glUniform1f(uniforms_.fogStart, fogStart);
     glUniform1f(uniforms_.fogEnd, drawDistance);
     glUniform1f(uniforms_.shadow, 0);
     glEnable(GL_DEPTH_TEST);
@@ -441,9 +449,13 @@ void SceneRenderer::Draw(Engine& engine, int width, int height) {
         glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
         glUniformMatrix4fv(uniforms_.flatten, 1, GL_FALSE, flatten.data());
         glUniform1f(uniforms_.shadow, 1);
+        glUniform1f(uniforms_.fogStart, shadowDistance * kShadowFadeStartShare);
+        glUniform1f(uniforms_.fogEnd, shadowDistance);
         DrawBatches(shadowCasters, instances);
         glUniformMatrix4fv(uniforms_.flatten, 1, GL_FALSE, identity.data());
         glUniform1f(uniforms_.shadow, 0);
+        glUniform1f(uniforms_.fogStart, fogStart);
+        glUniform1f(uniforms_.fogEnd, drawDistance);
         glDisable(GL_STENCIL_TEST);
     }
     DrawBatches(blended, instances);
