@@ -60,8 +60,8 @@ const std::vector<std::string>& KeyBindings::KeyNames() {
                                  "Left Shift", "Right Shift", "Left Ctrl", "Right Ctrl", "Left Alt", "Right Alt",
                                  "Insert", "Delete", "Home", "End", "PageUp", "PageDown"})
             all.emplace_back(name);
-        for (int i = 1; i <= 12; ++i) all.push_back("F" + std::to_string(i));
-        for (int i = 0; i <= 9; ++i) all.push_back("Keypad " + std::to_string(i));
+        for (int i = 1; i <= 12; ++i) all.push_back(std::string("F").append(std::to_string(i)));
+        for (int i = 0; i <= 9; ++i) all.push_back(std::string("Keypad ").append(std::to_string(i)));
         return all;
     }();
     return names;
