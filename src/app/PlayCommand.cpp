@@ -12,8 +12,8 @@
 #include "platform/text/Quoted.h"
 
 #ifdef FURROW_HAS_WINDOW
-#include "platform/render/AdOverlay.h"
-#include "platform/render/WindowFrontEnd.h"
+#include "platform/engine/app/SharedModule.h"
+#include "platform/render/WindowModule.h"
 #endif
 
 #include <algorithm>
@@ -50,12 +50,37 @@ int Stopped(Engine& engine, int exitCode) {
     return exitCode;
 }
 
+#ifdef FURROW_HAS_WINDOW
+// The window front end, loaded on first use; null (with `reason`) when its
+// module is missing or from another build.
+const WindowModule* LoadWindowModule(std::string& reason) {
+    static std::string failure;
+    static const WindowModule* const loaded = []() -> const WindowModule* {
+        SharedModule module = SharedModule::Open(WindowModule::kFileName, SharedModule::BesideExecutable());
+        auto* entry = reinterpret_cast<const WindowModule* (*)()>(module.Find(WindowModule::kEntrySymbol));
+        if (!entry) {
+            failure = "the window front end is missing: " + module.error();
+            return nullptr;
+        }
+        const WindowModule* table = entry();
+        if (table->optionsSize != sizeof(WindowOptions)) {
+            failure = "the window front end " + module.path().string() + " is from another build of the game";
+            return nullptr;
+        }
+        return table;
+    }();
+    reason = failure;
+    return loaded;
+}
+#endif
+
 // Empty when a window can open; otherwise why this play runs headless.
 std::string HeadlessReason(const CommandLine& line) {
     if (line.headless) return {};
 #ifdef FURROW_HAS_WINDOW
     std::string reason;
-    return WindowAvailable(reason) ? std::string() : reason;
+    const WindowModule* window = LoadWindowModule(reason);
+    return window && window->windowAvailable(reason) ? std::string() : reason;
 #else
     return "this build has no window front end";
 #endif
@@ -118,6 +143,8 @@ int PlayCommand(const CommandLine& line, const AppSetup& setup) {
         return 1;
     }
     if (window) {
+        std::string reason;
+        const WindowModule& module = *LoadWindowModule(reason);  // loaded already: it said a window can open
         WindowOptions options;
         // 0 frames there means no limit, so at least one is run.
         if (frames) options.frames = std::max(1, *frames);
@@ -126,11 +153,11 @@ int PlayCommand(const CommandLine& line, const AppSetup& setup) {
         options.screenshotFolder = setup.ScreenshotFolder();
         options.screenshotFrame = line.after ? std::max(1, clock.FramesIn(*line.after)) : options.frames;
         options.stopRequested = StopRequested;
-        options.overlays.push_back(std::make_shared<AdOverlay>());
+        options.overlays.push_back(module.makeAdOverlay());
         FrameStats stats;
         if (line.benchFrames)
             options.frameMeasured = [&stats](double seconds, int scene, int ui) { stats.Add(seconds, scene, ui); };
-        const int exitCode = RunWindow(engine, options);
+        const int exitCode = module.runWindow(engine, options);
         if (line.benchFrames) std::cout << stats.Report();
         return Stopped(engine, exitCode);
     }
