@@ -48,6 +48,7 @@ Component* Engine::AttachComponent(GameObject& go, std::unique_ptr<Component> co
     if (hooks & kFixedUpdateHook) fixedUpdaters_.push_back(&c);
     if (hooks & kUpdateHook) updaters_.push_back(&c);
     if (hooks & kLateUpdateHook) lateUpdaters_.push_back(&c);
+    if (c.HearsPhysics()) go.hearsPhysics_ = true;
     if (go.built_ && go.activeInHierarchy_) WakeComponent(c);
     return &c;
 }
@@ -55,7 +56,7 @@ Component* Engine::AttachComponent(GameObject& go, std::unique_ptr<Component> co
 GameObject& Engine::CloneTree(const GameObject& original, Transform* parent, CloneMap& map) {
     GameObject& copy = CreateObject(original.name_, parent);
     map[original.id()] = &copy;
-    copy.tag_ = original.tag_;
+    copy.tagId_ = original.engine_ == this ? original.tagId_ : tags_.IdOf(original.tag());
     copy.layer_ = original.layer_;
     copy.activeSelf_ = original.activeSelf_;
     const Transform& from = original.transform_;
