@@ -83,14 +83,15 @@ private:
     friend class GameObject;
     friend class RoutineRunner;
 
+    // The flags come last: a collider's own fields fill the space after them.
     GameObject* gameObject_ = nullptr;
+    std::uint32_t routineCount_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool live_ = false;  // OnEnable ran and OnDisable has not since
     bool startQueued_ = false;
     bool destroyQueued_ = false;
-    std::uint32_t routineCount_ = 0;
 };
 
 enum FrameHook : std::uint8_t { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4, kStartHook = 8 };

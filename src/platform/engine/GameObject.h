@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ComponentList.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 
@@ -86,7 +87,7 @@ public:
             if (T* t = g->GetComponent<T>()) return t;
         return nullptr;
     }
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const ComponentList& components() const { return components_; }
 
 private:
     friend class Engine;
@@ -115,7 +116,7 @@ private:
     std::uint32_t firstColliderSlot_ = UINT32_MAX;  // physics' list of this object's colliders
     std::uint32_t tagId_ = 0;                       // "Untagged": a number in the engine's TagIndex
     std::uint32_t tagSlot_ = 0;                     // position in the TagIndex's list of that tag
-    std::vector<std::unique_ptr<Component>> components_;
+    ComponentList components_;
     std::string name_;
     Transform transform_;
 };
