@@ -5,13 +5,19 @@
 
 namespace {
 
-std::shared_ptr<furrow::WindowOverlay> MakeAdOverlay() { return std::make_shared<furrow::AdOverlay>(); }
+using namespace furrow;
 
-constexpr furrow::WindowModule kModule{sizeof(furrow::WindowOptions), &furrow::WindowAvailable, &furrow::RunWindow,
-                                       &MakeAdOverlay};
+constexpr WindowModule kModule{
+    sizeof(WindowOptions),
+    &WindowAvailable,
+    &RunWindow,
+    []() -> std::shared_ptr<WindowOverlay> { return std::make_shared<AdOverlay>(); },
+    [](const WindowOptions& options) { return std::make_shared<WindowFrames>(options); },
+    [](WindowFrames& window, Engine& engine) { return window.Open(engine); },
+    [](WindowFrames& window) { window.NewRun(); },
+    [](WindowFrames& window, Engine& engine, double seconds) { window.Frame(engine, seconds); },
+};
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) const furrow::WindowModule* furrow_window_module() {
-    return &kModule;
-}
+extern "C" __attribute__((visibility("default"))) const WindowModule* furrow_window_module() { return &kModule; }

@@ -9,6 +9,7 @@
 namespace furrow {
 
 class Engine;
+class WindowFrames;
 class WindowOverlay;
 
 // What the window front end's shared module (libfurrow_window.so, beside the
@@ -25,6 +26,12 @@ struct WindowModule {
     bool (*windowAvailable)(std::string& reason);
     int (*runWindow)(Engine& engine, const WindowOptions& options);
     std::shared_ptr<WindowOverlay> (*makeAdOverlay)();
+    // A window whose frames a scenario script runs: WindowFrames and its
+    // Open, NewRun and Frame.
+    std::shared_ptr<WindowFrames> (*makeWindowFrames)(const WindowOptions& options);
+    bool (*openFrames)(WindowFrames& window, Engine& engine);
+    void (*newRun)(WindowFrames& window);
+    void (*showFrame)(WindowFrames& window, Engine& engine, double seconds);
 };
 
 }  // namespace furrow
