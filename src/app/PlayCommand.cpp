@@ -16,8 +16,7 @@
 #include "platform/text/Quoted.h"
 
 #ifdef FURROW_HAS_WINDOW
-#include "platform/render/AdOverlay.h"
-#include "platform/render/WindowFrontEnd.h"
+#include "app/WindowModuleLoader.h"
 #endif
 
 #include <algorithm>
@@ -60,7 +59,8 @@ std::string HeadlessReason(const CommandLine& line) {
     if (line.headless) return {};
 #ifdef FURROW_HAS_WINDOW
     std::string reason;
-    return WindowAvailable(reason) ? std::string() : reason;
+    const WindowModule* window = LoadWindowModule(reason);
+    return window && window->windowAvailable(reason) ? std::string() : reason;
 #else
     return "this build has no window front end";
 #endif
@@ -171,6 +171,8 @@ int PlayCommand(const CommandLine& line, const AppSetup& setup) {
         return 1;
     }
     if (window) {
+        std::string reason;
+        const WindowModule& module = *LoadWindowModule(reason);  // loaded already: it said a window can open
         WindowOptions options;
         // 0 frames there means no limit, so at least one is run.
         if (frames) options.frames = std::max(1, *frames);
@@ -182,7 +184,7 @@ int PlayCommand(const CommandLine& line, const AppSetup& setup) {
         options.openSettings = line.openSettings;
         options.screenshotFrame = line.after ? std::max(1, clock.FramesIn(*line.after)) : options.frames;
         options.stopRequested = StopRequested;
-        options.overlays.push_back(std::make_shared<AdOverlay>());
+        options.overlays.push_back(module.makeAdOverlay());
         options.canvasInput = [&engine, &recorder](const CanvasInput& input) {
             if (recorder) recorder->Give(ToInputEvent(input));
             else AutopilotDriver::PlayerInput(engine, ToInputEvent(input));
@@ -191,7 +193,7 @@ int PlayCommand(const CommandLine& line, const AppSetup& setup) {
         FrameStats stats;
         if (line.benchFrames)
             options.frameMeasured = [&stats](double seconds, int scene, int ui) { stats.Add(seconds, scene, ui); };
-        const int exitCode = RunWindow(engine, options);
+        const int exitCode = module.runWindow(engine, options);
         if (line.benchFrames) std::cout << stats.Report();
         return Stopped(engine, SaveRecording(engine, recorder.get(), line.record, exitCode));
     }

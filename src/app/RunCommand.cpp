@@ -6,8 +6,8 @@
 #include "platform/scenario/ScenarioRunner.h"
 
 #ifdef FURROW_HAS_WINDOW
+#include "app/WindowModuleLoader.h"
 #include "platform/engine/Engine.h"
-#include "platform/render/WindowFrontEnd.h"
 #endif
 
 #include <iostream>
@@ -20,17 +20,17 @@ namespace {
 #ifdef FURROW_HAS_WINDOW
 // The scripts' frames in a window, opened with the first of them; every
 // fresh run of the game (a restart, the next script) is shown anew.
-void ShowInAWindow(ScenarioSetup& scenario) {
+void ShowInAWindow(ScenarioSetup& scenario, const WindowModule& module) {
     WindowOptions options;
     options.opensLinks = false;  // as headless: the links a script follows are only logged
-    auto window = std::make_shared<WindowFrames>(options);
-    scenario.prepareEngine = [window, prepare = scenario.prepareEngine](Engine& engine) {
-        window->NewRun();
+    std::shared_ptr<WindowFrames> window = module.makeWindowFrames(options);
+    scenario.prepareEngine = [&module, window, prepare = scenario.prepareEngine](Engine& engine) {
+        module.newRun(*window);
         prepare(engine);
     };
-    scenario.runFrame = [window, opened = false](Engine& engine, double seconds) mutable {
-        if (!opened) opened = window->Open(engine);
-        window->Frame(engine, seconds);
+    scenario.runFrame = [&module, window, opened = false](Engine& engine, double seconds) mutable {
+        if (!opened) opened = module.openFrames(*window, engine);
+        module.showFrame(*window, engine, seconds);
     };
 }
 #endif
@@ -39,7 +39,8 @@ void ShowInAWindow(ScenarioSetup& scenario) {
 std::string NoWindow() {
 #ifdef FURROW_HAS_WINDOW
     std::string reason;
-    return WindowAvailable(reason) ? std::string() : reason;
+    const WindowModule* window = LoadWindowModule(reason);
+    return window && window->windowAvailable(reason) ? std::string() : reason;
 #else
     return "this build has no window front end";
 #endif
@@ -59,7 +60,8 @@ int RunCommand(const CommandLine& line, const AppSetup& setup) {
             std::cerr << "furrow: run --window: " << reason << "; running headless\n";
         } else {
 #ifdef FURROW_HAS_WINDOW
-            ShowInAWindow(scenario);
+            std::string unused;
+            ShowInAWindow(scenario, *LoadWindowModule(unused));  // loaded already: it said a window can open
 #endif
         }
     }

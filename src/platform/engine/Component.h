@@ -29,6 +29,9 @@ public:
     // Which of FixedUpdate, Update, LateUpdate and Start the class overrides
     // (FrameHook bits): the engine only walks the components that have a hook.
     virtual std::uint8_t FrameHooks() const = 0;
+    // The class overrides a physics message (OnTriggerEnter, OnTriggerStay,
+    // OnCollisionEnter): physics skips objects where no component does.
+    virtual bool HearsPhysics() const = 0;
 
     GameObject& gameObject() const { return *gameObject_; }
     Transform& transform() const;
@@ -80,14 +83,15 @@ private:
     friend class GameObject;
     friend class RoutineRunner;
 
+    // The flags come last: a collider's own fields fill the space after them.
     GameObject* gameObject_ = nullptr;
+    std::uint32_t routineCount_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool live_ = false;  // OnEnable ran and OnDisable has not since
     bool startQueued_ = false;
     bool destroyQueued_ = false;
-    std::uint32_t routineCount_ = 0;
 };
 
 enum FrameHook : std::uint8_t { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4, kStartHook = 8 };
@@ -101,6 +105,12 @@ constexpr std::uint8_t FrameHookMask() {
            (std::is_same_v<Update, Inherited> ? 0 : kUpdateHook) |
            (std::is_same_v<Late, Inherited> ? 0 : kLateUpdateHook) |
            (std::is_same_v<Start, Inherited> ? 0 : kStartHook);
+}
+template <class Enter, class Stay, class Collide>
+constexpr bool HearsPhysics() {
+    return !std::is_same_v<Enter, void (Component::*)(Collider&)> ||
+           !std::is_same_v<Stay, void (Component::*)(Collider&)> ||
+           !std::is_same_v<Collide, void (Component::*)(const Collision&)>;
 }
 }  // namespace detail
 
@@ -120,15 +130,19 @@ bool DeclareComponent(const char* typeName, const char* file);
 }  // namespace furrow
 
 // Names the type and gives it a copy for Instantiate. Put it first in the class.
-#define FURROW_COMPONENT(Type)                                                                            \
-public:                                                                                                   \
-    static inline const bool kFurrowDeclared = ::furrow::detail::DeclareComponent(#Type, __FILE__);       \
-    static constexpr const char* kTypeName = #Type;                                                       \
-    const char* TypeName() const override { return #Type; }                                               \
-    std::unique_ptr<::furrow::Component> Clone() const override { return std::make_unique<Type>(*this); } \
-    std::uint8_t FrameHooks() const override {                                                            \
-        return ::furrow::detail::FrameHookMask<decltype(&Type::FixedUpdate), decltype(&Type::Update),     \
-                                               decltype(&Type::LateUpdate), decltype(&Type::Start)>();    \
-    }                                                                                                     \
-                                                                                                          \
+#define FURROW_COMPONENT(Type)                                                                                 \
+public:                                                                                                        \
+    static inline const bool kFurrowDeclared = ::furrow::detail::DeclareComponent(#Type, __FILE__);            \
+    static constexpr const char* kTypeName = #Type;                                                            \
+    const char* TypeName() const override { return #Type; }                                                    \
+    std::unique_ptr<::furrow::Component> Clone() const override { return std::make_unique<Type>(*this); }      \
+    std::uint8_t FrameHooks() const override {                                                                 \
+        return ::furrow::detail::FrameHookMask<decltype(&Type::FixedUpdate), decltype(&Type::Update),          \
+                                               decltype(&Type::LateUpdate), decltype(&Type::Start)>();         \
+    }                                                                                                          \
+    bool HearsPhysics() const override {                                                                       \
+        return ::furrow::detail::HearsPhysics<decltype(&Type::OnTriggerEnter), decltype(&Type::OnTriggerStay), \
+                                              decltype(&Type::OnCollisionEnter)>();                            \
+    }                                                                                                          \
+                                                                                                               \
 private:

@@ -6,6 +6,8 @@
 
 namespace furrow {
 
+ObjectRegistry* Object::registry() const { return engine_ ? &engine_->registry() : nullptr; }
+
 Engine::Engine() : prefs_(std::make_unique<MemoryPreferenceStore>()) {}
 
 Engine::~Engine() {
@@ -24,7 +26,6 @@ GameObject& Engine::CreateObject(std::string name, Transform* parent) {
     objects_.push_back(std::unique_ptr<GameObject>(new GameObject(std::move(name))));
     GameObject& go = *objects_.back();
     go.engine_ = this;
-    go.registry_ = &registry_;
     go.id_ = registry_.Register(go);
     if (parent) go.transform_.SetParent(parent, /*worldPositionStays=*/false);
     if (constructionDepth_ > 0) {
@@ -40,7 +41,6 @@ GameObject& Engine::CreateObject(std::string name, Transform* parent) {
 Component* Engine::AttachComponent(GameObject& go, std::unique_ptr<Component> component) {
     Component& c = *component;
     c.engine_ = this;
-    c.registry_ = &registry_;
     c.id_ = registry_.Register(c);
     c.gameObject_ = &go;
     go.components_.push_back(std::move(component));
@@ -48,6 +48,7 @@ Component* Engine::AttachComponent(GameObject& go, std::unique_ptr<Component> co
     if (hooks & kFixedUpdateHook) fixedUpdaters_.push_back(&c);
     if (hooks & kUpdateHook) updaters_.push_back(&c);
     if (hooks & kLateUpdateHook) lateUpdaters_.push_back(&c);
+    if (c.HearsPhysics()) go.hearsPhysics_ = true;
     if (go.built_ && go.activeInHierarchy_) WakeComponent(c);
     return &c;
 }
@@ -55,7 +56,7 @@ Component* Engine::AttachComponent(GameObject& go, std::unique_ptr<Component> co
 GameObject& Engine::CloneTree(const GameObject& original, Transform* parent, CloneMap& map) {
     GameObject& copy = CreateObject(original.name_, parent);
     map[original.id()] = &copy;
-    copy.tag_ = original.tag_;
+    copy.tagId_ = original.engine_ == this ? original.tagId_ : tags_.IdOf(original.tag());
     copy.layer_ = original.layer_;
     copy.activeSelf_ = original.activeSelf_;
     const Transform& from = original.transform_;
@@ -366,7 +367,7 @@ void Engine::Compact() {
     for (auto* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_})
         std::erase_if(*list, [](const Component* c) { return !c->alive(); });
     for (auto& go : objects_)
-        if (go->alive()) std::erase_if(go->components_, [](const auto& c) { return !c->alive(); });
+        if (go->alive()) go->components_.erase_if([](const auto& c) { return !c->alive(); });
     std::erase_if(objects_, [](const auto& go) { return !go->alive(); });
 }
 

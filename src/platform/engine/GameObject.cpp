@@ -16,12 +16,16 @@ void GameObject::SetActive(bool active) {
     engine().SetActiveInHierarchy(*this, active && (!p || p->activeInHierarchy_));
 }
 
-void GameObject::SetTag(std::string tag) {
-    if (tag == tag_) return;
+const std::string& GameObject::tag() const { return engine().tags_.NameOf(tagId_); }
+
+void GameObject::SetTag(const std::string& tag) {
+    TagIndex& tags = engine().tags_;
+    const std::uint32_t id = tags.IdOf(tag);
+    if (id == tagId_) return;
     const bool indexed = activeInHierarchy_;
-    if (indexed) engine().tags_.Remove(*this);
-    tag_ = std::move(tag);
-    if (indexed) engine().tags_.Add(*this);
+    if (indexed) tags.Remove(*this);
+    tagId_ = id;
+    if (indexed) tags.Add(*this);
 }
 
 bool GameObject::persistent() const {

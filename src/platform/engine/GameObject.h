@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ComponentList.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 
@@ -20,12 +21,16 @@ public:
 
     const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
-    const std::string& tag() const { return tag_; }
-    void SetTag(std::string tag);
-    bool CompareTag(const std::string& tag) const { return tag_ == tag; }
+    const std::string& tag() const;
+    void SetTag(const std::string& tag);
+    bool CompareTag(const std::string& tag) const { return tag == this->tag(); }
     // The physics layer (an index of PhysicsLayers): which colliders meet.
     int layer() const { return layer_; }
     void SetLayer(int layer) { layer_ = layer; }
+
+    // A component of it overrides a physics message (or did: the flag stays
+    // when that component goes), so physics delivers to it.
+    bool hearsPhysics() const { return hearsPhysics_; }
 
     bool activeSelf() const { return activeSelf_; }
     // It and every ancestor are active (and the object has finished being built).
@@ -82,7 +87,7 @@ public:
             if (T* t = g->GetComponent<T>()) return t;
         return nullptr;
     }
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const ComponentList& components() const { return components_; }
 
 private:
     friend class Engine;
@@ -99,18 +104,19 @@ private:
         for (Transform* c : transform_.children()) c->gameObject().CollectInChildren(out, includeInactive);
     }
 
-    // What a trigger touch reads and writes comes first, so it shares a
-    // cache line or two; the name is for finds and logs.
+    // What a trigger touch reads and writes comes first, in the object's
+    // first cache line; the name is for finds and logs.
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
-    int layer_ = 0;            // read for every pair the broadphase forms
     bool built_ = false;       // false while its scene or prefab copy is still being put together
     bool persistent_ = false;  // marked to survive scene loads
     bool destroyQueued_ = false;
+    bool hearsPhysics_ = false;
+    int layer_ = 0;                                 // read for every pair the broadphase forms
     std::uint32_t firstColliderSlot_ = UINT32_MAX;  // physics' list of this object's colliders
-    std::size_t tagSlot_ = 0;                       // position in the engine's per-tag index
-    std::vector<std::unique_ptr<Component>> components_;
-    std::string tag_ = "Untagged";
+    std::uint32_t tagId_ = 0;                       // "Untagged": a number in the engine's TagIndex
+    std::uint32_t tagSlot_ = 0;                     // position in the TagIndex's list of that tag
+    ComponentList components_;
     std::string name_;
     Transform transform_;
 };

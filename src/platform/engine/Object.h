@@ -30,8 +30,10 @@ private:
     template <class T>
     friend class Ref;
 
+    // The registry behind weak handles to it: its engine's (null before it has one).
+    ObjectRegistry* registry() const;
+
     Engine* engine_ = nullptr;
-    ObjectRegistry* registry_ = nullptr;
     ObjectId id_;
 };
 

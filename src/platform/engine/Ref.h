@@ -38,7 +38,7 @@ private:
     void Assign(T* target) {
         if (target == nullptr || !target->alive()) return;
         const Object* o = target;
-        registry_ = o->registry_;
+        registry_ = o->registry();
         id_ = o->id_;
     }
 

@@ -63,5 +63,18 @@ TEST(EngineIsolation, TwoEnginesShareNothing) {
     EXPECT_EQ(a.Service<Counter>().value, 7);
 }
 
+TEST(EngineIsolation, ACopyIntoAnotherEngineKeepsItsTagThere) {
+    Engine a, b;
+    b.CreateObject("Scarecrow").SetTag("Decor");  // b numbers its tags its own way
+    GameObject& original = a.CreateObject("Bale");
+    original.SetTag("Harvest");
+    GameObject& copy = b.Instantiate(original);
+    EXPECT_EQ(copy.tag(), "Harvest");
+    EXPECT_TRUE(copy.CompareTag("Harvest"));
+    EXPECT_EQ(b.FindWithTag("Harvest"), &copy);
+    EXPECT_EQ(b.CountWithTag("Decor"), 1u);
+    EXPECT_EQ(a.CountWithTag("Harvest"), 1u);
+}
+
 }  // namespace
 }  // namespace furrow::test

@@ -43,8 +43,8 @@ private:
     friend class Physics;
     static constexpr std::uint32_t kNoSlot = UINT32_MAX;
 
-    std::uint32_t slot_ = kNoSlot;  // position in the physics tables while registered
     bool isTrigger_ = false;
+    std::uint32_t slot_ = kNoSlot;  // position in the physics tables while registered
     Vector3 center_;
 };
 

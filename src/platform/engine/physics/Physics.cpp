@@ -376,17 +376,20 @@ void Physics::MarkNewContacts() {
 
 namespace {
 
-// The objects that hear about a collider: its own, and its body's when that is another.
+// The objects that hear about a collider: its own, and its body's when that
+// is another; an object none of whose components take physics messages is
+// left out, so touching a plain item does not walk its components.
 struct Receivers {
     GameObject* objects[2];
     int count;
 };
 
-Receivers ReceiversOf(Collider& collider, Rigidbody* body) {
-    GameObject* own = &collider.gameObject();
+Receivers ReceiversOf(GameObject& own, Rigidbody* body) {
+    Receivers to{{nullptr, nullptr}, 0};
+    if (own.hearsPhysics()) to.objects[to.count++] = &own;
     GameObject* bodyObject = body ? &body->gameObject() : nullptr;
-    if (bodyObject && bodyObject != own) return {{own, bodyObject}, 2};
-    return {{own, nullptr}, 1};
+    if (bodyObject && bodyObject != &own && bodyObject->hearsPhysics()) to.objects[to.count++] = bodyObject;
+    return to;
 }
 
 }  // namespace
@@ -405,7 +408,7 @@ void Physics::DeliverTrigger(const Contact& c) {
     for (const std::uint32_t side : {c.first, c.second}) {
         if (!IsCurrent(c)) return;
         const std::uint32_t otherSide = side == c.first ? c.second : c.first;
-        const Receivers to = ReceiversOf(*volumes_[side].collider, volumes_[side].body);
+        const Receivers to = ReceiversOf(*volumes_[side].object, volumes_[side].body);
         for (int i = 0; i < to.count; ++i) {
             if (!IsCurrent(c)) return;
             Collider& other = *volumes_[otherSide].collider;
@@ -422,7 +425,7 @@ void Physics::DeliverCollision(const Contact& c) {
         if (!IsCurrent(c)) return;
         const bool isFirst = side == c.first;
         const std::uint32_t otherSide = isFirst ? c.second : c.first;
-        const Receivers to = ReceiversOf(*volumes_[side].collider, volumes_[side].body);
+        const Receivers to = ReceiversOf(*volumes_[side].object, volumes_[side].body);
         for (int i = 0; i < to.count; ++i) {
             if (!IsCurrent(c)) return;
             Collider* other = volumes_[otherSide].collider;

@@ -72,8 +72,8 @@ private:
     static constexpr std::uint32_t kNone = UINT32_MAX;
 
     // What the pair tests read, packed apart from the rest of a slot so that
-    // a broadphase candidate costs one short record.
-    struct Volume {
+    // a broadphase candidate costs one cache line.
+    struct alignas(64) Volume {
         Bounds bounds;
         Collider* collider = nullptr;  // null while the slot is free
         GameObject* object = nullptr;  // the collider's

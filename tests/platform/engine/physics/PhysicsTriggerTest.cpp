@@ -156,6 +156,22 @@ TEST(PhysicsTriggers, BothSidesReceiveTheirMessages) {
     }
 }
 
+// Objects whose components take no physics message are skipped, so one that
+// gains such a component while it overlaps must start hearing at once.
+TEST(PhysicsTriggers, AListenerAddedDuringAnOverlapHearsTheNextStep) {
+    Engine e;
+    GameObject& plain = e.CreateObject("Plain");
+    plain.AddComponent<BoxCollider>()->SetTrigger(true);
+    EXPECT_FALSE(plain.hearsPhysics());
+    GameObject& other = e.CreateObject("Other");
+    other.AddComponent<BoxCollider>();
+    e.Tick(Time::kFixedDeltaTime);
+    auto* late = plain.AddComponent<PhysicsProbe>();
+    EXPECT_TRUE(plain.hearsPhysics());
+    e.Tick(Time::kFixedDeltaTime);
+    EXPECT_EQ(late->events, Events{"stay Other"});
+}
+
 TEST(PhysicsTriggers, ColliderEventsReachTheRigidBodysObjectOnce) {
     struct Case {
         const char* name;

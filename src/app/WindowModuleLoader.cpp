@@ -1,0 +1,27 @@
+#include "app/WindowModuleLoader.h"
+
+#include "platform/engine/app/SharedModule.h"
+
+namespace furrow {
+
+const WindowModule* LoadWindowModule(std::string& reason) {
+    static std::string failure;
+    static const WindowModule* const loaded = []() -> const WindowModule* {
+        SharedModule module = SharedModule::Open(WindowModule::kFileName, SharedModule::BesideExecutable());
+        auto* entry = reinterpret_cast<const WindowModule* (*)()>(module.Find(WindowModule::kEntrySymbol));
+        if (!entry) {
+            failure = "the window front end is missing: " + module.error();
+            return nullptr;
+        }
+        const WindowModule* table = entry();
+        if (table->optionsSize != sizeof(WindowOptions)) {
+            failure = "the window front end " + module.path().string() + " is from another build of the game";
+            return nullptr;
+        }
+        return table;
+    }();
+    reason = failure;
+    return loaded;
+}
+
+}  // namespace furrow

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/render/WindowModule.h"
+
+#include <string>
+
+namespace furrow {
+
+// The window front end's module, loaded the first time a command asks for
+// it and kept for the rest of the process; null (with `reason`) when it is
+// missing or from another build of the game.
+const WindowModule* LoadWindowModule(std::string& reason);
+
+}  // namespace furrow

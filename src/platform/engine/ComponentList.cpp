@@ -1,0 +1,23 @@
+#include "platform/engine/ComponentList.h"
+
+#include "platform/engine/Component.h"
+
+#include <utility>
+
+namespace furrow {
+
+ComponentList::~ComponentList() = default;
+
+void ComponentList::push_back(Item component) {
+    if (size_ == capacity_) {
+        const std::uint32_t grown = capacity_ * 2;
+        auto items = std::make_unique<Item[]>(grown);
+        Item* old = data();
+        for (std::uint32_t i = 0; i < size_; ++i) items[i] = std::move(old[i]);
+        spilled_ = std::move(items);
+        capacity_ = grown;
+    }
+    data()[size_++] = std::move(component);
+}
+
+}  // namespace furrow
