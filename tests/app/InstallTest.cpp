@@ -119,5 +119,23 @@ TEST_F(InstalledFurrow, AMovedInstallPlaysOnItsOwnDataAndSaysWhereItLookedWithou
                   data.string() + " (the install beside the executable)\n");
 }
 
+TEST_F(InstalledFurrow, TheDebianPackageIsAGameThatNamesTheLibrariesItLinks) {
+    const fs::path folder = scratch_ / "package";
+    const Outcome packed =
+        Run({"cpack", "-G", "DEB", "--config", FURROW_BINARY_DIR "/CPackConfig.cmake", "-B", folder.string()});
+    ASSERT_EQ(packed.exitCode, 0) << packed.out << packed.err;
+    std::vector<fs::path> debs;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().extension() == ".deb") debs.push_back(entry.path());
+    ASSERT_EQ(debs.size(), 1u);
+    EXPECT_EQ(debs[0].filename().string().rfind("furrow_" FURROW_VERSION "_", 0), 0u) << debs[0];
+
+    const Outcome fields = Run({"dpkg-deb", "--field", debs[0].string(), "Package", "Section", "Depends"});
+    ASSERT_EQ(fields.exitCode, 0) << fields.err;
+    EXPECT_EQ(fields.out.rfind("Package: furrow\nSection: games\nDepends: ", 0), 0u) << fields.out;
+    for (const char* library : {"libc6", "libstdc++6", "libsqlite3-0"})
+        EXPECT_NE(fields.out.find(library), std::string::npos) << library << " in " << fields.out;
+}
+
 }  // namespace
 }  // namespace furrow::test
