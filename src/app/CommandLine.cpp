@@ -203,8 +203,9 @@ std::string UsageText() {
            "\n"
            "files: the profile is $XDG_DATA_HOME/furrow/profile.sqlite (else ~/.local/share/furrow/);\n"
            "play writes its log to logs/furrow.log in that same folder (or under --userdir)\n"
-           "data: the game reads the first of data/ in the working folder, the install's share/furrow/data\n"
-           "beside its bin/ folder, and (for the binary in its build folder only) the source tree's data/\n"
+           "data: the first with a scenes/ folder of data/ in the working folder, the install's own\n"
+           "share/furrow/data (beside its bin/) and, for the binary in its build folder only, the source\n"
+           "tree's data/\n"
            "\n"
            "exit codes: 0 success, also after Ctrl-C or SIGTERM; 1 a scenario failed, the game could not\n"
            "start or a scene of the build list cannot load; 2 bad command line\n";
