@@ -45,8 +45,11 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME furrow)
 set(CPACK_PACKAGE_VENDOR ${FURROW_VENDOR})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "3D farming simulator")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Pick a level and a machine, then plough, harvest into a trailer, spray, cut and bale your way through the level's field task before the countdown runs out.")
+# Debian's long description: lines of at most 80 columns.
+set(CPACK_PACKAGE_DESCRIPTION "Pick a level and a machine, then plough, harvest into a trailer, spray, cut
+and bale your way through the level's field task before the countdown runs
+out. Nine farm levels, a shop of machines to unlock, fuel, coins and a daily
+bonus, in a window of its own (SDL2 and OpenGL).")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
