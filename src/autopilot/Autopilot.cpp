@@ -7,6 +7,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/vehicles/CarController.h"
+#include "platform/vehicles/DrivenCar.h"
 #include "platform/vehicles/MobileButtonPanel.h"
 #include "session/FuelSystem.h"
 #include "session/GameCompleteScript.h"
@@ -137,15 +138,6 @@ bool NeedsOtherMachine(Engine& engine, const CarController& car) {
         for (const GameObject* parked : engine.FindGameObjectsWithTag(tag))
             if (parked->activeInHierarchy()) return false;
     return true;
-}
-
-// The machine the drive controls steer now.
-CarController* DrivenCar(Engine& engine) {
-    const MobileButtonPanel* panel = MobileButtonPanel::Find(engine);
-    for (CarController* car : engine.FindObjectsOfType<CarController>())
-        if (car->canControl && car->gameObject().activeInHierarchy() && (panel == nullptr || panel->Steers(*car)))
-            return car->frozen() ? nullptr : car;
-    return nullptr;
 }
 
 } // namespace

@@ -152,11 +152,13 @@ void CanvasLayer::TrackPointer(const Vector2& screenSize, const Vector2& pointsP
     }
 }
 
-void CanvasLayer::DeliverClicks() {
+int CanvasLayer::DeliverClicks() {
     std::vector<Ref<Button>> clicks = std::move(clicks_);
     clicks_.clear();
+    int taken = 0;
     for (const Ref<Button>& click : clicks)
-        if (Button* button = click.get()) button->Click();
+        if (Button* button = click.get(); button && button->Click()) ++taken;
+    return taken;
 }
 
 } // namespace furrow

@@ -30,8 +30,8 @@ public:
     // Inside an ImGui frame. `screenSize` is in pixels, as the Screen service
     // has it; `pointsPerPixel` maps pixels onto ImGui's units.
     void Draw(Engine& engine, const Vector2& screenSize, const Vector2& pointsPerPixel, ImFont* labelFont);
-    // Runs the clicks of the last Draw.
-    void DeliverClicks();
+    // Runs the clicks of the last Draw; how many a button took.
+    int DeliverClicks();
 
 private:
     struct Target {

@@ -9,6 +9,7 @@
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/WindowInput.h"
 #include "platform/render/WindowOverlay.h"
+#include "platform/render/WindowSound.h"
 
 #include <SDL.h>
 #include <imgui.h>
@@ -59,6 +60,7 @@ public:
         // A player at a window may follow the game's links into a browser.
         engine_.Service<Application>().SetLaunchesOpener(true);
         input_.OpenControllers(log);
+        sound_.Open(engine_);
         if (!scene_.Open(window_.coreProfile(), window_.glslVersion(), log))
             log.Warning("Window: the 3D view is off, only the UI is drawn");
         const bool fixed = options_.fixedFrameTime > 0;
@@ -91,6 +93,7 @@ private:
         bool open = true;
         while (SDL_PollEvent(&event)) {
             ui_.ProcessEvent(event);
+            sound_.HandleEvent(event);
             if (event.type == SDL_KEYDOWN && !event.key.repeat && HandleWindowKey(event.key.keysym.sym)) continue;
             input_.Handle(event, engine_.input());
             if (IsCloseEvent(event)) open = false;
@@ -127,9 +130,10 @@ private:
         window_.DrawableSize(width, height);
         Screen& screen = engine_.Service<Screen>();
         screen.SetResolution(width, height);
-        canvases_.DeliverClicks();
+        const int clicks = canvases_.DeliverClicks();
         engine_.Tick(seconds);
         if (engine_.quitRequested()) return false;
+        sound_.Frame(engine_, clicks);
 
         scene_.Draw(engine_, width, height);
         ui_.BeginFrame();
@@ -154,6 +158,7 @@ private:
     SceneRenderer scene_;
     CanvasLayer canvases_;
     WindowInput input_;
+    WindowSound sound_;
     int uiDrawCalls_ = 0;
     bool saveScreenshot_ = false;
 };

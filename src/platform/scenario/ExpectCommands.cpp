@@ -1,4 +1,5 @@
 #include "platform/engine/Engine.h"
+#include "platform/engine/audio/Audio.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
@@ -138,6 +139,13 @@ void ExpectNoLog(ScenarioSession& session, const CommandArgs& args) {
                   "it was written after the last line an expect log found");
 }
 
+// Among the run's latest plays, as the window would have sounded them.
+void ExpectSound(ScenarioSession& session, const std::string& clip, bool played) {
+    const bool found = session.engine().Service<Audio>().Played(clip);
+    session.Check(found == played, (played ? "clip " : "no clip ") + Quoted(clip) + " started",
+                  played ? "it was not started in this run" : "it was started in this run");
+}
+
 void ExpectCount(ScenarioSession& session, const CommandArgs& args) {
     if (!args[0].starts_with("tag:")) {
         session.Error("expect count counts tagged objects: write tag:TAG, not " + args[0]);
@@ -166,6 +174,8 @@ void AddExpectCommands(CommandTable& table) {
     table.Add({"expect log", "expect log \"TEXT\"", 1, 1, ExpectLog});
     table.Add({"expect no-log", "expect no-log \"TEXT\"", 1, 1, ExpectNoLog});
     table.Add({"expect count", "expect count tag:TAG N", 2, 2, ExpectCount});
+    table.Add({"expect sound", "expect sound \"CLIP\"", 1, 1, with(ExpectSound, true)});
+    table.Add({"expect no-sound", "expect no-sound \"CLIP\"", 1, 1, with(ExpectSound, false)});
 }
 
 }  // namespace

@@ -71,6 +71,7 @@ const AudioClip* Audio::FindClip(const std::string& name) const {
 
 void Audio::Record(AudioPlay play) {
     plays_.push_back(std::move(play));
+    ++playCount_;
     if (plays_.size() > kRecordLimit) plays_.pop_front();
 }
 

@@ -3,6 +3,7 @@
 #include "platform/engine/audio/AudioClip.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <string>
@@ -48,6 +49,9 @@ public:
     // The latest plays, oldest first.
     const std::deque<AudioPlay>& plays() const { return plays_; }
     bool Played(const std::string& clip) const;
+    // Every play recorded so far, also those the capped record has let go: a
+    // listener that remembers the count knows which of the plays are new.
+    std::uint64_t playCount() const { return playCount_; }
 
 private:
     Log& log_;
@@ -55,6 +59,7 @@ private:
     bool paused_ = false;
     std::map<std::string, AudioClip, std::less<>> clips_;
     std::deque<AudioPlay> plays_;
+    std::uint64_t playCount_ = 0;
 };
 
 }  // namespace furrow

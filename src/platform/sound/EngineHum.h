@@ -1,0 +1,36 @@
+#pragma once
+
+namespace furrow {
+
+// What the hum should sound like: level 0 is no machine to hear.
+struct HumTarget {
+    float frequency = 0;  // Hz
+    float level = 0;
+};
+
+// Pitch and a little loudness from the driven machine's speed over the
+// ground, both km/h: idle at a standstill, highest at its top speed.
+HumTarget HumForSpeed(float speed, float topSpeed);
+
+// The engine's drone: a few harmonics of one pitch, gliding to each new
+// target rather than jumping, so speed changes sound like an engine.
+class EngineHum {
+public:
+    explicit EngineHum(float sampleRate);
+
+    void SetTarget(const HumTarget& target);
+    float Next();
+    // Now, mid-glide.
+    float frequency() const { return frequency_; }
+    float level() const { return level_; }
+
+private:
+    float step_;   // seconds per sample
+    float glide_;  // share of the way to the target covered each sample
+    HumTarget target_;
+    float frequency_ = 0;
+    float level_ = 0;
+    float phase_ = 0;
+};
+
+}  // namespace furrow
