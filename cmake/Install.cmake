@@ -18,7 +18,8 @@ set(FURROW_DATA_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/furrow/data)
 # The installed game finds its data from its own folder, so the path between
 # the two is compiled in; so is the build folder, whose binary alone may fall
 # back on the source tree's data (src/app/DataDirectory.h).
-file(RELATIVE_PATH furrow_data_from_bin ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/furrow/data)
+cmake_path(ABSOLUTE_PATH FURROW_DATA_INSTALL_DIR BASE_DIRECTORY ${CMAKE_INSTALL_PREFIX} OUTPUT_VARIABLE furrow_data_full)
+file(RELATIVE_PATH furrow_data_from_bin ${CMAKE_INSTALL_FULL_BINDIR} ${furrow_data_full})
 target_compile_definitions(furrow_app PUBLIC FURROW_DATA_FROM_BIN="${furrow_data_from_bin}"
                                              FURROW_BUILD_DIR="${PROJECT_BINARY_DIR}")
 if(TARGET test_app)  # the install test installs this build tree
