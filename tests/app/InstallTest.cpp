@@ -102,6 +102,10 @@ TEST_F(InstalledFurrow, AMovedInstallPlaysOnItsOwnDataAndSaysWhereItLookedWithou
     EXPECT_EQ(installed.exitCode, 0) << installed.err;
     EXPECT_EQ(installed.out, fromSource.out);
     ASSERT_NE(installed.out.find("GamePlay_City"), std::string::npos) << installed.out;
+    // A level played through: its settings, prefabs and clips come from the install too.
+    const Outcome level = Run({furrow, "demo", "--level", "1"});
+    EXPECT_EQ(level.exitCode, 0) << level.err;
+    EXPECT_NE(level.out.find("demo: 1 of 1 levels won, 0 error lines\n"), std::string::npos) << level.out;
 
     // A scene taken from the install shows that the listing read the install.
     fs::remove(data / "scenes" / "GamePlay_City.json");
