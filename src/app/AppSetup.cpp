@@ -67,6 +67,12 @@ std::string AppSetup::ScreenshotFolder() const {
     return profile.empty() ? std::string() : (std::filesystem::path(profile).parent_path() / "screenshots").string();
 }
 
+std::string AppSetup::WindowSettingsFile() const {
+    if (!user_.empty()) return user_.windowSettings();
+    const std::string profile = DefaultProfilePath();
+    return profile.empty() ? std::string() : (std::filesystem::path(profile).parent_path() / "window-settings.json").string();
+}
+
 std::string AppSetup::PlayProfile() const {
     if (!line_.profile.empty()) return line_.profile;
     return user_.empty() ? std::string() : user_.profile();

@@ -25,6 +25,9 @@ public:
     // Where F12 in the window saves screenshots: under --userdir, else beside
     // the default profile; empty when there is no such place.
     std::string ScreenshotFolder() const;
+    // The window's own settings file: under --userdir, else beside the
+    // default profile; empty when there is no such place.
+    std::string WindowSettingsFile() const;
     std::string PlayProfile() const;
     // The log file: under --userdir, else for play beside the default
     // profile; empty for none (scenario runs and listings only print).

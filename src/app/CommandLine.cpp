@@ -40,6 +40,7 @@ FlagReader AppFlags(CommandLine& line, bool& help, bool& version) {
     flags.Switch("-h", [&help] { help = true; });
     flags.Switch("--version", [&version] { version = true; });
     flags.Switch("--headless", [&line] { line.headless = true; });
+    flags.Switch("--settings", [&line] { line.openSettings = true; });
     flags.Text("--profile", "a file path (or :memory:)", [&line](const std::string& v) { line.profile = v; });
     flags.Text("--userdir", "a folder", [&line](const std::string& v) { line.userDir = v; });
     flags.Text("--screenshot", "a file path", [&line](const std::string& v) { line.screenshot = v; });
@@ -121,8 +122,9 @@ Expected<CommandLine> ParseCommandLine(const std::vector<std::string>& args) {
     }
     const bool playing = line.command == AppCommand::Play || line.command == AppCommand::Help ||
                          line.command == AppCommand::Version;
-    if (!playing && (line.headless || line.frames || line.seconds || line.after || !line.screenshot.empty()))
-        return Fail("--headless, --frames, --seconds, --after and --screenshot are for play");
+    if (!playing && (line.headless || line.frames || line.seconds || line.after || !line.screenshot.empty() ||
+                     line.openSettings))
+        return Fail("--headless, --frames, --seconds, --after, --screenshot and --settings are for play");
     if (line.frames && line.seconds) return Fail("give --frames or --seconds, not both");
     if (line.benchFrames && line.command != AppCommand::Play && line.command != AppCommand::Help &&
         line.command != AppCommand::Version)
@@ -155,13 +157,14 @@ std::string UsageText() {
     return "usage: furrow COMMAND [OPTIONS]\n"
            "\n"
            "commands:\n"
-           "  play [--headless] [--frames N | --seconds T] [--after T] [--screenshot FILE]\n"
+           "  play [--headless] [--frames N | --seconds T] [--after T] [--screenshot FILE] [--settings]\n"
            "                         play the game in a window, or headless (and saying so) when no display\n"
            "                         opens; --frames and --seconds stop after that much game time, run at\n"
            "                         1/60 s of game time a frame in the window as headless; --screenshot\n"
            "                         saves the window's frame as PNG: the last one, or the one at --after\n"
            "                         T game seconds; Ctrl-C (or SIGTERM) ends it like closing the window\n"
-           "                         without a display and without --frames or --seconds, play runs the demo\n"
+           "                         without a display and without --frames or --seconds, play runs the demo;\n"
+           "                         --settings opens the window on its settings screen (F10 or the gear)\n"
            "  demo [--level N | --levels A-B] [--rounds K] [--scene NAME] [--record FILE]\n"
            "                         the autopilot plays the levels headless through the on-screen controls:\n"
            "                         a progress line a second of game time, a summary a level; exit 1 when a\n"
@@ -188,7 +191,8 @@ std::string UsageText() {
            "options:\n"
            "  --profile PATH         the profile file (:memory: for one that is not kept);\n"
            "                         run uses an in-memory profile unless this is given\n"
-           "  --userdir DIR          keep the profile, logs, analytics and screenshots under DIR\n"
+           "  --userdir DIR          keep the profile, logs, analytics, screenshots and the window's\n"
+           "                         settings (window-settings.json) under DIR\n"
            "  --seed N               seed of the game's random numbers (default 1)\n"
            "  --platform NAME        android, linux or windows-editor\n"
            "  --memory-mb N          the system memory the game reads, in megabytes\n"

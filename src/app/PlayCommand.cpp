@@ -124,6 +124,8 @@ int PlayCommand(const CommandLine& line, const AppSetup& setup) {
         if (frames || line.after) options.fixedFrameTime = clock.frameTime();
         options.screenshotPath = line.screenshot;
         options.screenshotFolder = setup.ScreenshotFolder();
+        options.settingsPath = setup.WindowSettingsFile();
+        options.openSettings = line.openSettings;
         options.screenshotFrame = line.after ? std::max(1, clock.FramesIn(*line.after)) : options.frames;
         options.stopRequested = StopRequested;
         options.overlays.push_back(std::make_shared<AdOverlay>());

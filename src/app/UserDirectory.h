@@ -17,6 +17,7 @@ public:
     std::string logFile() const { return root_ + "/logs/furrow.log"; }
     std::string analytics() const { return root_ + "/analytics"; }
     std::string screenshots() const { return root_ + "/screenshots"; }
+    std::string windowSettings() const { return root_ + "/window-settings.json"; }
 
     // Creates the folders; fails when one cannot be made.
     Expected<> Create() const;

@@ -29,9 +29,11 @@ TEST(AppCommandLine, PlayTakesHeadlessAndALength) {
     ASSERT_TRUE(frames) << frames.error();
     EXPECT_TRUE(frames->headless);
     EXPECT_EQ(frames->frames, 120);
-    const Expected<CommandLine> seconds = ParseCommandLine({"play", "--seconds=2.5s"});
+    const Expected<CommandLine> seconds = ParseCommandLine({"play", "--seconds=2.5s", "--settings"});
     ASSERT_TRUE(seconds) << seconds.error();
     EXPECT_FALSE(seconds->headless);
+    EXPECT_TRUE(seconds->openSettings);
+    EXPECT_FALSE(frames->openSettings);
     EXPECT_EQ(seconds->seconds, 2.5);
     // A screenshot at a moment of the game, with or without a length around it.
     for (const Words& words : {Words{"play", "--after", "6", "--screenshot", "a.png"},
@@ -103,6 +105,7 @@ TEST(AppCommandLine, RefusesWhatItCannotUseWithAReason) {
         {{"replay"}, "replay needs one recording"},
         {{"run", "a.scn", "--frames", "2"}, "are for play"},
         {{"scenes", "--headless"}, "are for play"},
+        {{"demo", "--settings"}, "are for play"},
         {{"scenes", "extra"}, "unexpected \"extra\""},
         {{"scenes", "--screenshot", "a.png"}, "are for play"},
         {{"play", "--screenshot", "a.png"}, "--screenshot needs --frames, --seconds or --after"},

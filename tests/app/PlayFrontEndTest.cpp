@@ -216,6 +216,26 @@ TEST_F(PlayFrontEnd, ScreenshotsOfTheMenuAndAFarmLevelAreDrawnAndDiffer) {
                                  shots[1].rgb.begin() + std::ptrdiff_t(i));
     EXPECT_GT(differing, shots[0].rgb.size() / 3 / 2) << "the menu and the farm look alike";
 }
+
+// The window opens at the size the player chose, kept under the user
+// directory; a bad setting there is said in the log and the rest still holds.
+TEST_F(PlayFrontEnd, TheWindowOpensAsItsSettingsFileInTheUserDirectorySays) {
+    SKIP_WITHOUT_DISPLAY(display);
+    fs::create_directories(user());
+    std::ofstream(fs::path(user()) / "window-settings.json") << R"({"width": 960, "height": 540, "uiScale": 9})";
+    const std::string shot = (scratch_ / "settings.png").string();
+    const Outcome outcome = FurrowProcess({"play", "--settings", "--frames", "3", "--screenshot", shot, "--userdir", user()},
+                                          scratch_, OnDisplay(*display))
+                                .Wait(60s);
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
+    int width = 0, height = 0;
+    EXPECT_FALSE(ReadPng(shot, width, height).empty());
+    EXPECT_EQ(width, 960);
+    EXPECT_EQ(height, 540);
+    EXPECT_NE(LogText().find("warning Window settings: \"" + user() + "/window-settings.json\": \"uiScale\" is 9"),
+              std::string::npos)
+        << LogText();
+}
 #endif
 
 } // namespace

@@ -81,25 +81,28 @@ void CanvasLayer::Draw(Engine& engine, const Vector2& screenSize, const Vector2&
 
     targets_.clear();
     for (Canvas* canvas : canvases) {
-        const Frame frame{ImGui::GetBackgroundDrawList(), labelFont, screenSize, pointsPerPixel,
-                          canvas->ScaleFactor(screenSize)};
-        DrawTree(canvas->gameObject(), frame, true);
+        const float scale = canvas->ScaleFactor(screenSize) * uiScale_;
+        const Frame frame{ImGui::GetBackgroundDrawList(), labelFont, screenSize, pointsPerPixel, scale,
+                          Rect{0, 0, screenSize.x / scale, screenSize.y / scale}};
+        DrawTree(canvas->gameObject(), frame, frame.canvas, true);
     }
     TrackPointer(screenSize, pointsPerPixel);
 }
 
-void CanvasLayer::DrawTree(GameObject& object, const Frame& frame, bool isCanvasRoot) {
+void CanvasLayer::DrawTree(GameObject& object, const Frame& frame, const Rect& parent, bool isCanvasRoot) {
     if (!object.activeInHierarchy()) return;
     // A canvas inside a canvas draws in its own turn, or not at all when disabled.
     if (!isCanvasRoot && object.GetComponent<Canvas>()) return;
-    DrawElement(object, frame);
-    for (Transform* child : object.transform().children()) DrawTree(child->gameObject(), frame, false);
+    // Laid out as RectTransform::ScreenRect does, top down, with the UI scale
+    // in the canvas's units per pixel; the canvas itself fills the screen.
+    const RectTransform* layout = object.GetComponent<RectTransform>();
+    const Rect own = !layout || isCanvasRoot ? frame.canvas : layout->RectIn(parent);
+    if (layout)
+        DrawElement(object, frame, {own.x * frame.scale, own.y * frame.scale, own.width * frame.scale, own.height * frame.scale});
+    for (Transform* child : object.transform().children()) DrawTree(child->gameObject(), frame, own, false);
 }
 
-void CanvasLayer::DrawElement(GameObject& object, const Frame& frame) {
-    const RectTransform* layout = object.GetComponent<RectTransform>();
-    if (!layout) return;
-    const Rect rect = layout->ScreenRect(frame.screenSize);
+void CanvasLayer::DrawElement(GameObject& object, const Frame& frame, const Rect& rect) {
     const auto toPoints = [&](float x, float y) {
         return ImVec2(x * frame.pointsPerPixel.x, (frame.screenSize.y - y) * frame.pointsPerPixel.y);
     };

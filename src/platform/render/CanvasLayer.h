@@ -32,6 +32,9 @@ public:
     void Draw(Engine& engine, const Vector2& screenSize, const Vector2& pointsPerPixel, ImFont* labelFont);
     // Runs the clicks of the last Draw; how many a button took.
     int DeliverClicks();
+    // The player's UI scale: every canvas is drawn this much larger (or
+    // smaller) around its anchors, and is hit where it is drawn.
+    void SetUiScale(float scale) { uiScale_ = scale; }
 
 private:
     struct Target {
@@ -43,14 +46,17 @@ private:
         ImFont* font;
         Vector2 screenSize;
         Vector2 pointsPerPixel;
-        float scale;  // canvas units to pixels, for font sizes
+        float scale;  // canvas units to pixels, with the UI scale
+        Rect canvas;  // the whole screen in canvas units
     };
 
-    void DrawTree(GameObject& object, const Frame& frame, bool isCanvasRoot);
-    void DrawElement(GameObject& object, const Frame& frame);
+    // `parent` is the rectangle the object is laid out in, in canvas units.
+    void DrawTree(GameObject& object, const Frame& frame, const Rect& parent, bool isCanvasRoot);
+    void DrawElement(GameObject& object, const Frame& frame, const Rect& rect);
     void TrackPointer(const Vector2& screenSize, const Vector2& pointsPerPixel);
     Button* ButtonAt(const Vector2& pointer) const;
 
+    float uiScale_ = 1;
     std::vector<Target> targets_;
     Ref<Button> hovered_;
     Ref<Button> pressed_;

@@ -1,6 +1,7 @@
 #include "platform/render/GlWindow.h"
 
 #include "platform/engine/Log.h"
+#include "platform/render/WindowSettings.h"
 #include "platform/text/Quoted.h"
 
 #include <epoxy/gl.h>
@@ -45,13 +46,13 @@ bool GlWindow::StartVideo(std::string& reason) {
     return true;
 }
 
-bool GlWindow::Open(const WindowOptions& options, Log& log) {
+bool GlWindow::Open(const WindowOptions& options, const WindowSettings& settings, Log& log) {
     if (std::string reason; !StartVideo(reason)) {
         log.Error("Window: " + reason);
         return false;
     }
     videoStarted_ = true;
-    if (!TryContext(options, 3, 3, true) && !TryContext(options, 2, 1, false)) {
+    if (!TryContext(options, settings, 3, 3, true) && !TryContext(options, settings, 2, 1, false)) {
         log.Error(std::string("Window: no OpenGL 3.3 core or 2.1 context: ") + SDL_GetError());
         return false;
     }
@@ -62,7 +63,8 @@ bool GlWindow::Open(const WindowOptions& options, Log& log) {
     return true;
 }
 
-bool GlWindow::TryContext(const WindowOptions& options, int major, int minor, bool core) {
+bool GlWindow::TryContext(const WindowOptions& options, const WindowSettings& settings, int major, int minor,
+                          bool core) {
     SDL_GL_ResetAttributes();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, major);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, minor);
@@ -70,9 +72,10 @@ bool GlWindow::TryContext(const WindowOptions& options, int major, int minor, bo
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);  // shadows darken each pixel once
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               options.width > 0 ? options.width : 1280, options.height > 0 ? options.height : 720,
-                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const Uint32 fullscreen = settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
+                               settings.height,
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | fullscreen);
     if (!window_) return false;
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
@@ -85,6 +88,13 @@ bool GlWindow::TryContext(const WindowOptions& options, int major, int minor, bo
 }
 
 void GlWindow::DrawableSize(int& width, int& height) const { SDL_GL_GetDrawableSize(window_, &width, &height); }
+
+void GlWindow::DesktopSize(int& width, int& height) const {
+    SDL_DisplayMode mode{};
+    const bool known = SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) == 0;
+    width = known ? mode.w : 0;
+    height = known ? mode.h : 0;
+}
 
 bool GlWindow::SaveScreenshot(const std::string& path, Log& log) const {
     int width = 0, height = 0;
@@ -111,10 +121,17 @@ bool GlWindow::SaveScreenshot(const std::string& path, Log& log) const {
 
 void GlWindow::Present() { SDL_GL_SwapWindow(window_); }
 
-void GlWindow::ToggleFullscreen(Log& log) {
-    const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    if (SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
-        log.Warning(std::string("Window: fullscreen cannot be changed: ") + SDL_GetError());
+bool GlWindow::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+
+bool GlWindow::SetFullscreen(bool on, Log& log) {
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) return true;
+    log.Warning(std::string("Window: fullscreen cannot be changed: ") + SDL_GetError());
+    return false;
+}
+
+void GlWindow::SetSize(int width, int height) {
+    SDL_SetWindowSize(window_, width, height);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
 } // namespace furrow

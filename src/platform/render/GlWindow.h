@@ -9,6 +9,7 @@
 namespace furrow {
 
 class Log;
+struct WindowSettings;
 
 // The SDL window with its OpenGL context: 3.3 core when the driver has it,
 // otherwise 2.1 compatibility. Closing it shuts SDL's video down again.
@@ -19,8 +20,9 @@ public:
     GlWindow(const GlWindow&) = delete;
     GlWindow& operator=(const GlWindow&) = delete;
 
-    // False with a log line when there is no display or no usable context.
-    bool Open(const WindowOptions& options, Log& log);
+    // At the settings' size, desktop fullscreen if they say so. False with a
+    // log line when there is no display or no usable context.
+    bool Open(const WindowOptions& options, const WindowSettings& settings, Log& log);
 
     // Starts SDL's video on the display the environment names. SDL would fall
     // back to an invisible off-screen "display" when that one cannot be opened;
@@ -35,15 +37,20 @@ public:
     const char* glslVersion() const { return coreProfile_ ? "#version 330 core" : "#version 120"; }
     // In pixels, which may exceed the window size on high-density screens.
     void DrawableSize(int& width, int& height) const;
+    // The desktop of the display the window is on; 0 x 0 when unknown.
+    void DesktopSize(int& width, int& height) const;
 
     // Saves what has been drawn this frame, before it is shown, as PNG.
     bool SaveScreenshot(const std::string& path, Log& log) const;
     void Present();
-    // Desktop fullscreen on and off (F11).
-    void ToggleFullscreen(Log& log);
+    bool fullscreen() const;
+    // Desktop fullscreen on or off; false with a log line when it cannot change.
+    bool SetFullscreen(bool on, Log& log);
+    // The window's size in screen coordinates when it is not fullscreen.
+    void SetSize(int width, int height);
 
 private:
-    bool TryContext(const WindowOptions& options, int major, int minor, bool core);
+    bool TryContext(const WindowOptions& options, const WindowSettings& settings, int major, int minor, bool core);
 
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;

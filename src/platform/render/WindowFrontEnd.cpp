@@ -7,6 +7,7 @@
 #include "platform/render/GlWindow.h"
 #include "platform/render/ImGuiLayer.h"
 #include "platform/render/SceneRenderer.h"
+#include "platform/render/SettingsController.h"
 #include "platform/render/WindowInput.h"
 #include "platform/render/WindowOverlay.h"
 #include "platform/render/WindowSound.h"
@@ -38,6 +39,20 @@ bool IsCloseEvent(const SDL_Event& event) {
            (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE);
 }
 
+// What the player does to the game with keys, sticks and the mouse, held back
+// while the game waits for the settings screen.
+bool IsPlayerInput(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    case SDL_MOUSEMOTION:
+    case SDL_CONTROLLERAXISMOTION:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP: return true;
+    default: return false;
+    }
+}
+
 void DrawOverlays(Engine& engine, const WindowOptions& options) {
     const ImVec2 size = ImGui::GetIO().DisplaySize;
     for (const auto& overlay : options.overlays) {
@@ -56,7 +71,8 @@ public:
 
     int Run() {
         Log& log = engine_.log();
-        if (!window_.Open(options_, log) || !ui_.Open(window_, log)) return 1;
+        if (!window_.Open(options_, settings_.Load(options_.settingsPath), log) || !ui_.Open(window_, log)) return 1;
+        settings_.Start();
         // A player at a window may follow the game's links into a browser.
         engine_.Service<Application>().SetLaunchesOpener(true);
         input_.OpenControllers(log);
@@ -95,18 +111,20 @@ private:
             ui_.ProcessEvent(event);
             sound_.HandleEvent(event);
             if (event.type == SDL_KEYDOWN && !event.key.repeat && HandleWindowKey(event.key.keysym.sym)) continue;
-            input_.Handle(event, engine_.input());
             if (IsCloseEvent(event)) open = false;
+            if (settings_.gameWaits() && IsPlayerInput(event)) continue;
+            input_.Handle(event, engine_.input());
         }
+        settings_.FollowScreen();
         input_.Apply(engine_.input());
         return open;
     }
 
     // The keys of the window itself rather than the game's; true when it was one.
     bool HandleWindowKey(SDL_Keycode key) {
-        if (key == SDLK_F11) window_.ToggleFullscreen(engine_.log());
-        else if (key == SDLK_F12) saveScreenshot_ = true;
-        else return false;
+        if (settings_.HandleKey(key)) return true;
+        if (input_.ActionOf(key) != PlayerAction::Screenshot) return false;
+        saveScreenshot_ = true;
         return true;
     }
 
@@ -131,8 +149,11 @@ private:
         Screen& screen = engine_.Service<Screen>();
         screen.SetResolution(width, height);
         const int clicks = canvases_.DeliverClicks();
-        engine_.Tick(seconds);
+        if (!settings_.gameWaits()) engine_.Tick(seconds);
         if (engine_.quitRequested()) return false;
+        settings_.KeepPlayerChoices();
+        // After the game's first frame, so the screen has something behind it.
+        if (frame == 1 && options_.openSettings) settings_.OpenScreen();
         sound_.Frame(engine_, clicks);
 
         scene_.Draw(engine_, width, height);
@@ -142,6 +163,8 @@ private:
                                      height > 0 ? io.DisplaySize.y / float(height) : 1};
         canvases_.Draw(engine_, screen.size(), pointsPerPixel, ui_.labelFont());
         DrawOverlays(engine_, options_);
+        settings_.Draw(io.DisplaySize.x, io.DisplaySize.y, ui_.labelFont());
+        settings_.FollowScreen();
         uiDrawCalls_ = ui_.EndFrame();
         if (frame == options_.screenshotFrame && !options_.screenshotPath.empty())
             window_.SaveScreenshot(options_.screenshotPath, engine_.log());
@@ -158,6 +181,7 @@ private:
     SceneRenderer scene_;
     CanvasLayer canvases_;
     WindowInput input_;
+    SettingsController settings_{engine_, window_, canvases_, input_};
     WindowSound sound_;
     int uiDrawCalls_ = 0;
     bool saveScreenshot_ = false;

@@ -53,8 +53,7 @@ std::optional<KeyCode> WindowInput::KeyFromSdl(SDL_Keycode key) {
     if (key >= SDLK_a && key <= SDLK_z) return static_cast<KeyCode>(int(KeyCode::A) + (key - SDLK_a));
     if (key >= SDLK_0 && key <= SDLK_9) return static_cast<KeyCode>(int(KeyCode::Alpha0) + (key - SDLK_0));
     switch (key) {
-    case SDLK_ESCAPE:
-    case SDLK_AC_BACK: return KeyCode::Escape;
+    case SDLK_ESCAPE: return KeyCode::Escape;
     case SDLK_RETURN:
     case SDLK_KP_ENTER: return KeyCode::Return;
     case SDLK_SPACE: return KeyCode::Space;
@@ -69,15 +68,50 @@ std::optional<KeyCode> WindowInput::KeyFromSdl(SDL_Keycode key) {
     }
 }
 
+std::string WindowInput::KeyName(SDL_Keycode key) {
+    const std::string name = SDL_GetKeyName(key);
+    return KeyBindings::IsKeyName(name) ? name : std::string();
+}
+
+std::optional<PlayerAction> WindowInput::ActionOf(SDL_Keycode key) const {
+    return key == SDLK_AC_BACK ? PlayerAction::GoBack : bindings_.ActionOf(KeyName(key));
+}
+
+void WindowInput::Key(SDL_Keycode key, bool down, Input& input) {
+    const auto action = ActionOf(key);
+    if (down && action && KeyBindings::GameKey(*action)) {
+        heldActions_[key] = *action;
+        input.Press(*KeyBindings::GameKey(*action));
+        return;
+    }
+    // A key let go after it was bound elsewhere still lets go of what it pressed.
+    if (const auto held = heldActions_.find(key); !down && held != heldActions_.end()) {
+        const PlayerAction pressed = held->second;
+        heldActions_.erase(held);
+        const bool stillHeld = std::any_of(heldActions_.begin(), heldActions_.end(),
+                                           [pressed](const auto& other) { return other.second == pressed; });
+        if (!stillHeld) input.Release(*KeyBindings::GameKey(pressed));
+        return;
+    }
+    const auto own = KeyFromSdl(key);
+    if (action || !own || KeyBindings::IsGameActionKey(*own)) return;
+    if (down) input.Press(*own);
+    else input.Release(*own);
+}
+
+void WindowInput::ReleaseAll(Input& input) {
+    heldActions_.clear();
+    for (int k = 1; k < int(KeyCode::Count); ++k) input.Release(static_cast<KeyCode>(k));
+    mouseDeltaX_ = mouseDeltaY_ = 0;
+}
+
 void WindowInput::Handle(const SDL_Event& event, Input& input) {
     switch (event.type) {
     case SDL_KEYDOWN:
         if (event.key.repeat) break;  // held keys stay held; only the first press is "down"
-        if (auto key = KeyFromSdl(event.key.keysym.sym)) input.Press(*key);
+        Key(event.key.keysym.sym, true, input);
         break;
-    case SDL_KEYUP:
-        if (auto key = KeyFromSdl(event.key.keysym.sym)) input.Release(*key);
-        break;
+    case SDL_KEYUP: Key(event.key.keysym.sym, false, input); break;
     case SDL_CONTROLLERDEVICEADDED:
         if (SDL_GameController* controller = SDL_GameControllerOpen(event.cdevice.which)) controllers_.push_back(controller);
         break;
@@ -106,8 +140,7 @@ void WindowInput::Handle(const SDL_Event& event, Input& input) {
         break;
     case SDL_WINDOWEVENT:
         // Keys let go while another window had the focus would stay held.
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
-            for (int k = 1; k < int(KeyCode::Count); ++k) input.Release(static_cast<KeyCode>(k));
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseAll(input);
         break;
     default: break;
     }

@@ -11,9 +11,13 @@ class WindowOverlay;
 
 // How the window front end runs.
 struct WindowOptions {
-    int width = 1280;
-    int height = 720;
     std::string title = "Furrow";
+    // The window's own settings (size, fullscreen, volume, quality, UI scale,
+    // keys), read at the start and written when the player changes them;
+    // empty: the defaults, and nothing is kept.
+    std::string settingsPath;
+    // Starts on the settings screen, as F10 or the gear button opens it.
+    bool openSettings = false;
     // Stop after this many frames; 0 runs until the window closes or the game quits.
     int frames = 0;
     // Above 0: every frame advances the game by exactly this many seconds, as

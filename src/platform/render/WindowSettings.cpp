@@ -1,0 +1,193 @@
+#include "platform/render/WindowSettings.h"
+
+#include "platform/engine/Log.h"
+#include "platform/engine/app/QualitySettings.h"
+#include "platform/text/Quoted.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <vector>
+
+namespace furrow {
+
+namespace {
+
+using Json = nlohmann::json;
+namespace fs = std::filesystem;
+
+std::optional<int> QualityFromName(std::string_view name) {
+    const auto& names = QualitySettings::kLevelNames;
+    const auto at = std::find(names.begin(), names.end(), name);
+    return at == names.end() ? std::nullopt : std::optional(int(at - names.begin()));
+}
+
+// Reads one setting after another; a bad one keeps its default and says so.
+class SettingsReader {
+public:
+    SettingsReader(const Json& root, const std::string& source, Log& log) : root_(root), source_(source), log_(log) {}
+
+    void WholeNumber(const char* name, int& field, int min, int max) {
+        const Json* value = Find(name);
+        if (!value) return;
+        if (value->is_number_integer() && *value >= min && *value <= max) field = value->get<int>();
+        else Reject(name, *value, "a whole number " + std::to_string(min) + "-" + std::to_string(max), std::to_string(field));
+    }
+
+    void Flag(const char* name, bool& field) {
+        const Json* value = Find(name);
+        if (!value) return;
+        if (value->is_boolean()) field = value->get<bool>();
+        else Reject(name, *value, "true or false", field ? "true" : "false");
+    }
+
+    void Scale(const char* name, double& field, double min, double max) {
+        const Json* value = Find(name);
+        if (!value) return;
+        if (value->is_number() && *value >= min && *value <= max) field = value->get<double>();
+        else Reject(name, *value, "a number " + Format(min) + "-" + Format(max), Format(field));
+    }
+
+    void Quality(const char* name, std::optional<int>& field) {
+        const Json* value = Find(name);
+        if (!value) return;
+        if (value->is_string() && *value == WindowSettings::kAutomaticQuality) field.reset();
+        else if (auto level = value->is_string() ? QualityFromName(value->get<std::string>()) : std::nullopt) field = level;
+        else Reject(name, *value, "\"Automatic\" or a quality level such as \"Medium\"", "\"Automatic\"");
+    }
+
+    void Keys(const char* name, KeyBindings& keys) {
+        const Json* value = Find(name);
+        if (!value) return;
+        if (!value->is_object()) {
+            Reject(name, *value, "an object of actions and their keys", "the default keys");
+            return;
+        }
+        for (const auto& [actionName, keyList] : value->items()) {
+            const std::optional<PlayerAction> action = KeyBindings::ActionFromFileName(actionName);
+            if (!action) continue;
+            if (auto bound = KeyList(keyList)) keys.Set(*action, *bound);
+            else Reject(name + std::string(".") + actionName, keyList, "a list of up to two key names",
+                        "the default keys");
+        }
+    }
+
+private:
+    const Json* Find(const char* name) const {
+        const auto at = root_.find(name);
+        return at == root_.end() ? nullptr : &*at;
+    }
+
+    static std::optional<KeyBindings::Keys> KeyList(const Json& list) {
+        if (!list.is_array() || list.size() > KeyBindings::kKeysPerAction) return std::nullopt;
+        KeyBindings::Keys keys;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (!list[i].is_string()) return std::nullopt;
+            keys[i] = list[i].get<std::string>();
+            if (!keys[i].empty() && !KeyBindings::IsKeyName(keys[i])) return std::nullopt;
+        }
+        return keys;
+    }
+
+    static std::string Format(double number) {
+        std::ostringstream text;
+        text << number;
+        return text.str();
+    }
+
+    void Reject(const std::string& name, const Json& value, const std::string& wanted, const std::string& fallback) {
+        log_.Warning("Window settings: " + source_ + ": " + Quoted(name) + " is " + value.dump() + ", not " + wanted +
+                     "; using " + fallback);
+    }
+
+    const Json& root_;
+    const std::string& source_;
+    Log& log_;
+};
+
+} // namespace
+
+WindowSettings WindowSettings::FromText(std::string_view text, const std::string& source, Log& log) {
+    WindowSettings settings;
+    const Json root = Json::parse(text, nullptr, false);
+    if (!root.is_object()) {
+        log.Warning("Window settings: " + source + " is not a JSON object; using the defaults");
+        return settings;
+    }
+    SettingsReader read(root, source, log);
+    read.WholeNumber("width", settings.width, kMinWidth, kMaxWidth);
+    read.WholeNumber("height", settings.height, kMinHeight, kMaxHeight);
+    read.Flag("fullscreen", settings.fullscreen);
+    read.WholeNumber("volume", settings.volumePercent, 0, 100);
+    read.Quality("quality", settings.quality);
+    read.Scale("uiScale", settings.uiScale, kMinUiScale, kMaxUiScale);
+    read.Keys("keys", settings.keys);
+    return settings;
+}
+
+std::string WindowSettings::ToText() const {
+    Json keyTable = Json::object();
+    for (std::size_t i = 0; i < kPlayerActionCount; ++i) {
+        const PlayerAction action = PlayerAction(i);
+        // Up to the last key, so each stays in its slot.
+        const KeyBindings::Keys& slots = keys.KeysOf(action);
+        const auto end = std::find_if(slots.rbegin(), slots.rend(), [](const std::string& k) { return !k.empty(); });
+        const Json bound = std::vector<std::string>(slots.begin(), end.base());
+        keyTable[std::string(KeyBindings::FileName(action))] = bound;
+    }
+    const Json root = {
+        {"width", width},
+        {"height", height},
+        {"fullscreen", fullscreen},
+        {"volume", volumePercent},
+        {"quality", quality ? QualitySettings::kLevelNames[std::size_t(*quality)] : kAutomaticQuality},
+        {"uiScale", uiScale},
+        {"keys", keyTable},
+    };
+    return root.dump(2) + "\n";
+}
+
+WindowSettings WindowSettings::Load(const std::string& path, Log& log) {
+    std::error_code error;
+    if (!fs::exists(path, error)) return {};
+    std::ifstream file(path, std::ios::binary);
+    const std::string text = file && !fs::is_directory(path, error)
+                                 ? std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>())
+                                 : std::string();
+    if (!file || file.bad() || fs::is_directory(path, error)) {
+        log.Warning("Window settings: " + Quoted(path) + " cannot be read; using the defaults");
+        return {};
+    }
+    return FromText(text, Quoted(path), log);
+}
+
+bool WindowSettings::Save(const std::string& path, Log& log) const {
+    const fs::path target(path);
+    const fs::path temporary = target.string() + ".tmp";
+    std::error_code error;
+    if (target.has_parent_path()) fs::create_directories(target.parent_path(), error);
+    {
+        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+        file << ToText();
+        file.flush();
+        if (!file) {
+            log.Warning("Window settings: " + Quoted(temporary.string()) + " cannot be written; the settings are not saved");
+            fs::remove(temporary, error);
+            return false;
+        }
+    }
+    fs::rename(temporary, target, error);
+    if (error) {
+        log.Warning("Window settings: " + Quoted(path) + " cannot be replaced (" + error.message() +
+                    "); the settings are not saved");
+        fs::remove(temporary, error);
+        return false;
+    }
+    return true;
+}
+
+} // namespace furrow
