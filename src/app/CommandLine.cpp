@@ -40,6 +40,7 @@ FlagReader AppFlags(CommandLine& line, bool& help, bool& version) {
     flags.Switch("-h", [&help] { help = true; });
     flags.Switch("--version", [&version] { version = true; });
     flags.Switch("--headless", [&line] { line.headless = true; });
+    flags.Switch("--window", [&line] { line.window = true; });
     flags.Switch("--settings", [&line] { line.openSettings = true; });
     flags.Text("--profile", "a file path (or :memory:)", [&line](const std::string& v) { line.profile = v; });
     flags.Text("--userdir", "a folder", [&line](const std::string& v) { line.userDir = v; });
@@ -126,6 +127,9 @@ Expected<CommandLine> ParseCommandLine(const std::vector<std::string>& args) {
                      line.openSettings))
         return Fail("--headless, --frames, --seconds, --after, --screenshot and --settings are for play");
     if (line.frames && line.seconds) return Fail("give --frames or --seconds, not both");
+    if (line.window && line.command != AppCommand::Run && line.command != AppCommand::Help &&
+        line.command != AppCommand::Version)
+        return Fail("--window is for run (play opens a window by itself)");
     if (line.benchFrames && line.command != AppCommand::Play && line.command != AppCommand::Help &&
         line.command != AppCommand::Version)
         return Fail("--bench-frames is for play");
@@ -158,6 +162,7 @@ std::string UsageText() {
            "\n"
            "commands:\n"
            "  play [--headless] [--frames N | --seconds T] [--after T] [--screenshot FILE] [--settings]\n"
+           "       [--record FILE]\n"
            "                         play the game in a window, or headless (and saying so) when no display\n"
            "                         opens; --frames and --seconds stop after that much game time, run at\n"
            "                         1/60 s of game time a frame in the window as headless; --screenshot\n"
@@ -165,6 +170,11 @@ std::string UsageText() {
            "                         T game seconds; Ctrl-C (or SIGTERM) ends it like closing the window\n"
            "                         without a display and without --frames or --seconds, play runs the demo;\n"
            "                         --settings opens the window on its settings screen (F10 or the gear)\n"
+           "                         --record writes the player's inputs (on-screen controls, buttons, keys,\n"
+           "                         each with its frame), the seed and the starting profile to FILE for\n"
+           "                         furrow replay, from --level N or the first scene; while recording the\n"
+           "                         window runs on a fixed 1/60 s of game time a frame, so the replay matches\n"
+           "                         (not recorded: the mouse's camera orbit and a full-screen ad's X)\n"
            "  demo [--level N | --levels A-B] [--rounds K] [--scene NAME] [--record FILE]\n"
            "                         the autopilot plays the levels headless through the on-screen controls:\n"
            "                         a progress line a second of game time, a summary a level; exit 1 when a\n"
@@ -172,7 +182,10 @@ std::string UsageText() {
            "                         play) writes the run's inputs, seed and profile values to FILE\n"
            "  replay FILE            play a recording back headless and check its final profile and log lines;\n"
            "                         exit 1 with the first difference\n"
-           "  run SCRIPT...          play scenario scripts headless and report every failed expectation\n"
+           "  run [--window] SCRIPT...\n"
+           "                         play scenario scripts headless and report every failed expectation;\n"
+           "                         --window shows them in a window, drawn frame by frame, the checks as\n"
+           "                         headless; without a display it says so in a line and runs headless\n"
            "  scenes                 list the scenes of the build list, marking those that cannot load\n"
            "  check-scenes           load every scene and farm level and report what is missing (exit 1)\n"
            "  bench field [FLAGS]    time a sweep over a field (--items N, --path line|serp,\n"
@@ -199,7 +212,8 @@ std::string UsageText() {
            "  --level N              play, run: start straight in farm level N (1-9), past the menus\n"
            "  --vehicle N            with --level: the vehicle to drive (0-3)\n"
            "  --bench-frames N       play: render N frames in the window as fast as it can (1/60 s of game\n"
-           "                         time each) and print frame-time percentiles and draw calls\n"
+           "                         time each), the autopilot working the field of --level, and print\n"
+           "                         frame-time percentiles and draw calls\n"
            "  --network STATE        none, carrier or lan\n"
            "  --log-level LEVEL      info, warning, error or off (default: info for play, warning for run)\n"
            "  --help                 this text\n"

@@ -24,6 +24,7 @@ struct CommandLine {
     std::string record;                  // demo, play: where the run's inputs are written
     std::vector<std::string> benchArgs;  // bench field: the words after "field", for the benchmark to read
     bool headless = false;               // play
+    bool window = false;                 // run: the scripts drive the window front end
     bool openSettings = false;           // play in a window: start on the settings screen
     std::optional<int> frames;           // play
     std::optional<double> seconds;       // play

@@ -2,12 +2,16 @@
 #include "app/AppSetup.h"
 #include "app/FrameStats.h"
 
+#include "autopilot/AutopilotDriver.h"
+#include "autopilot/PlayRecorder.h"
 #include "core/DirectLevelStart.h"
+#include "core/PrefKeys.h"
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/HeadlessClock.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/prefs/OpenProfile.h"
+#include "platform/prefs/PreferenceStore.h"
 #include "platform/prefs/ProfileLocation.h"
 #include "platform/text/Quoted.h"
 
@@ -19,6 +23,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -64,17 +69,63 @@ std::string HeadlessReason(const CommandLine& line) {
 // Runs headless until `frames` have run (all of them when nothing is given:
 // until the game quits), the game quits or a stop signal comes. Open-ended
 // play keeps to the wall clock, so it does not spin.
-void PlayHeadless(Engine& engine, HeadlessClock& clock, std::optional<int> frames) {
+void PlayHeadless(Engine& engine, HeadlessClock& clock, std::optional<int> frames,
+                  const std::function<void()>& beforeFrame) {
     using WallClock = std::chrono::steady_clock;
     const auto frame = std::chrono::duration_cast<WallClock::duration>(std::chrono::duration<double>(clock.frameTime()));
     auto next = WallClock::now();
     for (int ran = 0; (!frames || ran < *frames) && !engine.quitRequested() && !StopRequested(); ++ran) {
+        if (beforeFrame) beforeFrame();
         clock.RunFrames(1);
         if (frames) continue;
         next += frame;
         std::this_thread::sleep_until(next);
     }
 }
+
+// A recording of this play starts before the first scene loads, from the
+// profile as it is then, where the run starts: the level's scene with
+// --level, else the first scene.
+std::unique_ptr<PlayRecorder> StartRecording(Engine& engine, const CommandLine& line) {
+    if (line.record.empty()) return nullptr;
+    PreferenceStore& prefs = engine.prefs();
+    // The replay starts from the recorded profile, so the chosen machine goes into it.
+    if (line.level && line.vehicle) prefs.SetInt(PrefKeys::CurrentCarNo, *line.vehicle);
+    const int level = line.level.value_or(std::max(1, prefs.GetInt(PrefKeys::CurrentLevel, 1)));
+    // No scene named: the level's own.
+    const std::string scene = line.level ? std::string() : engine.scenes().NameAt(0);
+    engine.log().Info("Play: recording the player's inputs into " + Quoted(line.record));
+    return std::make_unique<PlayRecorder>(engine, line.seed, level, scene);
+}
+
+int SaveRecording(Engine& engine, const PlayRecorder* recorder, const std::string& path, int exitCode) {
+    if (recorder == nullptr) return exitCode;
+    const Recording recording = recorder->Finish();
+    if (const Expected<> saved = recording.Save(path); !saved) {
+        engine.log().Error("Play: " + saved.error());
+        return 1;
+    }
+    engine.log().Info("Play: " + std::to_string(recording.inputs.size()) + " inputs over " +
+                      std::to_string(recording.frames) + " frames recorded into " + Quoted(path));
+    return exitCode;
+}
+
+#ifdef FURROW_HAS_WINDOW
+// A finger or the mouse on the canvases, as a recording names it.
+InputEvent ToInputEvent(const CanvasInput& input) {
+    switch (input.kind) {
+    case CanvasInput::Kind::Control:
+        if (const MobileDriveButton* control = input.control.get())
+            return {0, InputEvent::Kind::Control, DriveControlName(control->control), input.down};
+        break;
+    case CanvasInput::Kind::Tap:
+        if (const Button* button = input.button.get()) return {0, InputEvent::Kind::Click, ObjectPath(button->gameObject())};
+        break;
+    case CanvasInput::Kind::Press: break;
+    }
+    return {0, InputEvent::Kind::Touch, ""};
+}
+#endif
 
 } // namespace
 
@@ -95,8 +146,8 @@ int PlayCommand(const CommandLine& line, const AppSetup& setup) {
         return DemoCommand(line, setup);
     }
     if (!window && !line.headless) engine.log().Warning("Play: " + headless + "; playing headless");
-    if (!line.record.empty()) engine.log().Warning("Play: --record records the autopilot's runs only; nothing is recorded");
     engine.SetPrefs(OpenProfile(profile, [&](const std::string& message) { engine.log().Warning(message); }));
+    const std::unique_ptr<PlayRecorder> recorder = StartRecording(engine, line);
 
     if (engine.scenes().sceneCount() == 0) {
         engine.log().Error("Play: the build list has no scenes; nothing to play");
@@ -107,6 +158,8 @@ int PlayCommand(const CommandLine& line, const AppSetup& setup) {
         return 1;
     }
     if (line.level && !StartLevelDirectly(engine, *line.level, line.vehicle)) return 1;
+    // The benchmark renders the field as the autopilot works it.
+    if (line.benchFrames) AutopilotDriver::StartIn(engine);
     HeadlessClock clock(engine);
     // With a length or a moment, both front ends run on game time, 1/60 s a frame.
     std::optional<int> frames = line.frames;
@@ -121,7 +174,8 @@ int PlayCommand(const CommandLine& line, const AppSetup& setup) {
         WindowOptions options;
         // 0 frames there means no limit, so at least one is run.
         if (frames) options.frames = std::max(1, *frames);
-        if (frames || line.after) options.fixedFrameTime = clock.frameTime();
+        // A recording is replayed headless at 1/60 s a frame: it is made at that pace too.
+        if (frames || line.after || recorder) options.fixedFrameTime = clock.frameTime();
         options.screenshotPath = line.screenshot;
         options.screenshotFolder = setup.ScreenshotFolder();
         options.settingsPath = setup.WindowSettingsFile();
@@ -129,18 +183,26 @@ int PlayCommand(const CommandLine& line, const AppSetup& setup) {
         options.screenshotFrame = line.after ? std::max(1, clock.FramesIn(*line.after)) : options.frames;
         options.stopRequested = StopRequested;
         options.overlays.push_back(std::make_shared<AdOverlay>());
+        options.canvasInput = [&engine, &recorder](const CanvasInput& input) {
+            if (recorder) recorder->Give(ToInputEvent(input));
+            else AutopilotDriver::PlayerInput(engine, ToInputEvent(input));
+        };
+        if (recorder) options.beforeFrame = [&recorder] { recorder->BeforeFrame(); };
         FrameStats stats;
         if (line.benchFrames)
             options.frameMeasured = [&stats](double seconds, int scene, int ui) { stats.Add(seconds, scene, ui); };
         const int exitCode = RunWindow(engine, options);
         if (line.benchFrames) std::cout << stats.Report();
-        return Stopped(engine, exitCode);
+        return Stopped(engine, SaveRecording(engine, recorder.get(), line.record, exitCode));
     }
 #endif
     if (!line.screenshot.empty()) engine.log().Warning("Play: no window, so no screenshot");
     if (!frames) engine.log().Info("Play: playing headless until the game quits; Ctrl-C stops it");
-    PlayHeadless(engine, clock, frames);
-    return Stopped(engine, 0);  // the Engine exits cleanly here and the profile is saved
+    std::function<void()> beforeFrame;
+    if (recorder) beforeFrame = [&recorder] { recorder->BeforeFrame(); };
+    PlayHeadless(engine, clock, frames, beforeFrame);
+    // The Engine exits cleanly after this and the profile is saved.
+    return Stopped(engine, SaveRecording(engine, recorder.get(), line.record, 0));
 }
 
 } // namespace furrow

@@ -16,6 +16,7 @@ const char* KindName(InputEvent::Kind kind) {
     case InputEvent::Kind::Control: return "control";
     case InputEvent::Kind::Click: return "click";
     case InputEvent::Kind::Key: return "key";
+    case InputEvent::Kind::Touch: return "touch";
     }
     return "control";
 }
@@ -54,12 +55,13 @@ void InputEvent::Apply(Engine& engine) const {
     case Kind::Control: PressControl(engine, name, down); break;
     case Kind::Click: Tap(engine, name); break;
     case Kind::Key: PressKey(engine, name, down); break;
+    case Kind::Touch: break;
     }
 }
 
 nlohmann::json InputEvent::ToJson() const {
     nlohmann::json json = {frame, KindName(kind), name};
-    if (kind != Kind::Click) json.push_back(down);
+    if (kind == Kind::Control || kind == Kind::Key) json.push_back(down);
     return json;
 }
 
@@ -71,10 +73,12 @@ bool InputEvent::FromJson(const nlohmann::json& json, InputEvent& event) {
     if (kind == "control") event.kind = Kind::Control;
     else if (kind == "click") event.kind = Kind::Click;
     else if (kind == "key") event.kind = Kind::Key;
+    else if (kind == "touch") event.kind = Kind::Touch;
     else return false;
     event.frame = json[0];
     event.name = json[2];
-    event.down = event.kind == Kind::Click || (json.size() > 3 && json[3].is_boolean() && json[3].get<bool>());
+    const bool held = event.kind == Kind::Control || event.kind == Kind::Key;
+    event.down = !held || (json.size() > 3 && json[3].is_boolean() && json[3].get<bool>());
     return event.frame >= 0;
 }
 

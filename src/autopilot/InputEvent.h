@@ -10,15 +10,16 @@ class Engine;
 class GameObject;
 
 // One thing a player does: holds or lets go of an on-screen drive control,
-// taps a button, presses or lets go of a key. Taken before the frame of its
-// number runs.
+// taps a button, presses or lets go of a key, touches the screen where
+// nothing is (which only takes the game back from the autopilot). Taken
+// before the frame of its number runs.
 struct InputEvent {
-    enum class Kind { Control, Click, Key };
+    enum class Kind { Control, Click, Key, Touch };
 
     int frame = 0;
     Kind kind = Kind::Control;
-    std::string name;  // the control ("gas"), the button's object path, the key ("Escape")
-    bool down = true;  // controls and keys: held or let go; always true for a tap
+    std::string name;  // the control ("gas"), the button's object path, the key ("Escape"); empty for a touch
+    bool down = true;  // controls and keys: held or let go; always true for a tap or a touch
 
     bool operator==(const InputEvent&) const = default;
 

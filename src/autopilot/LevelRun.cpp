@@ -1,5 +1,6 @@
 #include "autopilot/LevelRun.h"
 
+#include "autopilot/AutopilotDriver.h"
 #include "core/PrefKeys.h"
 #include "core/DirectLevelStart.h"
 #include "platform/engine/Engine.h"
@@ -52,13 +53,17 @@ LevelResult PlayLevel(Engine& engine, const LevelPlan& plan, const InputSource& 
     r.level = plan.level;
     r.scene = plan.scene;
     r.startProfile = ProfileValues(prefs);
+    const std::size_t firstLine = engine.log().written();
     const int cashBefore = prefs.GetInt(PrefKeys::UserCash);
 
     const std::string scene = plan.scene.empty() ? std::string(FarmSceneOfLevel(plan.level)) : plan.scene;
-    // As level selection does: the boot scene's long-lived objects first, then the level.
+    // As level selection does: the boot scene's long-lived objects first, then
+    // the level; a run that starts at the first scene (a player's from the
+    // menus) loads that alone.
     const bool booted = engine.scenes().LoadSceneNow(0);
-    prefs.SetInt(PrefKeys::CurrentLevel, plan.level);
-    if (!booted || !engine.scenes().LoadSceneNow(scene)) {
+    const bool fromFirstScene = engine.scenes().sceneCount() > 0 && scene == engine.scenes().NameAt(0);
+    if (!fromFirstScene) prefs.SetInt(PrefKeys::CurrentLevel, plan.level);
+    if (!booted || (!fromFirstScene && !engine.scenes().LoadSceneNow(scene))) {
         engine.log().Error("Autopilot: level " + std::to_string(plan.level) + "'s scene " + scene + " could not be loaded");
         result.outcome = "lost: the scene " + scene + " could not be loaded";
         return result;
@@ -76,7 +81,7 @@ LevelResult PlayLevel(Engine& engine, const LevelPlan& plan, const InputSource& 
         }
         if (progress != nullptr && frame % kFramesPerSecond == 0) WriteProgress(*progress, engine, plan.level, frame);
         for (const InputEvent& input : inputs(engine, frame)) {
-            input.Apply(engine);
+            AutopilotDriver::PlayerInput(engine, input);
             r.inputs.push_back(input);
         }
         if (clock.RunFrames(1) == 0) break;
@@ -92,7 +97,7 @@ LevelResult PlayLevel(Engine& engine, const LevelPlan& plan, const InputSource& 
     else if (session->isFailed) result.outcome = "lost: the level failed";
     else result.outcome = "lost: the level had not ended after " + std::to_string(frame / kFramesPerSecond) + " s";
     r.endProfile = ProfileValues(prefs);
-    r.endLog = LastLogLines(engine.log(), Recording::kFinalLogLines);
+    r.endLog = LastLogLines(engine.log(), Recording::kFinalLogLines, firstLine);
     return result;
 }
 

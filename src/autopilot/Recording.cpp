@@ -85,13 +85,22 @@ void WriteProfileValues(PreferenceStore& prefs, const nlohmann::json& values) {
 
 namespace {
 constexpr const char* kLevelNames[] = {"info", "warning", "error", "off"};
+
+// The window front end's own lines (a screenshot saved, fullscreen, no audio
+// device) are not the game's: a replay has no window to write them.
+bool FromTheWindow(const LogLine& line) {
+    return line.text.starts_with("Window: ") || line.text.starts_with("Sound: ");
+}
+
 } // namespace
 
-std::vector<std::string> LastLogLines(const Log& log, std::size_t count) {
+std::vector<std::string> LastLogLines(const Log& log, std::size_t count, std::size_t since) {
     const auto& lines = log.captured();
+    const std::size_t first = log.written() - lines.size();  // the number of the oldest line kept
     std::vector<std::string> last;
-    for (std::size_t i = lines.size() > count ? lines.size() - count : 0; i < lines.size(); ++i)
-        last.push_back(std::string(kLevelNames[std::size_t(lines[i].level)]) + ": " + lines[i].text);
+    for (std::size_t i = lines.size(); i-- > 0 && first + i >= since && last.size() < count;)
+        if (!FromTheWindow(lines[i]))
+            last.insert(last.begin(), std::string(kLevelNames[std::size_t(lines[i].level)]) + ": " + lines[i].text);
     return last;
 }
 

@@ -39,8 +39,10 @@ struct Recording {
 nlohmann::json ProfileValues(const PreferenceStore& prefs);
 // Writes every value of `values` (as made by ProfileValues) into the profile.
 void WriteProfileValues(PreferenceStore& prefs, const nlohmann::json& values);
-// The last `count` lines of the log's capture, each "level: text".
-std::vector<std::string> LastLogLines(const Log& log, std::size_t count);
+// The last `count` lines of the log's capture, each "level: text", leaving out
+// the window's own lines and those written before line number `since` (a
+// run's lines start where it did: `log.written()` then).
+std::vector<std::string> LastLogLines(const Log& log, std::size_t count, std::size_t since = 0);
 
 // The first difference between how a recording ended and how its replay
 // ended, or empty when they agree.

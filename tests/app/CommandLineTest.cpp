@@ -22,6 +22,11 @@ TEST(AppCommandLine, ReadsCommandsAndFlagsInAnyOrder) {
     EXPECT_EQ(line.memoryMB, 512);
     EXPECT_EQ(line.logLevel, LogLevel::Error);
     EXPECT_EQ(line.userDir, "/tmp/u");
+    EXPECT_FALSE(line.window);
+    const Expected<CommandLine> window = ParseCommandLine({"run", "--window", "a.scn"});
+    ASSERT_TRUE(window) << window.error();
+    EXPECT_TRUE(window->window);
+    EXPECT_EQ(window->scripts, Words{"a.scn"});
 }
 
 TEST(AppCommandLine, PlayTakesHeadlessAndALength) {
@@ -114,6 +119,7 @@ TEST(AppCommandLine, RefusesWhatItCannotUseWithAReason) {
         {{"play", "--frames", "300", "--after", "5.1", "--screenshot", "a.png"}, "--after is past the end of the run"},
         {{"run", "a.scn", "--after", "1"}, "are for play"},
         {{"run", "a.scn", "--bench-frames", "10"}, "--bench-frames is for play"},
+        {{"play", "--window"}, "--window is for run"},
         {{"play", "--bench-frames", "10", "--headless"}, "--bench-frames sets the run's length and needs the window"},
         {{"play", "--bench-frames", "10", "--seconds", "2"}, "--bench-frames sets the run's length"},
         {{"play", "--bench-frames", "0"}, "--bench-frames takes a whole number from 1"},

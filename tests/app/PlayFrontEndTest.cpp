@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -33,8 +34,12 @@ std::string LockHolder(int n) {
     return text.substr(0, text.find_first_not_of("0123456789"));
 }
 
+// A lock left by a server that was killed does not hold its number: a new
+// server clears such a lock and its socket when it starts.
 bool DisplayNumberFree(int n) {
-    return !fs::exists("/tmp/.X11-unix/X" + std::to_string(n)) && !fs::exists("/tmp/.X" + std::to_string(n) + "-lock");
+    if (!fs::exists("/tmp/.X" + std::to_string(n) + "-lock")) return !fs::exists("/tmp/.X11-unix/X" + std::to_string(n));
+    const std::string holder = LockHolder(n);
+    return !holder.empty() && ::kill(static_cast<pid_t>(std::stol(holder)), 0) != 0 && errno == ESRCH;
 }
 
 class PlayFrontEnd : public ::testing::Test {
@@ -46,6 +51,12 @@ protected:
         fs::create_directories(scratch_ / "x");
     }
     void TearDown() override {
+        // Asked to stop, the server takes its lock file and socket with it;
+        // killed, it would leave its display number taken for good.
+        if (server_) {
+            server_->Signal(SIGTERM);
+            server_->Wait(5s);
+        }
         server_.reset();
         fs::remove_all(scratch_);
     }
@@ -57,7 +68,7 @@ protected:
     // Xvfb. Nothing when neither is there.
     std::optional<std::string> Display() {
         if (const char* display = std::getenv("DISPLAY"); display && *display) return std::string(display);
-        for (int n = 60 + ::getpid() % 200; n < 400; ++n) {
+        for (int n = 60 + ::getpid() % 200; n < 1000; ++n) {
             if (!DisplayNumberFree(n)) continue;
             const std::string display = ":" + std::to_string(n);
             server_.emplace(std::vector<std::string>{display, "-screen", "0", "1280x720x24", "-nolisten", "tcp"},
@@ -169,6 +180,58 @@ TEST_F(PlayFrontEnd, AScreenshotAtAMomentOfTheGameAndSigtermEndTheWindow) {
     const Outcome outcome = play.Wait(5s);
     EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
     EXPECT_NE(LogText().find("Play: stopped by SIGTERM"), std::string::npos);
+}
+
+// A recorded play, headless and in the window (where the frames keep to 1/60 s
+// of game time while recording), is what `furrow replay` plays back to the
+// same end.
+TEST_F(PlayFrontEnd, PlayRecordsARunThatReplays) {
+    std::vector<std::optional<std::string>> displays{std::nullopt};
+#ifdef FURROW_HAS_WINDOW
+    if (const std::optional<std::string> display = Display()) displays.push_back(display);
+#endif
+    for (const std::optional<std::string>& display : displays) {
+        SCOPED_TRACE(display ? "window" : "headless");
+        fs::remove_all(user());
+        const std::string file = (scratch_ / "run.json").string();
+        std::vector<std::string> args{"play", "--level", "1", "--frames", "90", "--record", file, "--userdir", user()};
+        if (!display) args.push_back("--headless");
+        const Outcome played =
+            FurrowProcess(args, scratch_, display ? OnDisplay(*display) : std::map<std::string, std::string>{}).Wait(60s);
+        ASSERT_EQ(played.exitCode, 0) << played.err;
+        EXPECT_NE(LogText().find(display ? "play in a window" : "play headless"), std::string::npos);
+        EXPECT_NE(LogText().find("over 90 frames recorded into \"" + file + "\""), std::string::npos) << LogText();
+        const Outcome replayed = FurrowProcess({"replay", file}, scratch_).Wait(60s);
+        EXPECT_EQ(replayed.exitCode, 0) << replayed.out << replayed.err;
+        EXPECT_NE(replayed.out.find("after 90 frames, as recorded"), std::string::npos) << replayed.out;
+    }
+}
+
+// Without a display the script's checks run all the same, headless, and a
+// line says so.
+TEST_F(PlayFrontEnd, AScenarioScriptForTheWindowRunsHeadlessWithoutADisplay) {
+    const Outcome outcome =
+        FurrowProcess({"run", "--window", FURROW_SOURCE_DIR "/tests/scenarios/boot.scn"}, scratch_,
+                      {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}})
+            .Wait(60s);
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.out << outcome.err;
+    EXPECT_NE(outcome.out.find(" passed, 0 failed"), std::string::npos) << outcome.out;
+    EXPECT_NE(outcome.err.find("furrow: run --window: "), std::string::npos) << outcome.err;
+    EXPECT_NE(outcome.err.find("; running headless"), std::string::npos) << outcome.err;
+}
+
+// The boot script, frame by frame in a window: the same checks pass as
+// headless, and the frames were drawn by OpenGL.
+TEST_F(PlayFrontEnd, AScenarioScriptDrivesTheWindow) {
+    SKIP_WITHOUT_DISPLAY(display);
+    const Outcome outcome = FurrowProcess({"run", "--window", "--log-level", "info",
+                                           FURROW_SOURCE_DIR "/tests/scenarios/boot.scn"},
+                                          scratch_, OnDisplay(*display))
+                                .Wait(60s);
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.out << outcome.err;
+    EXPECT_NE(outcome.out.find(" passed, 0 failed"), std::string::npos) << outcome.out;
+    EXPECT_NE(outcome.err.find("Window: OpenGL"), std::string::npos) << outcome.err;
+    EXPECT_EQ(outcome.err.find("running headless"), std::string::npos) << outcome.err;
 }
 
 #ifdef FURROW_HAS_WINDOW

@@ -34,7 +34,7 @@ TEST(Recording, ReadsBackWhatItWrites) {
 }
 
 TEST(Recording, RefusesInputsItCannotPlay) {
-    for (const char* input : {R"([1, "control"])", R"([-1, "control", "gas", true])", R"([1, "touch", "gas", true])",
+    for (const char* input : {R"([1, "control"])", R"([-1, "control", "gas", true])", R"([1, "swipe", "gas", true])",
                               R"(["1", "click", "Ok"])"}) {
         SCOPED_TRACE(input);
         nlohmann::json json = Sample().ToJson();

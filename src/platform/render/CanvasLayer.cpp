@@ -6,6 +6,8 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/minimap/RadarMinimap.h"
+#include "platform/vehicles/MobileDriveButton.h"
 
 #include <imgui.h>
 
@@ -30,6 +32,10 @@ Color ButtonTint(const Button& button, bool hovered, bool pressed) {
 
 // A button without an image of its own still needs something to press.
 constexpr Color kPlainButton{0.93f, 0.93f, 0.93f, 1};
+// A drive control darkens while it is held.
+constexpr Color kHeldControl{0.6f, 0.6f, 0.6f, 1};
+// The radar's blips, in radar units (its `radius` spans the rectangle's half).
+constexpr float kBlipRadius = 6, kEdgeBlipRadius = 4, kArrowLength = 14;
 
 template <class T>
 T* EnabledComponent(const GameObject& object) {
@@ -86,7 +92,7 @@ void CanvasLayer::Draw(Engine& engine, const Vector2& screenSize, const Vector2&
                           Rect{0, 0, screenSize.x / scale, screenSize.y / scale}};
         DrawTree(canvas->gameObject(), frame, frame.canvas, true);
     }
-    TrackPointer(screenSize, pointsPerPixel);
+    TrackPointers(screenSize, pointsPerPixel);
 }
 
 void CanvasLayer::DrawTree(GameObject& object, const Frame& frame, const Rect& parent, bool isCanvasRoot) {
@@ -111,8 +117,9 @@ void CanvasLayer::DrawElement(GameObject& object, const Frame& frame, const Rect
 
     const Button* button = EnabledComponent<Button>(object);
     const Image* image = EnabledComponent<Image>(object);
-    const Color tint = button ? ButtonTint(*button, hovered_ == button, pressed_ == button && hovered_ == button)
-                              : Color::white();
+    const MobileDriveButton* control = EnabledComponent<MobileDriveButton>(object);
+    Color tint = button ? ButtonTint(*button, hovered_ == button, Pressing(*button)) : Color::white();
+    if (control && control->pressed()) tint = kHeldControl;
     if (image) {
         const float fill = image->fillAmount();
         if (fill > 0) frame.list->AddRectFilled(min, ImVec2(min.x + (max.x - min.x) * fill, max.y), ToImColor(image->color() * tint));
@@ -120,6 +127,7 @@ void CanvasLayer::DrawElement(GameObject& object, const Frame& frame, const Rect
         frame.list->AddRectFilled(min, max, ToImColor(kPlainButton * tint), 6 * frame.scale * frame.pointsPerPixel.y);
     }
     if (image || button) targets_.push_back({rect, &object});
+    if (const RadarMinimap* radar = EnabledComponent<RadarMinimap>(object)) DrawBlips(*radar, min, max, frame);
 
     const Text* text = EnabledComponent<Text>(object);
     if (text && !text->text().empty() && frame.font)
@@ -127,41 +135,116 @@ void CanvasLayer::DrawElement(GameObject& object, const Frame& frame, const Rect
                   ToImColor(text->color()), text->text());
 }
 
-Button* CanvasLayer::ButtonAt(const Vector2& pointer) const {
-    for (auto it = targets_.rbegin(); it != targets_.rend(); ++it) {
-        if (!it->rect.Contains(pointer)) continue;
-        // The topmost target takes the pointer even when no button sits above it.
-        for (const GameObject* g = it->object; g; g = g->parent()) {
-            if (Button* button = EnabledComponent<Button>(*g)) return button;
-            if (g->GetComponent<Canvas>()) break;
-        }
-        return nullptr;
+// The player's machine is an arrow at the centre pointing up (its heading);
+// every marker is a dot, smaller where it waits on the rim out of range.
+void CanvasLayer::DrawBlips(const RadarMinimap& radar, ImVec2 min, ImVec2 max, const Frame& frame) {
+    if (radar.radius <= 0) return;
+    const ImVec2 centre((min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f);
+    const float unit = std::min(max.x - min.x, max.y - min.y) * 0.5f / radar.radius;
+    ImDrawList& list = *frame.list;
+    list.PushClipRect(min, max, true);
+    for (const RadarBlip& blip : radar.Blips()) {
+        const ImVec2 at(centre.x + blip.position.x * unit, centre.y - blip.position.y * unit);
+        list.AddCircleFilled(at, (blip.onEdge ? kEdgeBlipRadius : kBlipRadius) * unit, ToImColor(blip.color));
+    }
+    if (radar.player) {
+        const float a = kArrowLength * unit;
+        list.AddTriangleFilled(ImVec2(centre.x, centre.y - a), ImVec2(centre.x + a * 0.6f, centre.y + a * 0.6f),
+                               ImVec2(centre.x - a * 0.6f, centre.y + a * 0.6f), ToImColor(Color::white()));
+    }
+    list.PopClipRect();
+}
+
+void CanvasLayer::Forget() {
+    targets_.clear();
+    fingers_.clear();
+    hovered_.reset();
+    pressed_.clear();
+    held_.clear();
+    inputs_.clear();
+}
+
+const GameObject* CanvasLayer::TargetAt(const Vector2& pointer) const {
+    for (auto it = targets_.rbegin(); it != targets_.rend(); ++it)
+        if (it->rect.Contains(pointer)) return it->object;
+    return nullptr;
+}
+
+bool CanvasLayer::Pressing(const Button& button) const {
+    for (const auto& [pointer, pressed] : pressed_)
+        if (pressed == &button) return true;
+    return false;
+}
+
+namespace {
+
+// The topmost target takes the pointer even when no button (or control) sits
+// above it within its canvas.
+template <class T>
+T* UnderPointer(const GameObject* target) {
+    for (const GameObject* g = target; g; g = g->parent()) {
+        if (T* found = EnabledComponent<T>(*g)) return found;
+        if (g->GetComponent<Canvas>()) break;
     }
     return nullptr;
 }
 
-void CanvasLayer::TrackPointer(const Vector2& screenSize, const Vector2& pointsPerPixel) {
+} // namespace
+
+void CanvasLayer::TrackPointers(const Vector2& screenSize, const Vector2& pointsPerPixel) {
     const ImGuiIO& io = ImGui::GetIO();
-    // An overlay window under the pointer takes it from the canvases.
-    const bool available = !io.WantCaptureMouse && ImGui::IsMousePosValid();
-    Button* under = nullptr;
-    if (available)
-        under = ButtonAt({io.MousePos.x / pointsPerPixel.x, screenSize.y - io.MousePos.y / pointsPerPixel.y});
-    hovered_ = under;
-    if (ImGui::IsMouseClicked(ImGuiMouseButton_Left)) pressed_ = under;
-    if (ImGui::IsMouseReleased(ImGuiMouseButton_Left)) {
-        if (under && pressed_ == under) clicks_.push_back(pressed_);
-        pressed_.reset();
+    std::vector<Pointer> pointers = std::move(fingers_);
+    fingers_.clear();
+    // An overlay window under the mouse takes it from the canvases.
+    hovered_.reset();
+    if (!io.WantCaptureMouse && ImGui::IsMousePosValid()) {
+        const Vector2 at{io.MousePos.x / pointsPerPixel.x, screenSize.y - io.MousePos.y / pointsPerPixel.y};
+        hovered_ = UnderPointer<Button>(TargetAt(at));
+        const bool pressed = ImGui::IsMouseClicked(ImGuiMouseButton_Left);
+        const bool released = ImGui::IsMouseReleased(ImGuiMouseButton_Left);
+        if (pressed || released || ImGui::IsMouseDown(ImGuiMouseButton_Left))
+            pointers.push_back({kMouse, at, pressed, released});
     }
+
+    std::vector<Ref<MobileDriveButton>> held;
+    for (const Pointer& pointer : pointers) {
+        const GameObject* target = TargetAt(pointer.position);
+        Button* button = UnderPointer<Button>(target);
+        if (pointer.pressed) {
+            inputs_.push_back(CanvasInput{});  // a press anywhere
+            pressed_[pointer.id] = button;
+        }
+        if (pointer.released) {
+            const auto down = pressed_.find(pointer.id);
+            if (down != pressed_.end()) {
+                if (button && down->second == button) inputs_.push_back({CanvasInput::Kind::Tap, {}, button, true});
+                pressed_.erase(down);
+            }
+            continue;
+        }
+        MobileDriveButton* control = UnderPointer<MobileDriveButton>(target);
+        if (control && std::find(held.begin(), held.end(), control) == held.end()) held.emplace_back(control);
+    }
+    for (const Ref<MobileDriveButton>& control : held)
+        if (std::find(held_.begin(), held_.end(), control) == held_.end())
+            inputs_.push_back({CanvasInput::Kind::Control, control, {}, true});
+    for (const Ref<MobileDriveButton>& control : held_)
+        if (control && std::find(held.begin(), held.end(), control) == held.end())
+            inputs_.push_back({CanvasInput::Kind::Control, control, {}, false});
+    held_ = std::move(held);
 }
 
-int CanvasLayer::DeliverClicks() {
-    std::vector<Ref<Button>> clicks = std::move(clicks_);
-    clicks_.clear();
-    int taken = 0;
-    for (const Ref<Button>& click : clicks)
-        if (Button* button = click.get(); button && button->Click()) ++taken;
-    return taken;
+int CanvasLayer::DeliverInputs() {
+    std::vector<CanvasInput> inputs = std::move(inputs_);
+    inputs_.clear();
+    int taps = 0;
+    for (const CanvasInput& input : inputs) {
+        const Button* button = input.kind == CanvasInput::Kind::Tap ? input.button.get() : nullptr;
+        taps += button != nullptr && button->clickable();
+        if (listener_) listener_(input);
+        else input.Apply();
+    }
+    return taps;
 }
 
 } // namespace furrow

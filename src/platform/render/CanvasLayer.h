@@ -3,11 +3,16 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/math/Rect.h"
 #include "platform/engine/math/Vector2.h"
+#include "platform/render/CanvasInput.h"
+#include "platform/render/TouchPointers.h"
 
+#include <functional>
+#include <map>
 #include <vector>
 
 struct ImDrawList;
 struct ImFont;
+struct ImVec2;
 
 namespace furrow {
 
@@ -15,23 +20,38 @@ class Button;
 class Canvas;
 class Engine;
 class GameObject;
+class MobileDriveButton;
+class RadarMinimap;
 
 // Draws every enabled canvas with Dear ImGui, lowest sorting order first and
 // each in hierarchy order so children cover their parents: images as filled
 // rectangles (the fill amount shows the left part), labels centred in their
 // rectangles, buttons tinted when hovered, pressed or not interactable.
 //
-// Images and buttons catch the pointer; the topmost one under it wins, and a
-// press released over the same button is a click on it (or on the nearest
-// button above the image that caught it). Clicks wait until DeliverClicks, so
-// a binding that changes the hierarchy never does so while it is being drawn.
+// Images and buttons catch the pointers (the mouse and every finger); the
+// topmost one under a pointer wins. A press released over the same button is
+// a tap on it (or on the nearest button above the image that caught it); an
+// on-screen drive control is held while a pointer is down on it, several at
+// once. A radar minimap gets its blips drawn in its rectangle. The inputs
+// wait until DeliverInputs, so a binding that changes the hierarchy never
+// does so while it is being drawn.
 class CanvasLayer {
 public:
+    static constexpr std::int64_t kMouse = -1;
+
     // Inside an ImGui frame. `screenSize` is in pixels, as the Screen service
     // has it; `pointsPerPixel` maps pixels onto ImGui's units.
     void Draw(Engine& engine, const Vector2& screenSize, const Vector2& pointsPerPixel, ImFont* labelFont);
-    // Runs the clicks of the last Draw; how many a button took.
-    int DeliverClicks();
+    // The fingers on the screen for the next Draw, in pixels.
+    void SetFingers(std::vector<Pointer> fingers) { fingers_ = std::move(fingers); }
+    // Hears the inputs instead of their being applied here.
+    void SetListener(std::function<void(const CanvasInput&)> listener) { listener_ = std::move(listener); }
+    // Hands on (or applies) the inputs of the last Draw; how many of them
+    // were taps on a button that takes them.
+    int DeliverInputs();
+    // Lets go of everything of the last run of the game (a restart shown in
+    // the same window): no pointer is on anything.
+    void Forget();
     // The player's UI scale: every canvas is drawn this much larger (or
     // smaller) around its anchors, and is hit where it is drawn.
     void SetUiScale(float scale) { uiScale_ = scale; }
@@ -53,14 +73,19 @@ private:
     // `parent` is the rectangle the object is laid out in, in canvas units.
     void DrawTree(GameObject& object, const Frame& frame, const Rect& parent, bool isCanvasRoot);
     void DrawElement(GameObject& object, const Frame& frame, const Rect& rect);
-    void TrackPointer(const Vector2& screenSize, const Vector2& pointsPerPixel);
-    Button* ButtonAt(const Vector2& pointer) const;
+    void DrawBlips(const RadarMinimap& radar, ImVec2 min, ImVec2 max, const Frame& frame);
+    void TrackPointers(const Vector2& screenSize, const Vector2& pointsPerPixel);
+    const GameObject* TargetAt(const Vector2& pointer) const;
+    bool Pressing(const Button& button) const;
 
     float uiScale_ = 1;
     std::vector<Target> targets_;
+    std::vector<Pointer> fingers_;
     Ref<Button> hovered_;
-    Ref<Button> pressed_;
-    std::vector<Ref<Button>> clicks_;
+    std::map<std::int64_t, Ref<Button>> pressed_;  // by pointer: the button it went down on
+    std::vector<Ref<MobileDriveButton>> held_;      // the drive controls under a pointer
+    std::vector<CanvasInput> inputs_;
+    std::function<void(const CanvasInput&)> listener_;
 };
 
 } // namespace furrow

@@ -13,7 +13,7 @@ namespace furrow {
 
 const WindowSettings& SettingsController::Load(const std::string& path) {
     path_ = path;
-    if (!path_.empty()) settings_ = WindowSettings::Load(path_, engine_.log());
+    if (!path_.empty()) settings_ = WindowSettings::Load(path_, engine_->log());
     return settings_;
 }
 
@@ -53,9 +53,9 @@ void SettingsController::Draw(float displayWidth, float displayHeight, ImFont* f
 void SettingsController::FollowScreen() {
     if (screen_.isOpen() == paused_) return;
     paused_ = screen_.isOpen();
-    Audio& audio = engine_.Service<Audio>();
+    Audio& audio = engine_->Service<Audio>();
     if (paused_) {
-        input_.ReleaseAll(engine_.input());
+        input_.ReleaseAll(engine_->input());
         audioWasPaused_ = audio.paused();
         audio.SetPaused(true);
     } else {
@@ -65,18 +65,18 @@ void SettingsController::FollowScreen() {
 
 void SettingsController::Changed(const SettingsScreen::Changes& changes) {
     if (changes.changed) Apply();
-    if (changes.finished && !path_.empty()) settings_.Save(path_, engine_.log());
+    if (changes.finished && !path_.empty()) settings_.Save(path_, engine_->log());
 }
 
 // Puts what differs from the settings last applied into effect.
 void SettingsController::Apply() {
-    if (settings_.fullscreen != window_.fullscreen() && !window_.SetFullscreen(settings_.fullscreen, engine_.log()))
+    if (settings_.fullscreen != window_.fullscreen() && !window_.SetFullscreen(settings_.fullscreen, engine_->log()))
         settings_.fullscreen = window_.fullscreen();
     if (settings_.width != applied_.width || settings_.height != applied_.height)
         window_.SetSize(settings_.width, settings_.height);
-    engine_.Service<Audio>().SetVolume(float(settings_.volumePercent) / 100);
+    engine_->Service<Audio>().SetVolume(float(settings_.volumePercent) / 100);
     if (applied_.quality && !settings_.quality && gameQuality_)
-        engine_.Service<QualitySettings>().SetQualityLevel(*gameQuality_);
+        engine_->Service<QualitySettings>().SetQualityLevel(*gameQuality_);
     canvases_.SetUiScale(float(settings_.uiScale));
     ImGui::GetIO().FontGlobalScale = float(settings_.uiScale);
     input_.SetBindings(settings_.keys);
@@ -87,12 +87,12 @@ void SettingsController::Apply() {
 // The game sets the quality by the device's memory on its loading screen, and
 // the master volume back to full when it resumes from its pause.
 void SettingsController::KeepPlayerChoices() {
-    QualitySettings& quality = engine_.Service<QualitySettings>();
+    QualitySettings& quality = engine_->Service<QualitySettings>();
     if (settings_.quality && quality.GetQualityLevel() != *settings_.quality) {
         gameQuality_ = quality.GetQualityLevel();
         quality.SetQualityLevel(*settings_.quality);
     }
-    Audio& audio = engine_.Service<Audio>();
+    Audio& audio = engine_->Service<Audio>();
     if (audio.volume() == 1 && settings_.volumePercent < 100) audio.SetVolume(float(settings_.volumePercent) / 100);
 }
 

@@ -28,7 +28,9 @@ class WindowInput;
 class SettingsController {
 public:
     SettingsController(Engine& engine, GlWindow& window, CanvasLayer& canvases, WindowInput& input)
-        : engine_(engine), window_(window), canvases_(canvases), input_(input) {}
+        : engine_(&engine), window_(window), canvases_(canvases), input_(input) {}
+    // A new run of the game in the same window (a scenario script's restart).
+    void Use(Engine& engine) { engine_ = &engine; }
 
     // Before the window opens; an empty path is the defaults, never saved.
     const WindowSettings& Load(const std::string& path);
@@ -52,7 +54,7 @@ private:
     void Changed(const SettingsScreen::Changes& changes);
     void Apply();
 
-    Engine& engine_;
+    Engine* engine_;
     GlWindow& window_;
     CanvasLayer& canvases_;
     WindowInput& input_;

@@ -65,20 +65,45 @@ void DrawOverlays(Engine& engine, const WindowOptions& options) {
     }
 }
 
+} // namespace
+
 class WindowRun {
 public:
-    WindowRun(Engine& engine, const WindowOptions& options) : engine_(engine), options_(options) {}
+    WindowRun(Engine& engine, const WindowOptions& options) : engine_(&engine), options_(options) {}
 
-    int Run() {
-        Log& log = engine_.log();
-        if (!window_.Open(options_, settings_.Load(options_.settingsPath), log) || !ui_.Open(window_, log)) return 1;
+    // False, with a log line, when no window opens.
+    bool Open() {
+        Log& log = engine_->log();
+        if (!window_.Open(options_, settings_.Load(options_.settingsPath), log) || !ui_.Open(window_, log)) return false;
         settings_.Start();
-        // A player at a window may follow the game's links into a browser.
-        engine_.Service<Application>().SetLaunchesOpener(true);
+        Use(*engine_);
         input_.OpenControllers(log);
-        sound_.Open(engine_);
+        // A finger is a finger: SDL would also report it as the mouse, and a tap would count twice.
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        sound_.Open(*engine_);
         if (!scene_.Open(window_.coreProfile(), window_.glslVersion(), log))
             log.Warning("Window: the 3D view is off, only the UI is drawn");
+        return true;
+    }
+
+    // Draws `engine` from now on.
+    void Use(Engine& engine) {
+        engine_ = &engine;
+        settings_.Use(engine);
+        canvases_.SetListener(options_.canvasInput);
+        if (options_.opensLinks) engine_->Service<Application>().SetLaunchesOpener(true);
+    }
+
+    // Lets go of every object of the last run of the game: the next one starts
+    // with no pointer on its canvases.
+    void Forget() { canvases_.Forget(); }
+
+    // One frame someone else paces; false, and no frame run, once the window
+    // is closed; false after the frame when the game quit.
+    bool Step(int frame, double seconds) { return PollEvents() && RunFrame(frame, seconds); }
+
+    int Run() {
+        if (!Open()) return 1;
         const bool fixed = options_.fixedFrameTime > 0;
         // A fixed frame is also shown for that long, so the game moves at its own speed.
         const Clock::duration shortest =
@@ -113,10 +138,10 @@ private:
             if (event.type == SDL_KEYDOWN && !event.key.repeat && HandleWindowKey(event.key.keysym.sym)) continue;
             if (IsCloseEvent(event)) open = false;
             if (settings_.gameWaits() && IsPlayerInput(event)) continue;
-            input_.Handle(event, engine_.input());
+            input_.Handle(event, engine_->input());
         }
         settings_.FollowScreen();
-        input_.Apply(engine_.input());
+        input_.Apply(engine_->input());
         return open;
     }
 
@@ -131,7 +156,7 @@ private:
     void SaveScreenshotToFolder() {
         saveScreenshot_ = false;
         if (options_.screenshotFolder.empty()) {
-            engine_.log().Warning("Window: no folder for screenshots (no --userdir and no home folder)");
+            engine_->log().Warning("Window: no folder for screenshots (no --userdir and no home folder)");
             return;
         }
         std::error_code ec;
@@ -139,41 +164,46 @@ private:
         const std::time_t now = std::time(nullptr);
         char name[64];
         std::strftime(name, sizeof name, "furrow-%Y%m%d-%H%M%S.png", std::localtime(&now));
-        window_.SaveScreenshot(options_.screenshotFolder + "/" + name, engine_.log());
+        window_.SaveScreenshot(options_.screenshotFolder + "/" + name, engine_->log());
     }
 
     // False when the game asked to quit.
     bool RunFrame(int frame, double seconds) {
         int width = 0, height = 0;
         window_.DrawableSize(width, height);
-        Screen& screen = engine_.Service<Screen>();
+        Screen& screen = engine_->Service<Screen>();
         screen.SetResolution(width, height);
-        const int clicks = canvases_.DeliverClicks();
-        if (!settings_.gameWaits()) engine_.Tick(seconds);
-        if (engine_.quitRequested()) return false;
+        const int clicks = canvases_.DeliverInputs();
+        if (!settings_.gameWaits()) {
+            if (options_.beforeFrame) options_.beforeFrame();
+            engine_->Tick(seconds);
+        }
+        if (engine_->quitRequested()) return false;
         settings_.KeepPlayerChoices();
         // After the game's first frame, so the screen has something behind it.
         if (frame == 1 && options_.openSettings) settings_.OpenScreen();
-        sound_.Frame(engine_, clicks);
+        sound_.Frame(*engine_, clicks);
 
-        scene_.Draw(engine_, width, height);
+        scene_.Draw(*engine_, width, height);
         ui_.BeginFrame();
         const ImGuiIO& io = ImGui::GetIO();
         const Vector2 pointsPerPixel{width > 0 ? io.DisplaySize.x / float(width) : 1,
                                      height > 0 ? io.DisplaySize.y / float(height) : 1};
-        canvases_.Draw(engine_, screen.size(), pointsPerPixel, ui_.labelFont());
-        DrawOverlays(engine_, options_);
+        canvases_.SetFingers(input_.fingers().InPixels(screen.size()));
+        input_.fingers().EndFrame();
+        canvases_.Draw(*engine_, screen.size(), pointsPerPixel, ui_.labelFont());
+        DrawOverlays(*engine_, options_);
         settings_.Draw(io.DisplaySize.x, io.DisplaySize.y, ui_.labelFont());
         settings_.FollowScreen();
         uiDrawCalls_ = ui_.EndFrame();
         if (frame == options_.screenshotFrame && !options_.screenshotPath.empty())
-            window_.SaveScreenshot(options_.screenshotPath, engine_.log());
+            window_.SaveScreenshot(options_.screenshotPath, engine_->log());
         if (saveScreenshot_) SaveScreenshotToFolder();
         window_.Present();
         return true;
     }
 
-    Engine& engine_;
+    Engine* engine_;
     const WindowOptions& options_;
     // Declared in the order they start; they close in reverse.
     GlWindow window_;
@@ -181,13 +211,11 @@ private:
     SceneRenderer scene_;
     CanvasLayer canvases_;
     WindowInput input_;
-    SettingsController settings_{engine_, window_, canvases_, input_};
+    SettingsController settings_{*engine_, window_, canvases_, input_};
     WindowSound sound_;
     int uiDrawCalls_ = 0;
     bool saveScreenshot_ = false;
 };
-
-} // namespace
 
 bool WindowAvailable(std::string& reason) {
     if (!GlWindow::StartVideo(reason)) return false;
@@ -196,6 +224,36 @@ bool WindowAvailable(std::string& reason) {
     else SDL_DestroyWindow(probe);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return probe != nullptr;
+}
+
+WindowFrames::WindowFrames(WindowOptions options) : options_(std::move(options)) {}
+
+WindowFrames::~WindowFrames() = default;
+
+bool WindowFrames::Open(Engine& engine) {
+    run_ = std::make_unique<WindowRun>(engine, options_);
+    if (run_->Open()) return true;
+    run_.reset();
+    return false;
+}
+
+void WindowFrames::NewRun() {
+    if (run_) run_->Forget();
+}
+
+void WindowFrames::Frame(Engine& engine, double seconds) {
+    if (!run_) {
+        engine.Tick(seconds);
+        return;
+    }
+    run_->Use(engine);
+    if (run_->Step(++frames_, seconds)) return;
+    // Closed: the frame runs all the same, and the rest without a window.
+    if (!engine.quitRequested()) {
+        engine.log().Info("Window: closed; the frames go on without it");
+        run_.reset();
+        engine.Tick(seconds);
+    }
 }
 
 int RunWindow(Engine& engine, const WindowOptions& options) {

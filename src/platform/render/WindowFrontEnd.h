@@ -2,11 +2,13 @@
 
 #include "platform/render/WindowOptions.h"
 
+#include <memory>
 #include <string>
 
 namespace furrow {
 
 class Engine;
+class WindowRun;
 
 // A display is set (DISPLAY or WAYLAND_DISPLAY), SDL's video starts on it and
 // an OpenGL window can be opened; otherwise false with `reason` in plain words.
@@ -20,5 +22,30 @@ bool WindowAvailable(std::string& reason);
 // is reached: 0. When no
 // window can be opened: a log line and 1.
 int RunWindow(Engine& engine, const WindowOptions& options);
+
+// A window whose frames someone else runs (a scenario script): each Frame
+// takes the window's events, runs one frame of the game and draws it.
+class WindowFrames {
+public:
+    explicit WindowFrames(WindowOptions options);
+    ~WindowFrames();
+    WindowFrames(const WindowFrames&) = delete;
+    WindowFrames& operator=(const WindowFrames&) = delete;
+
+    // False, with a log line in `engine`'s log, when no window opens.
+    bool Open(Engine& engine);
+    // A new run of the game is about to be shown (a restart, the next
+    // script): nothing of the last one is held on to.
+    void NewRun();
+    // One frame of `seconds` of real time, shown; `engine` may be a new run
+    // of the game (after a restart). Once the window is closed (or was never
+    // opened) the frame runs without it.
+    void Frame(Engine& engine, double seconds);
+
+private:
+    WindowOptions options_;
+    std::unique_ptr<WindowRun> run_;
+    int frames_ = 0;
+};
 
 } // namespace furrow

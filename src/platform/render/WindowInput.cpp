@@ -134,13 +134,19 @@ void WindowInput::Handle(const SDL_Event& event, Input& input) {
     case SDL_CONTROLLERBUTTONUP:
         if (auto key = KeyFromControllerButton(event.cbutton.button)) input.Release(*key);
         break;
+    case SDL_FINGERDOWN: fingers_.Down(event.tfinger.fingerId, event.tfinger.x, event.tfinger.y); break;
+    case SDL_FINGERMOTION: fingers_.Move(event.tfinger.fingerId, event.tfinger.x, event.tfinger.y); break;
+    case SDL_FINGERUP: fingers_.Up(event.tfinger.fingerId, event.tfinger.x, event.tfinger.y); break;
     case SDL_MOUSEMOTION:
         mouseDeltaX_ += float(event.motion.xrel);
         mouseDeltaY_ -= float(event.motion.yrel);
         break;
     case SDL_WINDOWEVENT:
         // Keys let go while another window had the focus would stay held.
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseAll(input);
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            ReleaseAll(input);
+            fingers_.LiftAll();
+        }
         break;
     default: break;
     }

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Input.h"
 #include "platform/render/KeyBindings.h"
+#include "platform/render/TouchPointers.h"
 
 #include <SDL.h>
 
@@ -24,6 +25,8 @@ class Log;
 // "Vertical". A controller steers with its left stick, drives with the right
 // trigger and reverses with the left one (or the stick); its buttons stand for
 // keys: A Return, B Escape, X Space, Y C (the camera), the d-pad the arrows.
+// Fingers on a touch screen are kept for the canvases, which press what is
+// under them as they do under the mouse.
 class WindowInput {
 public:
     WindowInput() = default;
@@ -51,6 +54,7 @@ public:
     void Handle(const SDL_Event& event, Input& input);
     // After the frame's events, before the frame runs.
     void Apply(Input& input);
+    TouchPointers& fingers() { return fingers_; }
 
 private:
     void Key(SDL_Keycode key, bool down, Input& input);
@@ -64,6 +68,7 @@ private:
     std::array<float, SDL_CONTROLLER_AXIS_MAX> controllerAxes_{};
     std::vector<SDL_GameController*> controllers_;
     bool controllersStarted_ = false;
+    TouchPointers fingers_;
 };
 
 } // namespace furrow

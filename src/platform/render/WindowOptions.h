@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/render/CanvasInput.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -36,6 +38,15 @@ struct WindowOptions {
     // how long each took (from its events to its picture shown) and the draw
     // calls it made for the 3D scene and for the UI.
     std::function<void(double seconds, int sceneDrawCalls, int uiDrawCalls)> frameMeasured;
+    // Hears what the player's fingers and mouse do on the canvases (a drive
+    // control held or let go, a button tapped, a press anywhere) before the
+    // frame they go into; it then applies them. Unset: the window applies them.
+    std::function<void(const CanvasInput&)> canvasInput;
+    // A player at a window may follow the game's links into a browser; a
+    // script shown in one does not.
+    bool opensLinks = true;
+    // Called once the frame's input is in the engine, just before it runs.
+    std::function<void()> beforeFrame;
     // Drawn over the game's canvases, later ones on top (full-screen ads, banners).
     std::vector<std::shared_ptr<WindowOverlay>> overlays;
 };

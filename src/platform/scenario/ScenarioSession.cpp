@@ -40,7 +40,9 @@ void ScenarioSession::Check(bool ok, const std::string& expected, const std::str
 }
 
 void ScenarioSession::RunFrames(int n) {
-    HeadlessClock(*engine_, setup_.frameSeconds).RunFrames(n);
+    if (setup_.runFrame)
+        for (int ran = 0; ran < n && !engine_->quitRequested(); ++ran) setup_.runFrame(*engine_, setup_.frameSeconds);
+    else HeadlessClock(*engine_, setup_.frameSeconds).RunFrames(n);
     TellOnceWhenQuit();
 }
 

@@ -19,6 +19,9 @@ struct ScenarioSetup {
     // Called when `boot` (or `restart`) has loaded the first scene, before its
     // first frame: how `furrow run --level N` goes on into a level.
     std::function<void(Engine&)> afterFirstScene;
+    // How one frame of `frameSeconds` runs when not by the headless clock:
+    // the window front end takes its events, ticks the engine and draws it.
+    std::function<void(Engine&, double frameSeconds)> runFrame;
 };
 
 }  // namespace furrow
