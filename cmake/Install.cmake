@@ -28,6 +28,14 @@ if(TARGET test_app)  # the install test installs this build tree
 endif()
 
 install(TARGETS furrow RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The window front end, where it is a module of its own, goes where the game
+# looks for it beside its bin/ folder: ../lib/furrow.
+if(TARGET furrow_window)
+  install(TARGETS furrow_window LIBRARY DESTINATION lib/furrow)
+  if(TARGET test_app)
+    target_compile_definitions(test_app PRIVATE FURROW_WINDOW_MODULE="$<TARGET_FILE_NAME:furrow_window>")
+  endif()
+endif()
 # The data folder as a whole: whatever is added under data/ ships with it.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/ DESTINATION ${FURROW_DATA_INSTALL_DIR})
 

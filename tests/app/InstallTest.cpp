@@ -67,6 +67,9 @@ TEST_F(InstalledFurrow, PutsTheGameItsDataAndItsDesktopFilesInTheStandardPlaces)
                                                             "share/metainfo/" + kId + ".metainfo.xml"})
         EXPECT_TRUE(fs::is_regular_file(usr_ / file)) << file;
     EXPECT_NE(fs::status(usr_ / "bin/furrow").permissions() & fs::perms::owner_exec, fs::perms::none);
+#ifdef FURROW_WINDOW_MODULE
+    EXPECT_TRUE(fs::is_regular_file(usr_ / "lib/furrow" / FURROW_WINDOW_MODULE));
+#endif
     EXPECT_EQ(FilesUnder(usr_ / "share/furrow/data"), FilesUnder(FURROW_SOURCE_DIR "/data"));
     // The menus find the icon by the name the desktop entry gives.
     EXPECT_NE(ReadWholeFile(usr_ / "share/applications" / (kId + ".desktop")).find("\nIcon=" + kId + "\n"),
