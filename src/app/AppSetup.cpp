@@ -78,10 +78,4 @@ std::string AppSetup::PlayProfile() const {
     return user_.empty() ? std::string() : user_.profile();
 }
 
-std::string AppSetup::FindDataDir() {
-    std::error_code ec;
-    if (std::filesystem::is_directory("data/scenes", ec)) return "data";
-    return std::string(FURROW_SOURCE_DIR) + "/data";
-}
-
 } // namespace furrow

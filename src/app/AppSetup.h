@@ -33,9 +33,6 @@ public:
     // profile; empty for none (scenario runs and listings only print).
     std::string LogFilePath() const;
 
-    // data/ of the working folder when it has scenes, else the source tree's.
-    static std::string FindDataDir();
-
 private:
     CommandLine line_;
     std::string dataDir_;

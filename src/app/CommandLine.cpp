@@ -198,6 +198,8 @@ std::string UsageText() {
            "                         \"test\" go to ctest as they are (./furrow test -R Scene)\n"
            "  bench [ARGS]           build the release preset and run the benchmarks; ARGS go to Google\n"
            "                         Benchmark (--benchmark_filter=Scene), or \"bench field\" as above\n"
+           "  package                build the release preset and its Debian package, furrow_VERSION_ARCH.deb\n"
+           "                         in build/release (installs the game, its data, desktop entry and icon)\n"
            "\n"
            "options:\n"
            "  --profile PATH         the profile file (:memory: for one that is not kept);\n"
@@ -219,6 +221,9 @@ std::string UsageText() {
            "\n"
            "files: the profile is $XDG_DATA_HOME/furrow/profile.sqlite (else ~/.local/share/furrow/);\n"
            "play writes its log to logs/furrow.log in that same folder (or under --userdir)\n"
+           "data: the first with a scenes/ folder of data/ in the working folder, the install's own\n"
+           "share/furrow/data (beside its bin/) and, for the binary in its build folder only, the source\n"
+           "tree's data/\n"
            "\n"
            "exit codes: 0 success, also after Ctrl-C or SIGTERM; 1 a scenario failed, the game could not\n"
            "start or a scene of the build list cannot load; 2 bad command line\n";

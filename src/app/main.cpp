@@ -1,6 +1,7 @@
 #include "app/AppCommands.h"
 #include "app/AppSetup.h"
 #include "app/CommandLine.h"
+#include "app/DataDirectory.h"
 #include "app/FieldBenchCommand.h"
 
 #include <iostream>
@@ -21,7 +22,12 @@ int main(int argc, char** argv) {
     default: break;
     }
 
-    const AppSetup setup(line, AppSetup::FindDataDir());
+    const Expected<std::string> dataDir = FindDataDirectory(DataPlaces(RunningExecutable()));
+    if (!dataDir) {
+        std::cerr << "furrow: " << dataDir.error() << '\n';
+        return 1;
+    }
+    const AppSetup setup(line, *dataDir);
     if (!setup.userDirectory().empty()) {
         if (const Expected<> created = setup.userDirectory().Create(); !created) {
             std::cerr << "furrow: " << created.error() << '\n';

@@ -93,7 +93,7 @@ TEST_F(FurrowBinary, TheLauncherNamesAMisspeltCommandAndWhereTheHelpIs) {
     // The text it points at lists the launcher's own commands too.
     const std::string help = Run({"--help"}).out;
     for (const char* part : {"\n  play ", "\n  run ", "\n  scenes ", "\n  bench field ", "\n  deps ", "\n  test [CTEST ARGS] ",
-                             "go to ctest as they are", "\n  bench [ARGS] ", "--after T", "--userdir DIR"})
+                             "go to ctest as they are", "\n  bench [ARGS] ", "\n  package ", "--after T", "--userdir DIR"})
         EXPECT_NE(help.find(part), std::string::npos) << part;
 }
 
