@@ -24,7 +24,9 @@ std::string SpanText(seconds span) {
     char clock[16];
     std::snprintf(clock, sizeof clock, "%02lld:%02lld:%02lld", total / 3600 % 24, total / 60 % 60, total % 60);
     const long long wholeDays = total / 86400;
-    return (span.count() < 0 ? "-" : "") + (wholeDays > 0 ? std::to_string(wholeDays) + "." : "") + clock;
+    std::string text = span.count() < 0 ? "-" : "";
+    if (wholeDays > 0) text.append(std::to_string(wholeDays)).append(".");
+    return text.append(clock);
 }
 
 }  // namespace
