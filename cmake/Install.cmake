@@ -9,9 +9,9 @@
 include(GNUInstallDirs)
 
 # The id names the desktop entry, the icon and the metadata alike.
-set(FURROW_APP_ID com.furrowstudio.furrow)
+set(FURROW_APP_ID org.example.furrow)
 set(FURROW_VENDOR "Furrow Studio")
-set(FURROW_MAINTAINER "Furrow Studio <packaging@furrowstudio.com>" CACHE STRING
+set(FURROW_MAINTAINER "Furrow developers <furrow@example.org>" CACHE STRING
     "Maintainer field of the Debian package")
 set(FURROW_DATA_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/furrow/data)
 
