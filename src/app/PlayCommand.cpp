@@ -1,6 +1,7 @@
 #include "app/AppCommands.h"
 #include "app/AppSetup.h"
 #include "app/FrameStats.h"
+#include "app/WindowModuleLoader.h"
 
 #include "autopilot/AutopilotDriver.h"
 #include "autopilot/PlayRecorder.h"
@@ -14,10 +15,6 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/prefs/ProfileLocation.h"
 #include "platform/text/Quoted.h"
-
-#ifdef FURROW_HAS_WINDOW
-#include "app/WindowModuleLoader.h"
-#endif
 
 #include <algorithm>
 #include <chrono>
@@ -55,16 +52,7 @@ int Stopped(Engine& engine, int exitCode) {
 }
 
 // Empty when a window can open; otherwise why this play runs headless.
-std::string HeadlessReason(const CommandLine& line) {
-    if (line.headless) return {};
-#ifdef FURROW_HAS_WINDOW
-    std::string reason;
-    const WindowModule* window = LoadWindowModule(reason);
-    return window && window->windowAvailable(reason) ? std::string() : reason;
-#else
-    return "this build has no window front end";
-#endif
-}
+std::string HeadlessReason(const CommandLine& line) { return line.headless ? std::string() : WhyNoWindow(); }
 
 // Runs headless until `frames` have run (all of them when nothing is given:
 // until the game quits), the game quits or a stop signal comes. Open-ended

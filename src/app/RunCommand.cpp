@@ -1,12 +1,12 @@
 #include "app/AppCommands.h"
 #include "app/AppSetup.h"
+#include "app/WindowModuleLoader.h"
 
 #include "core/DirectLevelStart.h"
 
 #include "platform/scenario/ScenarioRunner.h"
 
 #ifdef FURROW_HAS_WINDOW
-#include "app/WindowModuleLoader.h"
 #include "platform/engine/Engine.h"
 #endif
 
@@ -35,17 +35,6 @@ void ShowInAWindow(ScenarioSetup& scenario, const WindowModule& module) {
 }
 #endif
 
-// Why the scripts of `run --window` run headless instead, or empty when a window opens.
-std::string NoWindow() {
-#ifdef FURROW_HAS_WINDOW
-    std::string reason;
-    const WindowModule* window = LoadWindowModule(reason);
-    return window && window->windowAvailable(reason) ? std::string() : reason;
-#else
-    return "this build has no window front end";
-#endif
-}
-
 } // namespace
 
 int RunCommand(const CommandLine& line, const AppSetup& setup) {
@@ -56,7 +45,7 @@ int RunCommand(const CommandLine& line, const AppSetup& setup) {
         scenario.afterFirstScene = [&line](Engine& engine) { StartLevelDirectly(engine, *line.level, line.vehicle); };
     if (line.window) {
         // Without a display the same checks still run, headless, and say so.
-        if (const std::string reason = NoWindow(); !reason.empty()) {
+        if (const std::string reason = WhyNoWindow(); !reason.empty()) {
             std::cerr << "furrow: run --window: " << reason << "; running headless\n";
         } else {
 #ifdef FURROW_HAS_WINDOW

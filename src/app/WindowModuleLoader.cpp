@@ -24,4 +24,14 @@ const WindowModule* LoadWindowModule(std::string& reason) {
     return loaded;
 }
 
+std::string WhyNoWindow() {
+#ifdef FURROW_HAS_WINDOW
+    std::string reason;
+    const WindowModule* window = LoadWindowModule(reason);
+    return window && window->windowAvailable(reason) ? std::string() : reason;
+#else
+    return "this build has no window front end";
+#endif
+}
+
 }  // namespace furrow

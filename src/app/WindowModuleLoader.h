@@ -11,4 +11,7 @@ namespace furrow {
 // missing or from another build of the game.
 const WindowModule* LoadWindowModule(std::string& reason);
 
+// Empty when a window can open here; otherwise why not, in plain words.
+std::string WhyNoWindow();
+
 }  // namespace furrow
