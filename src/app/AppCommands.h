@@ -20,4 +20,4 @@ int ReplayCommand(const CommandLine& line, const AppSetup& setup);
 // on --profile or a fresh profile in memory.
 Engine& PrepareDemoEngine(Engine& engine, const CommandLine& line, const AppSetup& setup);
 
-} // namespace furrow
+}  // namespace furrow

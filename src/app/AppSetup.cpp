@@ -25,7 +25,8 @@ void AppSetup::Prepare(Engine& engine) const {
     if (const std::string file = LogFilePath(); !file.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ec);
-        if (!log.OpenFile(file)) log.Warning("Log: cannot write the log file " + Quoted(file) + "; logging to the terminal only");
+        if (!log.OpenFile(file))
+            log.Warning("Log: cannot write the log file " + Quoted(file) + "; logging to the terminal only");
     }
 
     Settings& settings = engine.Service<Settings>();
@@ -43,14 +44,16 @@ void AppSetup::Prepare(Engine& engine) const {
     // at start rather than whenever the game first needs it.
     const Screen& screen = engine.Service<Screen>();
     const QualitySettings& quality = engine.Service<QualitySettings>();
-    [[maybe_unused]] const auto read = {int(app.platform()), int(app.internetReachability()), app.systemMemorySize(),
-                                        screen.width(), screen.height(), quality.GetQualityLevel(), quality.antiAliasing()};
+    [[maybe_unused]] const auto read = {
+        int(app.platform()), int(app.internetReachability()), app.systemMemorySize(), screen.width(),
+        screen.height(),     quality.GetQualityLevel(),       quality.antiAliasing()};
 
     // Clips and sounds are optional data: a game without them still plays.
     std::error_code ec;
     if (std::filesystem::is_directory(dataDir_ + "/animations", ec))
         engine.Service<AnimationLibrary>().LoadDirectory(dataDir_ + "/animations");
-    if (std::filesystem::is_directory(dataDir_ + "/audio", ec)) engine.Service<Audio>().LoadDirectory(dataDir_ + "/audio");
+    if (std::filesystem::is_directory(dataDir_ + "/audio", ec))
+        engine.Service<Audio>().LoadDirectory(dataDir_ + "/audio");
     LoadBuildList(engine, dataDir_);
 }
 
@@ -58,7 +61,8 @@ std::string AppSetup::LogFilePath() const {
     if (!user_.empty()) return user_.logFile();
     if (line_.command != AppCommand::Play) return {};
     const std::string profile = DefaultProfilePath();
-    return profile.empty() ? std::string() : (std::filesystem::path(profile).parent_path() / "logs" / "furrow.log").string();
+    return profile.empty() ? std::string()
+                           : (std::filesystem::path(profile).parent_path() / "logs" / "furrow.log").string();
 }
 
 std::string AppSetup::ScreenshotFolder() const {
@@ -70,7 +74,8 @@ std::string AppSetup::ScreenshotFolder() const {
 std::string AppSetup::WindowSettingsFile() const {
     if (!user_.empty()) return user_.windowSettings();
     const std::string profile = DefaultProfilePath();
-    return profile.empty() ? std::string() : (std::filesystem::path(profile).parent_path() / "window-settings.json").string();
+    return profile.empty() ? std::string()
+                           : (std::filesystem::path(profile).parent_path() / "window-settings.json").string();
 }
 
 std::string AppSetup::PlayProfile() const {
@@ -78,4 +83,4 @@ std::string AppSetup::PlayProfile() const {
     return user_.empty() ? std::string() : user_.profile();
 }
 
-} // namespace furrow
+}  // namespace furrow

@@ -39,4 +39,4 @@ private:
     UserDirectory user_;
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -1,6 +1,5 @@
 #include "app/AppCommands.h"
 #include "app/AppSetup.h"
-
 #include "core/DirectLevelStart.h"
 #include "core/PrefKeys.h"
 #include "platform/engine/Engine.h"
@@ -48,7 +47,8 @@ public:
         if (!Open(engine, scene, scene, std::nullopt)) return;
         if (const GamePlayHandlerNew* session = GamePlayHandlerNew::instance(engine);
             session && (scene == "GamePlay_City" || scene == "GamePlay_Desert")) {
-            for (int level = scene == "GamePlay_City" ? 1 : 2; level <= kLastLevel; level += 2) CheckLevel(scene, level);
+            for (int level = scene == "GamePlay_City" ? 1 : 2; level <= kLastLevel; level += 2)
+                CheckLevel(scene, level);
         }
     }
 
@@ -76,8 +76,10 @@ private:
         const GamePlayHandlerNew* session = GamePlayHandlerNew::instance(engine);
         if (!session) return Report(what, "has no GamePlayHandlerNew");
         for (const auto* list : {&session->Levels, &session->Missions})
-            if (list->size() <= std::size_t(kLastLevel)) Report(what, "Levels and Missions need an entry at every index 0 to 9");
-        const GameObject* root = std::size_t(level) < session->Levels.size() ? session->Levels[std::size_t(level)].get() : nullptr;
+            if (list->size() <= std::size_t(kLastLevel))
+                Report(what, "Levels and Missions need an entry at every index 0 to 9");
+        const GameObject* root =
+            std::size_t(level) < session->Levels.size() ? session->Levels[std::size_t(level)].get() : nullptr;
         if (!root || !root->activeInHierarchy()) Report(what, "has no active level root");
         if (!(session->Timer > 0)) Report(what, "has no countdown (Timer is 0)");
         const Ref<GameObject>* dialogs[] = {&session->ObjectiveDialogue, &session->GameCompleteDialogue,
@@ -128,7 +130,7 @@ private:
     int problems_ = 0;
 };
 
-} // namespace
+}  // namespace
 
 // Loads every scene of the build list, and every level of the farm scenes,
 // and lists what a player would run into: load faults and warnings, missing
@@ -149,4 +151,4 @@ int CheckScenesCommand(const AppSetup& setup) {
     return check.problems() == 0 ? 0 : 1;
 }
 
-} // namespace furrow
+}  // namespace furrow

@@ -22,8 +22,8 @@ std::optional<LogLevel> LogLevelFromName(const std::string& name) {
 
 std::optional<AppCommand> CommandFromName(const std::string& name) {
     static const std::map<std::string, AppCommand> commands = {
-        {"run", AppCommand::Run}, {"play", AppCommand::Play}, {"demo", AppCommand::Demo},
-        {"replay", AppCommand::Replay}, {"scenes", AppCommand::Scenes}, {"check-scenes", AppCommand::CheckScenes},
+        {"run", AppCommand::Run},          {"play", AppCommand::Play},     {"demo", AppCommand::Demo},
+        {"replay", AppCommand::Replay},    {"scenes", AppCommand::Scenes}, {"check-scenes", AppCommand::CheckScenes},
         {"bench", AppCommand::BenchField}, {"help", AppCommand::Help}};
     auto it = commands.find(name);
     return it == commands.end() ? std::nullopt : std::optional(it->second);
@@ -84,7 +84,7 @@ FlagReader AppFlags(CommandLine& line, bool& help, bool& version) {
     return flags;
 }
 
-} // namespace
+}  // namespace
 
 Expected<CommandLine> ParseCommandLine(const std::vector<std::string>& args) {
     CommandLine line;
@@ -121,10 +121,10 @@ Expected<CommandLine> ParseCommandLine(const std::vector<std::string>& args) {
     } else if (!positional.empty() && line.command != AppCommand::Help) {
         return Fail("unexpected " + Quoted(positional.front()));
     }
-    const bool playing = line.command == AppCommand::Play || line.command == AppCommand::Help ||
-                         line.command == AppCommand::Version;
-    if (!playing && (line.headless || line.frames || line.seconds || line.after || !line.screenshot.empty() ||
-                     line.openSettings))
+    const bool playing =
+        line.command == AppCommand::Play || line.command == AppCommand::Help || line.command == AppCommand::Version;
+    if (!playing &&
+        (line.headless || line.frames || line.seconds || line.after || !line.screenshot.empty() || line.openSettings))
         return Fail("--headless, --frames, --seconds, --after, --screenshot and --settings are for play");
     if (line.frames && line.seconds) return Fail("give --frames or --seconds, not both");
     if (line.window && line.command != AppCommand::Run && line.command != AppCommand::Help &&
@@ -150,7 +150,8 @@ Expected<CommandLine> ParseCommandLine(const std::vector<std::string>& args) {
     if (line.command != AppCommand::Play) return line;
     if (!line.screenshot.empty() && !line.frames && !line.seconds && !line.after)
         return Fail("--screenshot needs --frames, --seconds or --after: it saves the last frame or that moment's");
-    if (line.after && line.screenshot.empty()) return Fail("--after is the moment of a screenshot: give --screenshot too");
+    if (line.after && line.screenshot.empty())
+        return Fail("--after is the moment of a screenshot: give --screenshot too");
     const double length = line.frames ? *line.frames * HeadlessClock::kDefaultFrameTime : line.seconds.value_or(0);
     if (line.after && (line.frames || line.seconds) && *line.after > length + 1e-9)
         return Fail("--after is past the end of the run (--frames counts 1/60 s each)");
@@ -229,4 +230,4 @@ std::string UsageText() {
            "start or a scene of the build list cannot load; 2 bad command line\n";
 }
 
-} // namespace furrow
+}  // namespace furrow

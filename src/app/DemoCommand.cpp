@@ -2,7 +2,6 @@
 #include "app/AppSetup.h"
 #include "app/CommandLine.h"
 #include "app/PeakMemory.h"
-
 #include "autopilot/Autopilot.h"
 #include "autopilot/LevelRun.h"
 #include "platform/engine/Engine.h"
@@ -25,7 +24,7 @@ void PrintSummary(const LevelPlan& plan, int round, int rounds, const LevelResul
               << " frames), " << result.coins << " coins, " << result.cashEarned << " cash earned\n";
 }
 
-} // namespace
+}  // namespace
 
 Engine& PrepareDemoEngine(Engine& engine, const CommandLine& line, const AppSetup& setup) {
     setup.Prepare(engine);
@@ -47,8 +46,8 @@ int DemoCommand(const CommandLine& line, const AppSetup& setup) {
             engine.log().SetListener([&errors](const LogLine& l) { errors += l.level == LogLevel::Error; });
             Autopilot pilot;
             const LevelPlan plan{level, line.scene, std::nullopt, line.seed};
-            const LevelResult result =
-                PlayLevel(engine, plan, [&pilot](Engine& e, int frame) { return pilot.Decide(e, frame); }, &std::cout);
+            const LevelResult result = PlayLevel(
+                engine, plan, [&pilot](Engine& e, int frame) { return pilot.Decide(e, frame); }, &std::cout);
             ++played;
             won += result.won;
             PrintSummary(plan, round, line.rounds, result);
@@ -66,4 +65,4 @@ int DemoCommand(const CommandLine& line, const AppSetup& setup) {
     return won == played ? 0 : 1;
 }
 
-} // namespace furrow
+}  // namespace furrow

@@ -1,14 +1,12 @@
 #include "app/FieldBenchCommand.h"
 
 #include "platform/fieldsweep/FieldSweep.h"
-
 #include "platform/text/FlagReader.h"
 #include "platform/text/Quoted.h"
 
 #include <chrono>
 #include <cstdio>
 #include <iostream>
-
 #include <sys/resource.h>
 
 namespace furrow {
@@ -66,9 +64,11 @@ long PeakResidentKilobytes() {
     return getrusage(RUSAGE_SELF, &usage) == 0 ? usage.ru_maxrss : 0;  // kilobytes on Linux
 }
 
-} // namespace
+}  // namespace
 
-int RunFieldBenchCommand(const std::vector<std::string>& args) { return RunFieldBenchCommand(args, std::cout, std::cerr); }
+int RunFieldBenchCommand(const std::vector<std::string>& args) {
+    return RunFieldBenchCommand(args, std::cout, std::cerr);
+}
 
 int RunFieldBenchCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     bool help = false;
@@ -100,4 +100,4 @@ int RunFieldBenchCommand(const std::vector<std::string>& args, std::ostream& out
     return 0;
 }
 
-} // namespace furrow
+}  // namespace furrow

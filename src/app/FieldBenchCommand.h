@@ -15,4 +15,4 @@ namespace furrow {
 int RunFieldBenchCommand(const std::vector<std::string>& args);
 int RunFieldBenchCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
-} // namespace furrow
+}  // namespace furrow

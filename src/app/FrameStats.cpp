@@ -13,7 +13,7 @@ double Mean(const std::vector<int>& values) {
     return double(std::accumulate(values.begin(), values.end(), 0LL)) / double(values.size());
 }
 
-} // namespace
+}  // namespace
 
 void FrameStats::Add(double seconds, int sceneDrawCalls, int uiDrawCalls) {
     seconds_.push_back(seconds);
@@ -37,10 +37,9 @@ std::string FrameStats::Report() const {
                   "frame time: p50 %.2f ms, p95 %.2f ms, p99 %.2f ms, worst %.2f ms (%.0f fps at p50)\n"
                   "draw calls a frame: scene %.1f on average (at most %d), UI %.1f (at most %d)\n",
                   seconds_.size(), PercentileMs(50), PercentileMs(95), PercentileMs(99), PercentileMs(100),
-                  1000 / PercentileMs(50), Mean(sceneCalls_),
-                  *std::max_element(sceneCalls_.begin(), sceneCalls_.end()), Mean(uiCalls_),
-                  *std::max_element(uiCalls_.begin(), uiCalls_.end()));
+                  1000 / PercentileMs(50), Mean(sceneCalls_), *std::max_element(sceneCalls_.begin(), sceneCalls_.end()),
+                  Mean(uiCalls_), *std::max_element(uiCalls_.begin(), uiCalls_.end()));
     return text;
 }
 
-} // namespace furrow
+}  // namespace furrow

@@ -21,4 +21,4 @@ private:
     std::vector<int> uiCalls_;
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -12,4 +12,4 @@ long PeakResidentKiB() {
     return 0;
 }
 
-} // namespace furrow
+}  // namespace furrow

@@ -2,12 +2,10 @@
 #include "app/AppSetup.h"
 #include "app/FrameStats.h"
 #include "app/WindowModuleLoader.h"
-
 #include "autopilot/AutopilotDriver.h"
 #include "autopilot/PlayRecorder.h"
 #include "core/DirectLevelStart.h"
 #include "core/PrefKeys.h"
-
 #include "platform/engine/Engine.h"
 #include "platform/engine/HeadlessClock.h"
 #include "platform/engine/scene/SceneManager.h"
@@ -60,7 +58,8 @@ std::string HeadlessReason(const CommandLine& line) { return line.headless ? std
 void PlayHeadless(Engine& engine, HeadlessClock& clock, std::optional<int> frames,
                   const std::function<void()>& beforeFrame) {
     using WallClock = std::chrono::steady_clock;
-    const auto frame = std::chrono::duration_cast<WallClock::duration>(std::chrono::duration<double>(clock.frameTime()));
+    const auto frame =
+        std::chrono::duration_cast<WallClock::duration>(std::chrono::duration<double>(clock.frameTime()));
     auto next = WallClock::now();
     for (int ran = 0; (!frames || ran < *frames) && !engine.quitRequested() && !StopRequested(); ++ran) {
         if (beforeFrame) beforeFrame();
@@ -107,7 +106,8 @@ InputEvent ToInputEvent(const CanvasInput& input) {
             return {0, InputEvent::Kind::Control, DriveControlName(control->control), input.down};
         break;
     case CanvasInput::Kind::Tap:
-        if (const Button* button = input.button.get()) return {0, InputEvent::Kind::Click, ObjectPath(button->gameObject())};
+        if (const Button* button = input.button.get())
+            return {0, InputEvent::Kind::Click, ObjectPath(button->gameObject())};
         break;
     case CanvasInput::Kind::Press: break;
     }
@@ -115,7 +115,7 @@ InputEvent ToInputEvent(const CanvasInput& input) {
 }
 #endif
 
-} // namespace
+}  // namespace
 
 int PlayCommand(const CommandLine& line, const AppSetup& setup) {
     std::signal(SIGINT, Stop);
@@ -195,4 +195,4 @@ int PlayCommand(const CommandLine& line, const AppSetup& setup) {
     return Stopped(engine, SaveRecording(engine, recorder.get(), line.record, 0));
 }
 
-} // namespace furrow
+}  // namespace furrow

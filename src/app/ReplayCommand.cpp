@@ -1,7 +1,6 @@
 #include "app/AppCommands.h"
 #include "app/AppSetup.h"
 #include "app/CommandLine.h"
-
 #include "autopilot/LevelRun.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -44,4 +43,4 @@ int ReplayCommand(const CommandLine& line, const AppSetup& setup) {
     return 0;
 }
 
-} // namespace furrow
+}  // namespace furrow

@@ -1,9 +1,7 @@
 #include "app/AppCommands.h"
 #include "app/AppSetup.h"
 #include "app/WindowModuleLoader.h"
-
 #include "core/DirectLevelStart.h"
-
 #include "platform/scenario/ScenarioRunner.h"
 
 #ifdef FURROW_HAS_WINDOW
@@ -35,7 +33,7 @@ void ShowInAWindow(ScenarioSetup& scenario, const WindowModule& module) {
 }
 #endif
 
-} // namespace
+}  // namespace
 
 int RunCommand(const CommandLine& line, const AppSetup& setup) {
     ScenarioSetup scenario;
@@ -59,4 +57,4 @@ int RunCommand(const CommandLine& line, const AppSetup& setup) {
     return runner.Finish();
 }
 
-} // namespace furrow
+}  // namespace furrow

@@ -1,6 +1,5 @@
 #include "app/AppCommands.h"
 #include "app/AppSetup.h"
-
 #include "platform/engine/Engine.h"
 #include "platform/engine/scene/BuildList.h"
 #include "platform/engine/scene/PrefabLibrary.h"
@@ -26,7 +25,8 @@ int ScenesCommand(const AppSetup& setup) {
     for (int i = 0; i < scenes.sceneCount(); ++i) {
         std::vector<std::string> errors;
         const bool loads = SceneReader::ReadFile(SceneFilePath(setup.dataDir(), scenes.NameAt(i)),
-                                                 engine.Service<PrefabLibrary>().Lookup(), errors).has_value();
+                                                 engine.Service<PrefabLibrary>().Lookup(), errors)
+                               .has_value();
         std::cout << i << ' ' << scenes.NameAt(i);
         if (!loads) {
             ++broken;
@@ -40,4 +40,4 @@ int ScenesCommand(const AppSetup& setup) {
     return broken > 0 ? 1 : 0;
 }
 
-} // namespace furrow
+}  // namespace furrow

@@ -14,4 +14,4 @@ Expected<> UserDirectory::Create() const {
     return {};
 }
 
-} // namespace furrow
+}  // namespace furrow

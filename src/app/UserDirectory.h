@@ -26,4 +26,4 @@ private:
     std::string root_;
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -15,4 +15,4 @@ FURROW_REGISTER_ENUM(CameraMount::View, {"Hood", CameraMount::View::Hood}, {"Whe
 
 FURROW_REGISTER(CameraMount, [](auto& t) { t.Field("view", &CameraMount::view); });
 
-} // namespace furrow
+}  // namespace furrow

@@ -21,4 +21,4 @@ public:
     static CameraMount* Find(const GameObject& vehicle, View view);
 };
 
-} // namespace furrow
+}  // namespace furrow

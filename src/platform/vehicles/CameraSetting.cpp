@@ -10,4 +10,4 @@ FURROW_REGISTER(CameraSetting, [](auto& t) {
     t.Field("viewHeightRatio", &CameraSetting::viewHeightRatio);
 });
 
-} // namespace furrow
+}  // namespace furrow

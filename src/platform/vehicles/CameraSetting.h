@@ -15,4 +15,4 @@ public:
     float viewHeightRatio = 0.5f;
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -19,7 +19,7 @@ constexpr float kStandstillKmh = 0.5f;
 constexpr float kPullAtTopSpeed = 0.4f;
 // Steering bites fully from this speed; a standing machine does not turn.
 constexpr float kFullSteerKmh = 3;
-} // namespace
+}  // namespace
 
 float CarController::speed() const { return std::fabs(speed_); }
 
@@ -104,8 +104,8 @@ void CarController::Drive(float dt) {
 
     if (steer_ != 0 && speed_ != 0) {
         const float share = steerFadeSpeed > 0 ? std::fabs(speed_) / steerFadeSpeed : 1.f;
-        const float rate = Mathf::Lerp(steerRateLowSpeed, steerRateFast, share) *
-                           std::min(1.f, std::fabs(speed_) / kFullSteerKmh);
+        const float rate =
+            Mathf::Lerp(steerRateLowSpeed, steerRateFast, share) * std::min(1.f, std::fabs(speed_) / kFullSteerKmh);
         t.Rotate({0, steer_ * rate * Mathf::Sign(speed_) * dt, 0});
     }
 
@@ -131,4 +131,4 @@ FURROW_REGISTER(CarController, [](auto& t) {
     t.Field("canControl", &CarController::canControl);
 });
 
-} // namespace furrow
+}  // namespace furrow

@@ -19,9 +19,9 @@ class CarController : public Component {
 
 public:
     // Speeds are km/h, accelerations km/h per second.
-    float maxspeed = 25;          // top speed forward; 0 holds the machine still
+    float maxspeed = 25;  // top speed forward; 0 holds the machine still
     float maxReverseSpeed = 8;
-    float acceleration = 10;      // at standstill; falls off towards the top speed
+    float acceleration = 10;  // at standstill; falls off towards the top speed
     float brakeDeceleration = 20;
     float rollingDeceleration = 5;
     float handbrakeDeceleration = 30;
@@ -62,4 +62,4 @@ private:
     bool handbrake_ = false;
 };
 
-} // namespace furrow
+}  // namespace furrow

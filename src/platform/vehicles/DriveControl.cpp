@@ -15,7 +15,7 @@ constexpr std::array<std::pair<const char*, DriveControl>, 5> kNames{{
     {"right", DriveControl::Right},
     {"handbrake", DriveControl::Handbrake},
 }};
-} // namespace
+}  // namespace
 
 std::optional<DriveControl> DriveControlFromName(std::string_view name) {
     for (const auto& [text, control] : kNames)
@@ -33,4 +33,4 @@ FURROW_REGISTER_ENUM(DriveControl, {"gas", DriveControl::Gas}, {"brake", DriveCo
                      {"left", DriveControl::Left}, {"right", DriveControl::Right},
                      {"handbrake", DriveControl::Handbrake});
 
-} // namespace furrow
+}  // namespace furrow

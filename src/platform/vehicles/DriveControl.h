@@ -12,4 +12,4 @@ enum class DriveControl { Gas, Brake, Left, Right, Handbrake };
 std::optional<DriveControl> DriveControlFromName(std::string_view name);
 const char* DriveControlName(DriveControl control);
 
-} // namespace furrow
+}  // namespace furrow

@@ -35,8 +35,8 @@ void FixedRoadsideCamera::LateUpdate() {
 }
 
 void FixedRoadsideCamera::MoveAheadOf(const Transform& vehicle) {
-    transform().SetPosition(vehicle.position() + vehicle.forward() * (distance * 0.5f) +
-                            vehicle.right() * sideOffset + Vector3::up() * height);
+    transform().SetPosition(vehicle.position() + vehicle.forward() * (distance * 0.5f) + vehicle.right() * sideOffset +
+                            Vector3::up() * height);
     placed_ = true;
 }
 
@@ -50,4 +50,4 @@ FURROW_REGISTER(FixedRoadsideCamera, [](auto& t) {
     t.Field("sideOffset", &FixedRoadsideCamera::sideOffset);
 });
 
-} // namespace furrow
+}  // namespace furrow

@@ -37,4 +37,4 @@ private:
     Ref<GameObject> target_;
 };
 
-} // namespace furrow
+}  // namespace furrow

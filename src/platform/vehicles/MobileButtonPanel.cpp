@@ -55,4 +55,4 @@ FURROW_REGISTER(MobileButtonPanel, [](auto& t) {
     t.Field("controlledCars", &MobileButtonPanel::controlledCars);
 });
 
-} // namespace furrow
+}  // namespace furrow

@@ -41,4 +41,4 @@ public:
     void SetControlledCar(CarController& car);
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -11,4 +11,4 @@ FURROW_REGISTER(MobileDriveButton, [](auto& t) {
     t.Method("Release", &MobileDriveButton::Release);
 });
 
-} // namespace furrow
+}  // namespace furrow

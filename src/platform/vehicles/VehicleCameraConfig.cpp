@@ -14,4 +14,4 @@ FURROW_REGISTER(VehicleCameraConfig, [](auto& t) {
     t.Field("height", &VehicleCameraConfig::height);
 });
 
-} // namespace furrow
+}  // namespace furrow

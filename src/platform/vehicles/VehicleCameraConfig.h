@@ -17,4 +17,4 @@ public:
     void ApplyTo(float& chaseDistance, float& chaseHeight) const;
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -27,4 +27,4 @@ FURROW_REGISTER(VehicleSettings, [](auto& t) {
     t.Field("changeCameraKey", &VehicleSettings::changeCameraKey);
 });
 
-} // namespace furrow
+}  // namespace furrow

@@ -27,4 +27,4 @@ public:
     static bool Drifting(const Engine& engine);
 };
 
-} // namespace furrow
+}  // namespace furrow
