@@ -390,7 +390,11 @@ void SceneRenderer::Draw(Engine& engine, int width, int height) {
             seeThrough.push_back(item);
             continue;
         }
-        const float pixels = depth > radius ? radius * pixelsPerUnit / depth : kDetailFromPixels[Full];
+        // A cylinder's outline is round only across its axis: a tall thin stalk
+        // needs the segments of its width, not of its height.
+        const float roundWidth =
+            item.shape == PrimitiveShape::Cylinder ? std::max(std::abs(scale.x), std::abs(scale.z)) : radius;
+        const float pixels = depth > radius ? roundWidth * pixelsPerUnit / depth : kDetailFromPixels[Full];
         Detail detail = Full;
         while (detail < Coarse && pixels < kDetailFromPixels[detail]) detail = Detail(detail + 1);
         opaque[std::size_t(item.shape)][detail][!seen ? OnlyShadow : shadowSeen ? SeenWithShadow : Seen].push_back(item);
