@@ -408,7 +408,8 @@ void SceneRenderer::Draw(Engine& engine, int width, int height) {
             const auto& groups = opaque[shape][detail];
             const std::size_t first = instances.size() / kInstanceFloats;
             solid.push_back({PrimitiveShape(shape), detail, first, groups[Seen].size() + groups[SeenWithShadow].size()});
-            shadowCasters.push_back({PrimitiveShape(shape), detail, first + groups[Seen].size(),
+            // A shadow is a faint flat patch: its outline holds up with half the segments.
+            shadowCasters.push_back({PrimitiveShape(shape), std::min(Detail(detail + 1), Coarse), first + groups[Seen].size(),
                                      groups[SeenWithShadow].size() + groups[OnlyShadow].size()});
             for (const auto& group : groups)
                 for (const DrawItem& item : group) AppendInstance(instances, item.model, item.color);
