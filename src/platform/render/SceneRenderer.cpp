@@ -98,7 +98,7 @@ const Vector3 kTowardsSun = Vector3{0.35f, 0.85f, -0.4f}.normalized();
 // nearer, fading out over the last part of it.
 constexpr std::array<float, 6> kDrawDistanceShare = {0.35f, 0.5f, 0.7f, 0.85f, 1.0f, 1.0f};
 constexpr int kShadowsFromLevel = 2;
-constexpr std::array<float, 6> kShadowDistance = {0, 0, 60, 90, 140, 200};
+constexpr std::array<float, 6> kShadowDistance = {0, 0, 40, 90, 140, 200};
 constexpr float kFogStartShare = 0.6f;
 constexpr float kShadowFadeStartShare = 0.7f;
 
