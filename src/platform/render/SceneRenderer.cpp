@@ -98,7 +98,7 @@ const Vector3 kTowardsSun = Vector3{0.35f, 0.85f, -0.4f}.normalized();
 // nearer, fading out over the last part of it.
 constexpr std::array<float, 6> kDrawDistanceShare = {0.35f, 0.5f, 0.7f, 0.85f, 1.0f, 1.0f};
 constexpr int kShadowsFromLevel = 2;
-constexpr std::array<float, 6> kShadowDistance = {0, 0, 60, 90, 140, 200};
+constexpr std::array<float, 6> kShadowDistance = {0, 0, 40, 90, 140, 200};
 constexpr float kFogStartShare = 0.6f;
 constexpr float kShadowFadeStartShare = 0.7f;
 
@@ -390,7 +390,11 @@ void SceneRenderer::Draw(Engine& engine, int width, int height) {
             seeThrough.push_back(item);
             continue;
         }
-        const float pixels = depth > radius ? radius * pixelsPerUnit / depth : kDetailFromPixels[Full];
+        // A cylinder's outline is round only across its axis: a tall thin stalk
+        // needs the segments of its width, not of its height.
+        const float roundWidth =
+            item.shape == PrimitiveShape::Cylinder ? std::max(std::abs(scale.x), std::abs(scale.z)) : radius;
+        const float pixels = depth > radius ? roundWidth * pixelsPerUnit / depth : kDetailFromPixels[Full];
         Detail detail = Full;
         while (detail < Coarse && pixels < kDetailFromPixels[detail]) detail = Detail(detail + 1);
         opaque[std::size_t(item.shape)][detail][!seen ? OnlyShadow : shadowSeen ? SeenWithShadow : Seen].push_back(item);
@@ -404,7 +408,8 @@ void SceneRenderer::Draw(Engine& engine, int width, int height) {
             const auto& groups = opaque[shape][detail];
             const std::size_t first = instances.size() / kInstanceFloats;
             solid.push_back({PrimitiveShape(shape), detail, first, groups[Seen].size() + groups[SeenWithShadow].size()});
-            shadowCasters.push_back({PrimitiveShape(shape), detail, first + groups[Seen].size(),
+            // A shadow is a faint flat patch: its outline holds up with half the segments.
+            shadowCasters.push_back({PrimitiveShape(shape), std::min(Detail(detail + 1), Coarse), first + groups[Seen].size(),
                                      groups[SeenWithShadow].size() + groups[OnlyShadow].size()});
             for (const auto& group : groups)
                 for (const DrawItem& item : group) AppendInstance(instances, item.model, item.color);
