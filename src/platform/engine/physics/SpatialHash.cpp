@@ -100,7 +100,7 @@ void SpatialHash::Remove(std::uint32_t id) {
 }
 
 void SpatialHash::Rehash(std::size_t bucketCount) {
-    std::vector<std::uint32_t> old(bucketCount, kNoNode);
+    decltype(heads_) old(bucketCount, kNoNode);
     old.swap(heads_);
     for (std::uint32_t first : old)
         for (std::uint32_t n = first; n != kNoNode;) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/PageAllocator.h"
 #include "platform/engine/physics/Bounds.h"
 
 #include <cstdint>
@@ -82,9 +83,9 @@ private:
     void Rehash(std::size_t bucketCount);
 
     float cellSize_;
-    std::vector<Entry> entries_;        // by id
-    std::vector<std::uint32_t> heads_;  // first node of each bucket
-    std::vector<Node> nodes_;
+    std::vector<Entry, PageAllocator<Entry>> entries_;  // by id
+    std::vector<std::uint32_t, PageAllocator<std::uint32_t>> heads_;  // first node of each bucket
+    std::vector<Node, PageAllocator<Node>> nodes_;
     std::uint32_t freeNodes_ = kNoNode;  // linked through Node::next
     std::vector<std::uint32_t> oversized_;
     std::size_t count_ = 0;
