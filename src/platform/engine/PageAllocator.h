@@ -10,8 +10,9 @@ namespace furrow {
 // back when freed, so a table that doubles while a field is built does not
 // leave its old block behind in the heap, where it would stay resident and
 // raise the peak above the steady state. Small blocks come from the heap.
-void* AllocatePages(std::size_t bytes);
-void FreePages(void* block, std::size_t bytes);
+// A mapped block is page-aligned; a heap block is aligned to `alignment`.
+void* AllocatePages(std::size_t bytes, std::size_t alignment);
+void FreePages(void* block, std::size_t bytes, std::size_t alignment);
 
 template <class T>
 struct PageAllocator {
@@ -21,8 +22,8 @@ struct PageAllocator {
     template <class U>
     PageAllocator(const PageAllocator<U>&) noexcept {}
 
-    T* allocate(std::size_t n) { return static_cast<T*>(AllocatePages(n * sizeof(T))); }
-    void deallocate(T* p, std::size_t n) noexcept { FreePages(p, n * sizeof(T)); }
+    T* allocate(std::size_t n) { return static_cast<T*>(AllocatePages(n * sizeof(T), alignof(T))); }
+    void deallocate(T* p, std::size_t n) noexcept { FreePages(p, n * sizeof(T), alignof(T)); }
 
     template <class U>
     bool operator==(const PageAllocator<U>&) const noexcept { return true; }

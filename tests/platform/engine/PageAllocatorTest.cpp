@@ -24,5 +24,18 @@ TEST(PageAllocator, KeepsValuesAcrossHeapAndMappedBlocks) {
     EXPECT_EQ(table[49999], 1u);
 }
 
+// Physics keeps cache-line-aligned records in these tables: a small heap
+// block must be aligned as well as a mapped one.
+TEST(PageAllocator, AlignsSmallBlocksAsTheTypeAsks) {
+    struct alignas(64) Line {
+        char bytes[64];
+    };
+    std::vector<std::vector<Line, PageAllocator<Line>>> tables;  // several, so a lucky heap address cannot pass
+    for (std::size_t n = 1; n <= 8; ++n) {
+        tables.emplace_back(n);
+        EXPECT_EQ(std::uintptr_t(tables.back().data()) % 64, 0u) << n;
+    }
+}
+
 }  // namespace
 }  // namespace furrow::test
