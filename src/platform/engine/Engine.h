@@ -84,6 +84,10 @@ public:
     GameObject* FindWithTag(const std::string& tag) const { return tags_.First(tag); }
     const std::vector<GameObject*>& FindGameObjectsWithTag(const std::string& tag) const { return tags_.Objects(tag); }
     std::size_t CountWithTag(const std::string& tag) const { return tags_.Count(tag); }
+    // A tag's number in this engine, for callers that count often: looked up
+    // once, it spares each count hashing the text. Numbers are per engine.
+    std::uint32_t TagIdOf(const std::string& tag) { return tags_.IdOf(tag); }
+    std::size_t CountWithTag(std::uint32_t tagId) const { return tags_.Count(tagId); }
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
         for (const auto& go : objects_) {

@@ -24,6 +24,7 @@ public:
     const std::string& tag() const;
     void SetTag(const std::string& tag);
     bool CompareTag(const std::string& tag) const { return tag == this->tag(); }
+    bool CompareTag(std::uint32_t tagId) const { return tagId == tagId_; }  // a number from Engine::TagIdOf
     // The physics layer (an index of PhysicsLayers): which colliders meet.
     int layer() const { return layer_; }
     void SetLayer(int layer) { layer_ = layer; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/ObjectId.h"
+#include "platform/engine/PageAllocator.h"
 
 #include <cstdint>
 #include <vector>
@@ -27,7 +28,7 @@ private:
         Object* object = nullptr;
         std::uint32_t generation = 0;
     };
-    std::vector<Slot> slots_;
+    std::vector<Slot, PageAllocator<Slot>> slots_;
     std::vector<std::uint32_t> free_;
 };
 

@@ -27,6 +27,7 @@ public:
     void Add(GameObject& object);
     void Remove(GameObject& object);
     std::size_t Count(const std::string& tag) const;
+    std::size_t Count(std::uint32_t id) const { return id < tags_.size() ? tags_[id].objects.size() : 0; }
     const std::vector<GameObject*>& Objects(const std::string& tag) const;
     GameObject* First(const std::string& tag) const;
 

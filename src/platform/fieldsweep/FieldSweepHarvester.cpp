@@ -6,11 +6,13 @@
 
 namespace furrow {
 
+void FieldSweepHarvester::Start() { tagId_ = engine().TagIdOf(tag); }
+
 void FieldSweepHarvester::OnTriggerEnter(Collider& other) {
     GameObject& item = other.gameObject();
-    if (!item.CompareTag(tag)) return;
+    if (!item.CompareTag(tagId_)) return;
     ++touches;
-    if (count) countSum += std::int64_t(engine().CountWithTag(tag));
+    if (count) countSum += std::int64_t(engine().CountWithTag(tagId_));
     item.SetActive(false);
 }
 

@@ -31,6 +31,26 @@ TEST(EngineTags, CountsFollowActivationTagChangesAndDestroy) {
     for (GameObject* g : e.FindGameObjectsWithTag("Flower")) EXPECT_TRUE(g->activeInHierarchy());
 }
 
+// A number looked up before any object carries the tag follows it as its text does.
+TEST(EngineTags, ATagNumberCountsAndComparesAsItsText) {
+    Engine e;
+    const std::uint32_t flower = e.TagIdOf("Flower");
+    EXPECT_EQ(e.CountWithTag(flower), 0u);
+    std::vector<GameObject*> flowers;
+    for (int i = 0; i < 3; ++i) {
+        flowers.push_back(&e.CreateObject("Flower"));
+        flowers.back()->SetTag("Flower");
+    }
+    flowers[0]->SetActive(false);
+    flowers[1]->SetTag("Cut");
+    EXPECT_EQ(e.CountWithTag(flower), 1u);
+    EXPECT_EQ(e.CountWithTag("Flower"), 1u);
+    EXPECT_TRUE(flowers[2]->CompareTag(flower));
+    EXPECT_FALSE(flowers[1]->CompareTag(flower));
+    EXPECT_EQ(e.CountWithTag(e.TagIdOf("Cut")), 1u);
+    EXPECT_EQ(e.CountWithTag(flower + 100), 0u);  // a number this engine never gave out
+}
+
 TEST(EngineFind, ByNamePathAndComponentSeeOnlyActiveObjects) {
     Engine e;
     GameObject& root = e.CreateObject("Canvas");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/EngineSystem.h"
+#include "platform/engine/PageAllocator.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/engine/physics/Bounds.h"
@@ -147,8 +148,8 @@ private:
 
     Engine& engine_;
     const PhysicsLayers& layers_;
-    std::vector<Slot> slots_;
-    std::vector<Volume> volumes_;  // beside slots_, same index
+    std::vector<Slot, PageAllocator<Slot>> slots_;
+    std::vector<Volume, PageAllocator<Volume>> volumes_;  // beside slots_, same index
     std::vector<WorldShape> shapes_;
     std::vector<std::uint32_t> freeShapes_;
     std::vector<std::uint32_t> freeSlots_;
@@ -157,7 +158,7 @@ private:
 
     SpatialHash grid_;                    // static colliders
     std::vector<std::uint32_t> dynamic_;  // moving colliders
-    std::vector<std::uint32_t> dirty_;
+    std::vector<std::uint32_t, PageAllocator<std::uint32_t>> dirty_;
     std::vector<SlotRef> pairQueries_;  // static colliders whose pairs must be looked up again
     std::vector<std::uint32_t> sweep_;  // moving colliders sorted along x
     std::vector<Contact> contacts_;     // latest step, by key

@@ -39,9 +39,12 @@ std::size_t SpatialHash::BucketOf(int x, int y, int z) const {
 
 void SpatialHash::Insert(std::uint32_t id, const Bounds& bounds) {
     if (Contains(id)) Remove(id);
-    if (id >= entries_.size()) entries_.resize(id + 1);
+    if (id >= entries_.size()) {
+        entries_.resize(id + 1);
+        bounds_.resize(id + 1);
+    }
     Entry& e = entries_[id];
-    e.bounds = bounds;
+    bounds_[id] = bounds;
     e.cells = CellsOf(bounds);
     e.present = true;
     e.oversized = e.cells.count() > kMaxCells;
@@ -65,7 +68,8 @@ void SpatialHash::Insert(std::uint32_t id, const Bounds& bounds) {
                     nodes_.emplace_back();
                 }
                 std::uint32_t& head = heads_[BucketOf(x, y, z)];
-                nodes_[n] = {x, y, z, id, head};
+                const unsigned lowEdges = unsigned(x == r.lo[0]) | unsigned(y == r.lo[1]) << 1 | unsigned(z == r.lo[2]) << 2;
+                nodes_[n] = {x, y, z, id, lowEdges, head};
                 head = n;
             }
 }
@@ -100,7 +104,7 @@ void SpatialHash::Remove(std::uint32_t id) {
 }
 
 void SpatialHash::Rehash(std::size_t bucketCount) {
-    std::vector<std::uint32_t> old(bucketCount, kNoNode);
+    decltype(heads_) old(bucketCount, kNoNode);
     old.swap(heads_);
     for (std::uint32_t first : old)
         for (std::uint32_t n = first; n != kNoNode;) {

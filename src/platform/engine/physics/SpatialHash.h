@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/PageAllocator.h"
 #include "platform/engine/physics/Bounds.h"
 
 #include <cstdint>
@@ -30,7 +31,7 @@ public:
         const CellRange range = CellsOf(area);
         if (heads_.empty() || range.count() > entries_.size()) {  // cheaper to look at everything
             for (std::uint32_t id = 0; id < entries_.size(); ++id)
-                if (entries_[id].present && entries_[id].bounds.Intersects(area)) visit(id);
+                if (entries_[id].present && bounds_[id].Intersects(area)) visit(id);
             return;
         }
         for (int x = range.lo[0]; x <= range.hi[0]; ++x)
@@ -39,14 +40,15 @@ public:
                     for (std::uint32_t n = heads_[BucketOf(x, y, z)]; n != kNoNode; n = nodes_[n].next) {
                         const Node& node = nodes_[n];
                         if (node.x != x || node.y != y || node.z != z) continue;  // another cell, same bucket
-                        const Entry& e = entries_[node.id];
-                        const bool firstSharedCell = x == Max(e.cells.lo[0], range.lo[0]) &&
-                                                     y == Max(e.cells.lo[1], range.lo[1]) &&
-                                                     z == Max(e.cells.lo[2], range.lo[2]);
-                        if (firstSharedCell && e.bounds.Intersects(area)) visit(node.id);
+                        // The first cell the entry shares with the query lies, on each axis, on
+                        // the entry's low edge or the query's: known without reading the entry.
+                        const bool firstSharedCell = ((node.lowEdges & 1) || x == range.lo[0]) &&
+                                                     ((node.lowEdges & 2) || y == range.lo[1]) &&
+                                                     ((node.lowEdges & 4) || z == range.lo[2]);
+                        if (firstSharedCell && bounds_[node.id].Intersects(area)) visit(node.id);
                     }
         for (std::uint32_t id : oversized_)
-            if (entries_[id].bounds.Intersects(area)) visit(id);
+            if (bounds_[id].Intersects(area)) visit(id);
     }
 
     static constexpr std::size_t kMaxCells = 64;
@@ -64,7 +66,6 @@ private:
         }
     };
     struct Entry {
-        Bounds bounds;
         CellRange cells;
         bool present = false;
         bool oversized = false;
@@ -72,19 +73,19 @@ private:
     // One cell of one entry, linked into its bucket.
     struct Node {
         int x, y, z;
-        std::uint32_t id;
+        std::uint32_t id : 29;       // a collider slot: far fewer than 2^29 (each holds a 64-byte volume)
+        std::uint32_t lowEdges : 3;  // bit i: the cell is on the entry's lowest row along axis i
         std::uint32_t next;
     };
-
-    static int Max(int a, int b) { return a > b ? a : b; }
     CellRange CellsOf(const Bounds& b) const;
     std::size_t BucketOf(int x, int y, int z) const;
     void Rehash(std::size_t bucketCount);
 
     float cellSize_;
-    std::vector<Entry> entries_;        // by id
-    std::vector<std::uint32_t> heads_;  // first node of each bucket
-    std::vector<Node> nodes_;
+    std::vector<Entry, PageAllocator<Entry>> entries_;  // by id
+    std::vector<Bounds, PageAllocator<Bounds>> bounds_;  // by id, apart: a query reads only these
+    std::vector<std::uint32_t, PageAllocator<std::uint32_t>> heads_;  // first node of each bucket
+    std::vector<Node, PageAllocator<Node>> nodes_;
     std::uint32_t freeNodes_ = kNoNode;  // linked through Node::next
     std::vector<std::uint32_t> oversized_;
     std::size_t count_ = 0;
