@@ -70,7 +70,7 @@ protected:
         if (const char* display = std::getenv("DISPLAY"); display && *display) return std::string(display);
         for (int n = 60 + ::getpid() % 200; n < 1000; ++n) {
             if (!DisplayNumberFree(n)) continue;
-            const std::string display = ":" + std::to_string(n);
+            const std::string display = std::string(":").append(std::to_string(n));
             server_.emplace(std::vector<std::string>{display, "-screen", "0", "1280x720x24", "-nolisten", "tcp"},
                             scratch_ / "x", std::map<std::string, std::string>{}, "Xvfb");
             // Another test may have taken the same number a moment earlier: the
