@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <bit>
-#include <cmath>
+#include <climits>
 
 namespace furrow {
 
@@ -10,11 +10,16 @@ namespace {
 
 // Cell coordinates stay far from int overflow even for absurd positions.
 constexpr float kCellLimit = 1e6f;
+constexpr std::size_t kMinSlots = 64;
 
-int CellCoordinate(float v, float cellSize) {
-    const float c = std::floor(v / cellSize);
-    if (!(c > -kCellLimit)) return int(-kCellLimit);  // also NaN
-    return c < kCellLimit ? int(c) : int(kCellLimit);
+// Rounded multiplication and the floor both keep order, so an entry and a
+// query that overlap always meet in a cell.
+int CellCoordinate(float v, float perCell) {
+    float c = v * perCell;
+    c = kCellLimit < c ? kCellLimit : c;
+    c = c > -kCellLimit ? c : -kCellLimit;  // also NaN
+    // Shifted up exactly in double, truncation is the floor.
+    return int(double(c) + double(kCellLimit)) - int(kCellLimit);
 }
 
 }  // namespace
@@ -24,97 +29,177 @@ SpatialHash::CellRange SpatialHash::CellsOf(const Bounds& b) const {
     const float lo[3] = {b.min.x, b.min.y, b.min.z};
     const float hi[3] = {b.max.x, b.max.y, b.max.z};
     for (int i = 0; i < 3; ++i) {
-        r.lo[i] = CellCoordinate(lo[i], cellSize_);
-        r.hi[i] = std::max(r.lo[i], CellCoordinate(hi[i], cellSize_));
+        r.lo[i] = CellCoordinate(lo[i], perCell_);
+        r.hi[i] = std::max(r.lo[i], CellCoordinate(hi[i], perCell_));
     }
     return r;
 }
 
-std::size_t SpatialHash::BucketOf(int x, int y, int z) const {
-    // Neighbours along x land in neighbouring buckets, so a query's row of
-    // cells reads one cache line of the table rather than one line per cell.
-    const std::uint32_t h = std::uint32_t(x) + std::uint32_t(y) * 19349663u + std::uint32_t(z) * 83492791u;
-    return h & (heads_.size() - 1);
+SpatialHash::Reach SpatialHash::ReachOf(const Bounds& area) const {
+    Reach q;
+    const float lo[3] = {area.min.x, area.min.y, area.min.z};
+    const float hi[3] = {area.max.x, area.max.y, area.max.z};
+    for (int i = 0; i < 3; ++i) {
+        q.core[i] = CellCoordinate(lo[i], perCell_);
+        // An entry in one cell that reaches into the area has its low corner
+        // less than reach_ below the area's. In floats too: lo - reach_ rounds
+        // to no more than that corner, as the rounding of the entry's size is
+        // never bigger than the gap between floats just under its high corner.
+        const int reachLo = CellCoordinate(lo[i] - reach_[i], perCell_);
+        q.cells.lo[i] = std::max(reachLo, occupied_.lo[i]);
+        q.cells.hi[i] = std::min(std::max(q.core[i], CellCoordinate(hi[i], perCell_)), occupied_.hi[i]);
+    }
+    return q;
+}
+
+void SpatialHash::Grow(const CellRange& cells) {
+    for (int i = 0; i < 3; ++i) {
+        occupied_.lo[i] = std::min(occupied_.lo[i], cells.lo[i]);
+        occupied_.hi[i] = std::max(occupied_.hi[i], cells.hi[i]);
+    }
 }
 
 void SpatialHash::Insert(std::uint32_t id, const Bounds& bounds) {
-    if (Contains(id)) Remove(id);
-    if (id >= entries_.size()) {
-        entries_.resize(id + 1);
-        bounds_.resize(id + 1);
+    Remove(id);
+    if (id >= where_.size()) where_.resize(std::size_t(id) + 1, kAbsent);
+    if (count_++ == 0) {
+        extent_ = Bounds::Empty();
+        for (int i = 0; i < 3; ++i) {
+            occupied_.lo[i] = INT_MAX;
+            occupied_.hi[i] = INT_MIN;
+            reach_[i] = 0;
+        }
     }
-    Entry& e = entries_[id];
-    bounds_[id] = bounds;
-    e.cells = CellsOf(bounds);
-    e.present = true;
-    e.oversized = e.cells.count() > kMaxCells;
-    if (count_++ == 0) extent_ = Bounds::Empty();
     extent_.Encapsulate(bounds);
-    if (e.oversized) {
-        oversized_.push_back(id);
+    const CellRange r = CellsOf(bounds);
+    const float size[3] = {bounds.max.x - bounds.min.x, bounds.max.y - bounds.min.y, bounds.max.z - bounds.min.z};
+    if (size[0] <= cellSize_ && size[1] <= cellSize_ && size[2] <= cellSize_) {
+        CellRange home;
+        for (int i = 0; i < 3; ++i) {
+            reach_[i] = std::max(reach_[i], size[i]);
+            home.lo[i] = home.hi[i] = r.lo[i];
+        }
+        Grow(home);
+        where_[id] = Append(r.lo[0], r.lo[1], r.lo[2], {bounds, id});
         return;
     }
-    cellEntries_ += e.cells.count();
-    if (cellEntries_ > heads_.size()) Rehash(std::max<std::size_t>(256, std::bit_ceil(cellEntries_ * 2)));
-    const CellRange& r = e.cells;
-    for (int x = r.lo[0]; x <= r.hi[0]; ++x)
+    if (r.count() > kMaxCells) {
+        where_[id] = kOversized | std::uint32_t(oversized_.size());
+        oversized_.push_back({id, bounds});
+        return;
+    }
+    Grow(r);
+    for (int z = r.lo[2]; z <= r.hi[2]; ++z)
         for (int y = r.lo[1]; y <= r.hi[1]; ++y)
-            for (int z = r.lo[2]; z <= r.hi[2]; ++z) {
-                std::uint32_t n = freeNodes_;
-                if (n != kNoNode) {
-                    freeNodes_ = nodes_[n].next;
-                } else {
-                    n = std::uint32_t(nodes_.size());
-                    nodes_.emplace_back();
-                }
-                std::uint32_t& head = heads_[BucketOf(x, y, z)];
-                const unsigned lowEdges = unsigned(x == r.lo[0]) | unsigned(y == r.lo[1]) << 1 | unsigned(z == r.lo[2]) << 2;
-                nodes_[n] = {x, y, z, id, lowEdges, head};
-                head = n;
+            for (int x = r.lo[0]; x <= r.hi[0]; ++x) {
+                const std::uint32_t edges =
+                    std::uint32_t(x == r.lo[0]) | std::uint32_t(y == r.lo[1]) << 1 | std::uint32_t(z == r.lo[2]) << 2;
+                const std::uint32_t at = Append(x, y, z, {bounds, id | kSpansCells | edges << kEdgeShift});
+                if (edges == 7) where_[id] = at;
             }
 }
 
 void SpatialHash::Remove(std::uint32_t id) {
     if (!Contains(id)) return;
-    Entry& e = entries_[id];
-    e.present = false;
+    const std::uint32_t at = where_[id];
+    where_[id] = kAbsent;
     --count_;
-    if (e.oversized) {
-        auto it = std::find(oversized_.begin(), oversized_.end(), id);
-        *it = oversized_.back();
+    if (at & kOversized) {
+        const std::uint32_t index = at & ~kOversized;
+        if (index + 1 != oversized_.size()) {
+            oversized_[index] = oversized_.back();
+            where_[oversized_[index].id] = at;
+        }
         oversized_.pop_back();
         return;
     }
-    const CellRange& r = e.cells;
-    for (int x = r.lo[0]; x <= r.hi[0]; ++x)
+    const Record& record = RecordAt(at);
+    if (record.tag < kSpansCells) {
+        Detach(at);
+        return;
+    }
+    const CellRange r = CellsOf(record.bounds);
+    for (int z = r.lo[2]; z <= r.hi[2]; ++z)
         for (int y = r.lo[1]; y <= r.hi[1]; ++y)
-            for (int z = r.lo[2]; z <= r.hi[2]; ++z) {
-                std::uint32_t* link = &heads_[BucketOf(x, y, z)];
-                while (*link != kNoNode) {
-                    Node& node = nodes_[*link];
-                    if (node.id == id && node.x == x && node.y == y && node.z == z) break;
-                    link = &node.next;
+            for (int x = r.lo[0]; x <= r.hi[0]; ++x)
+                for (std::uint32_t b = Find(x, y, z)->head;; b = blocks_[b].next) {
+                    const Block& block = blocks_[b];
+                    const auto found = std::find_if(block.records, block.records + block.count, [&](const Record& rec) {
+                        return rec.tag >= kSpansCells && (rec.tag & kIdMask) == id;
+                    });
+                    if (found != block.records + block.count) {
+                        Detach(b * kPerBlock + std::uint32_t(found - block.records));
+                        break;
+                    }
                 }
-                const std::uint32_t n = *link;
-                *link = nodes_[n].next;
-                nodes_[n].next = freeNodes_;
-                freeNodes_ = n;
-            }
-    cellEntries_ -= r.count();
 }
 
-void SpatialHash::Rehash(std::size_t bucketCount) {
-    decltype(heads_) old(bucketCount, kNoNode);
-    old.swap(heads_);
-    for (std::uint32_t first : old)
-        for (std::uint32_t n = first; n != kNoNode;) {
-            Node& node = nodes_[n];
-            const std::uint32_t next = node.next;
-            std::uint32_t& head = heads_[BucketOf(node.x, node.y, node.z)];
-            node.next = head;
-            head = n;
-            n = next;
-        }
+std::uint32_t SpatialHash::Append(int x, int y, int z, const Record& record) {
+    if ((cellCount_ + 1) * 2 > cells_.size()) Rehash();
+    const std::size_t mask = cells_.size() - 1;
+    std::size_t s = SlotOf(x, y, z);
+    while (cells_[s].head != kFreeSlot && !(cells_[s].x == x && cells_[s].y == y && cells_[s].z == z))
+        s = (s + kGroup) & mask;
+    if (cells_[s].head == kFreeSlot) {
+        cells_[s] = {x, y, z, kNoBlock};
+        ++cellCount_;
+    }
+    if (cells_[s].head == kNoBlock || blocks_[cells_[s].head].count == kPerBlock) {
+        const std::uint32_t b = NewBlock();
+        blocks_[b].cell = std::uint32_t(s);
+        blocks_[b].next = cells_[s].head;
+        blocks_[b].count = 0;
+        cells_[s].head = b;
+    }
+    Block& block = blocks_[cells_[s].head];
+    block.records[block.count] = record;
+    return cells_[s].head * kPerBlock + block.count++;
+}
+
+void SpatialHash::Detach(std::uint32_t at) {
+    // The cell's last record fills the hole, so its blocks stay full but the first.
+    Cell& cell = cells_[blocks_[at / kPerBlock].cell];
+    Block& head = blocks_[cell.head];
+    const std::uint32_t last = cell.head * kPerBlock + head.count - 1;
+    if (at != last) {
+        const Record& moved = RecordAt(at) = RecordAt(last);
+        if (IsLocator(moved.tag)) where_[moved.tag & kIdMask] = at;
+    }
+    if (--head.count != 0) return;
+    const std::uint32_t emptied = cell.head;
+    cell.head = head.next;
+    head.next = freeBlocks_;
+    freeBlocks_ = emptied;
+}
+
+std::uint32_t SpatialHash::NewBlock() {
+    if (freeBlocks_ == kNoBlock) {
+        blocks_.emplace_back();
+        return std::uint32_t(blocks_.size() - 1);
+    }
+    const std::uint32_t b = freeBlocks_;
+    freeBlocks_ = blocks_[b].next;
+    return b;
+}
+
+void SpatialHash::Rehash() {
+    // Room for twice the cells that hold something, at most half full; the
+    // empty ones are left behind.
+    std::size_t inUse = 0;
+    for (const Cell& c : cells_) inUse += c.head != kFreeSlot && c.head != kNoBlock;
+    decltype(cells_) old(std::max(kMinSlots, std::bit_ceil((inUse + 1) * 4)));
+    old.swap(cells_);
+    groupShift_ = 32 - std::countr_zero(cells_.size() / kGroup);
+    const std::size_t mask = cells_.size() - 1;
+    cellCount_ = 0;
+    for (const Cell& c : old) {
+        if (c.head == kFreeSlot || c.head == kNoBlock) continue;
+        std::size_t s = SlotOf(c.x, c.y, c.z);
+        while (cells_[s].head != kFreeSlot) s = (s + kGroup) & mask;
+        cells_[s] = c;
+        ++cellCount_;
+        for (std::uint32_t b = c.head; b != kNoBlock; b = blocks_[b].next) blocks_[b].cell = std::uint32_t(s);
+    }
 }
 
 }  // namespace furrow

@@ -8,91 +8,183 @@
 
 namespace furrow {
 
-// Uniform grid over world space, hashed into a table of buckets, holding the
-// bounds of colliders that rarely move. A query costs the cells it covers,
-// not the number of entries elsewhere. An entry sits in every cell it covers
-// (one small node per cell, all nodes in one pool, so filling the grid does
-// not allocate per cell) and is reported only from the first cell that it
-// shares with the query, so it is reported once. Entries wider than kMaxCells
-// cells (ground slabs, big walls) sit in one list that every query checks.
+// Uniform grid over world space, holding the bounds of colliders that rarely
+// move. A query costs the cells it covers, not the number of entries
+// elsewhere.
+//
+// The cells that hold something sit in an open-addressed table; each keeps its
+// entries side by side with their bounds in small blocks of two, so a query
+// reads a line or two per cell and never looks anything up by id, and a
+// removal fills the hole with the cell's last entry. A cell that empties keeps
+// its place in the table until the table is next rebuilt: a harvested field
+// costs no upkeep, and a cell filled again is found where it was.
+//   - An entry no bigger than a cell on any axis (a crop item, a fence post)
+//     sits in one cell only, the one holding its low corner; a query reaches
+//     down by the size of the biggest such entry to find them.
+//   - A bigger one sits in every cell it covers and is reported only from the
+//     first cell it shares with the query, so it is reported once.
+//   - One wider than kMaxCells cells (a ground slab, a long wall) sits in a
+//     list that every query checks.
 class SpatialHash {
 public:
-    explicit SpatialHash(float cellSize) : cellSize_(cellSize) {}
+    explicit SpatialHash(float cellSize) : cellSize_(cellSize), perCell_(1 / cellSize) {}
 
+    // Ids are small numbers, reused after removal (collider slots), below 2^28.
     void Insert(std::uint32_t id, const Bounds& bounds);
     void Remove(std::uint32_t id);
-    bool Contains(std::uint32_t id) const { return id < entries_.size() && entries_[id].present; }
+    bool Contains(std::uint32_t id) const { return id < where_.size() && where_[id] != kAbsent; }
     std::size_t size() const { return count_; }
 
-    // Calls visit(id) once for each entry whose bounds intersect `area`.
+    // Calls visit(id) once for each entry whose bounds intersect `area`, in
+    // no particular order.
     template <class F>
-    void Query(const Bounds& area, F&& visit) const {
+    void Query(const Bounds& queried, F&& visit) const {
+        const Bounds area = queried;  // kept in registers while visit runs
         if (count_ == 0 || !extent_.Intersects(area)) return;
-        const CellRange range = CellsOf(area);
-        if (heads_.empty() || range.count() > entries_.size()) {  // cheaper to look at everything
-            for (std::uint32_t id = 0; id < entries_.size(); ++id)
-                if (entries_[id].present && bounds_[id].Intersects(area)) visit(id);
-            return;
-        }
-        for (int x = range.lo[0]; x <= range.hi[0]; ++x)
-            for (int y = range.lo[1]; y <= range.hi[1]; ++y)
-                for (int z = range.lo[2]; z <= range.hi[2]; ++z)
-                    for (std::uint32_t n = heads_[BucketOf(x, y, z)]; n != kNoNode; n = nodes_[n].next) {
-                        const Node& node = nodes_[n];
-                        if (node.x != x || node.y != y || node.z != z) continue;  // another cell, same bucket
-                        // The first cell the entry shares with the query lies, on each axis, on
-                        // the entry's low edge or the query's: known without reading the entry.
-                        const bool firstSharedCell = ((node.lowEdges & 1) || x == range.lo[0]) &&
-                                                     ((node.lowEdges & 2) || y == range.lo[1]) &&
-                                                     ((node.lowEdges & 4) || z == range.lo[2]);
-                        if (firstSharedCell && bounds_[node.id].Intersects(area)) visit(node.id);
-                    }
-        for (std::uint32_t id : oversized_)
-            if (bounds_[id].Intersects(area)) visit(id);
+        if (cellCount_ != 0) VisitCells(ReachOf(area), area, visit);
+        for (const Oversized& o : oversized_)
+            if (o.bounds.Intersects(area)) visit(o.id);
     }
 
     static constexpr std::size_t kMaxCells = 64;
 
 private:
-    static constexpr std::uint32_t kNoNode = UINT32_MAX;
+    static constexpr std::uint32_t kAbsent = UINT32_MAX;
+    static constexpr std::uint32_t kOversized = 1u << 31;  // in where_: an index into oversized_
+    // A record's tag: the id, and for an entry that spans cells, which of its
+    // low edges the cell lies on (bit i: the lowest row along axis i).
+    static constexpr std::uint32_t kSpansCells = 1u << 31;
+    static constexpr int kEdgeShift = 28;
+    static constexpr std::uint32_t kIdMask = (1u << kEdgeShift) - 1;
+    static constexpr std::uint32_t kAllEdges = 7u << kEdgeShift;
 
     struct CellRange {
         int lo[3] = {0, 0, 0};
         int hi[3] = {-1, -1, -1};
+        bool empty() const { return hi[0] < lo[0] || hi[1] < lo[1] || hi[2] < lo[2]; }
         std::size_t count() const {
             std::size_t n = 1;
             for (int i = 0; i < 3; ++i) n *= std::size_t(hi[i] - lo[i] + 1);
             return n;
         }
     };
-    struct Entry {
+    // The cells a query visits, and the low corner of the cells it covers.
+    struct Reach {
         CellRange cells;
-        bool present = false;
-        bool oversized = false;
+        int core[3];
     };
-    // One cell of one entry, linked into its bucket.
-    struct Node {
+    struct Record {
+        Bounds bounds;
+        std::uint32_t tag;
+    };
+    static constexpr std::uint32_t kPerBlock = 2;
+    static constexpr std::uint32_t kNoBlock = (1u << 30) - 1;
+    struct alignas(64) Block {
+        Record records[kPerBlock];
+        std::uint32_t cell;       // its cell's slot in cells_
+        std::uint32_t next : 30;  // the cell's next block, which is full; or the next free block
+        std::uint32_t count : 2;
+    };
+    static constexpr std::uint32_t kFreeSlot = UINT32_MAX;
+    struct Cell {
         int x, y, z;
-        std::uint32_t id : 29;       // a collider slot: far fewer than 2^29 (each holds a 64-byte volume)
-        std::uint32_t lowEdges : 3;  // bit i: the cell is on the entry's lowest row along axis i
-        std::uint32_t next;
+        // The block being filled; kNoBlock while the cell is empty, kFreeSlot
+        // where the table holds no cell.
+        std::uint32_t head = kFreeSlot;
     };
+    struct Oversized {
+        std::uint32_t id;
+        Bounds bounds;
+    };
+
+    // Where where_ points: an entry in one cell, or the first cell of one
+    // that spans cells.
+    static bool IsLocator(std::uint32_t tag) { return tag < kSpansCells || (tag & kAllEdges) == kAllEdges; }
+    static bool FirstSharedCell(std::uint32_t tag, int x, int y, int z, const int core[3]) {
+        if (tag < kSpansCells) return true;
+        // Cells below the query's own are visited only for entries that sit in one.
+        if (x < core[0] || y < core[1] || z < core[2]) return false;
+        // The first cell the entry shares with the query lies, on each axis, on
+        // the entry's low edge or the query's.
+        const std::uint32_t edges = tag >> kEdgeShift;
+        return ((edges & 1) || x == core[0]) && ((edges & 2) || y == core[1]) && ((edges & 4) || z == core[2]);
+    }
+    template <class F>
+    void VisitCells(const Reach& q, const Bounds& area, F& visit) const {
+        const CellRange& r = q.cells;
+        if (r.empty()) return;
+        if (r.count() > cells_.size()) {  // cheaper to look at every cell
+            for (const Cell& cell : cells_)
+                if (cell.head != kFreeSlot)
+                    VisitCell(
+                        cell, area, [](const Record& rec) { return IsLocator(rec.tag); }, visit);
+            return;
+        }
+        // Along x innermost: neighbours along x share a line of the table.
+        for (int z = r.lo[2]; z <= r.hi[2]; ++z)
+            for (int y = r.lo[1]; y <= r.hi[1]; ++y)
+                for (int x = r.lo[0]; x <= r.hi[0]; ++x)
+                    if (const Cell* cell = Find(x, y, z))
+                        VisitCell(
+                            *cell, area, [&](const Record& rec) { return FirstSharedCell(rec.tag, x, y, z, q.core); },
+                            visit);
+    }
+    template <class Report, class F>
+    void VisitCell(const Cell& cell, const Bounds& area, Report&& reportsHere, F& visit) const {
+        for (std::uint32_t b = cell.head; b != kNoBlock; b = blocks_[b].next) {
+            const Block& block = blocks_[b];
+            const Record* end = block.records + block.count;
+            for (const Record* r = block.records; r != end; ++r)
+                if (reportsHere(*r) && r->bounds.Intersects(area)) visit(r->tag & kIdMask);
+        }
+    }
+
+    // Four neighbours along x share a group of four slots, one cache line. A
+    // cell's place in a group is the same in every group it may probe, so a
+    // full group does not push its neighbours' cells into the next one.
+    static constexpr std::size_t kGroup = 4;
+    std::size_t SlotOf(int x, int y, int z) const {
+        std::uint32_t h =
+            std::uint32_t(x >> 2) * 0x9E3779B1u + std::uint32_t(y) * 0x85EBCA77u + std::uint32_t(z) * 0xC2B2AE3Du;
+        h ^= h >> 15;
+        return std::size_t((h * 0x2C1B3C6Du) >> groupShift_) * kGroup | std::size_t(x & 3);
+    }
+    const Cell* Find(int x, int y, int z) const {
+        const std::size_t mask = cells_.size() - 1;
+        for (std::size_t s = SlotOf(x, y, z);; s = (s + kGroup) & mask) {
+            const Cell& c = cells_[s];
+            if (c.head == kFreeSlot) return nullptr;
+            if (c.x == x && c.y == y && c.z == z) return &c;
+        }
+    }
     CellRange CellsOf(const Bounds& b) const;
-    std::size_t BucketOf(int x, int y, int z) const;
-    void Rehash(std::size_t bucketCount);
+    Reach ReachOf(const Bounds& area) const;
+    void Grow(const CellRange& cells);
+
+    Record& RecordAt(std::uint32_t at) { return blocks_[at / kPerBlock].records[at % kPerBlock]; }
+    std::uint32_t Append(int x, int y, int z, const Record& record);
+    void Detach(std::uint32_t at);
+    std::uint32_t NewBlock();
+    void Rehash();
 
     float cellSize_;
-    std::vector<Entry, PageAllocator<Entry>> entries_;  // by id
-    std::vector<Bounds, PageAllocator<Bounds>> bounds_;  // by id, apart: a query reads only these
-    std::vector<std::uint32_t, PageAllocator<std::uint32_t>> heads_;  // first node of each bucket
-    std::vector<Node, PageAllocator<Node>> nodes_;
-    std::uint32_t freeNodes_ = kNoNode;  // linked through Node::next
-    std::vector<std::uint32_t> oversized_;
+    float perCell_;
+    std::vector<std::uint32_t, PageAllocator<std::uint32_t>>
+        where_;                                     // by id: its record, kOversized | index, or kAbsent
+    std::vector<Cell, PageAllocator<Cell>> cells_;  // open addressing, at most half full
+    int groupShift_ = 32;                           // 32 less log2 of the groups
+    std::vector<Block, PageAllocator<Block>> blocks_;
+    std::uint32_t freeBlocks_ = kNoBlock;  // linked through Block::next
+    std::vector<Oversized> oversized_;
     std::size_t count_ = 0;
-    std::size_t cellEntries_ = 0;  // nodes in use
-    // Holds every entry since the hash was last empty: a query outside it
-    // (an implement lifted above its field) is over before it hashes a cell.
+    std::size_t cellCount_ = 0;  // cells in the table, empty ones too
+    // Since the hash was last empty: every entry lies inside extent_ (a query
+    // outside it, an implement lifted above its field, is over before it
+    // hashes a cell), every cell in use inside occupied_, and no entry that
+    // sits in one cell is bigger along axis i than reach_[i].
     Bounds extent_ = Bounds::Empty();
+    CellRange occupied_;
+    float reach_[3] = {0, 0, 0};
 };
 
 }  // namespace furrow

@@ -4,44 +4,141 @@
 #include "platform/engine/physics/SpatialHash.h"
 
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
-#include <map>
+#include <limits>
+#include <optional>
+#include <random>
 
 namespace furrow::test {
 namespace {
 
-TEST(PhysicsSpatialHash, QueriesFindExactlyTheIntersectingEntriesOnce) {
-    Random random(3);
-    SpatialHash grid(2.0f);
-    std::map<std::uint32_t, Bounds> truth;
-    auto randomBounds = [&](float maxSize) {
-        const Vector3 c{random.Range(-60.0f, 60.0f), random.Range(-5.0f, 5.0f), random.Range(-60.0f, 60.0f)};
-        const Vector3 e{random.Range(0.05f, maxSize), random.Range(0.05f, maxSize), random.Range(0.05f, maxSize)};
-        return Bounds::FromCenterExtents(c, e);
+// Entries of every kind the hash keeps apart: points, entries no bigger than
+// a cell, entries over several cells, ones wider than SpatialHash::kMaxCells
+// cells, and absurd ones. Half the corners lie on quarter metres, so edges
+// fall on cell borders and on each other (touching is no intersection).
+Bounds RandomEntry(Random& random) {
+    auto coordinate = [&](float range) {
+        const float v = random.Range(-range, range);
+        return random.Range(0, 2) == 0 ? std::round(v * 4) / 4 : v;
     };
-    for (std::uint32_t id = 0; id < 3000; ++id) {
-        // A few entries span far more cells than a query should walk.
-        truth[id] = randomBounds(id % 500 == 0 ? 80.0f : 1.5f);
-        grid.Insert(id, truth[id]);
+    auto extent = [&](float most) {
+        return random.Range(0, 2) == 0 ? std::round(random.Range(0.0f, most) * 4) / 4 : random.Range(0.0f, most);
+    };
+    const Vector3 c{coordinate(40), coordinate(4), coordinate(40)};
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    switch (random.Range(0, 12)) {
+    case 0: return {c, c};
+    case 1: {  // as wide as a cell in floats, its low corner just under a cell border
+        Bounds b;
+        float* lo[3] = {&b.min.x, &b.min.y, &b.min.z};
+        float* hi[3] = {&b.max.x, &b.max.y, &b.max.z};
+        const float at[3] = {c.x, c.y, c.z};
+        for (int i = 0; i < 3; ++i) {
+            const float border = std::round(at[i] / 2) * 2;
+            *lo[i] = std::nextafter(border, -inf);
+            *hi[i] = *lo[i] + 2;
+            while (*hi[i] - *lo[i] > 2) *hi[i] = std::nextafter(*hi[i], -inf);
+        }
+        return b;
     }
-    for (std::uint32_t id = 0; id < 3000; id += 3) {  // moved
-        truth[id] = randomBounds(1.5f);
-        grid.Insert(id, truth[id]);
+    case 2:
+    case 3:
+    case 4:
+    case 5: return Bounds::FromCenterExtents(c, {extent(1), extent(1), extent(1)});
+    case 6:
+    case 7: return Bounds::FromCenterExtents(c, {extent(5), extent(1), extent(5)});
+    case 8: return Bounds::FromCenterExtents(c, {extent(60), extent(2), extent(60)});
+    case 9: return {{-inf, -1, -inf}, {inf, 0, inf}};  // a ground slab
+    case 10: return Bounds::FromCenterExtents(c * 1e30f, {1, 1, 1});
+    default: {  // a corner not a number
+        Bounds b = Bounds::FromCenterExtents(c, {0.5f, 0.5f, 0.5f});
+        (random.Range(0, 2) == 0 ? b.min : b.max).y = std::nanf("");
+        return b;
     }
-    for (std::uint32_t id = 1; id < 3000; id += 7) {  // gone
-        grid.Remove(id);
-        truth.erase(id);
     }
-    ASSERT_EQ(grid.size(), truth.size());
+}
 
-    for (int q = 0; q < 300; ++q) {
-        const Bounds area = randomBounds(q % 50 == 0 ? 100.0f : 4.0f);
-        std::vector<std::uint32_t> found, expected;
-        grid.Query(area, [&](std::uint32_t id) { found.push_back(id); });
-        for (const auto& [id, b] : truth)
-            if (b.Intersects(area)) expected.push_back(id);
-        std::sort(found.begin(), found.end());
-        ASSERT_EQ(found, expected) << "query " << q;
+Bounds RandomArea(Random& random) {
+    const Vector3 c{random.Range(-50.0f, 50.0f), random.Range(-6.0f, 6.0f), random.Range(-50.0f, 50.0f)};
+    switch (random.Range(0, 10)) {
+    case 0: return Bounds::FromCenterExtents(c, {random.Range(0.0f, 120.0f), 8, random.Range(0.0f, 120.0f)});
+    case 1: return Bounds::FromCenterExtents(c + Vector3{0, 1000, 0}, {3, 1, 3});  // far above everything
+    case 2: return {c, c + Vector3{4, 0, 4}};                                      // flat
+    case 3: return Bounds::FromCenterExtents(c * 1e30f, {1e30f, 1e30f, 1e30f});
+    case 4: return {{std::nanf(""), c.y, c.z}, c + Vector3::one()};
+    default:
+        return Bounds::FromCenterExtents(
+            c, {random.Range(0.0f, 3.0f), random.Range(0.0f, 1.0f), random.Range(0.0f, 3.0f)});
+    }
+}
+
+// Inserts, moves, removals and reused ids against a plain list: every query
+// reports exactly the present entries whose bounds intersect its area, once.
+TEST(PhysicsSpatialHash, AgreesWithAPlainListThroughInsertsMovesAndRemovals) {
+    constexpr std::uint32_t kIds = 1500;
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+        Random random(seed);
+        SpatialHash grid(2.0f);
+        std::vector<std::optional<Bounds>> truth(kIds);
+        auto check = [&](const Bounds& area, int step) {
+            std::vector<std::uint32_t> found, expected;
+            grid.Query(area, [&](std::uint32_t id) { found.push_back(id); });
+            for (std::uint32_t id = 0; id < kIds; ++id)
+                if (truth[id] && truth[id]->Intersects(area)) expected.push_back(id);
+            std::sort(found.begin(), found.end());
+            ASSERT_EQ(found, expected) << "seed " << seed << " step " << step;
+        };
+        auto present = [&] {
+            return std::size_t(std::count_if(truth.begin(), truth.end(), [](const auto& b) { return b.has_value(); }));
+        };
+
+        for (std::uint32_t id = 0; id < kIds; id += 2) {
+            truth[id] = RandomEntry(random);
+            grid.Insert(id, *truth[id]);
+        }
+        for (int step = 0; step < 12000; ++step) {
+            const std::uint32_t id = std::uint32_t(random.Range(0, int(kIds)));
+            const int what = random.Range(0, 10);
+            if (what < 4) {  // new or moved
+                truth[id] = RandomEntry(random);
+                grid.Insert(id, *truth[id]);
+            } else if (what < 7) {  // present or not
+                grid.Remove(id);
+                truth[id].reset();
+            } else if (what < 9 || !truth[id]) {
+                check(RandomArea(random), step);
+                if (HasFatalFailure()) return;
+            } else {  // one that only just reaches into an entry from above
+                const Vector3 edge = truth[id]->max;
+                const Vector3 lo{std::nextafter(edge.x, -inf), std::nextafter(edge.y, -inf),
+                                 std::nextafter(edge.z, -inf)};
+                check({lo, lo + Vector3{random.Range(0.0f, 3.0f), random.Range(0.0f, 1.0f), random.Range(0.0f, 3.0f)}},
+                      step);
+                if (HasFatalFailure()) return;
+            }
+            ASSERT_EQ(grid.Contains(id), truth[id].has_value());
+        }
+        ASSERT_EQ(grid.size(), present());
+
+        // Emptied, then filled again elsewhere: nothing of the old field is left.
+        std::vector<std::uint32_t> ids(kIds);
+        for (std::uint32_t id = 0; id < kIds; ++id) ids[id] = id;
+        std::shuffle(ids.begin(), ids.end(), std::mt19937(unsigned(seed)));
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            grid.Remove(ids[i]);
+            truth[ids[i]].reset();
+            if (i % 100 == 0) check(RandomArea(random), int(i));
+        }
+        ASSERT_EQ(grid.size(), 0u);
+        check(Bounds::FromCenterExtents({}, {1e30f, 1e30f, 1e30f}), -1);
+        for (std::uint32_t id = 0; id < 20; ++id) {
+            truth[id] = Bounds::FromCenterExtents({500.0f + float(id), 0, 0}, {0.5f, 0.5f, 0.5f});
+            grid.Insert(id, *truth[id]);
+        }
+        for (int q = 0; q < 50; ++q) check(RandomArea(random), q);
+        check(Bounds::FromCenterExtents({505, 0, 0}, {3, 1, 1}), -2);
     }
 }
 
