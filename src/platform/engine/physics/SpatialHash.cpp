@@ -104,28 +104,29 @@ void SpatialHash::Remove(std::uint32_t id) {
     const std::uint32_t at = where_[id];
     where_[id] = kAbsent;
     --count_;
-    if (at & kOversized) {
-        const std::uint32_t index = at & ~kOversized;
-        if (index + 1 != oversized_.size()) {
-            oversized_[index] = oversized_.back();
-            where_[oversized_[index].id] = at;
-        }
-        oversized_.pop_back();
-        return;
+    if (at & kOversized) RemoveOversized(at & ~kOversized);
+    else if (RecordAt(at).tag < kSpansCells) Detach(at);
+    else RemoveSpanning(at);
+}
+
+void SpatialHash::RemoveOversized(std::uint32_t index) {
+    if (index + 1 != oversized_.size()) {
+        oversized_[index] = oversized_.back();
+        where_[oversized_[index].id] = kOversized | index;
     }
-    const Record& record = RecordAt(at);
-    if (record.tag < kSpansCells) {
-        Detach(at);
-        return;
-    }
-    const CellRange r = CellsOf(record.bounds);
+    oversized_.pop_back();
+}
+
+void SpatialHash::RemoveSpanning(std::uint32_t at) {
+    const std::uint32_t tag = RecordAt(at).tag & kIdMask;
+    const CellRange r = CellsOf(RecordAt(at).bounds);
     for (int z = r.lo[2]; z <= r.hi[2]; ++z)
         for (int y = r.lo[1]; y <= r.hi[1]; ++y)
             for (int x = r.lo[0]; x <= r.hi[0]; ++x)
                 for (std::uint32_t b = Find(x, y, z)->head;; b = blocks_[b].next) {
                     const Block& block = blocks_[b];
                     const auto found = std::find_if(block.records, block.records + block.count, [&](const Record& rec) {
-                        return rec.tag >= kSpansCells && (rec.tag & kIdMask) == id;
+                        return rec.tag >= kSpansCells && (rec.tag & kIdMask) == tag;
                     });
                     if (found != block.records + block.count) {
                         Detach(b * kPerBlock + std::uint32_t(found - block.records));

@@ -164,6 +164,8 @@ private:
     Record& RecordAt(std::uint32_t at) { return blocks_[at / kPerBlock].records[at % kPerBlock]; }
     std::uint32_t Append(int x, int y, int z, const Record& record);
     void Detach(std::uint32_t at);
+    void RemoveOversized(std::uint32_t index);
+    void RemoveSpanning(std::uint32_t at);
     std::uint32_t NewBlock();
     void Rehash();
 
