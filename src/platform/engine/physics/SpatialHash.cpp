@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <bit>
 #include <climits>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace furrow {
 
@@ -22,6 +25,22 @@ int CellCoordinate(float v, float perCell) {
     return int(double(c) + double(kCellLimit)) - int(kCellLimit);
 }
 
+// CellCoordinate of three values at once, where the processor can.
+void CellCoordinates(const float v[3], float perCell, int cells[3]) {
+#if defined(__SSE2__)
+    __m128 c = _mm_mul_ps(_mm_setr_ps(v[0], v[1], v[2], 0), _mm_set1_ps(perCell));
+    c = _mm_min_ps(_mm_max_ps(c, _mm_set1_ps(-kCellLimit)), _mm_set1_ps(kCellLimit));  // NaN too
+    const __m128i truncated = _mm_cvttps_epi32(c);
+    // Less one where truncation went up: the floor, as in CellCoordinate.
+    const __m128i below = _mm_castps_si128(_mm_cmplt_ps(c, _mm_cvtepi32_ps(truncated)));
+    alignas(16) int out[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(out), _mm_add_epi32(truncated, below));
+    for (int i = 0; i < 3; ++i) cells[i] = out[i];
+#else
+    for (int i = 0; i < 3; ++i) cells[i] = CellCoordinate(v[i], perCell);
+#endif
+}
+
 }  // namespace
 
 SpatialHash::CellRange SpatialHash::CellsOf(const Bounds& b) const {
@@ -36,18 +55,21 @@ SpatialHash::CellRange SpatialHash::CellsOf(const Bounds& b) const {
 }
 
 SpatialHash::Reach SpatialHash::ReachOf(const Bounds& area) const {
-    Reach q;
     const float lo[3] = {area.min.x, area.min.y, area.min.z};
     const float hi[3] = {area.max.x, area.max.y, area.max.z};
+    // An entry in one cell that reaches into the area has its low corner less
+    // than reach_ below the area's. In floats too: lo - reach_ rounds to no
+    // more than that corner, as the rounding of the entry's size is never
+    // bigger than the gap between floats just under its high corner.
+    const float reached[3] = {lo[0] - reach_[0], lo[1] - reach_[1], lo[2] - reach_[2]};
+    Reach q;
+    int low[3], high[3];
+    CellCoordinates(lo, perCell_, q.core);
+    CellCoordinates(reached, perCell_, low);
+    CellCoordinates(hi, perCell_, high);
     for (int i = 0; i < 3; ++i) {
-        q.core[i] = CellCoordinate(lo[i], perCell_);
-        // An entry in one cell that reaches into the area has its low corner
-        // less than reach_ below the area's. In floats too: lo - reach_ rounds
-        // to no more than that corner, as the rounding of the entry's size is
-        // never bigger than the gap between floats just under its high corner.
-        const int reachLo = CellCoordinate(lo[i] - reach_[i], perCell_);
-        q.cells.lo[i] = std::max(reachLo, occupied_.lo[i]);
-        q.cells.hi[i] = std::min(std::max(q.core[i], CellCoordinate(hi[i], perCell_)), occupied_.hi[i]);
+        q.cells.lo[i] = std::max(low[i], occupied_.lo[i]);
+        q.cells.hi[i] = std::min(std::max(q.core[i], high[i]), occupied_.hi[i]);
     }
     return q;
 }
