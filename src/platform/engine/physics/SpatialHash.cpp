@@ -145,7 +145,7 @@ void SpatialHash::RemoveSpanning(std::uint32_t at) {
     for (int z = r.lo[2]; z <= r.hi[2]; ++z)
         for (int y = r.lo[1]; y <= r.hi[1]; ++y)
             for (int x = r.lo[0]; x <= r.hi[0]; ++x)
-                for (std::uint32_t b = Find(x, y, z)->head;; b = blocks_[b].next) {
+                for (std::uint32_t b = view().Find(x, y, z)->head;; b = blocks_[b].next) {
                     const Block& block = blocks_[b];
                     const auto found = std::find_if(block.records, block.records + block.count, [&](const Record& rec) {
                         return rec.tag >= kSpansCells && (rec.tag & kIdMask) == tag;
@@ -160,7 +160,7 @@ void SpatialHash::RemoveSpanning(std::uint32_t at) {
 std::uint32_t SpatialHash::Append(int x, int y, int z, const Record& record) {
     if ((cellCount_ + 1) * 2 > cells_.size()) Rehash();
     const std::size_t mask = cells_.size() - 1;
-    std::size_t s = SlotOf(x, y, z);
+    std::size_t s = SlotOf(x, y, z, groupShift_);
     while (cells_[s].head != kFreeSlot && !(cells_[s].x == x && cells_[s].y == y && cells_[s].z == z))
         s = (s + kGroup) & mask;
     if (cells_[s].head == kFreeSlot) {
@@ -217,7 +217,7 @@ void SpatialHash::Rehash() {
     cellCount_ = 0;
     for (const Cell& c : old) {
         if (c.head == kFreeSlot || c.head == kNoBlock) continue;
-        std::size_t s = SlotOf(c.x, c.y, c.z);
+        std::size_t s = SlotOf(c.x, c.y, c.z, groupShift_);
         while (cells_[s].head != kFreeSlot) s = (s + kGroup) & mask;
         cells_[s] = c;
         ++cellCount_;

@@ -36,7 +36,7 @@ public:
     std::size_t size() const { return count_; }
 
     // Calls visit(id) once for each entry whose bounds intersect `area`, in
-    // no particular order.
+    // no particular order; visit must leave the hash as it is.
     template <class F>
     void Query(const Bounds& queried, F&& visit) const {
         const Bounds area = queried;  // kept in registers while visit runs
@@ -109,54 +109,63 @@ private:
         const std::uint32_t edges = tag >> kEdgeShift;
         return ((edges & 1) || x == core[0]) && ((edges & 2) || y == core[1]) && ((edges & 4) || z == core[2]);
     }
+    // Four neighbours along x share a group of four slots, one cache line. A
+    // cell's place in a group is the same in every group it may probe, so a
+    // full group does not push its neighbours' cells into the next one.
+    static constexpr std::size_t kGroup = 4;
+    static std::size_t SlotOf(int x, int y, int z, int groupShift) {
+        std::uint32_t h =
+            std::uint32_t(x >> 2) * 0x9E3779B1u + std::uint32_t(y) * 0x85EBCA77u + std::uint32_t(z) * 0xC2B2AE3Du;
+        h ^= h >> 15;
+        return std::size_t((h * 0x2C1B3C6Du) >> groupShift) * kGroup | std::size_t(x & 3);
+    }
+    // The tables as a query reads them, taken once for the whole query.
+    struct View {
+        const Cell* cells;
+        const Block* blocks;
+        std::size_t mask;
+        int groupShift;
+        const Cell* Find(int x, int y, int z) const {
+            for (std::size_t s = SlotOf(x, y, z, groupShift);; s = (s + kGroup) & mask) {
+                const Cell& c = cells[s];
+                if (c.head == kFreeSlot) return nullptr;
+                if (c.x == x && c.y == y && c.z == z) return &c;
+            }
+        }
+        template <class Report, class F>
+        void VisitCell(const Cell& cell, const Bounds& area, Report&& reportsHere, F& visit) const {
+            for (std::uint32_t b = cell.head; b != kNoBlock; b = blocks[b].next) {
+                const Block& block = blocks[b];
+                const Record* end = block.records + block.count;
+                for (const Record* r = block.records; r != end; ++r)
+                    if (reportsHere(*r) && r->bounds.Intersects(area)) visit(r->tag & kIdMask);
+            }
+        }
+    };
+    View view() const { return {cells_.data(), blocks_.data(), cells_.size() - 1, groupShift_}; }
+
     template <class F>
     void VisitCells(const Reach& q, const Bounds& area, F& visit) const {
         const CellRange& r = q.cells;
         if (r.empty()) return;
+        const View t = view();
         if (r.count() > cells_.size()) {  // cheaper to look at every cell
-            for (const Cell& cell : cells_)
-                if (cell.head != kFreeSlot)
-                    VisitCell(
-                        cell, area, [](const Record& rec) { return IsLocator(rec.tag); }, visit);
+            for (std::size_t s = 0; s <= t.mask; ++s)
+                if (t.cells[s].head != kFreeSlot)
+                    t.VisitCell(
+                        t.cells[s], area, [](const Record& rec) { return IsLocator(rec.tag); }, visit);
             return;
         }
         // Along x innermost: neighbours along x share a line of the table.
         for (int z = r.lo[2]; z <= r.hi[2]; ++z)
             for (int y = r.lo[1]; y <= r.hi[1]; ++y)
                 for (int x = r.lo[0]; x <= r.hi[0]; ++x)
-                    if (const Cell* cell = Find(x, y, z))
-                        VisitCell(
+                    if (const Cell* cell = t.Find(x, y, z))
+                        t.VisitCell(
                             *cell, area, [&](const Record& rec) { return FirstSharedCell(rec.tag, x, y, z, q.core); },
                             visit);
     }
-    template <class Report, class F>
-    void VisitCell(const Cell& cell, const Bounds& area, Report&& reportsHere, F& visit) const {
-        for (std::uint32_t b = cell.head; b != kNoBlock; b = blocks_[b].next) {
-            const Block& block = blocks_[b];
-            const Record* end = block.records + block.count;
-            for (const Record* r = block.records; r != end; ++r)
-                if (reportsHere(*r) && r->bounds.Intersects(area)) visit(r->tag & kIdMask);
-        }
-    }
 
-    // Four neighbours along x share a group of four slots, one cache line. A
-    // cell's place in a group is the same in every group it may probe, so a
-    // full group does not push its neighbours' cells into the next one.
-    static constexpr std::size_t kGroup = 4;
-    std::size_t SlotOf(int x, int y, int z) const {
-        std::uint32_t h =
-            std::uint32_t(x >> 2) * 0x9E3779B1u + std::uint32_t(y) * 0x85EBCA77u + std::uint32_t(z) * 0xC2B2AE3Du;
-        h ^= h >> 15;
-        return std::size_t((h * 0x2C1B3C6Du) >> groupShift_) * kGroup | std::size_t(x & 3);
-    }
-    const Cell* Find(int x, int y, int z) const {
-        const std::size_t mask = cells_.size() - 1;
-        for (std::size_t s = SlotOf(x, y, z);; s = (s + kGroup) & mask) {
-            const Cell& c = cells_[s];
-            if (c.head == kFreeSlot) return nullptr;
-            if (c.x == x && c.y == y && c.z == z) return &c;
-        }
-    }
     CellRange CellsOf(const Bounds& b) const;
     Reach ReachOf(const Bounds& area) const;
     void Grow(const CellRange& cells);
