@@ -21,7 +21,7 @@ constexpr float kCellSize = 2.0f;
 constexpr float kContactSlop = 0.005f;
 // A collider without a body that moved on two steps in a row counts as moving
 // until it has stood still this many steps.
-constexpr std::int64_t kSettleSteps = 50;
+constexpr std::uint32_t kSettleSteps = 50;
 
 std::uint64_t PairKey(std::uint32_t serialA, std::uint32_t serialB) {
     const auto lo = std::min(serialA, serialB), hi = std::max(serialA, serialB);
@@ -54,12 +54,12 @@ void Physics::Register(Collider& collider) {
         slots_.emplace_back();
         volumes_.emplace_back();
     }
-    Slot& s = slots_[index];
-    volumes_[index].collider = &collider;
-    volumes_[index].object = &collider.gameObject();
-    volumes_[index].serial = nextSerial_++;
+    Volume& v = volumes_[index];
+    v.collider = &collider;
+    v.object = &collider.gameObject();
+    v.serial = nextSerial_++;
     collider.slot_ = index;
-    s.nextOnObject = std::exchange(collider.gameObject().firstColliderSlot_, index);
+    v.nextOnObject = std::exchange(collider.gameObject().firstColliderSlot_, index);
     MarkRelinked(index);
 }
 
@@ -67,16 +67,18 @@ void Physics::Unregister(Collider& collider) {
     const std::uint32_t index = collider.slot_;
     if (index == Collider::kNoSlot) return;
     collider.slot_ = Collider::kNoSlot;
-    Slot& s = slots_[index];
-    if (volumes_[index].dynamicIndex != kNone) RemoveDynamic(index);
+    Volume& v = volumes_[index];
+    if (v.dynamicIndex != kNone) RemoveDynamic(index);
     else grid_.Remove(index);
-    std::uint32_t* link = &collider.gameObject().firstColliderSlot_;
-    while (*link != index) link = &slots_[*link].nextOnObject;
-    *link = s.nextOnObject;
-    ReleaseShape(s);
-    s = Slot{};
-    volumes_[index] = Volume{};
+    std::uint32_t* link = &v.object->firstColliderSlot_;
+    while (*link != index) link = &volumes_[*link].nextOnObject;
+    *link = v.nextOnObject;
+    // Reshape gave an unturned box's shape back: its slot need not be read.
+    if (!v.aligned) ReleaseShape(slots_[index]);
+    // A free slot is told by its collider alone; the rest is reset when it is taken again.
+    v.collider = nullptr;
     freeSlots_.push_back(index);
+    ++releases_;
 }
 
 void Physics::ShapeChanged(Collider& collider) { MarkDirty(collider.slot_); }
@@ -105,8 +107,13 @@ void Physics::ParentChanged(GameObject& object) {
     if (colliderCount() != 0) MarkSubtree(object, Change::Relinked);
 }
 
+void Physics::LayerChanged(GameObject& object) {
+    // Sync copies the new layer, and a static collider's pairs are looked up again.
+    for (std::uint32_t i = object.firstColliderSlot_; i != kNone; i = volumes_[i].nextOnObject) MarkDirty(i);
+}
+
 void Physics::MarkSubtree(GameObject& object, Change change) {
-    for (std::uint32_t i = object.firstColliderSlot_; i != kNone; i = slots_[i].nextOnObject)
+    for (std::uint32_t i = object.firstColliderSlot_; i != kNone; i = volumes_[i].nextOnObject)
         change == Change::Moved ? MarkMoved(i) : MarkRelinked(i);
     for (Transform* child : object.transform().children()) MarkSubtree(child->gameObject(), change);
 }
@@ -127,7 +134,7 @@ void Physics::MarkMoved(std::uint32_t slot) {
     MarkDirty(slot);
     Slot& s = slots_[slot];
     if (s.lastMoveStep == stepCount_) return;
-    s.moveStreak = s.lastMoveStep == stepCount_ - 1 ? s.moveStreak + 1 : 1;
+    s.moveStreak = s.lastMoveStep == stepCount_ - 1 ? std::min<std::uint8_t>(s.moveStreak + 1, kMovingStreak) : 1;
     s.lastMoveStep = stepCount_;
 }
 
@@ -154,7 +161,8 @@ void Physics::PlaceStatic(std::uint32_t slot) {
 
 void Physics::Classify(std::uint32_t slot, bool changedWhileStatic) {
     const Slot& s = slots_[slot];
-    const bool moving = volumes_[slot].body || (s.moveStreak >= 2 && stepCount_ - s.lastMoveStep <= kSettleSteps);
+    const bool moving =
+        volumes_[slot].body || (s.moveStreak >= kMovingStreak && stepCount_ - s.lastMoveStep <= kSettleSteps);
     if (volumes_[slot].dynamicIndex == kNone) {
         if (moving) {
             grid_.Remove(slot);
@@ -180,6 +188,7 @@ void Physics::Sync() {
             v.body = v.collider->attachedRigidbody();
         }
         v.trigger = v.collider->isTrigger();
+        v.layer = std::uint8_t(v.object->layer());
         Reshape(index);
         if (v.dynamicIndex == kNone) Classify(index, /*changedWhileStatic=*/true);
     }
@@ -194,6 +203,13 @@ bool Physics::IsCurrent(std::uint32_t slot, std::uint32_t serial) const {
 
 bool Physics::IsCurrent(const Contact& c) const {
     return IsCurrent(c.first, std::uint32_t(c.key >> 32)) && IsCurrent(c.second, std::uint32_t(c.key));
+}
+
+bool Physics::StillCurrent(const Contact& c, std::uint64_t& checkedAt) const {
+    if (checkedAt == releases_) return true;
+    if (!IsCurrent(c)) return false;
+    checkedAt = releases_;
+    return true;
 }
 
 bool Physics::IsUndisturbedStaticPair(const Contact& c) const {
@@ -241,6 +257,11 @@ WorldShape Physics::ShapeOf(std::uint32_t slot) const {
     const Volume& v = volumes_[slot];
     if (!v.aligned) return shapes_[slots_[slot].shape];
     return WorldShape::Box(v.bounds.center(), Quaternion::identity(), v.bounds.size() * 0.5f);
+}
+
+bool Physics::Overlapping(std::uint32_t a, std::uint32_t b) const {
+    if (volumes_[a].aligned && volumes_[b].aligned) return volumes_[a].bounds.Intersects(volumes_[b].bounds);
+    return FindPenetration(ShapeOf(a), ShapeOf(b)).overlapping;
 }
 
 Penetration Physics::PenetrationOf(std::uint32_t a, std::uint32_t b) const {
@@ -316,10 +337,6 @@ void Physics::SweepMoving() {
     }
 }
 
-bool Physics::LayersMeet(const Volume& a, const Volume& b) const {
-    return layers_.Meet(a.object->layer(), b.object->layer());
-}
-
 void Physics::Consider(std::uint32_t a, std::uint32_t b) {
     const Volume& sa = volumes_[a];
     const Volume& sb = volumes_[b];
@@ -330,10 +347,15 @@ void Physics::Consider(std::uint32_t a, std::uint32_t b) {
     if (!trigger && !Simulated(sa.body) && !Simulated(sb.body)) return;
     const std::uint32_t first = sa.serial < sb.serial ? a : b;
     const std::uint32_t second = first == a ? b : a;
+    const std::uint64_t key = PairKey(sa.serial, sb.serial);
+    if (trigger) {
+        // A trigger reports no normal and no speed: whether they overlap is all it asks.
+        if (Overlapping(first, second)) found_.push_back({key, first, second, {}, {}, true, true});
+        return;
+    }
     const Penetration p = PenetrationOf(first, second);
     if (!p.overlapping) return;
-    found_.push_back({PairKey(sa.serial, sb.serial), first, second, p.normal, VelocityOf(second) - VelocityOf(first),
-                      trigger, true});
+    found_.push_back({key, first, second, p.normal, VelocityOf(second) - VelocityOf(first), false, true});
 }
 
 void Physics::ResolveContacts() {
@@ -396,21 +418,24 @@ Receivers ReceiversOf(GameObject& own, Rigidbody* body) {
 
 void Physics::Dispatch() {
     // Hooks may register, move or drop colliders: none of that touches
-    // contacts_, and each delivery first checks that both sides are still there.
+    // contacts_, and each delivery first checks that both sides are still
+    // there. Every pair is current here, as nothing has run since it was found.
+    const std::uint64_t releasesBefore = releases_;
     for (const Contact& c : contacts_) {
-        if (c.trigger) DeliverTrigger(c);
-        else if (c.isNew) DeliverCollision(c);
+        std::uint64_t checkedAt = releasesBefore;
+        if (c.trigger) DeliverTrigger(c, checkedAt);
+        else if (c.isNew) DeliverCollision(c, checkedAt);
     }
 }
 
-void Physics::DeliverTrigger(const Contact& c) {
+void Physics::DeliverTrigger(const Contact& c, std::uint64_t& checkedAt) {
     const char* what = c.isNew ? "OnTriggerEnter" : "OnTriggerStay";
     for (const std::uint32_t side : {c.first, c.second}) {
-        if (!IsCurrent(c)) return;
+        if (!StillCurrent(c, checkedAt)) return;
         const std::uint32_t otherSide = side == c.first ? c.second : c.first;
         const Receivers to = ReceiversOf(*volumes_[side].object, volumes_[side].body);
         for (int i = 0; i < to.count; ++i) {
-            if (!IsCurrent(c)) return;
+            if (!StillCurrent(c, checkedAt)) return;
             Collider& other = *volumes_[otherSide].collider;
             engine_.SendToComponents(*to.objects[i], what, [&](Component& component) {
                 if (c.isNew) component.OnTriggerEnter(other);
@@ -420,14 +445,14 @@ void Physics::DeliverTrigger(const Contact& c) {
     }
 }
 
-void Physics::DeliverCollision(const Contact& c) {
+void Physics::DeliverCollision(const Contact& c, std::uint64_t& checkedAt) {
     for (const std::uint32_t side : {c.first, c.second}) {
-        if (!IsCurrent(c)) return;
+        if (!StillCurrent(c, checkedAt)) return;
         const bool isFirst = side == c.first;
         const std::uint32_t otherSide = isFirst ? c.second : c.first;
         const Receivers to = ReceiversOf(*volumes_[side].object, volumes_[side].body);
         for (int i = 0; i < to.count; ++i) {
-            if (!IsCurrent(c)) return;
+            if (!StillCurrent(c, checkedAt)) return;
             Collider* other = volumes_[otherSide].collider;
             const Rigidbody* otherBody = volumes_[otherSide].body;
             const Collision collision{other, otherBody ? &otherBody->gameObject() : &other->gameObject(),
