@@ -170,7 +170,10 @@ void Engine::SetActiveInHierarchy(GameObject& go, bool active) {
             if (c.routineCount_ != 0) routines_.StopAll(c);
         }
     }
-    if (go.transform_.childCount() == 0) return;  // most objects (a field's items): no copy to make
+    if (go.transform_.childCount() != 0) SetChildrenActiveInHierarchy(go);
+}
+
+void Engine::SetChildrenActiveInHierarchy(GameObject& go) {
     const std::vector<Transform*> children = go.transform_.children();
     for (Transform* t : children) {
         GameObject& child = t->gameObject();

@@ -218,6 +218,8 @@ private:
 
     // Life cycle.
     void SetActiveInHierarchy(GameObject& object, bool active);
+    // Most objects (a field's items) have no children: they skip the copy of the list.
+    void SetChildrenActiveInHierarchy(GameObject& object);
     void WakeComponent(Component& c);     // Awake once, then enable if it can
     void EnableComponent(Component& c);   // OnEnable and queue Start
     void DisableComponent(Component& c);  // OnDisable

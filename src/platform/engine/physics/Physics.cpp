@@ -44,9 +44,10 @@ Physics& Engine::physics() {
 void Physics::Register(Collider& collider) {
     if (collider.slot_ != Collider::kNoSlot) return;
     std::uint32_t index;
-    if (!freeSlots_.empty()) {
-        index = freeSlots_.back();
-        freeSlots_.pop_back();
+    if (firstFree_ != kNone) {
+        index = firstFree_;
+        firstFree_ = volumes_[index].nextOnObject;
+        --freeCount_;
         slots_[index] = Slot{};
         volumes_[index] = Volume{};
     } else {
@@ -77,7 +78,8 @@ void Physics::Unregister(Collider& collider) {
     if (!v.aligned) ReleaseShape(slots_[index]);
     // A free slot is told by its collider alone; the rest is reset when it is taken again.
     v.collider = nullptr;
-    freeSlots_.push_back(index);
+    v.nextOnObject = std::exchange(firstFree_, index);
+    ++freeCount_;
     ++releases_;
 }
 
@@ -259,11 +261,6 @@ WorldShape Physics::ShapeOf(std::uint32_t slot) const {
     return WorldShape::Box(v.bounds.center(), Quaternion::identity(), v.bounds.size() * 0.5f);
 }
 
-bool Physics::Overlapping(std::uint32_t a, std::uint32_t b) const {
-    if (volumes_[a].aligned && volumes_[b].aligned) return volumes_[a].bounds.Intersects(volumes_[b].bounds);
-    return FindPenetration(ShapeOf(a), ShapeOf(b)).overlapping;
-}
-
 Penetration Physics::PenetrationOf(std::uint32_t a, std::uint32_t b) const {
     if (volumes_[a].aligned && volumes_[b].aligned) return FindPenetration(volumes_[a].bounds, volumes_[b].bounds);
     return FindPenetration(ShapeOf(a), ShapeOf(b));
@@ -350,7 +347,9 @@ void Physics::Consider(std::uint32_t a, std::uint32_t b) {
     const std::uint64_t key = PairKey(sa.serial, sb.serial);
     if (trigger) {
         // A trigger reports no normal and no speed: whether they overlap is all it asks.
-        if (Overlapping(first, second)) found_.push_back({key, first, second, {}, {}, true, true});
+        const bool overlapping = sa.aligned && sb.aligned ? sa.bounds.Intersects(sb.bounds)
+                                                          : FindPenetration(ShapeOf(first), ShapeOf(second)).overlapping;
+        if (overlapping) found_.push_back({key, first, second, {}, {}, true, true});
         return;
     }
     const Penetration p = PenetrationOf(first, second);
@@ -428,40 +427,38 @@ void Physics::Dispatch() {
     }
 }
 
-void Physics::DeliverTrigger(const Contact& c, std::uint64_t& checkedAt) {
-    const char* what = c.isNew ? "OnTriggerEnter" : "OnTriggerStay";
-    for (const std::uint32_t side : {c.first, c.second}) {
+template <class Send>
+void Physics::ToBothSides(const Contact& c, std::uint64_t& checkedAt, Send&& send) {
+    for (const bool isFirst : {true, false}) {
         if (!StillCurrent(c, checkedAt)) return;
-        const std::uint32_t otherSide = side == c.first ? c.second : c.first;
-        const Receivers to = ReceiversOf(*volumes_[side].object, volumes_[side].body);
+        const Volume& v = volumes_[isFirst ? c.first : c.second];
+        const Receivers to = ReceiversOf(*v.object, v.body);
         for (int i = 0; i < to.count; ++i) {
             if (!StillCurrent(c, checkedAt)) return;
-            Collider& other = *volumes_[otherSide].collider;
-            engine_.SendToComponents(*to.objects[i], what, [&](Component& component) {
-                if (c.isNew) component.OnTriggerEnter(other);
-                else component.OnTriggerStay(other);
-            });
+            send(*to.objects[i], isFirst);
         }
     }
 }
 
+void Physics::DeliverTrigger(const Contact& c, std::uint64_t& checkedAt) {
+    const char* what = c.isNew ? "OnTriggerEnter" : "OnTriggerStay";
+    ToBothSides(c, checkedAt, [&](GameObject& receiver, bool isFirst) {
+        Collider& other = *volumes_[isFirst ? c.second : c.first].collider;
+        engine_.SendToComponents(receiver, what, [&](Component& component) {
+            if (c.isNew) component.OnTriggerEnter(other);
+            else component.OnTriggerStay(other);
+        });
+    });
+}
+
 void Physics::DeliverCollision(const Contact& c, std::uint64_t& checkedAt) {
-    for (const std::uint32_t side : {c.first, c.second}) {
-        if (!StillCurrent(c, checkedAt)) return;
-        const bool isFirst = side == c.first;
-        const std::uint32_t otherSide = isFirst ? c.second : c.first;
-        const Receivers to = ReceiversOf(*volumes_[side].object, volumes_[side].body);
-        for (int i = 0; i < to.count; ++i) {
-            if (!StillCurrent(c, checkedAt)) return;
-            Collider* other = volumes_[otherSide].collider;
-            const Rigidbody* otherBody = volumes_[otherSide].body;
-            const Collision collision{other, otherBody ? &otherBody->gameObject() : &other->gameObject(),
-                                      isFirst ? c.relativeVelocity : -c.relativeVelocity,
-                                      isFirst ? c.normal : -c.normal};
-            engine_.SendToComponents(*to.objects[i], "OnCollisionEnter",
-                                     [&](Component& component) { component.OnCollisionEnter(collision); });
-        }
-    }
+    ToBothSides(c, checkedAt, [&](GameObject& receiver, bool isFirst) {
+        const Volume& other = volumes_[isFirst ? c.second : c.first];
+        const Collision collision{other.collider, other.body ? &other.body->gameObject() : other.object,
+                                  isFirst ? c.relativeVelocity : -c.relativeVelocity, isFirst ? c.normal : -c.normal};
+        engine_.SendToComponents(receiver, "OnCollisionEnter",
+                                 [&](Component& component) { component.OnCollisionEnter(collision); });
+    });
 }
 
 // --- queries ------------------------------------------------------------------------------

@@ -62,7 +62,7 @@ public:
                                       const Quaternion& rotation = Quaternion::identity(), bool includeTriggers = true);
     std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, bool includeTriggers = true);
 
-    std::size_t colliderCount() const { return slots_.size() - freeSlots_.size(); }
+    std::size_t colliderCount() const { return slots_.size() - freeCount_; }
     std::size_t movingColliderCount() const { return dynamic_.size(); }
     // Trigger overlaps and solid contacts found by the latest step.
     std::size_t activePairCount() const { return contacts_.size(); }
@@ -83,7 +83,7 @@ private:
         Rigidbody* body = nullptr;
         std::uint32_t serial = 0;            // registration order; a collider that comes back gets a new one
         std::uint32_t dynamicIndex = kNone;  // position in dynamic_, or kNone while static
-        std::uint32_t nextOnObject = kNone;  // the object's next collider
+        std::uint32_t nextOnObject = kNone;  // the object's next collider; while free, the next free slot
         bool trigger = false;
         bool aligned = false;    // a box that is not turned: its bounds are its shape
         std::uint8_t layer = 0;  // the object's, copied at Sync so a pair test leaves the object unread
@@ -148,11 +148,14 @@ private:
     void Consider(std::uint32_t a, std::uint32_t b);
     // The one layer test, made where the broadphase forms a pair.
     bool LayersMeet(const Volume& a, const Volume& b) const { return layers_.Meet(a.layer, b.layer); }
-    bool Overlapping(std::uint32_t a, std::uint32_t b) const;
     void ResolveContacts();
     void Push(Rigidbody& body, const Vector3& normal, float distance);
     void MarkNewContacts();
     void Dispatch();
+    // Calls send(receiver, isFirst) for each object that hears about each
+    // side of the pair, the first side first, while both colliders stay.
+    template <class Send>
+    void ToBothSides(const Contact& c, std::uint64_t& checkedAt, Send&& send);
     void DeliverTrigger(const Contact& c, std::uint64_t& checkedAt);
     void DeliverCollision(const Contact& c, std::uint64_t& checkedAt);
     std::vector<Collider*> Overlap(const WorldShape& shape, bool includeTriggers);
@@ -163,7 +166,8 @@ private:
     std::vector<Volume, PageAllocator<Volume>> volumes_;  // beside slots_, same index
     std::vector<WorldShape> shapes_;
     std::vector<std::uint32_t> freeShapes_;
-    std::vector<std::uint32_t> freeSlots_;
+    std::uint32_t firstFree_ = kNone;  // free slots, linked through their volumes
+    std::uint32_t freeCount_ = 0;
     std::uint32_t nextSerial_ = 1;
     std::vector<Rigidbody*> bodies_;  // registration order
 
