@@ -58,6 +58,7 @@ void Physics::Register(Collider& collider) {
     Volume& v = volumes_[index];
     v.collider = &collider;
     v.object = &collider.gameObject();
+    v.layer = std::uint8_t(v.object->layer());
     v.serial = nextSerial_++;
     collider.slot_ = index;
     v.nextOnObject = std::exchange(collider.gameObject().firstColliderSlot_, index);
@@ -110,8 +111,11 @@ void Physics::ParentChanged(GameObject& object) {
 }
 
 void Physics::LayerChanged(GameObject& object) {
-    // Sync copies the new layer, and a static collider's pairs are looked up again.
-    for (std::uint32_t i = object.firstColliderSlot_; i != kNone; i = volumes_[i].nextOnObject) MarkDirty(i);
+    // Marked dirty, a static collider has its pairs looked up again.
+    for (std::uint32_t i = object.firstColliderSlot_; i != kNone; i = volumes_[i].nextOnObject) {
+        volumes_[i].layer = std::uint8_t(object.layer());
+        MarkDirty(i);
+    }
 }
 
 void Physics::MarkSubtree(GameObject& object, Change change) {
@@ -136,7 +140,8 @@ void Physics::MarkMoved(std::uint32_t slot) {
     MarkDirty(slot);
     Slot& s = slots_[slot];
     if (s.lastMoveStep == stepCount_) return;
-    s.moveStreak = s.lastMoveStep == stepCount_ - 1 ? std::min<std::uint8_t>(s.moveStreak + 1, kMovingStreak) : 1;
+    if (s.lastMoveStep != stepCount_ - 1) s.moveStreak = 1;
+    else if (s.moveStreak < kMovingStreak) ++s.moveStreak;
     s.lastMoveStep = stepCount_;
 }
 
@@ -190,7 +195,6 @@ void Physics::Sync() {
             v.body = v.collider->attachedRigidbody();
         }
         v.trigger = v.collider->isTrigger();
-        v.layer = std::uint8_t(v.object->layer());
         Reshape(index);
         if (v.dynamicIndex == kNone) Classify(index, /*changedWhileStatic=*/true);
     }
@@ -277,7 +281,7 @@ void Physics::FixedStep(float dt) {
     MarkNewContacts();
     // Whatever the events move counts towards the next step.
     ++stepCount_;
-    Dispatch();
+    if (!contacts_.empty()) Dispatch();
 }
 
 void Physics::MoveBodies(float dt) {

@@ -86,7 +86,7 @@ private:
         std::uint32_t nextOnObject = kNone;  // the object's next collider; while free, the next free slot
         bool trigger = false;
         bool aligned = false;    // a box that is not turned: its bounds are its shape
-        std::uint8_t layer = 0;  // the object's, copied at Sync so a pair test leaves the object unread
+        std::uint8_t layer = 0;  // the object's, kept here so a pair test leaves the object unread
     };
     static_assert(sizeof(Volume) == 64);
     static_assert(PhysicsLayers::kMaxLayers <= 256);
