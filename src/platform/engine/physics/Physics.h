@@ -180,7 +180,6 @@ private:
     std::vector<Contact> found_;
     std::uint32_t stepCount_ = 0;  // wraps; see Slot
     std::uint64_t releases_ = 0;   // colliders that have left physics
-
 };
 
 }  // namespace furrow
