@@ -39,8 +39,8 @@ public:
     // no particular order; visit must leave the hash as it is.
     template <class F>
     void Query(const Bounds& queried, F&& visit) const {
+        if (count_ == 0 || !extent_.Intersects(queried)) return;
         const Bounds area = queried;  // kept in registers while visit runs
-        if (count_ == 0 || !extent_.Intersects(area)) return;
         if (cellCount_ != 0) VisitCells(ReachOf(area), area, visit);
         for (const Oversized& o : oversized_)
             if (o.bounds.Intersects(area)) visit(o.id);
