@@ -353,11 +353,17 @@ void Engine::DestroyAll(bool includePersistent) {
     auto doomed = [&](const GameObject& go) {
         return go.alive() && !go.parent() && (includePersistent || !go.persistent_);
     };
-    // Everything is disabled before anything is destroyed.
-    for (GameObject* root : RootObjects())
-        if (doomed(*root) && root->activeInHierarchy_) SetActiveInHierarchy(*root, false);
-    for (GameObject* root : RootObjects())
-        if (doomed(*root)) DestroyTree(*root);
+    // Everything is disabled before anything is destroyed. The list is walked
+    // by index rather than copied (a field's worth of roots at each unload);
+    // objects a hook makes are past the count taken at the start of a walk.
+    for (std::size_t i = 0, n = objects_.size(); i < n; ++i) {
+        GameObject& go = *objects_[i];
+        if (doomed(go) && go.activeInHierarchy_) SetActiveInHierarchy(go, false);
+    }
+    for (std::size_t i = 0, n = objects_.size(); i < n; ++i) {
+        GameObject& go = *objects_[i];
+        if (doomed(go)) DestroyTree(go);
+    }
     FlushDestroyed();
 }
 

@@ -6,9 +6,10 @@ namespace furrow {
 
 ObjectId ObjectRegistry::Register(Object& object) {
     std::uint32_t index;
-    if (!free_.empty()) {
-        index = free_.back();
-        free_.pop_back();
+    if (firstFree_ != kNoSlot) {
+        index = firstFree_;
+        firstFree_ = slots_[index].nextFree;
+        --freeCount_;
     } else {
         index = static_cast<std::uint32_t>(slots_.size());
         slots_.push_back({});
@@ -24,7 +25,9 @@ void ObjectRegistry::Release(ObjectId id) {
     Slot& s = slots_[id.index];
     s.object = nullptr;
     if (++s.generation == 0) s.generation = 1;
-    free_.push_back(id.index);
+    s.nextFree = firstFree_;
+    firstFree_ = id.index;
+    ++freeCount_;
 }
 
 }  // namespace furrow
