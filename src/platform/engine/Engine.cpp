@@ -23,7 +23,11 @@ void Engine::SetPrefs(std::unique_ptr<PreferenceStore> store) {
 // --- objects -----------------------------------------------------------------
 
 GameObject& Engine::CreateObject(std::string name, Transform* parent) {
-    objects_.push_back(std::unique_ptr<GameObject>(new GameObject(std::move(name))));
+    return MakeObject(names_.Acquire(std::move(name)), parent);
+}
+
+GameObject& Engine::MakeObject(NameTable::Entry* name, Transform* parent) {
+    objects_.push_back(std::unique_ptr<GameObject>(new GameObject(name)));
     GameObject& go = *objects_.back();
     go.engine_ = this;
     go.id_ = registry_.Register(go);
@@ -54,7 +58,8 @@ Component* Engine::AttachComponent(GameObject& go, std::unique_ptr<Component> co
 }
 
 GameObject& Engine::CloneTree(const GameObject& original, Transform* parent, CloneMap& map) {
-    GameObject& copy = CreateObject(original.name_, parent);
+    GameObject& copy = original.engine_ == this ? MakeObject(names_.Acquire(original.name_), parent)
+                                                : CreateObject(original.name(), parent);
     map[original.id()] = &copy;
     copy.tagId_ = original.engine_ == this ? original.tagId_ : tags_.IdOf(original.tag());
     copy.layer_ = original.layer_;
@@ -120,8 +125,10 @@ std::vector<GameObject*> Engine::RootObjects() const {
 
 GameObject* Engine::Find(const std::string& nameOrPath) const {
     if (nameOrPath.find('/') == std::string::npos) {
+        const NameTable::Entry* name = names_.Find(nameOrPath);
+        if (!name) return nullptr;  // no object bears it
         for (const auto& go : objects_)
-            if (go->alive() && go->activeInHierarchy_ && go->name_ == nameOrPath) return go.get();
+            if (go->alive() && go->activeInHierarchy_ && go->name_ == name) return go.get();
         return nullptr;
     }
     for (GameObject* go : ObjectsAtPath(nameOrPath))
@@ -134,8 +141,10 @@ std::vector<GameObject*> Engine::ObjectsAtPath(std::string_view path) const {
     const std::string_view rootName = path.substr(0, slash);
     const std::string below = slash == std::string_view::npos ? std::string() : std::string(path.substr(slash + 1));
     std::vector<GameObject*> found;
+    const NameTable::Entry* root = names_.Find(rootName);
+    if (!root) return found;
     for (const auto& go : objects_) {
-        if (!go->alive() || go->parent() || go->name_ != rootName) continue;
+        if (!go->alive() || go->parent() || go->name_ != root) continue;
         Transform* t = below.empty() ? &go->transform_ : go->transform_.Find(below);
         if (t) found.push_back(&t->gameObject());
     }
@@ -204,7 +213,7 @@ void Engine::DisableComponent(Component& c) {
 }
 
 void Engine::ReportFailure(const Component& c, const char* what, const char* reason) {
-    log_.Error(std::string(c.TypeName()) + " on " + (c.gameObject_ ? c.gameObject_->name_ : std::string("?")) + ": " +
+    log_.Error(std::string(c.TypeName()) + " on " + (c.gameObject_ ? c.gameObject_->name() : std::string("?")) + ": " +
                what + " failed: " + reason);
 }
 
@@ -291,9 +300,9 @@ void Engine::Destroy(Object* target) {
     }
     bool* queued = nullptr;
     std::string what;
-    if (auto* go = dynamic_cast<GameObject*>(target)) queued = &go->destroyQueued_, what = go->name_;
+    if (auto* go = dynamic_cast<GameObject*>(target)) queued = &go->destroyQueued_, what = go->name();
     else if (auto* c = dynamic_cast<Component*>(target))
-        queued = &c->destroyQueued_, what = std::string(c->TypeName()) + " on " + c->gameObject_->name_;
+        queued = &c->destroyQueued_, what = std::string(c->TypeName()) + " on " + c->gameObject_->name();
     if (queued == nullptr) return;
     if (*queued) {
         log_.Warning("Destroy: " + what + " is already being destroyed");
@@ -340,8 +349,7 @@ void Engine::DestroyTree(GameObject& go) {
     for (std::size_t i = 0; i < go.components_.size(); ++i) DestroyComponentNow(*go.components_[i]);
     if (go.activeInHierarchy_) tags_.Remove(go), go.activeInHierarchy_ = false;
     if (Transform* p = go.transform_.parent()) {
-        auto& siblings = p->children_;
-        siblings.erase(std::find(siblings.begin(), siblings.end(), &go.transform_));
+        p->RemoveChild(&go.transform_);
         go.transform_.parent_ = nullptr;
     }
     registry_.Release(go.id_);
