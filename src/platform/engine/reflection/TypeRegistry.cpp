@@ -23,30 +23,20 @@ Tables& storage() {
     return t;
 }
 
-// Queued registrations, oldest first. Constant-initialised, so a registrar
-// may queue itself before anything of this file has run.
-PendingRegistration* pendingFirst = nullptr;
-PendingRegistration** pendingEnd = &pendingFirst;
-
 // What every read sees: the tables with each queued registration run.
 const Tables& tables() {
-    if (pendingFirst) PendingRegistration::RunQueued();
+    PendingRegistration::RunQueued();
     return storage();
 }
 
 }  // namespace
 
-PendingRegistration::PendingRegistration(Run run) : run_(run) {
-    *pendingEnd = this;
-    pendingEnd = &next_;
-}
-
 // Each is taken off the queue before it runs, so a registration that reads
 // the registry does not run itself again.
 void PendingRegistration::RunQueued() {
-    while (PendingRegistration* p = pendingFirst) {
-        pendingFirst = p->next_;
-        if (!pendingFirst) pendingEnd = &pendingFirst;
+    while (PendingRegistration* p = first_) {
+        first_ = p->next_;
+        if (!first_) end_ = &first_;
         p->run_(*p);
     }
 }

@@ -20,7 +20,11 @@ class PendingRegistration {
 public:
     using Run = void (*)(const PendingRegistration&);
     // Queues it behind those recorded before it: they run in that order.
-    explicit PendingRegistration(Run run);
+    // Inline, so that queueing runs no code beside the start-up code itself.
+    explicit PendingRegistration(Run run) : run_(run) {
+        *end_ = this;
+        end_ = &next_;
+    }
     PendingRegistration(const PendingRegistration&) = delete;
     PendingRegistration& operator=(const PendingRegistration&) = delete;
 
@@ -28,6 +32,11 @@ public:
     static void RunQueued();
 
 private:
+    // Constant-initialised, so a registrar may queue itself before any
+    // other initialiser has run.
+    static inline PendingRegistration* first_ = nullptr;
+    static inline PendingRegistration** end_ = &first_;
+
     Run run_;
     PendingRegistration* next_ = nullptr;
 };
