@@ -30,7 +30,7 @@ GameObject& Engine::MakeObject(NameTable::Entry* name, Transform* parent) {
     objects_.push_back(std::unique_ptr<GameObject>(new GameObject(name)));
     GameObject& go = *objects_.back();
     go.engine_ = this;
-    go.id_ = registry_.Register(go);
+    registry_.Register(go);
     if (parent) go.transform_.SetParent(parent, /*worldPositionStays=*/false);
     if (constructionDepth_ > 0) {
         constructing_.push_back(&go);
@@ -45,7 +45,7 @@ GameObject& Engine::MakeObject(NameTable::Entry* name, Transform* parent) {
 Component* Engine::AttachComponent(GameObject& go, std::unique_ptr<Component> component) {
     Component& c = *component;
     c.engine_ = this;
-    c.id_ = registry_.Register(c);
+    registry_.Register(c);
     c.gameObject_ = &go;
     go.components_.push_back(std::move(component));
     const std::uint8_t hooks = c.FrameHooks();
@@ -337,8 +337,7 @@ void Engine::DestroyComponentNow(Component& c) {
     if (c.awoken_) Guard(c, "OnDestroy", [&] { c.OnDestroy(); });
     scheduler_.CancelAll(c);
     routines_.StopAll(c);
-    registry_.Release(c.id_);
-    c.id_ = {};
+    registry_.Release(c.id_);  // its id reads empty from here on
     needsCompaction_ = true;
 }
 
@@ -353,7 +352,6 @@ void Engine::DestroyTree(GameObject& go) {
         go.transform_.parent_ = nullptr;
     }
     registry_.Release(go.id_);
-    go.id_ = {};
     needsCompaction_ = true;
 }
 
