@@ -13,6 +13,11 @@ if(FURROW_WERROR)
   list(APPEND FURROW_WARNINGS -Werror)
 endif()
 set(FURROW_MODULES "" CACHE INTERNAL "")
+# The standard headers nearly every file includes, parsed once for all
+# modules: the first module builds the precompiled header, the rest reuse it.
+set(FURROW_PRECOMPILED <algorithm> <cmath> <cstdint> <functional> <map> <memory> <optional>
+    <string> <string_view> <unordered_map> <utility> <vector>)
+set(FURROW_PCH_OWNER "" CACHE INTERNAL "")
 
 function(furrow_module name)
   cmake_parse_arguments(M "WINDOW_ONLY;BENCH_ONLY;COMING" "DIR" "DEPS" ${ARGN})
@@ -32,6 +37,14 @@ function(furrow_module name)
   add_library(${target} OBJECT ${sources})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_compile_options(${target} PRIVATE ${FURROW_WARNINGS})
+  if(NOT M_WINDOW_ONLY)  # the window module is position-independent code: it cannot share it
+    if(FURROW_PCH_OWNER)
+      target_precompile_headers(${target} REUSE_FROM ${FURROW_PCH_OWNER})
+    else()
+      target_precompile_headers(${target} PRIVATE ${FURROW_PRECOMPILED})
+      set(FURROW_PCH_OWNER ${target} CACHE INTERNAL "")
+    endif()
+  endif()
   foreach(dep IN LISTS M_DEPS)
     if(dep MATCHES "^furrow_" AND NOT TARGET ${dep})
       message(FATAL_ERROR "Module ${name} needs ${dep}, which is not built: declare it first, or mark ${name} COMING too")

@@ -1,5 +1,6 @@
 #include "autopilot/Autopilot.h"
 
+#include "farm/BundleCollector.h"
 #include "farm/FieldTask.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/minimap/MinimapMarker.h"
@@ -45,8 +46,9 @@ constexpr const char* kTaskMethods[] = {"plowDown",         "startSpray",       
                                         "ActivateBundles",  "ActivateBundlesInTrolly"};
 constexpr const char* kSwitchMachine = "counterController";  // the machine switch button
 constexpr const char* kGateTags[] = {"Crop Gate", "BushesGate", "SunFlowerGate"};
-// Field items, and the bales a collector picks up.
-constexpr const char* kItemTags[] = {"Flower", "Crop", "SunFlower", "GreenField", "Finish"};
+// Field items, and the bales that only a collector picks up.
+constexpr const char* kItemTags[] = {"Flower", "Crop", "SunFlower", "GreenField"};
+constexpr const char* kBaleTag = "Finish";
 
 bool CallsOneOf(const Button& button, std::initializer_list<std::string_view> methods) {
     for (const ClickBinding& binding : button.onClick())
@@ -96,14 +98,22 @@ std::pair<Vector3, float> WorkingPoint(const CarController& car) {
     return {tool.position(), box != nullptr ? box->size().x / 2 : kNarrowTool};
 }
 
+// Whether the machine's shown field task picks up bales: only a collector
+// goes for them; a baler leaves the bales it drops (and the one it carries)
+// where they are.
+bool CollectsBales(const CarController& car) {
+    return dynamic_cast<const BundleCollector*>(car.gameObject().GetComponentInChildren<FieldTask>()) != nullptr;
+}
+
 // The next item for the working point: the nearest ahead, where one beside
 // the line of travel but within the working width costs nothing extra, so a
 // row is worked to its end before the machine turns.
-GameObject* NextItem(Engine& engine, const Transform& car, Vector3 from, float halfWidth) {
+GameObject* NextItem(Engine& engine, const CarController& machine, Vector3 from, float halfWidth) {
     GameObject* best = nullptr;
     float bestCost = std::numeric_limits<float>::max();
+    const Transform& car = machine.transform();
     const Vector3 forward = Flat(car.forward()), right = Flat(car.right());
-    for (const char* tag : kItemTags)
+    auto consider = [&](const char* tag) {
         for (GameObject* object : engine.FindGameObjectsWithTag(tag)) {
             if (!object->activeInHierarchy()) continue;
             const Vector3 to = Flat(object->transform().position() - from);
@@ -112,6 +122,9 @@ GameObject* NextItem(Engine& engine, const Transform& car, Vector3 from, float h
             const float cost = std::fabs(along) + 3 * aside + (along < 0 ? kBehindPenalty : 0);
             if (cost < bestCost) bestCost = cost, best = object;
         }
+    };
+    for (const char* tag : kItemTags) consider(tag);
+    if (CollectsBales(machine)) consider(kBaleTag);
     return best;
 }
 
@@ -207,7 +220,7 @@ std::optional<Autopilot::Goal> Autopilot::NextGoal(Engine& engine, const CarCont
         if (GameObject* gate = NearestWithTag(engine, t, at, kGateTags))
             return Goal{gate->transform().position(), at, GoalKind::Pass};
     const auto [work, halfWidth] = WorkingPoint(car);
-    if (GameObject* item = NextItem(engine, t, work, halfWidth))
+    if (GameObject* item = NextItem(engine, car, work, halfWidth))
         return Goal{item->transform().position(), work, GoalKind::Work, halfWidth};
     // The mission's next place on the minimap (the harvester's pipe, the silo,
     // the barn), or the finish gate of a level without one.

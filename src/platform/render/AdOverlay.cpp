@@ -5,11 +5,10 @@
 #include "platform/sdk/AdNetworkBannerView.h"
 #include "platform/sdk/FullScreenAdDisplay.h"
 
-#include <imgui.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <imgui.h>
 #include <string>
 
 namespace furrow {
@@ -52,7 +51,8 @@ void CentredText(ImDrawList& list, float size, const ImVec2& centre, ImU32 colou
 
 // An invisible ImGui window over the rectangle, so the canvases below do not
 // take the pointer; true when it was clicked inside `button`.
-bool Catch(const char* name, const ImVec2& corner, const ImVec2& size, const ImVec2& buttonCorner, const ImVec2& buttonSize) {
+bool Catch(const char* name, const ImVec2& corner, const ImVec2& size, const ImVec2& buttonCorner,
+           const ImVec2& buttonSize) {
     ImGui::SetNextWindowPos(corner);
     ImGui::SetNextWindowSize(size);
     ImGui::Begin(name, nullptr,
@@ -86,7 +86,7 @@ void DrawFullScreenAd(FullScreenAdDisplay& display, const ShownFullScreenAd& ad,
     if (Catch("##fullscreen-ad", {0, 0}, {screen.x, screen.y}, button, buttonSize)) display.CloseByPlayer();
 }
 
-} // namespace
+}  // namespace
 
 void AdOverlay::Draw(Engine& engine, const Vector2& screenSize) {
     const float scale = std::max(0.5f, screenSize.y / 720.0f);
@@ -102,7 +102,8 @@ void AdOverlay::Draw(Engine& engine, const Vector2& screenSize) {
         Catch(name.c_str(), corner, size, {}, {0, 0});
     }
     FullScreenAdDisplay& display = engine.Service<FullScreenAdDisplay>();
-    if (const std::optional<ShownFullScreenAd> ad = display.Current()) DrawFullScreenAd(display, *ad, screenSize, scale);
+    if (const std::optional<ShownFullScreenAd> ad = display.Current())
+        DrawFullScreenAd(display, *ad, screenSize, scale);
 }
 
-} // namespace furrow
+}  // namespace furrow

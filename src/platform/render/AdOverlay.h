@@ -13,4 +13,4 @@ public:
     void Draw(Engine& engine, const Vector2& screenSize) override;
 };
 
-} // namespace furrow
+}  // namespace furrow

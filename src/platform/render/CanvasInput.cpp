@@ -14,4 +14,4 @@ void CanvasInput::Apply() const {
     }
 }
 
-} // namespace furrow
+}  // namespace furrow

@@ -22,4 +22,4 @@ struct CanvasInput {
     void Apply() const;
 };
 
-} // namespace furrow
+}  // namespace furrow

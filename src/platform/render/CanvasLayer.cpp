@@ -9,11 +9,10 @@
 #include "platform/minimap/RadarMinimap.h"
 #include "platform/vehicles/MobileDriveButton.h"
 
-#include <imgui.h>
-
 #include <algorithm>
 #include <cfloat>
 #include <cstring>
+#include <imgui.h>
 #include <utility>
 
 namespace furrow {
@@ -51,7 +50,8 @@ const char* NextCharacter(const char* p, const char* end) {
 
 // Lines broken to fit the rectangle's width, each centred, the block centred
 // vertically.
-void DrawLabel(ImDrawList& list, ImFont& font, float size, ImVec2 min, ImVec2 max, ImU32 colour, const std::string& text) {
+void DrawLabel(ImDrawList& list, ImFont& font, float size, ImVec2 min, ImVec2 max, ImU32 colour,
+               const std::string& text) {
     const float width = max.x - min.x;
     std::vector<std::pair<const char*, const char*>> lines;
     const char* const end = text.data() + text.size();
@@ -76,7 +76,7 @@ void DrawLabel(ImDrawList& list, ImFont& font, float size, ImVec2 min, ImVec2 ma
     }
 }
 
-} // namespace
+}  // namespace
 
 void CanvasLayer::Draw(Engine& engine, const Vector2& screenSize, const Vector2& pointsPerPixel, ImFont* labelFont) {
     std::vector<Canvas*> canvases;
@@ -88,7 +88,11 @@ void CanvasLayer::Draw(Engine& engine, const Vector2& screenSize, const Vector2&
     targets_.clear();
     for (Canvas* canvas : canvases) {
         const float scale = canvas->ScaleFactor(screenSize) * uiScale_;
-        const Frame frame{ImGui::GetBackgroundDrawList(), labelFont, screenSize, pointsPerPixel, scale,
+        const Frame frame{ImGui::GetBackgroundDrawList(),
+                          labelFont,
+                          screenSize,
+                          pointsPerPixel,
+                          scale,
                           Rect{0, 0, screenSize.x / scale, screenSize.y / scale}};
         DrawTree(canvas->gameObject(), frame, frame.canvas, true);
     }
@@ -104,7 +108,8 @@ void CanvasLayer::DrawTree(GameObject& object, const Frame& frame, const Rect& p
     const RectTransform* layout = object.GetComponent<RectTransform>();
     const Rect own = !layout || isCanvasRoot ? frame.canvas : layout->RectIn(parent);
     if (layout)
-        DrawElement(object, frame, {own.x * frame.scale, own.y * frame.scale, own.width * frame.scale, own.height * frame.scale});
+        DrawElement(object, frame,
+                    {own.x * frame.scale, own.y * frame.scale, own.width * frame.scale, own.height * frame.scale});
     for (Transform* child : object.transform().children()) DrawTree(child->gameObject(), frame, own, false);
 }
 
@@ -122,7 +127,9 @@ void CanvasLayer::DrawElement(GameObject& object, const Frame& frame, const Rect
     if (control && control->pressed()) tint = kHeldControl;
     if (image) {
         const float fill = image->fillAmount();
-        if (fill > 0) frame.list->AddRectFilled(min, ImVec2(min.x + (max.x - min.x) * fill, max.y), ToImColor(image->color() * tint));
+        if (fill > 0)
+            frame.list->AddRectFilled(min, ImVec2(min.x + (max.x - min.x) * fill, max.y),
+                                      ToImColor(image->color() * tint));
     } else if (button) {
         frame.list->AddRectFilled(min, max, ToImColor(kPlainButton * tint), 6 * frame.scale * frame.pointsPerPixel.y);
     }
@@ -189,7 +196,7 @@ T* UnderPointer(const GameObject* target) {
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
 void CanvasLayer::TrackPointers(const Vector2& screenSize, const Vector2& pointsPerPixel) {
     const ImGuiIO& io = ImGui::GetIO();
@@ -247,4 +254,4 @@ int CanvasLayer::DeliverInputs() {
     return taps;
 }
 
-} // namespace furrow
+}  // namespace furrow

@@ -83,9 +83,9 @@ private:
     std::vector<Pointer> fingers_;
     Ref<Button> hovered_;
     std::map<std::int64_t, Ref<Button>> pressed_;  // by pointer: the button it went down on
-    std::vector<Ref<MobileDriveButton>> held_;      // the drive controls under a pointer
+    std::vector<Ref<MobileDriveButton>> held_;     // the drive controls under a pointer
     std::vector<CanvasInput> inputs_;
     std::function<void(const CanvasInput&)> listener_;
 };
 
-} // namespace furrow
+}  // namespace furrow

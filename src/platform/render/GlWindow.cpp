@@ -4,12 +4,11 @@
 #include "platform/render/WindowSettings.h"
 #include "platform/text/Quoted.h"
 
-#include <epoxy/gl.h>
-#include <stb_image_write.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <epoxy/gl.h>
+#include <stb_image_write.h>
 #include <vector>
 
 namespace furrow {
@@ -32,7 +31,8 @@ bool GlWindow::StartVideo(std::string& reason) {
     }
     const std::string display = "the display " + Quoted(x11.empty() ? wayland : x11);
     // Only the displays the environment names are tried.
-    if (wanted.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland.empty() ? "x11" : x11.empty() ? "wayland" : "wayland,x11");
+    if (wanted.empty())
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland.empty() ? "x11" : x11.empty() ? "wayland" : "wayland,x11");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         reason = display + " cannot be opened (" + SDL_GetError() + ")";
         return false;
@@ -68,7 +68,8 @@ bool GlWindow::TryContext(const WindowOptions& options, const WindowSettings& se
     SDL_GL_ResetAttributes();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, major);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, minor);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, core ? SDL_GL_CONTEXT_PROFILE_CORE : SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                        core ? SDL_GL_CONTEXT_PROFILE_CORE : SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);  // shadows darken each pixel once
@@ -134,4 +135,4 @@ void GlWindow::SetSize(int width, int height) {
     SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
-} // namespace furrow
+}  // namespace furrow

@@ -3,7 +3,6 @@
 #include "platform/render/WindowOptions.h"
 
 #include <SDL.h>
-
 #include <string>
 
 namespace furrow {
@@ -58,4 +57,4 @@ private:
     bool videoStarted_ = false;
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -3,13 +3,12 @@
 #include "platform/engine/Log.h"
 #include "platform/render/GlWindow.h"
 
-#include <epoxy/gl.h>
-#include <imgui.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
-
 #include <cstdint>
+#include <epoxy/gl.h>
 #include <filesystem>
+#include <imgui.h>
 
 namespace furrow {
 
@@ -86,7 +85,7 @@ void SplitFlatFills(ImDrawList& list, ImTextureID atlas, ImVec2 whiteUv, ImTextu
     list.CmdBuffer.swap(split);
 }
 
-} // namespace
+}  // namespace
 
 ImGuiLayer::~ImGuiLayer() {
     if (whiteTexture_) glDeleteTextures(1, &whiteTexture_);
@@ -154,4 +153,4 @@ int ImGuiLayer::EndFrame() {
     return calls;
 }
 
-} // namespace furrow
+}  // namespace furrow

@@ -34,4 +34,4 @@ private:
     bool glBackend_ = false;
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -24,7 +24,7 @@ constexpr std::array<ActionNames, kPlayerActionCount> kActionNames = {{
     {"settings", "Settings"},
 }};
 
-} // namespace
+}  // namespace
 
 KeyBindings KeyBindings::Defaults() {
     KeyBindings keys;
@@ -56,9 +56,10 @@ const std::vector<std::string>& KeyBindings::KeyNames() {
         std::vector<std::string> all;
         for (char c = 'A'; c <= 'Z'; ++c) all.emplace_back(1, c);
         for (char c = '0'; c <= '9'; ++c) all.emplace_back(1, c);
-        for (const char* name : {"Up", "Down", "Left", "Right", "Space", "Return", "Escape", "Tab", "Backspace",
-                                 "Left Shift", "Right Shift", "Left Ctrl", "Right Ctrl", "Left Alt", "Right Alt",
-                                 "Insert", "Delete", "Home", "End", "PageUp", "PageDown"})
+        for (const char* name :
+             {"Up",        "Down",      "Left",       "Right",       "Space",     "Return",     "Escape",
+              "Tab",       "Backspace", "Left Shift", "Right Shift", "Left Ctrl", "Right Ctrl", "Left Alt",
+              "Right Alt", "Insert",    "Delete",     "Home",        "End",       "PageUp",     "PageDown"})
             all.emplace_back(name);
         for (int i = 1; i <= 12; ++i) all.push_back(std::string("F").append(std::to_string(i)));
         for (int i = 0; i <= 9; ++i) all.push_back(std::string("Keypad ").append(std::to_string(i)));
@@ -124,4 +125,4 @@ void KeyBindings::Set(PlayerAction action, const Keys& keys) {
         if (!keys[slot].empty()) Bind(action, slot, keys[slot]);
 }
 
-} // namespace furrow
+}  // namespace furrow

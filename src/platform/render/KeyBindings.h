@@ -73,4 +73,4 @@ private:
     std::array<Keys, kPlayerActionCount> keys_{};
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -18,7 +18,9 @@ public:
         mesh_.vertices.push_back({{position.x, position.y, position.z}, {normal.x, normal.y, normal.z}});
         return std::uint16_t(mesh_.vertices.size() - 1);
     }
-    void Triangle(std::uint16_t a, std::uint16_t b, std::uint16_t c) { mesh_.indices.insert(mesh_.indices.end(), {a, b, c}); }
+    void Triangle(std::uint16_t a, std::uint16_t b, std::uint16_t c) {
+        mesh_.indices.insert(mesh_.indices.end(), {a, b, c});
+    }
     void Quad(std::uint16_t a, std::uint16_t b, std::uint16_t c, std::uint16_t d) {
         Triangle(a, b, c);
         Triangle(a, c, d);
@@ -73,7 +75,8 @@ PrimitiveMesh Sphere(int segments) {
         const float polar = float(ring) / float(rings) * Mathf::PI;
         for (int segment = 0; segment <= segments; ++segment) {
             const float azimuth = float(segment) / float(segments) * 2 * Mathf::PI;
-            const Vector3 normal{std::sin(polar) * std::cos(azimuth), std::cos(polar), std::sin(polar) * std::sin(azimuth)};
+            const Vector3 normal{std::sin(polar) * std::cos(azimuth), std::cos(polar),
+                                 std::sin(polar) * std::sin(azimuth)};
             b.Vertex(normal * 0.5f, normal);
         }
     }
@@ -104,7 +107,7 @@ PrimitiveMesh Plane() {
     return b.Take();
 }
 
-} // namespace
+}  // namespace
 
 PrimitiveMesh PrimitiveMesh::Build(PrimitiveShape shape, int roundSegments) {
     roundSegments = std::max(roundSegments, 4);
@@ -117,4 +120,4 @@ PrimitiveMesh PrimitiveMesh::Build(PrimitiveShape shape, int roundSegments) {
     return Box();
 }
 
-} // namespace furrow
+}  // namespace furrow

@@ -25,4 +25,4 @@ struct PrimitiveMesh {
     static PrimitiveMesh Build(PrimitiveShape shape, int roundSegments);
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -8,11 +8,10 @@
 #include "platform/engine/math/Vector4.h"
 #include "platform/render/PrimitiveMesh.h"
 
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <epoxy/gl.h>
 #include <string>
 #include <vector>
 
@@ -201,7 +200,9 @@ Matrix4x4 KeepFrontFacesOutside(Matrix4x4 model) {
 class ViewVolume {
 public:
     explicit ViewVolume(const Matrix4x4& viewProjection) {
-        const auto row = [&](int i) { return Vector4{viewProjection(i, 0), viewProjection(i, 1), viewProjection(i, 2), viewProjection(i, 3)}; };
+        const auto row = [&](int i) {
+            return Vector4{viewProjection(i, 0), viewProjection(i, 1), viewProjection(i, 2), viewProjection(i, 3)};
+        };
         const Vector4 w = row(3);
         std::size_t next = 0;
         for (int axis = 0; axis < 3; ++axis)
@@ -238,7 +239,7 @@ constexpr float kShadowHeight = 0.02f;
 constexpr std::array<int, 3> kRoundSegments = {32, 16, 8};
 constexpr std::array<float, 3> kDetailFromPixels = {104, 26, 0};
 
-} // namespace
+}  // namespace
 
 SceneRenderer::~SceneRenderer() {
     for (auto& details : meshes_)
@@ -252,8 +253,8 @@ SceneRenderer::~SceneRenderer() {
 }
 
 bool SceneRenderer::Open(bool coreProfile, const char* glslVersion, Log& log) {
-    const GLuint vertex = Compile(GL_VERTEX_SHADER, glslVersion, coreProfile ? kVertexDialectCore : kVertexDialectLegacy,
-                                  kVertexShader, log);
+    const GLuint vertex = Compile(GL_VERTEX_SHADER, glslVersion,
+                                  coreProfile ? kVertexDialectCore : kVertexDialectLegacy, kVertexShader, log);
     const GLuint fragment = Compile(GL_FRAGMENT_SHADER, glslVersion,
                                     coreProfile ? kFragmentDialectCore : kFragmentDialectLegacy, kFragmentShader, log);
     if (!vertex || !fragment) {
@@ -270,28 +271,30 @@ bool SceneRenderer::Open(bool coreProfile, const char* glslVersion, Log& log) {
                  glGetUniformLocation(program_, "uShadow")};
 
     vertexArrays_ = coreProfile || epoxy_gl_version() >= 30 || epoxy_has_gl_extension("GL_ARB_vertex_array_object");
-    instancing_ = epoxy_gl_version() >= 33 ||
-                  (epoxy_has_gl_extension("GL_ARB_instanced_arrays") && epoxy_has_gl_extension("GL_ARB_draw_instanced"));
+    instancing_ = epoxy_gl_version() >= 33 || (epoxy_has_gl_extension("GL_ARB_instanced_arrays") &&
+                                               epoxy_has_gl_extension("GL_ARB_draw_instanced"));
     if (!instancing_) log.Info("Window: no instanced drawing, every shape is drawn on its own");
     if (instancing_) glGenBuffers(1, &instanceBuffer_);
-    for (PrimitiveShape shape : {PrimitiveShape::Box, PrimitiveShape::Sphere, PrimitiveShape::Cylinder, PrimitiveShape::Plane})
-    for (Detail detail : {Full, Medium, Coarse}) {
-        const PrimitiveMesh data = PrimitiveMesh::Build(shape, kRoundSegments[detail]);
-        GpuMesh& mesh = MeshFor(shape, detail);
-        if (vertexArrays_) {
-            glGenVertexArrays(1, &mesh.vertexArray);
-            glBindVertexArray(mesh.vertexArray);
+    for (PrimitiveShape shape :
+         {PrimitiveShape::Box, PrimitiveShape::Sphere, PrimitiveShape::Cylinder, PrimitiveShape::Plane})
+        for (Detail detail : {Full, Medium, Coarse}) {
+            const PrimitiveMesh data = PrimitiveMesh::Build(shape, kRoundSegments[detail]);
+            GpuMesh& mesh = MeshFor(shape, detail);
+            if (vertexArrays_) {
+                glGenVertexArrays(1, &mesh.vertexArray);
+                glBindVertexArray(mesh.vertexArray);
+            }
+            glGenBuffers(1, &mesh.vertexBuffer);
+            glBindBuffer(GL_ARRAY_BUFFER, mesh.vertexBuffer);
+            glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.vertices.size() * sizeof(MeshVertex)), data.vertices.data(),
+                         GL_STATIC_DRAW);
+            glGenBuffers(1, &mesh.indexBuffer);
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indexBuffer);
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(data.indices.size() * sizeof(std::uint16_t)),
+                         data.indices.data(), GL_STATIC_DRAW);
+            mesh.indexCount = int(data.indices.size());
+            if (vertexArrays_) SetAttributePointers();
         }
-        glGenBuffers(1, &mesh.vertexBuffer);
-        glBindBuffer(GL_ARRAY_BUFFER, mesh.vertexBuffer);
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.vertices.size() * sizeof(MeshVertex)), data.vertices.data(), GL_STATIC_DRAW);
-        glGenBuffers(1, &mesh.indexBuffer);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indexBuffer);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(data.indices.size() * sizeof(std::uint16_t)), data.indices.data(),
-                     GL_STATIC_DRAW);
-        mesh.indexCount = int(data.indices.size());
-        if (vertexArrays_) SetAttributePointers();
-    }
     if (vertexArrays_) glBindVertexArray(0);
     return true;
 }
@@ -385,7 +388,8 @@ void SceneRenderer::Draw(Engine& engine, int width, int height) {
             shadows && opaqueShape && renderer->shape() != PrimitiveShape::Plane && depth - radius <= shadowDistance;
         const bool shadowSeen = castsShadow && view.Touches(flatten.MultiplyPoint3x4(centre), radius / kTowardsSun.y);
         if (!seen && !shadowSeen) continue;
-        DrawItem item{renderer->shape(), KeepFrontFacesOutside(LocalToWorldMatrix(transform)), renderer->color(), depth};
+        DrawItem item{renderer->shape(), KeepFrontFacesOutside(LocalToWorldMatrix(transform)), renderer->color(),
+                      depth};
         if (!opaqueShape) {
             seeThrough.push_back(item);
             continue;
@@ -397,9 +401,13 @@ void SceneRenderer::Draw(Engine& engine, int width, int height) {
         const float pixels = depth > radius ? roundWidth * pixelsPerUnit / depth : kDetailFromPixels[Full];
         Detail detail = Full;
         while (detail < Coarse && pixels < kDetailFromPixels[detail]) detail = Detail(detail + 1);
-        opaque[std::size_t(item.shape)][detail][!seen ? OnlyShadow : shadowSeen ? SeenWithShadow : Seen].push_back(item);
+        opaque[std::size_t(item.shape)][detail][!seen        ? OnlyShadow
+                                                : shadowSeen ? SeenWithShadow
+                                                             : Seen]
+            .push_back(item);
     }
-    std::sort(seeThrough.begin(), seeThrough.end(), [](const DrawItem& a, const DrawItem& b) { return a.depth > b.depth; });
+    std::sort(seeThrough.begin(), seeThrough.end(),
+              [](const DrawItem& a, const DrawItem& b) { return a.depth > b.depth; });
 
     std::vector<float> instances;
     std::vector<Batch> solid, shadowCasters, blended;
@@ -407,9 +415,11 @@ void SceneRenderer::Draw(Engine& engine, int width, int height) {
         for (Detail detail : {Full, Medium, Coarse}) {
             const auto& groups = opaque[shape][detail];
             const std::size_t first = instances.size() / kInstanceFloats;
-            solid.push_back({PrimitiveShape(shape), detail, first, groups[Seen].size() + groups[SeenWithShadow].size()});
+            solid.push_back(
+                {PrimitiveShape(shape), detail, first, groups[Seen].size() + groups[SeenWithShadow].size()});
             // A shadow is a faint flat patch: its outline holds up with half the segments.
-            shadowCasters.push_back({PrimitiveShape(shape), std::min(Detail(detail + 1), Coarse), first + groups[Seen].size(),
+            shadowCasters.push_back({PrimitiveShape(shape), std::min(Detail(detail + 1), Coarse),
+                                     first + groups[Seen].size(),
                                      groups[SeenWithShadow].size() + groups[OnlyShadow].size()});
             for (const auto& group : groups)
                 for (const DrawItem& item : group) AppendInstance(instances, item.model, item.color);
@@ -473,4 +483,4 @@ void SceneRenderer::Draw(Engine& engine, int width, int height) {
     glUseProgram(0);
 }
 
-} // namespace furrow
+}  // namespace furrow

@@ -66,4 +66,4 @@ private:
     } uniforms_{};
 };
 
-} // namespace furrow
+}  // namespace furrow

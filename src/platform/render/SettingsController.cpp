@@ -96,4 +96,4 @@ void SettingsController::KeepPlayerChoices() {
     if (audio.volume() == 1 && settings_.volumePercent < 100) audio.SetVolume(float(settings_.volumePercent) / 100);
 }
 
-} // namespace furrow
+}  // namespace furrow

@@ -4,7 +4,6 @@
 #include "platform/render/WindowSettings.h"
 
 #include <SDL.h>
-
 #include <optional>
 #include <string>
 
@@ -68,4 +67,4 @@ private:
     bool audioWasPaused_ = false;
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -3,11 +3,10 @@
 #include "platform/engine/app/QualitySettings.h"
 #include "platform/render/WindowSettings.h"
 
-#include <imgui.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <imgui.h>
 #include <string>
 #include <utility>
 #include <vector>
@@ -57,7 +56,7 @@ void DrawGear(ImDrawList& list, ImVec2 centre, float radius, ImU32 colour, ImU32
     list.AddCircleFilled(centre, radius * 0.3f, hole, 16);
 }
 
-} // namespace
+}  // namespace
 
 void SettingsScreen::Open() {
     open_ = true;
@@ -205,7 +204,8 @@ void SettingsScreen::DrawSoundAndGraphics(WindowSettings& settings, Changes& cha
 
     Heading("Graphics");
     const auto& levels = QualitySettings::kLevelNames;
-    const std::string shown(settings.quality ? levels[std::size_t(*settings.quality)] : WindowSettings::kAutomaticQuality);
+    const std::string shown(settings.quality ? levels[std::size_t(*settings.quality)]
+                                             : WindowSettings::kAutomaticQuality);
     if (ImGui::BeginCombo("Quality", shown.c_str())) {
         if (ImGui::Selectable("Automatic (by the device's memory)", !settings.quality) && settings.quality) {
             settings.quality.reset();
@@ -241,8 +241,10 @@ void SettingsScreen::DrawKeys(WindowSettings& settings, Changes& changes) {
                 ImGui::TableNextColumn();
                 const std::string& key = settings.keys.KeysOf(action)[slot];
                 const bool waiting = waiting_ && waiting_->action == action && waiting_->index == slot;
-                const std::string label = (waiting ? std::string("press a key") : key.empty() ? "-" : key) + "##" +
-                                          std::to_string(i) + "-" + std::to_string(slot);
+                const std::string label = (waiting       ? std::string("press a key")
+                                           : key.empty() ? "-"
+                                                         : key) +
+                                          "##" + std::to_string(i) + "-" + std::to_string(slot);
                 if (waiting) ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0.75f, 0.45f, 0.1f, 1));
                 if (ImGui::Button(label.c_str(), ImVec2(keyWidth, 0))) WaitForKey(action, slot);
                 if (waiting) ImGui::PopStyleColor();
@@ -258,4 +260,4 @@ void SettingsScreen::DrawKeys(WindowSettings& settings, Changes& changes) {
     }
 }
 
-} // namespace furrow
+}  // namespace furrow

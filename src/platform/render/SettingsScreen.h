@@ -20,7 +20,7 @@ class SettingsScreen {
 public:
     // What a frame of the screen did to the settings.
     struct Changes {
-        bool changed = false;  // apply them now
+        bool changed = false;   // apply them now
         bool finished = false;  // an edit is complete: keep them
     };
 
@@ -59,4 +59,4 @@ private:
     bool uiScaleEditing_ = false;
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -42,4 +42,4 @@ void TouchPointers::EndFrame() {
     for (Finger& f : fingers_) f.pressed = false;
 }
 
-} // namespace furrow
+}  // namespace furrow

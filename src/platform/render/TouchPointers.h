@@ -45,4 +45,4 @@ private:
     std::vector<Finger> fingers_;
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -13,14 +13,13 @@
 #include "platform/render/WindowSound.h"
 
 #include <SDL.h>
-#include <imgui.h>
-
 #include <algorithm>
 #include <chrono>
-#include <ctime>
-#include <filesystem>
 #include <cstdlib>
+#include <ctime>
 #include <exception>
+#include <filesystem>
+#include <imgui.h>
 #include <thread>
 
 namespace furrow {
@@ -35,8 +34,7 @@ constexpr double kMaxFrameSeconds = 0.25;
 constexpr std::chrono::microseconds kShortestFrame{1'000'000 / 120};
 
 bool IsCloseEvent(const SDL_Event& event) {
-    return event.type == SDL_QUIT ||
-           (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE);
+    return event.type == SDL_QUIT || (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE);
 }
 
 // What the player does to the game with keys, sticks and the mouse, held back
@@ -65,7 +63,7 @@ void DrawOverlays(Engine& engine, const WindowOptions& options) {
     }
 }
 
-} // namespace
+}  // namespace
 
 class WindowRun {
 public:
@@ -74,7 +72,8 @@ public:
     // False, with a log line, when no window opens.
     bool Open() {
         Log& log = engine_->log();
-        if (!window_.Open(options_, settings_.Load(options_.settingsPath), log) || !ui_.Open(window_, log)) return false;
+        if (!window_.Open(options_, settings_.Load(options_.settingsPath), log) || !ui_.Open(window_, log))
+            return false;
         settings_.Start();
         Use(*engine_);
         input_.OpenControllers(log);
@@ -267,4 +266,4 @@ int RunWindow(Engine& engine, const WindowOptions& options) {
     return 1;
 }
 
-} // namespace furrow
+}  // namespace furrow

@@ -48,4 +48,4 @@ private:
     int frames_ = 0;
 };
 
-} // namespace furrow
+}  // namespace furrow

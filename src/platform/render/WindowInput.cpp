@@ -18,7 +18,7 @@ float StickValue(Sint16 raw) {
     return std::abs(value) < kStickDeadZone ? 0.0f : value;
 }
 
-} // namespace
+}  // namespace
 
 WindowInput::~WindowInput() {
     for (SDL_GameController* controller : controllers_) SDL_GameControllerClose(controller);
@@ -113,7 +113,8 @@ void WindowInput::Handle(const SDL_Event& event, Input& input) {
         break;
     case SDL_KEYUP: Key(event.key.keysym.sym, false, input); break;
     case SDL_CONTROLLERDEVICEADDED:
-        if (SDL_GameController* controller = SDL_GameControllerOpen(event.cdevice.which)) controllers_.push_back(controller);
+        if (SDL_GameController* controller = SDL_GameControllerOpen(event.cdevice.which))
+            controllers_.push_back(controller);
         break;
     case SDL_CONTROLLERDEVICEREMOVED: {
         SDL_GameController* gone = SDL_GameControllerFromInstanceID(event.cdevice.which);
@@ -126,7 +127,8 @@ void WindowInput::Handle(const SDL_Event& event, Input& input) {
         break;
     }
     case SDL_CONTROLLERAXISMOTION:
-        if (event.caxis.axis < controllerAxes_.size()) controllerAxes_[event.caxis.axis] = StickValue(event.caxis.value);
+        if (event.caxis.axis < controllerAxes_.size())
+            controllerAxes_[event.caxis.axis] = StickValue(event.caxis.value);
         break;
     case SDL_CONTROLLERBUTTONDOWN:
         if (auto key = KeyFromControllerButton(event.cbutton.button)) input.Press(*key);
@@ -167,4 +169,4 @@ void WindowInput::Apply(Input& input) {
                   std::clamp(held(KeyCode::Up, KeyCode::W) - held(KeyCode::Down, KeyCode::S) + drive, -1.0f, 1.0f));
 }
 
-} // namespace furrow
+}  // namespace furrow

@@ -5,7 +5,6 @@
 #include "platform/render/TouchPointers.h"
 
 #include <SDL.h>
-
 #include <array>
 #include <cstdint>
 #include <map>
@@ -71,4 +70,4 @@ private:
     TouchPointers fingers_;
 };
 
-} // namespace furrow
+}  // namespace furrow

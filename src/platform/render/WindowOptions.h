@@ -51,4 +51,4 @@ struct WindowOptions {
     std::vector<std::shared_ptr<WindowOverlay>> overlays;
 };
 
-} // namespace furrow
+}  // namespace furrow

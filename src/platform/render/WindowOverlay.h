@@ -18,4 +18,4 @@ public:
     virtual void Draw(Engine& engine, const Vector2& screenSize) = 0;
 };
 
-} // namespace furrow
+}  // namespace furrow

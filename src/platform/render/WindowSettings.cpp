@@ -4,12 +4,11 @@
 #include "platform/engine/app/QualitySettings.h"
 #include "platform/text/Quoted.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <vector>
 
@@ -35,7 +34,9 @@ public:
         const Json* value = Find(name);
         if (!value) return;
         if (value->is_number_integer() && *value >= min && *value <= max) field = value->get<int>();
-        else Reject(name, *value, "a whole number " + std::to_string(min) + "-" + std::to_string(max), std::to_string(field));
+        else
+            Reject(name, *value, "a whole number " + std::to_string(min) + "-" + std::to_string(max),
+                   std::to_string(field));
     }
 
     void Flag(const char* name, bool& field) {
@@ -56,7 +57,8 @@ public:
         const Json* value = Find(name);
         if (!value) return;
         if (value->is_string() && *value == WindowSettings::kAutomaticQuality) field.reset();
-        else if (auto level = value->is_string() ? QualityFromName(value->get<std::string>()) : std::nullopt) field = level;
+        else if (auto level = value->is_string() ? QualityFromName(value->get<std::string>()) : std::nullopt)
+            field = level;
         else Reject(name, *value, "\"Automatic\" or a quality level such as \"Medium\"", "\"Automatic\"");
     }
 
@@ -71,8 +73,9 @@ public:
             const std::optional<PlayerAction> action = KeyBindings::ActionFromFileName(actionName);
             if (!action) continue;
             if (auto bound = KeyList(keyList)) keys.Set(*action, *bound);
-            else Reject(name + std::string(".") + actionName, keyList, "a list of up to two key names",
-                        "the default keys");
+            else
+                Reject(name + std::string(".") + actionName, keyList, "a list of up to two key names",
+                       "the default keys");
         }
     }
 
@@ -109,7 +112,7 @@ private:
     Log& log_;
 };
 
-} // namespace
+}  // namespace
 
 WindowSettings WindowSettings::FromText(std::string_view text, const std::string& source, Log& log) {
     WindowSettings settings;
@@ -175,7 +178,8 @@ bool WindowSettings::Save(const std::string& path, Log& log) const {
         file << ToText();
         file.flush();
         if (!file) {
-            log.Warning("Window settings: " + Quoted(temporary.string()) + " cannot be written; the settings are not saved");
+            log.Warning("Window settings: " + Quoted(temporary.string()) +
+                        " cannot be written; the settings are not saved");
             fs::remove(temporary, error);
             return false;
         }
@@ -190,4 +194,4 @@ bool WindowSettings::Save(const std::string& path, Log& log) const {
     return true;
 }
 
-} // namespace furrow
+}  // namespace furrow

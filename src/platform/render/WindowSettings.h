@@ -49,4 +49,4 @@ struct WindowSettings {
     bool operator==(const WindowSettings&) const = default;
 };
 
-} // namespace furrow
+}  // namespace furrow

@@ -11,8 +11,11 @@ PhysicsLayers::PhysicsLayers(Engine& engine) {
     for (const std::string& name : settings.GetStringList("physics.layers")) {
         if (Find(name)) continue;
         if (names_.size() == kMaxLayers) {
-            engine.log().Error("Physics layers: more than " + std::to_string(kMaxLayers) + " layers; \"" + name +
-                               "\" and those after it are dropped");
+            // Appended piece by piece: GCC 12 misreads the chained concatenation in release builds.
+            std::string message = "Physics layers: more than ";
+            message += std::to_string(kMaxLayers);
+            message += " layers; \"" + name + "\" and those after it are dropped";
+            engine.log().Error(message);
             break;
         }
         names_.push_back(name);
