@@ -92,6 +92,7 @@ private:
     bool live_ = false;  // OnEnable ran and OnDisable has not since
     bool startQueued_ = false;
     bool destroyQueued_ = false;
+    bool hearsPhysics_ = false;  // HearsPhysics(), kept when attached: a message skips the others unread
 };
 
 enum FrameHook : std::uint8_t { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4, kStartHook = 8 };

@@ -52,7 +52,8 @@ Component* Engine::AttachComponent(GameObject& go, std::unique_ptr<Component> co
     if (hooks & kFixedUpdateHook) fixedUpdaters_.push_back(&c);
     if (hooks & kUpdateHook) updaters_.push_back(&c);
     if (hooks & kLateUpdateHook) lateUpdaters_.push_back(&c);
-    if (c.HearsPhysics()) go.hearsPhysics_ = true;
+    c.hearsPhysics_ = c.HearsPhysics();
+    if (c.hearsPhysics_) go.hearsPhysics_ = true;
     if (go.built_ && go.activeInHierarchy_) WakeComponent(c);
     return &c;
 }
@@ -175,9 +176,13 @@ void Engine::SetActiveInHierarchy(GameObject& go, bool active) {
             WakeComponent(c);
         } else {
             DisableComponent(c);
-            routines_.StopAll(c);
+            if (c.routineCount_ != 0) routines_.StopAll(c);
         }
     }
+    if (go.transform_.childCount() != 0) SetChildrenActiveInHierarchy(go);
+}
+
+void Engine::SetChildrenActiveInHierarchy(GameObject& go) {
     const std::vector<Transform*> children = go.transform_.children();
     for (Transform* t : children) {
         GameObject& child = t->gameObject();

@@ -177,15 +177,16 @@ public:
         }
         return false;
     }
-    // Calls `hook` on every enabled component of an active object (physics
-    // messages, scenario touches).
+    // Delivers a physics message (from physics, or a scenario's touch):
+    // calls `hook` on every enabled component of an active object whose class
+    // overrides a physics message. The others would only run the empty default.
     template <class F>
     void SendToComponents(GameObject& target, const char* what, F&& hook) {
         if (!target.activeInHierarchy()) return;
         const std::size_t n = target.components_.size();
         for (std::size_t i = 0; i < n && i < target.components_.size(); ++i) {
             Component& c = *target.components_[i];
-            if (c.live_) Guard(c, what, [&] { hook(c); });
+            if (c.live_ && c.hearsPhysics_) Guard(c, what, [&] { hook(c); });
         }
     }
 
@@ -219,6 +220,8 @@ private:
 
     // Life cycle.
     void SetActiveInHierarchy(GameObject& object, bool active);
+    // Most objects (a field's items) have no children: they skip the copy of the list.
+    void SetChildrenActiveInHierarchy(GameObject& object);
     void WakeComponent(Component& c);     // Awake once, then enable if it can
     void EnableComponent(Component& c);   // OnEnable and queue Start
     void DisableComponent(Component& c);  // OnDisable

@@ -18,6 +18,8 @@ public:
     // The object has a new parent (sent before TransformChanged), so what its
     // subtree inherits from its ancestors may differ.
     virtual void ParentChanged(GameObject& /*object*/) {}
+    // The object's physics layer changed.
+    virtual void LayerChanged(GameObject& /*object*/) {}
     // The very end of a frame, after the queued destroys.
     virtual void EndOfFrame() {}
 };

@@ -21,8 +21,15 @@ void GameObject::SetActive(bool active) {
     if (activeSelf_ == active || !alive()) return;
     activeSelf_ = active;
     if (!built_) return;
-    const GameObject* p = parent();
-    engine().SetActiveInHierarchy(*this, active && (!p || p->activeInHierarchy_));
+    // Hiding does not depend on the parent, so it is not looked up.
+    engine().SetActiveInHierarchy(*this, active && (!parent() || parent()->activeInHierarchy_));
+}
+
+void GameObject::SetLayer(int layer) {
+    if (layer == layer_) return;
+    layer_ = layer;
+    Engine& e = engine();
+    if (e.physics_) e.physics_->LayerChanged(*this);
 }
 
 const std::string& GameObject::tag() const { return engine().tags_.NameOf(tagId_); }

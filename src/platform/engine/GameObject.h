@@ -29,7 +29,7 @@ public:
     bool CompareTag(std::uint32_t tagId) const { return tagId == tagId_; }  // a number from Engine::TagIdOf
     // The physics layer (an index of PhysicsLayers): which colliders meet.
     int layer() const { return layer_; }
-    void SetLayer(int layer) { layer_ = layer; }
+    void SetLayer(int layer);
 
     // A component of it overrides a physics message (or did: the flag stays
     // when that component goes), so physics delivers to it.

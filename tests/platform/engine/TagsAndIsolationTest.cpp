@@ -1,5 +1,6 @@
 #include "Recorder.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -51,6 +52,45 @@ TEST(EngineTags, ATagNumberCountsAndComparesAsItsText) {
     EXPECT_FALSE(flowers[1]->CompareTag(flower));
     EXPECT_EQ(e.CountWithTag(e.TagIdOf("Cut")), 1u);
     EXPECT_EQ(e.CountWithTag(flower + 100), 0u);  // a number this engine never gave out
+}
+
+// A long run of shows, hides and retags against a plain list of what should
+// be indexed: the index closes its gaps now and then, and an object it moved
+// must still leave from where it now is.
+TEST(EngineTags, ListsFollowEveryChangeInTheOrderObjectsWereIndexed) {
+    Engine e;
+    std::vector<GameObject*> objects;
+    for (int i = 0; i < 40; ++i) {
+        objects.push_back(&e.CreateObject("Item" + std::to_string(i)));
+        objects.back()->SetTag("Flower");
+    }
+    std::vector<GameObject*> expected = objects;
+    auto drop = [&](GameObject* g) { expected.erase(std::find(expected.begin(), expected.end(), g)); };
+    std::uint32_t seed = 7;
+    for (int op = 0; op < 3000; ++op) {
+        seed = seed * 1664525u + 1013904223u;
+        GameObject* g = objects[(seed >> 8) % objects.size()];
+        const bool listed = std::find(expected.begin(), expected.end(), g) != expected.end();
+        if ((seed >> 4) % 8 == 0) {  // a retag leaves the list and comes back at its end
+            g->SetTag("Cut");
+            g->SetTag("Flower");
+            if (listed) drop(g), expected.push_back(g);
+        } else {
+            g->SetActive(!g->activeSelf());
+            if (listed) drop(g);
+            else expected.push_back(g);
+        }
+        ASSERT_EQ(e.CountWithTag("Flower"), expected.size()) << "after change " << op;
+        if (op % 7 == 0) {
+            ASSERT_EQ(e.FindGameObjectsWithTag("Flower"), expected) << "after change " << op;
+            ASSERT_EQ(e.FindWithTag("Flower"), expected.empty() ? nullptr : expected.front());
+        }
+    }
+    for (GameObject* g : objects) g->SetActive(false);
+    EXPECT_EQ(e.CountWithTag("Flower"), 0u);
+    EXPECT_EQ(e.FindWithTag("Flower"), nullptr);
+    EXPECT_TRUE(e.FindGameObjectsWithTag("Flower").empty());
+    EXPECT_EQ(e.CountWithTag("Cut"), 0u);
 }
 
 TEST(EngineFind, ByNamePathAndComponentSeeOnlyActiveObjects) {

@@ -21,7 +21,7 @@ constexpr float kCellSize = 2.0f;
 constexpr float kContactSlop = 0.005f;
 // A collider without a body that moved on two steps in a row counts as moving
 // until it has stood still this many steps.
-constexpr std::int64_t kSettleSteps = 50;
+constexpr std::uint32_t kSettleSteps = 50;
 
 std::uint64_t PairKey(std::uint32_t serialA, std::uint32_t serialB) {
     const auto lo = std::min(serialA, serialB), hi = std::max(serialA, serialB);
@@ -44,9 +44,10 @@ Physics& Engine::physics() {
 void Physics::Register(Collider& collider) {
     if (collider.slot_ != Collider::kNoSlot) return;
     std::uint32_t index;
-    if (!freeSlots_.empty()) {
-        index = freeSlots_.back();
-        freeSlots_.pop_back();
+    if (firstFree_ != kNone) {
+        index = firstFree_;
+        firstFree_ = volumes_[index].nextOnObject;
+        --freeCount_;
         slots_[index] = Slot{};
         volumes_[index] = Volume{};
     } else {
@@ -54,12 +55,13 @@ void Physics::Register(Collider& collider) {
         slots_.emplace_back();
         volumes_.emplace_back();
     }
-    Slot& s = slots_[index];
-    volumes_[index].collider = &collider;
-    volumes_[index].object = &collider.gameObject();
-    volumes_[index].serial = nextSerial_++;
+    Volume& v = volumes_[index];
+    v.collider = &collider;
+    v.object = &collider.gameObject();
+    v.layer = std::uint8_t(v.object->layer());
+    v.serial = nextSerial_++;
     collider.slot_ = index;
-    s.nextOnObject = std::exchange(collider.gameObject().firstColliderSlot_, index);
+    v.nextOnObject = std::exchange(collider.gameObject().firstColliderSlot_, index);
     MarkRelinked(index);
 }
 
@@ -67,16 +69,19 @@ void Physics::Unregister(Collider& collider) {
     const std::uint32_t index = collider.slot_;
     if (index == Collider::kNoSlot) return;
     collider.slot_ = Collider::kNoSlot;
-    Slot& s = slots_[index];
-    if (volumes_[index].dynamicIndex != kNone) RemoveDynamic(index);
+    Volume& v = volumes_[index];
+    if (v.dynamicIndex != kNone) RemoveDynamic(index);
     else grid_.Remove(index);
-    std::uint32_t* link = &collider.gameObject().firstColliderSlot_;
-    while (*link != index) link = &slots_[*link].nextOnObject;
-    *link = s.nextOnObject;
-    ReleaseShape(s);
-    s = Slot{};
-    volumes_[index] = Volume{};
-    freeSlots_.push_back(index);
+    std::uint32_t* link = &v.object->firstColliderSlot_;
+    while (*link != index) link = &volumes_[*link].nextOnObject;
+    *link = v.nextOnObject;
+    // Reshape gave an unturned box's shape back: its slot need not be read.
+    if (!v.aligned) ReleaseShape(slots_[index]);
+    // A free slot is told by its collider alone; the rest is reset when it is taken again.
+    v.collider = nullptr;
+    v.nextOnObject = std::exchange(firstFree_, index);
+    ++freeCount_;
+    ++releases_;
 }
 
 void Physics::ShapeChanged(Collider& collider) { MarkDirty(collider.slot_); }
@@ -105,8 +110,16 @@ void Physics::ParentChanged(GameObject& object) {
     if (colliderCount() != 0) MarkSubtree(object, Change::Relinked);
 }
 
+void Physics::LayerChanged(GameObject& object) {
+    // Marked dirty, a static collider has its pairs looked up again.
+    for (std::uint32_t i = object.firstColliderSlot_; i != kNone; i = volumes_[i].nextOnObject) {
+        volumes_[i].layer = std::uint8_t(object.layer());
+        MarkDirty(i);
+    }
+}
+
 void Physics::MarkSubtree(GameObject& object, Change change) {
-    for (std::uint32_t i = object.firstColliderSlot_; i != kNone; i = slots_[i].nextOnObject)
+    for (std::uint32_t i = object.firstColliderSlot_; i != kNone; i = volumes_[i].nextOnObject)
         change == Change::Moved ? MarkMoved(i) : MarkRelinked(i);
     for (Transform* child : object.transform().children()) MarkSubtree(child->gameObject(), change);
 }
@@ -127,7 +140,8 @@ void Physics::MarkMoved(std::uint32_t slot) {
     MarkDirty(slot);
     Slot& s = slots_[slot];
     if (s.lastMoveStep == stepCount_) return;
-    s.moveStreak = s.lastMoveStep == stepCount_ - 1 ? s.moveStreak + 1 : 1;
+    if (s.lastMoveStep != stepCount_ - 1) s.moveStreak = 1;
+    else if (s.moveStreak < kMovingStreak) ++s.moveStreak;
     s.lastMoveStep = stepCount_;
 }
 
@@ -154,7 +168,8 @@ void Physics::PlaceStatic(std::uint32_t slot) {
 
 void Physics::Classify(std::uint32_t slot, bool changedWhileStatic) {
     const Slot& s = slots_[slot];
-    const bool moving = volumes_[slot].body || (s.moveStreak >= 2 && stepCount_ - s.lastMoveStep <= kSettleSteps);
+    const bool moving =
+        volumes_[slot].body || (s.moveStreak >= kMovingStreak && stepCount_ - s.lastMoveStep <= kSettleSteps);
     if (volumes_[slot].dynamicIndex == kNone) {
         if (moving) {
             grid_.Remove(slot);
@@ -194,6 +209,13 @@ bool Physics::IsCurrent(std::uint32_t slot, std::uint32_t serial) const {
 
 bool Physics::IsCurrent(const Contact& c) const {
     return IsCurrent(c.first, std::uint32_t(c.key >> 32)) && IsCurrent(c.second, std::uint32_t(c.key));
+}
+
+bool Physics::StillCurrent(const Contact& c, std::uint64_t& checkedAt) const {
+    if (checkedAt == releases_) return true;
+    if (!IsCurrent(c)) return false;
+    checkedAt = releases_;
+    return true;
 }
 
 bool Physics::IsUndisturbedStaticPair(const Contact& c) const {
@@ -259,7 +281,7 @@ void Physics::FixedStep(float dt) {
     MarkNewContacts();
     // Whatever the events move counts towards the next step.
     ++stepCount_;
-    Dispatch();
+    if (!contacts_.empty()) Dispatch();
 }
 
 void Physics::MoveBodies(float dt) {
@@ -316,10 +338,6 @@ void Physics::SweepMoving() {
     }
 }
 
-bool Physics::LayersMeet(const Volume& a, const Volume& b) const {
-    return layers_.Meet(a.object->layer(), b.object->layer());
-}
-
 void Physics::Consider(std::uint32_t a, std::uint32_t b) {
     const Volume& sa = volumes_[a];
     const Volume& sb = volumes_[b];
@@ -330,10 +348,17 @@ void Physics::Consider(std::uint32_t a, std::uint32_t b) {
     if (!trigger && !Simulated(sa.body) && !Simulated(sb.body)) return;
     const std::uint32_t first = sa.serial < sb.serial ? a : b;
     const std::uint32_t second = first == a ? b : a;
+    const std::uint64_t key = PairKey(sa.serial, sb.serial);
+    if (trigger) {
+        // A trigger reports no normal and no speed: whether they overlap is all it asks.
+        const bool overlapping = sa.aligned && sb.aligned ? sa.bounds.Intersects(sb.bounds)
+                                                          : FindPenetration(ShapeOf(first), ShapeOf(second)).overlapping;
+        if (overlapping) found_.push_back({key, first, second, {}, {}, true, true});
+        return;
+    }
     const Penetration p = PenetrationOf(first, second);
     if (!p.overlapping) return;
-    found_.push_back({PairKey(sa.serial, sb.serial), first, second, p.normal, VelocityOf(second) - VelocityOf(first),
-                      trigger, true});
+    found_.push_back({key, first, second, p.normal, VelocityOf(second) - VelocityOf(first), false, true});
 }
 
 void Physics::ResolveContacts() {
@@ -396,47 +421,48 @@ Receivers ReceiversOf(GameObject& own, Rigidbody* body) {
 
 void Physics::Dispatch() {
     // Hooks may register, move or drop colliders: none of that touches
-    // contacts_, and each delivery first checks that both sides are still there.
+    // contacts_, and each delivery first checks that both sides are still
+    // there. Every pair is current here, as nothing has run since it was found.
+    const std::uint64_t releasesBefore = releases_;
     for (const Contact& c : contacts_) {
-        if (c.trigger) DeliverTrigger(c);
-        else if (c.isNew) DeliverCollision(c);
+        std::uint64_t checkedAt = releasesBefore;
+        if (c.trigger) DeliverTrigger(c, checkedAt);
+        else if (c.isNew) DeliverCollision(c, checkedAt);
     }
 }
 
-void Physics::DeliverTrigger(const Contact& c) {
+template <class Send>
+void Physics::ToBothSides(const Contact& c, std::uint64_t& checkedAt, Send&& send) {
+    for (const bool isFirst : {true, false}) {
+        if (!StillCurrent(c, checkedAt)) return;
+        const Volume& v = volumes_[isFirst ? c.first : c.second];
+        const Receivers to = ReceiversOf(*v.object, v.body);
+        for (int i = 0; i < to.count; ++i) {
+            if (!StillCurrent(c, checkedAt)) return;
+            send(*to.objects[i], isFirst);
+        }
+    }
+}
+
+void Physics::DeliverTrigger(const Contact& c, std::uint64_t& checkedAt) {
     const char* what = c.isNew ? "OnTriggerEnter" : "OnTriggerStay";
-    for (const std::uint32_t side : {c.first, c.second}) {
-        if (!IsCurrent(c)) return;
-        const std::uint32_t otherSide = side == c.first ? c.second : c.first;
-        const Receivers to = ReceiversOf(*volumes_[side].object, volumes_[side].body);
-        for (int i = 0; i < to.count; ++i) {
-            if (!IsCurrent(c)) return;
-            Collider& other = *volumes_[otherSide].collider;
-            engine_.SendToComponents(*to.objects[i], what, [&](Component& component) {
-                if (c.isNew) component.OnTriggerEnter(other);
-                else component.OnTriggerStay(other);
-            });
-        }
-    }
+    ToBothSides(c, checkedAt, [&](GameObject& receiver, bool isFirst) {
+        Collider& other = *volumes_[isFirst ? c.second : c.first].collider;
+        engine_.SendToComponents(receiver, what, [&](Component& component) {
+            if (c.isNew) component.OnTriggerEnter(other);
+            else component.OnTriggerStay(other);
+        });
+    });
 }
 
-void Physics::DeliverCollision(const Contact& c) {
-    for (const std::uint32_t side : {c.first, c.second}) {
-        if (!IsCurrent(c)) return;
-        const bool isFirst = side == c.first;
-        const std::uint32_t otherSide = isFirst ? c.second : c.first;
-        const Receivers to = ReceiversOf(*volumes_[side].object, volumes_[side].body);
-        for (int i = 0; i < to.count; ++i) {
-            if (!IsCurrent(c)) return;
-            Collider* other = volumes_[otherSide].collider;
-            const Rigidbody* otherBody = volumes_[otherSide].body;
-            const Collision collision{other, otherBody ? &otherBody->gameObject() : &other->gameObject(),
-                                      isFirst ? c.relativeVelocity : -c.relativeVelocity,
-                                      isFirst ? c.normal : -c.normal};
-            engine_.SendToComponents(*to.objects[i], "OnCollisionEnter",
-                                     [&](Component& component) { component.OnCollisionEnter(collision); });
-        }
-    }
+void Physics::DeliverCollision(const Contact& c, std::uint64_t& checkedAt) {
+    ToBothSides(c, checkedAt, [&](GameObject& receiver, bool isFirst) {
+        const Volume& other = volumes_[isFirst ? c.second : c.first];
+        const Collision collision{other.collider, other.body ? &other.body->gameObject() : other.object,
+                                  isFirst ? c.relativeVelocity : -c.relativeVelocity, isFirst ? c.normal : -c.normal};
+        engine_.SendToComponents(receiver, "OnCollisionEnter",
+                                 [&](Component& component) { component.OnCollisionEnter(collision); });
+    });
 }
 
 // --- queries ------------------------------------------------------------------------------

@@ -54,6 +54,7 @@ public:
     void FixedStep(float dt) override;
     void TransformChanged(GameObject& object) override;
     void ParentChanged(GameObject& object) override;
+    void LayerChanged(GameObject& object) override;
 
     // Enabled colliders on active objects that overlap the volume now, in
     // registration order.
@@ -61,7 +62,7 @@ public:
                                       const Quaternion& rotation = Quaternion::identity(), bool includeTriggers = true);
     std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, bool includeTriggers = true);
 
-    std::size_t colliderCount() const { return slots_.size() - freeSlots_.size(); }
+    std::size_t colliderCount() const { return slots_.size() - freeCount_; }
     std::size_t movingColliderCount() const { return dynamic_.size(); }
     // Trigger overlaps and solid contacts found by the latest step.
     std::size_t activePairCount() const { return contacts_.size(); }
@@ -73,7 +74,8 @@ private:
     static constexpr std::uint32_t kNone = UINT32_MAX;
 
     // What the pair tests read, packed apart from the rest of a slot so that
-    // a broadphase candidate costs one cache line.
+    // a broadphase candidate costs one cache line, and what taking a collider
+    // out of physics needs, so that leaving reads no other line of physics.
     struct alignas(64) Volume {
         Bounds bounds;
         Collider* collider = nullptr;  // null while the slot is free
@@ -81,19 +83,25 @@ private:
         Rigidbody* body = nullptr;
         std::uint32_t serial = 0;            // registration order; a collider that comes back gets a new one
         std::uint32_t dynamicIndex = kNone;  // position in dynamic_, or kNone while static
+        std::uint32_t nextOnObject = kNone;  // the object's next collider; while free, the next free slot
         bool trigger = false;
-        bool aligned = false;  // a box that is not turned: its bounds are its shape
+        bool aligned = false;    // a box that is not turned: its bounds are its shape
+        std::uint8_t layer = 0;  // the object's, kept here so a pair test leaves the object unread
     };
+    static_assert(sizeof(Volume) == 64);
+    static_assert(PhysicsLayers::kMaxLayers <= 256);
+    // Step stamps are the step counter's low 32 bits: they wrap after about
+    // 2.7 years of fixed steps, when a stale stamp costs one needless lookup.
     struct Slot {
-        std::uint32_t nextOnObject = kNone;
-        int moveStreak = 0;  // consecutive steps on which it moved
-        std::int64_t lastMoveStep = -1;
-        std::int64_t changedStep = -1;  // when it last changed as a static collider
-        bool dirty = false;             // pose or shape may have changed
-        bool bodyStale = true;          // its attached body may have changed
+        std::uint32_t lastMoveStep = UINT32_MAX;
+        std::uint32_t changedStep = UINT32_MAX;  // when it last changed as a static collider
         // In shapes_ for spheres and turned boxes; an unturned box is its bounds.
         std::uint32_t shape = kNone;
+        std::uint8_t moveStreak = 0;  // consecutive steps on which it moved, counted up to kMovingStreak
+        bool dirty = false;           // pose or shape may have changed
+        bool bodyStale = true;        // its attached body may have changed
     };
+    static constexpr std::uint8_t kMovingStreak = 2;
     struct Contact {
         std::uint64_t key;            // both serials, lower first: the event order
         std::uint32_t first, second;  // slots; first has the lower serial
@@ -123,6 +131,8 @@ private:
     void Classify(std::uint32_t slot, bool changedWhileStatic);
     bool IsCurrent(std::uint32_t slot, std::uint32_t serial) const;
     bool IsCurrent(const Contact& c) const;
+    // IsCurrent, read again only when a collider has left since `checkedAt`.
+    bool StillCurrent(const Contact& c, std::uint64_t& checkedAt) const;
     bool IsUndisturbedStaticPair(const Contact& c) const;
     Vector3 VelocityOf(std::uint32_t slot) const;
     void Reshape(std::uint32_t slot);
@@ -137,13 +147,17 @@ private:
     void SweepMoving();
     void Consider(std::uint32_t a, std::uint32_t b);
     // The one layer test, made where the broadphase forms a pair.
-    bool LayersMeet(const Volume& a, const Volume& b) const;
+    bool LayersMeet(const Volume& a, const Volume& b) const { return layers_.Meet(a.layer, b.layer); }
     void ResolveContacts();
     void Push(Rigidbody& body, const Vector3& normal, float distance);
     void MarkNewContacts();
     void Dispatch();
-    void DeliverTrigger(const Contact& c);
-    void DeliverCollision(const Contact& c);
+    // Calls send(receiver, isFirst) for each object that hears about each
+    // side of the pair, the first side first, while both colliders stay.
+    template <class Send>
+    void ToBothSides(const Contact& c, std::uint64_t& checkedAt, Send&& send);
+    void DeliverTrigger(const Contact& c, std::uint64_t& checkedAt);
+    void DeliverCollision(const Contact& c, std::uint64_t& checkedAt);
     std::vector<Collider*> Overlap(const WorldShape& shape, bool includeTriggers);
 
     Engine& engine_;
@@ -152,7 +166,8 @@ private:
     std::vector<Volume, PageAllocator<Volume>> volumes_;  // beside slots_, same index
     std::vector<WorldShape> shapes_;
     std::vector<std::uint32_t> freeShapes_;
-    std::vector<std::uint32_t> freeSlots_;
+    std::uint32_t firstFree_ = kNone;  // free slots, linked through their volumes
+    std::uint32_t freeCount_ = 0;
     std::uint32_t nextSerial_ = 1;
     std::vector<Rigidbody*> bodies_;  // registration order
 
@@ -163,7 +178,8 @@ private:
     std::vector<std::uint32_t> sweep_;  // moving colliders sorted along x
     std::vector<Contact> contacts_;     // latest step, by key
     std::vector<Contact> found_;
-    std::int64_t stepCount_ = 0;
+    std::uint32_t stepCount_ = 0;  // wraps; see Slot
+    std::uint64_t releases_ = 0;   // colliders that have left physics
 };
 
 }  // namespace furrow

@@ -1,4 +1,5 @@
 #include "PhysicsProbe.h"
+#include "platform/engine/physics/Physics.h"
 #include "platform/engine/physics/PhysicsLayers.h"
 #include "platform/engine/settings/Settings.h"
 
@@ -45,6 +46,34 @@ TEST(PhysicsLayers, AHitchVolumeFeelsOnlyImplementsWhileTheBodyFeelsTheRestButNo
     std::vector<std::string> felt = PhysicsScene::Probe(body).events;
     std::sort(felt.begin(), felt.end());
     EXPECT_EQ(felt, (std::vector<std::string>{"enter FuelStation", "enter Plough"}));
+}
+
+// The pair test reads a copy of each object's layer, kept by physics: a layer
+// set after the colliders are in must still part or join them, whether one
+// side moves or both stand still (their pairs are otherwise carried over).
+TEST(PhysicsLayers, ALayerChangedDuringAnOverlapPartsThePairAndChangingItBackMeetsAgain) {
+    for (const bool moving : {true, false}) {
+        SCOPED_TRACE(moving ? "a moving trigger on an item" : "two colliders standing still");
+        PhysicsScene s;
+        s.engine.Service<Settings>().LoadText(kFarmLayers, "physics.json");
+        const int hitch = *s.engine.Service<PhysicsLayers>().Find("Hitch");
+        BoxCollider& trigger = s.Box("Trigger", {0, 0, -5}, true);
+        if (moving) PhysicsScene::Body(trigger, true).MovePosition(Vector3::zero());
+        else trigger.transform().SetPosition(Vector3::zero());
+        BoxCollider& item = s.Box("Item", {0.5f, 0, 0}, false);
+        s.Steps(3);
+        PhysicsProbe& probe = PhysicsScene::Probe(trigger);
+        EXPECT_EQ(probe.events, (std::vector<std::string>{"enter Item", "stay Item", "stay Item"}));
+
+        item.gameObject().SetLayer(hitch);  // Hitch meets only Implement
+        s.Steps(2);
+        EXPECT_EQ(probe.events.size(), 3u) << "nothing once the layers do not meet";
+        EXPECT_EQ(s.engine.physics().activePairCount(), 0u);
+
+        item.gameObject().SetLayer(0);
+        s.Steps(1);
+        EXPECT_EQ(probe.events.back(), "enter Item");
+    }
 }
 
 }  // namespace

@@ -156,20 +156,28 @@ TEST(PhysicsTriggers, BothSidesReceiveTheirMessages) {
     }
 }
 
-// Objects whose components take no physics message are skipped, so one that
-// gains such a component while it overlaps must start hearing at once.
+// Objects, and components, that take no physics message are skipped: one
+// that gains such a component while it overlaps, whether it heard before or
+// not, must start hearing at once.
 TEST(PhysicsTriggers, AListenerAddedDuringAnOverlapHearsTheNextStep) {
-    Engine e;
-    GameObject& plain = e.CreateObject("Plain");
-    plain.AddComponent<BoxCollider>()->SetTrigger(true);
-    EXPECT_FALSE(plain.hearsPhysics());
-    GameObject& other = e.CreateObject("Other");
-    other.AddComponent<BoxCollider>();
-    e.Tick(Time::kFixedDeltaTime);
-    auto* late = plain.AddComponent<PhysicsProbe>();
-    EXPECT_TRUE(plain.hearsPhysics());
-    e.Tick(Time::kFixedDeltaTime);
-    EXPECT_EQ(late->events, Events{"stay Other"});
+    for (const bool heardBefore : {false, true}) {
+        SCOPED_TRACE(heardBefore ? "an object that heard already" : "a plain object");
+        Engine e;
+        GameObject& item = e.CreateObject("Item");
+        item.AddComponent<BoxCollider>()->SetTrigger(true);
+        PhysicsProbe* first = heardBefore ? item.AddComponent<PhysicsProbe>() : nullptr;
+        EXPECT_EQ(item.hearsPhysics(), heardBefore);
+        GameObject& other = e.CreateObject("Other");
+        other.AddComponent<BoxCollider>();
+        e.Tick(Time::kFixedDeltaTime);
+        auto* late = item.AddComponent<PhysicsProbe>();
+        EXPECT_TRUE(item.hearsPhysics());
+        e.Tick(Time::kFixedDeltaTime);
+        EXPECT_EQ(late->events, Events{"stay Other"});
+        if (first) {
+            EXPECT_EQ(first->events, (Events{"enter Other", "stay Other"}));
+        }
+    }
 }
 
 TEST(PhysicsTriggers, ColliderEventsReachTheRigidBodysObjectOnce) {
@@ -244,6 +252,41 @@ TEST(PhysicsTriggers, AnItemHiddenByOneMessageIsNotReportedByItsOtherPairs) {
     body.MovePosition(Vector3::zero());
     s.Steps(2);
     EXPECT_EQ(harvester->before, std::vector<std::size_t>{1}) << "harvested once";
+}
+
+// Hides every "Flower" it touches and shows a spare item in its place, whose
+// collider takes the slot the flower's has just left.
+class Replanter : public Component {
+    FURROW_COMPONENT(Replanter)
+public:
+    void OnTriggerEnter(Collider& other) override {
+        if (!other.gameObject().CompareTag("Flower")) return;
+        ++harvested;
+        other.gameObject().SetActive(false);
+        if (spare) spare->SetActive(true);
+    }
+    int harvested = 0;
+    GameObject* spare = nullptr;
+};
+
+TEST(PhysicsTriggers, AColliderTakingAFreedSlotDuringTheMessagesHearsNothingOfTheOldPairs) {
+    PhysicsScene s;
+    GameObject& tractor = s.Object("Tractor", {0, 0, -10});
+    Rigidbody& body = *tractor.AddComponent<Rigidbody>();
+    body.SetKinematic(true);
+    auto* replanter = tractor.AddComponent<Replanter>();
+    for (const float x : {-0.3f, 0.3f})
+        s.Object("Blade", {x, 0, -10}, &tractor.transform()).AddComponent<BoxCollider>()->SetTrigger(true);
+    s.Box("Flower", Vector3::zero(), true).gameObject().SetTag("Flower");
+    GameObject& spare = s.Box("Spare", {20, 0, 0}, true).gameObject();
+    spare.SetActive(false);
+    replanter->spare = &spare;
+    s.Steps(1);
+    body.MovePosition(Vector3::zero());
+    s.Steps(2);
+    EXPECT_EQ(replanter->harvested, 1);
+    EXPECT_TRUE(PhysicsScene::Probe(spare).events.empty()) << "the flower's second pair is not the spare's";
+    EXPECT_TRUE(spare.activeInHierarchy());
 }
 
 TEST(PhysicsTriggers, NoMessagesWhileTimeStandsStill) {

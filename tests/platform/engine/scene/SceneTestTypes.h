@@ -40,6 +40,6 @@ private:
     void Note(const std::string& what);
 };
 
-inline std::string SceneFixtures() { return std::string(FURROW_SOURCE_DIR) + "/tests/fixtures/scenes"; }
+inline std::string SceneFixtures() { return FURROW_SOURCE_DIR "/tests/fixtures/scenes"; }
 
 }  // namespace furrow::test
