@@ -12,13 +12,18 @@ const std::vector<Transform*> Transform::kNoChildren;
 
 void Transform::Changed() { owner_->engine().NotifyTransformChanged(*owner_); }
 
+Transform::~Transform() {
+    if (children_ != &kNoChildren) delete children_;
+}
+
 void Transform::AddChild(Transform* child) {
-    if (!children_) children_ = std::make_unique<std::vector<Transform*>>();
-    children_->push_back(child);
+    if (children_ == &kNoChildren) children_ = new std::vector<Transform*>();
+    const_cast<std::vector<Transform*>*>(children_)->push_back(child);  // its own list, made above
 }
 
 void Transform::RemoveChild(Transform* child) {
-    children_->erase(std::find(children_->begin(), children_->end(), child));
+    auto& own = *const_cast<std::vector<Transform*>*>(children_);  // a parent's list is its own
+    own.erase(std::find(own.begin(), own.end(), child));
 }
 
 void Transform::SetLocalPosition(const Vector3& p) {

@@ -3,7 +3,6 @@
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Vector3.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +15,7 @@ class GameObject;
 class Transform {
 public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
+    ~Transform();
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -57,8 +57,8 @@ public:
     // Re-parents; with worldPositionStays the world pose is kept, otherwise the
     // local pose is kept. A parent inside this object's own subtree is refused.
     bool SetParent(Transform* newParent, bool worldPositionStays = true);
-    const std::vector<Transform*>& children() const { return children_ ? *children_ : kNoChildren; }
-    std::size_t childCount() const { return children().size(); }
+    const std::vector<Transform*>& children() const { return *children_; }
+    std::size_t childCount() const { return children_->size(); }
     Transform* GetChild(std::size_t i) const { return i < childCount() ? (*children_)[i] : nullptr; }
     Transform* Find(const std::string& pathOrName) const;
     Transform& root();
@@ -77,8 +77,10 @@ private:
 
     GameObject* owner_;
     Transform* parent_ = nullptr;
-    // Made with the first child: most objects (a field's items) have none.
-    std::unique_ptr<std::vector<Transform*>> children_;
+    // The shared empty list until the first child comes, then a list of its
+    // own (new): most objects (a field's items) have none, and reading the
+    // list takes no test.
+    const std::vector<Transform*>* children_ = &kNoChildren;
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_{1, 1, 1};
