@@ -15,7 +15,7 @@ class ComponentList {
 public:
     using Item = std::unique_ptr<Component>;
 
-    ComponentList() = default;
+    ComponentList() : first_() {}
     ComponentList(const ComponentList&) = delete;
     ComponentList& operator=(const ComponentList&) = delete;
     ~ComponentList();
@@ -39,13 +39,17 @@ public:
     }
 
 private:
-    Item* data() { return capacity_ == 1 ? &first_ : spilled_.get(); }
-    const Item* data() const { return capacity_ == 1 ? &first_ : spilled_.get(); }
+    Item* data() { return capacity_ == 1 ? &first_ : spilled_; }
+    const Item* data() const { return capacity_ == 1 ? &first_ : spilled_; }
 
-    std::unique_ptr<Item[]> spilled_;  // from the second component on
+    // While the capacity is 1 the one component is held in place; from the
+    // second on, all of them are in a block (new[]) of `capacity_` items.
+    union {
+        Item first_;
+        Item* spilled_;
+    };
     std::uint32_t size_ = 0;
     std::uint32_t capacity_ = 1;
-    Item first_;
 };
 
 }  // namespace furrow

@@ -23,10 +23,14 @@ void Engine::SetPrefs(std::unique_ptr<PreferenceStore> store) {
 // --- objects -----------------------------------------------------------------
 
 GameObject& Engine::CreateObject(std::string name, Transform* parent) {
-    objects_.push_back(std::unique_ptr<GameObject>(new GameObject(std::move(name))));
+    return MakeObject(names_.Acquire(std::move(name)), parent);
+}
+
+GameObject& Engine::MakeObject(NameTable::Entry* name, Transform* parent) {
+    objects_.push_back(std::unique_ptr<GameObject>(new GameObject(name)));
     GameObject& go = *objects_.back();
     go.engine_ = this;
-    go.id_ = registry_.Register(go);
+    registry_.Register(go);
     if (parent) go.transform_.SetParent(parent, /*worldPositionStays=*/false);
     if (constructionDepth_ > 0) {
         constructing_.push_back(&go);
@@ -41,7 +45,7 @@ GameObject& Engine::CreateObject(std::string name, Transform* parent) {
 Component* Engine::AttachComponent(GameObject& go, std::unique_ptr<Component> component) {
     Component& c = *component;
     c.engine_ = this;
-    c.id_ = registry_.Register(c);
+    registry_.Register(c);
     c.gameObject_ = &go;
     go.components_.push_back(std::move(component));
     const std::uint8_t hooks = c.FrameHooks();
@@ -55,7 +59,8 @@ Component* Engine::AttachComponent(GameObject& go, std::unique_ptr<Component> co
 }
 
 GameObject& Engine::CloneTree(const GameObject& original, Transform* parent, CloneMap& map) {
-    GameObject& copy = CreateObject(original.name_, parent);
+    GameObject& copy = original.engine_ == this ? MakeObject(names_.Acquire(original.name_), parent)
+                                                : CreateObject(original.name(), parent);
     map[original.id()] = &copy;
     copy.tagId_ = original.engine_ == this ? original.tagId_ : tags_.IdOf(original.tag());
     copy.layer_ = original.layer_;
@@ -121,8 +126,10 @@ std::vector<GameObject*> Engine::RootObjects() const {
 
 GameObject* Engine::Find(const std::string& nameOrPath) const {
     if (nameOrPath.find('/') == std::string::npos) {
+        const NameTable::Entry* name = names_.Find(nameOrPath);
+        if (!name) return nullptr;  // no object bears it
         for (const auto& go : objects_)
-            if (go->alive() && go->activeInHierarchy_ && go->name_ == nameOrPath) return go.get();
+            if (go->alive() && go->activeInHierarchy_ && go->name_ == name) return go.get();
         return nullptr;
     }
     for (GameObject* go : ObjectsAtPath(nameOrPath))
@@ -135,8 +142,10 @@ std::vector<GameObject*> Engine::ObjectsAtPath(std::string_view path) const {
     const std::string_view rootName = path.substr(0, slash);
     const std::string below = slash == std::string_view::npos ? std::string() : std::string(path.substr(slash + 1));
     std::vector<GameObject*> found;
+    const NameTable::Entry* root = names_.Find(rootName);
+    if (!root) return found;
     for (const auto& go : objects_) {
-        if (!go->alive() || go->parent() || go->name_ != rootName) continue;
+        if (!go->alive() || go->parent() || go->name_ != root) continue;
         Transform* t = below.empty() ? &go->transform_ : go->transform_.Find(below);
         if (t) found.push_back(&t->gameObject());
     }
@@ -209,7 +218,7 @@ void Engine::DisableComponent(Component& c) {
 }
 
 void Engine::ReportFailure(const Component& c, const char* what, const char* reason) {
-    log_.Error(std::string(c.TypeName()) + " on " + (c.gameObject_ ? c.gameObject_->name_ : std::string("?")) + ": " +
+    log_.Error(std::string(c.TypeName()) + " on " + (c.gameObject_ ? c.gameObject_->name() : std::string("?")) + ": " +
                what + " failed: " + reason);
 }
 
@@ -296,9 +305,9 @@ void Engine::Destroy(Object* target) {
     }
     bool* queued = nullptr;
     std::string what;
-    if (auto* go = dynamic_cast<GameObject*>(target)) queued = &go->destroyQueued_, what = go->name_;
+    if (auto* go = dynamic_cast<GameObject*>(target)) queued = &go->destroyQueued_, what = go->name();
     else if (auto* c = dynamic_cast<Component*>(target))
-        queued = &c->destroyQueued_, what = std::string(c->TypeName()) + " on " + c->gameObject_->name_;
+        queued = &c->destroyQueued_, what = std::string(c->TypeName()) + " on " + c->gameObject_->name();
     if (queued == nullptr) return;
     if (*queued) {
         log_.Warning("Destroy: " + what + " is already being destroyed");
@@ -333,8 +342,7 @@ void Engine::DestroyComponentNow(Component& c) {
     if (c.awoken_) Guard(c, "OnDestroy", [&] { c.OnDestroy(); });
     scheduler_.CancelAll(c);
     routines_.StopAll(c);
-    registry_.Release(c.id_);
-    c.id_ = {};
+    registry_.Release(c.id_);  // its id reads empty from here on
     needsCompaction_ = true;
 }
 
@@ -345,12 +353,10 @@ void Engine::DestroyTree(GameObject& go) {
     for (std::size_t i = 0; i < go.components_.size(); ++i) DestroyComponentNow(*go.components_[i]);
     if (go.activeInHierarchy_) tags_.Remove(go), go.activeInHierarchy_ = false;
     if (Transform* p = go.transform_.parent()) {
-        auto& siblings = p->children_;
-        siblings.erase(std::find(siblings.begin(), siblings.end(), &go.transform_));
+        p->RemoveChild(&go.transform_);
         go.transform_.parent_ = nullptr;
     }
     registry_.Release(go.id_);
-    go.id_ = {};
     needsCompaction_ = true;
 }
 
@@ -358,11 +364,17 @@ void Engine::DestroyAll(bool includePersistent) {
     auto doomed = [&](const GameObject& go) {
         return go.alive() && !go.parent() && (includePersistent || !go.persistent_);
     };
-    // Everything is disabled before anything is destroyed.
-    for (GameObject* root : RootObjects())
-        if (doomed(*root) && root->activeInHierarchy_) SetActiveInHierarchy(*root, false);
-    for (GameObject* root : RootObjects())
-        if (doomed(*root)) DestroyTree(*root);
+    // Everything is disabled before anything is destroyed. The list is walked
+    // by index rather than copied (a field's worth of roots at each unload);
+    // objects a hook makes are past the count taken at the start of a walk.
+    for (std::size_t i = 0, n = objects_.size(); i < n; ++i) {
+        GameObject& go = *objects_[i];
+        if (doomed(go) && go.activeInHierarchy_) SetActiveInHierarchy(go, false);
+    }
+    for (std::size_t i = 0, n = objects_.size(); i < n; ++i) {
+        GameObject& go = *objects_[i];
+        if (doomed(go)) DestroyTree(go);
+    }
     FlushDestroyed();
 }
 

@@ -6,6 +6,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/MainThreadQueue.h"
+#include "platform/engine/NameTable.h"
 #include "platform/engine/ObjectRegistry.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Reflected.h"
@@ -212,6 +213,7 @@ private:
     };
 
     void ReportFailure(const Component& c, const char* what, const char* reason);
+    GameObject& MakeObject(NameTable::Entry* name, Transform* parent);
     void EndConstruction();
     GameObject& CloneTree(const GameObject& original, Transform* parent, CloneMap& map);
     Component* AttachComponent(GameObject& object, std::unique_ptr<Component> component);
@@ -263,6 +265,7 @@ private:
     std::unique_ptr<EngineSystem> physics_;
     std::unique_ptr<EngineSystem> scenes_;
     TagIndex tags_;
+    NameTable names_;  // outlives the objects, which hold entries of it
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     // Components that override a frame hook, in creation order.

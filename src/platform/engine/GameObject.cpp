@@ -4,6 +4,15 @@
 
 namespace furrow {
 
+GameObject::~GameObject() { engine().names_.Release(name_); }
+
+void GameObject::SetName(std::string name) {
+    NameTable& names = engine().names_;
+    NameTable::Entry* old = name_;
+    name_ = names.Acquire(std::move(name));
+    names.Release(old);
+}
+
 Component* GameObject::Attach(std::unique_ptr<Component> component) {
     return engine().AttachComponent(*this, std::move(component));
 }

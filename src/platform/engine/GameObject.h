@@ -2,6 +2,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentList.h"
+#include "platform/engine/NameTable.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 
@@ -18,9 +19,10 @@ namespace furrow {
 class GameObject final : public Object {
 public:
     GameObject(const GameObject&) = delete;
+    ~GameObject() override;
 
-    const std::string& name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
+    const std::string& name() const { return name_->first; }
+    void SetName(std::string name);
     const std::string& tag() const;
     void SetTag(const std::string& tag);
     bool CompareTag(const std::string& tag) const { return tag == this->tag(); }
@@ -95,7 +97,8 @@ private:
     friend class Component;
     friend class TagIndex;
     friend class Physics;
-    GameObject(std::string name) : name_(std::move(name)), transform_(*this) {}
+    // `name`: its entry in the engine's NameTable, acquired for it.
+    explicit GameObject(NameTable::Entry* name) : name_(name), transform_(*this) {}
 
     Component* Attach(std::unique_ptr<Component> component);
     template <class T>
@@ -118,7 +121,7 @@ private:
     std::uint32_t tagId_ = 0;                       // "Untagged": a number in the engine's TagIndex
     std::uint32_t tagSlot_ = 0;                     // position in the TagIndex's list of that tag
     ComponentList components_;
-    std::string name_;
+    NameTable::Entry* name_;  // shared with every object of that name
     Transform transform_;
 };
 

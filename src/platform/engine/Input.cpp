@@ -38,12 +38,11 @@ std::string KeyName(KeyCode key) {
 
 namespace {
 // Scene files name keys as the scenario scripts do ("C", "Space", "7").
-[[maybe_unused]] const bool kKeyNamesRegistered = [] {
+PendingRegistration keyNames{[](const PendingRegistration&) {
     std::vector<std::pair<std::string, std::int64_t>> names;
     for (int k = 0; k < int(KeyCode::Count); ++k) names.emplace_back(KeyName(KeyCode(k)), k);
     TypeRegistry::AddEnum(typeid(KeyCode), EnumInfo(std::move(names)));
-    return true;
-}();
+}};
 }  // namespace
 
 void Input::Press(KeyCode key) {

@@ -8,7 +8,23 @@
 
 namespace furrow {
 
+const std::vector<Transform*> Transform::kNoChildren;
+
 void Transform::Changed() { owner_->engine().NotifyTransformChanged(*owner_); }
+
+Transform::~Transform() {
+    if (children_ != &kNoChildren) delete children_;
+}
+
+void Transform::AddChild(Transform* child) {
+    if (children_ == &kNoChildren) children_ = new std::vector<Transform*>();
+    const_cast<std::vector<Transform*>*>(children_)->push_back(child);  // its own list, made above
+}
+
+void Transform::RemoveChild(Transform* child) {
+    auto& own = *const_cast<std::vector<Transform*>*>(children_);  // a parent's list is its own
+    own.erase(std::find(own.begin(), own.end(), child));
+}
 
 void Transform::SetLocalPosition(const Vector3& p) {
     localPosition_ = p;
@@ -82,12 +98,9 @@ bool Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     const Vector3 worldPos = position();
     const Quaternion worldRot = rotation();
     const Vector3 worldScale = lossyScale();
-    if (parent_) {
-        auto& siblings = parent_->children_;
-        siblings.erase(std::find(siblings.begin(), siblings.end(), this));
-    }
+    if (parent_) parent_->RemoveChild(this);
     parent_ = newParent;
-    if (parent_) parent_->children_.push_back(this);
+    if (parent_) parent_->AddChild(this);
     if (worldPositionStays) {
         localPosition_ = parent_ ? parent_->InverseTransformPoint(worldPos) : worldPos;
         localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * worldRot : worldRot;
@@ -111,7 +124,7 @@ Transform* Transform::Find(const std::string& path) const {
         const std::size_t slash = path.find('/', start);
         const std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         const Transform* next = nullptr;
-        for (Transform* c : at->children_)
+        for (Transform* c : at->children())
             if (c->gameObject().name() == part) {
                 next = c;
                 break;
@@ -137,7 +150,7 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
 
 std::size_t Transform::GetSiblingIndex() const {
     if (!parent_) return 0;
-    const auto& s = parent_->children_;
+    const auto& s = parent_->children();
     return std::size_t(std::find(s.begin(), s.end(), this) - s.begin());
 }
 

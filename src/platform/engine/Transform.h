@@ -15,6 +15,7 @@ class GameObject;
 class Transform {
 public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
+    ~Transform();
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -56,9 +57,9 @@ public:
     // Re-parents; with worldPositionStays the world pose is kept, otherwise the
     // local pose is kept. A parent inside this object's own subtree is refused.
     bool SetParent(Transform* newParent, bool worldPositionStays = true);
-    const std::vector<Transform*>& children() const { return children_; }
-    std::size_t childCount() const { return children_.size(); }
-    Transform* GetChild(std::size_t i) const { return i < children_.size() ? children_[i] : nullptr; }
+    const std::vector<Transform*>& children() const { return *children_; }
+    std::size_t childCount() const { return children_->size(); }
+    Transform* GetChild(std::size_t i) const { return i < childCount() ? (*children_)[i] : nullptr; }
     Transform* Find(const std::string& pathOrName) const;
     Transform& root();
     bool IsChildOf(const Transform& ancestor) const;
@@ -66,14 +67,20 @@ public:
 
 private:
     friend class Engine;
+    static const std::vector<Transform*> kNoChildren;
     void Changed();
+    void AddChild(Transform* child);
+    void RemoveChild(Transform* child);
     Vector3 ParentedPosition() const;
     Quaternion ParentedRotation() const;
     Vector3 ParentedLossyScale() const;
 
     GameObject* owner_;
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
+    // The shared empty list until the first child comes, then a list of its
+    // own (new): most objects (a field's items) have none, and reading the
+    // list takes no test.
+    const std::vector<Transform*>* children_ = &kNoChildren;
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_{1, 1, 1};

@@ -2,21 +2,9 @@
 
 namespace furrow {
 
-namespace {
-
-// Filled by static initialisers, so it is made on first use.
-std::vector<CommandFamily::AddTo>& Families() {
-    static std::vector<CommandFamily::AddTo> families;
-    return families;
-}
-
-}  // namespace
-
-CommandFamily::CommandFamily(AddTo add) { Families().push_back(add); }
-
 CommandTable CommandTable::Standard() {
     CommandTable table;
-    for (CommandFamily::AddTo add : Families()) add(table);
+    for (const CommandFamily* family = CommandFamily::first_; family; family = family->next_) family->add_(table);
     for (auto& [name, command] : table.placeholders_) table.commands_.try_emplace(name, std::move(command));
     table.placeholders_.clear();
     return table;

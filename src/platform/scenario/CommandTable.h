@@ -51,7 +51,23 @@ private:
 class CommandFamily {
 public:
     using AddTo = void (*)(CommandTable&);
-    explicit CommandFamily(AddTo add);
+    // Joins the families declared before it. Inline, so that start-up runs no
+    // code of the scenario runner in a run that starts none.
+    explicit CommandFamily(AddTo add) : add_(add) {
+        *end_ = this;
+        end_ = &next_;
+    }
+    CommandFamily(const CommandFamily&) = delete;
+    CommandFamily& operator=(const CommandFamily&) = delete;
+
+private:
+    friend class CommandTable;
+    // Constant-initialised, so a family may join before any other initialiser has run.
+    static inline const CommandFamily* first_ = nullptr;
+    static inline const CommandFamily** end_ = &first_;
+
+    AddTo add_;
+    mutable const CommandFamily* next_ = nullptr;  // families are const; the list links through them
 };
 
 }  // namespace furrow

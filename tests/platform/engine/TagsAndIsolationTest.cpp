@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <memory>
+#include <string>
 
 namespace furrow::test {
 namespace {
@@ -105,6 +107,32 @@ TEST(EngineFind, ByNamePathAndComponentSeeOnlyActiveObjects) {
     EXPECT_EQ(e.FindObjectOfType<Recorder>(/*includeInactive=*/true), r);
 }
 
+// Objects of one name share its text: each keeps it however the others go,
+// and a rename or the last bearer's end takes the name out of finds.
+TEST(EngineFind, ANameStaysWithEachObjectThatBearsIt) {
+    Engine e;
+    GameObject& first = e.CreateObject("Flower");
+    GameObject& second = e.CreateObject("Flower");
+    const std::string& kept = second.name();
+    e.Destroy(first);
+    Frames(e, 1);
+    EXPECT_EQ(kept, "Flower");
+    EXPECT_EQ(e.Find("Flower"), &second);
+    second.SetName("Bale");
+    EXPECT_EQ(e.Find("Flower"), nullptr);
+    EXPECT_EQ(e.Find("Bale"), &second);
+    GameObject& copy = e.Instantiate(second);
+    e.Destroy(second);
+    Frames(e, 1);
+    EXPECT_EQ(copy.name(), "Bale");
+    EXPECT_EQ(e.Find("Bale"), &copy);
+    e.Destroy(copy);
+    Frames(e, 1);
+    EXPECT_EQ(e.Find("Bale"), nullptr);
+    GameObject& again = e.CreateObject("Bale");
+    EXPECT_EQ(e.Find("Bale"), &again);
+}
+
 struct Counter {
     int value = 0;
 };
@@ -134,6 +162,15 @@ TEST(EngineIsolation, ACopyIntoAnotherEngineKeepsItsTagThere) {
     EXPECT_EQ(b.FindWithTag("Harvest"), &copy);
     EXPECT_EQ(b.CountWithTag("Decor"), 1u);
     EXPECT_EQ(a.CountWithTag("Harvest"), 1u);
+}
+
+TEST(EngineIsolation, ACopyIntoAnotherEngineKeepsItsNameWhenTheFirstEnds) {
+    auto a = std::make_unique<Engine>();
+    Engine b;
+    GameObject& copy = b.Instantiate(a->CreateObject("Bale"));
+    a.reset();
+    EXPECT_EQ(copy.name(), "Bale");
+    EXPECT_EQ(b.Find("Bale"), &copy);
 }
 
 }  // namespace

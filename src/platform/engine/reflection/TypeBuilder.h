@@ -123,27 +123,43 @@ private:
     std::unique_ptr<TypeInfo> info_;
 };
 
-// Runs a registration function during static initialisation; `B` is the
-// registered base type, or T itself when there is none.
+// Queues the registration of T during static initialisation; it runs when
+// the registry is first read. `B` is the registered base type, or T itself
+// when there is none. Not const: the queue links through it.
 template <class T, class B = T>
-struct TypeRegistrar {
-    template <class F>
-    explicit TypeRegistrar(F&& describe) {
+class TypeRegistrar : PendingRegistration {
+public:
+    using Describe = void (*)(TypeBuilder<T>&);
+    explicit TypeRegistrar(Describe describe) : PendingRegistration(&Register), describe_(describe) {}
+
+private:
+    static void Register(const PendingRegistration& queued) {
         TypeBuilder<T> builder;
         if constexpr (!std::is_same_v<B, T>) builder.template Base<B>();
-        describe(builder);
+        static_cast<const TypeRegistrar&>(queued).describe_(builder);
         TypeRegistry::Add(builder.Finish());
     }
+
+    Describe describe_;
 };
 
 template <class E>
-struct EnumRegistrar {
+class EnumRegistrar : PendingRegistration {
     static_assert(std::is_enum_v<E>);
-    EnumRegistrar(std::initializer_list<std::pair<const char*, E>> names) {
+
+public:
+    using Names = std::vector<std::pair<const char*, E>>;
+    explicit EnumRegistrar(Names (*names)()) : PendingRegistration(&Register), names_(names) {}
+
+private:
+    static void Register(const PendingRegistration& queued) {
         std::vector<std::pair<std::string, std::int64_t>> values;
-        for (const auto& [n, v] : names) values.emplace_back(n, std::int64_t(v));
+        for (const auto& [n, v] : static_cast<const EnumRegistrar&>(queued).names_())
+            values.emplace_back(n, std::int64_t(v));
         TypeRegistry::AddEnum(typeid(E), EnumInfo(std::move(values)));
     }
+
+    Names (*names_)();
 };
 
 }  // namespace furrow
@@ -153,23 +169,21 @@ struct EnumRegistrar {
 
 // Registers component type `Type` (which starts with FURROW_COMPONENT) with the
 // fields and methods that the function given after it declares.
-#define FURROW_REGISTER(Type, ...)                                                                                   \
-    [[maybe_unused]] static const ::furrow::TypeRegistrar<Type> FURROW_REFLECTION_JOIN(furrowRegistrar_, __LINE__) { \
-        __VA_ARGS__                                                                                                  \
+#define FURROW_REGISTER(Type, ...)                                                                             \
+    [[maybe_unused]] static ::furrow::TypeRegistrar<Type> FURROW_REFLECTION_JOIN(furrowRegistrar_, __LINE__) { \
+        [](::furrow::TypeBuilder<Type>& furrowType) { (__VA_ARGS__)(furrowType); }                             \
     }
 
 // The same for a type that inherits the fields and methods of the registered
 // component type `Base`.
-#define FURROW_REGISTER_DERIVED(Type, Base, ...)                                                               \
-    [[maybe_unused]] static const ::furrow::TypeRegistrar<Type, Base> FURROW_REFLECTION_JOIN(furrowRegistrar_, \
-                                                                                             __LINE__) {       \
-        __VA_ARGS__                                                                                            \
+#define FURROW_REGISTER_DERIVED(Type, Base, ...)                                                                     \
+    [[maybe_unused]] static ::furrow::TypeRegistrar<Type, Base> FURROW_REFLECTION_JOIN(furrowRegistrar_, __LINE__) { \
+        [](::furrow::TypeBuilder<Type>& furrowType) { (__VA_ARGS__)(furrowType); }                                   \
     }
 
 // Registers the names of an enum's values:
 //   FURROW_REGISTER_ENUM(Mode, {"Off", Mode::Off}, {"On", Mode::On});
-#define FURROW_REGISTER_ENUM(Enum, ...)                                                                      \
-    [[maybe_unused]] static const ::furrow::EnumRegistrar<Enum> FURROW_REFLECTION_JOIN(furrowEnumRegistrar_, \
-                                                                                       __LINE__) {           \
-        __VA_ARGS__                                                                                          \
+#define FURROW_REGISTER_ENUM(Enum, ...)                                                                            \
+    [[maybe_unused]] static ::furrow::EnumRegistrar<Enum> FURROW_REFLECTION_JOIN(furrowEnumRegistrar_, __LINE__) { \
+        [] { return ::furrow::EnumRegistrar<Enum>::Names{__VA_ARGS__}; }                                           \
     }

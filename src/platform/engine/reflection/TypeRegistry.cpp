@@ -18,12 +18,28 @@ struct Tables {
 };
 
 // Built on first use, so registrars in any translation unit may run first.
-Tables& tables() {
+Tables& storage() {
     static Tables t;
     return t;
 }
 
+// What every read sees: the tables with each queued registration run.
+const Tables& tables() {
+    PendingRegistration::RunQueued();
+    return storage();
+}
+
 }  // namespace
+
+// Each is taken off the queue before it runs, so a registration that reads
+// the registry does not run itself again.
+void PendingRegistration::RunQueued() {
+    while (PendingRegistration* p = first_) {
+        first_ = p->next_;
+        if (!first_) end_ = &first_;
+        p->run_(*p);
+    }
+}
 
 const TypeInfo* TypeRegistry::Find(std::string_view typeName) {
     const auto& types = tables().types;
@@ -59,7 +75,7 @@ Component* TypeRegistry::FindComponent(const GameObject& object, std::string_vie
 }
 
 void TypeRegistry::Add(std::unique_ptr<TypeInfo> type) {
-    auto& types = tables().types;
+    auto& types = storage().types;
     const std::string name = type->name();
     if (!types.try_emplace(name, std::move(type)).second)
         std::fprintf(stderr, "Component type %s is registered twice; the second registration is ignored\n",
@@ -67,7 +83,7 @@ void TypeRegistry::Add(std::unique_ptr<TypeInfo> type) {
 }
 
 void TypeRegistry::AddEnum(std::type_index enumType, EnumInfo names) {
-    if (!tables().enums.try_emplace(enumType, std::move(names)).second)
+    if (!storage().enums.try_emplace(enumType, std::move(names)).second)
         std::fprintf(stderr, "An enum is registered twice; the second registration is ignored\n");
 }
 

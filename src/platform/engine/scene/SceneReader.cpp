@@ -490,8 +490,12 @@ public:
                     scene.prefabs[name] = std::make_shared<const PrefabDescription>(std::move(*p));
         const SceneReader::PrefabLookup lookup = [&](std::string_view name) -> const PrefabDescription* {
             if (auto it = scene.prefabs.find(std::string(name)); it != scene.prefabs.end()) return it->second.get();
-            if (root.contains("prefabs") && root["prefabs"].is_object() && root["prefabs"].contains(std::string(name)))
-                return &kBrokenPrefab;  // defined here but faulty: already reported
+            if (root.contains("prefabs") && root["prefabs"].is_object() &&
+                root["prefabs"].contains(std::string(name))) {
+                // Made on first use: a run that reads no scene neither builds nor destroys it.
+                static const PrefabDescription broken;
+                return &broken;  // defined here but faulty: already reported
+            }
             return library ? library(name) : nullptr;
         };
 
@@ -532,7 +536,6 @@ public:
     void Begin() { errorsBefore_ = errors_.size(); }
 
 private:
-    static inline const PrefabDescription kBrokenPrefab{};
     std::string file_;
     std::vector<std::string>& errors_;
     std::size_t errorsBefore_ = 0;

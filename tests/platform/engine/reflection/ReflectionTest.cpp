@@ -1,5 +1,6 @@
 #include "ReflectionTestTypes.h"
 #include "platform/engine/reflection/ObjectIdResolver.h"
+#include "platform/engine/reflection/TypeBuilder.h"
 #include "platform/engine/reflection/TypeRegistry.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +57,22 @@ TEST(ReflectionRegistry, FindsTypesCreatesThemAndInheritsBaseFields) {
     EXPECT_FALSE(shiny->IsInstance(ProbeMarker()));
     // A field of one type never reads into a component of another.
     EXPECT_FALSE(shiny->FindField("shiny")->Of(*made));
+}
+
+// A module loaded while the game runs queues its registrations after the
+// registry was first read: they join at the next read.
+class LateProbe : public Component {
+    FURROW_COMPONENT(LateProbe)
+public:
+    int depth = 0;
+};
+
+TEST(ReflectionRegistry, RegistrationsQueuedAfterTheFirstReadJoinAtTheNext) {
+    ASSERT_NE(TypeRegistry::Find("ReflectionProbe"), nullptr);
+    TypeRegistrar<LateProbe> late{[](TypeBuilder<LateProbe>& t) { t.Field("depth", &LateProbe::depth); }};
+    const TypeInfo* type = TypeRegistry::Find("LateProbe");
+    ASSERT_NE(type, nullptr);
+    EXPECT_NE(type->FindField("depth"), nullptr);
 }
 
 struct KindCase {
