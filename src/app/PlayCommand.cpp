@@ -172,11 +172,14 @@ int PlayCommand(const CommandLine& line, const AppSetup& setup) {
         options.openSettings = line.openSettings;
         options.screenshotFrame = line.after ? std::max(1, clock.FramesIn(*line.after)) : options.frames;
         options.stopRequested = StopRequested;
-        options.overlays.push_back(module.makeAdOverlay());
-        options.canvasInput = [&engine, &recorder](const CanvasInput& input) {
-            if (recorder) recorder->Give(ToInputEvent(input));
-            else AutopilotDriver::PlayerInput(engine, ToInputEvent(input));
+        // The player's touches and ad closes go into the recording, when there is one.
+        const auto playerInput = [&engine, &recorder](const InputEvent& input) {
+            if (recorder) recorder->Give(input);
+            else AutopilotDriver::PlayerInput(engine, input);
         };
+        options.overlays.push_back(
+            module.makeAdOverlay([playerInput] { playerInput({0, InputEvent::Kind::CloseAd, ""}); }));
+        options.canvasInput = [playerInput](const CanvasInput& input) { playerInput(ToInputEvent(input)); };
         if (recorder) options.beforeFrame = [&recorder] { recorder->BeforeFrame(); };
         FrameStats stats;
         if (line.benchFrames)

@@ -48,7 +48,8 @@ void AutopilotDriver::TakeOver(Engine& engine) {
 }
 
 void AutopilotDriver::PlayerInput(Engine& engine, const InputEvent& input) {
-    TakeOver(engine);
+    // An ad's close button sits over the game: pressing it leaves the autopilot playing.
+    if (input.kind != InputEvent::Kind::CloseAd) TakeOver(engine);
     input.Apply(engine);
 }
 

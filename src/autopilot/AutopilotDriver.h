@@ -25,8 +25,8 @@ public:
     static AutopilotDriver& StartIn(Engine& engine);
     // The player takes the game back from a driving autopilot, if there is one.
     static void TakeOver(Engine& engine);
-    // An input of the player's own (not the autopilot's): takes the game back,
-    // then does what the player did.
+    // An input of the player's own (not the autopilot's): takes the game back
+    // (unless it closes an ad), then does what the player did.
     static void PlayerInput(Engine& engine, const InputEvent& input);
 
     bool driving() const { return driving_; }

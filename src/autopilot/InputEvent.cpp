@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/sdk/FullScreenAdDisplay.h"
 #include "platform/text/Quoted.h"
 #include "platform/vehicles/MobileButtonPanel.h"
 
@@ -17,6 +18,7 @@ const char* KindName(InputEvent::Kind kind) {
     case InputEvent::Kind::Click: return "click";
     case InputEvent::Kind::Key: return "key";
     case InputEvent::Kind::Touch: return "touch";
+    case InputEvent::Kind::CloseAd: return "closeAd";
     }
     return "control";
 }
@@ -48,6 +50,13 @@ void PressKey(Engine& engine, const std::string& name, bool down) {
     else engine.input().Release(*key);
 }
 
+// As the window's close button does: an ad that cannot be closed yet (or none
+// on screen) stays as it is.
+void CloseAd(Engine& engine) {
+    if (!engine.Service<FullScreenAdDisplay>().CloseByPlayer())
+        engine.log().Info("Input: no full-screen ad to close; skipped");
+}
+
 } // namespace
 
 void InputEvent::Apply(Engine& engine) const {
@@ -56,6 +65,7 @@ void InputEvent::Apply(Engine& engine) const {
     case Kind::Click: Tap(engine, name); break;
     case Kind::Key: PressKey(engine, name, down); break;
     case Kind::Touch: break;
+    case Kind::CloseAd: CloseAd(engine); break;
     }
 }
 
@@ -74,6 +84,7 @@ bool InputEvent::FromJson(const nlohmann::json& json, InputEvent& event) {
     else if (kind == "click") event.kind = Kind::Click;
     else if (kind == "key") event.kind = Kind::Key;
     else if (kind == "touch") event.kind = Kind::Touch;
+    else if (kind == "closeAd") event.kind = Kind::CloseAd;
     else return false;
     event.frame = json[0];
     event.name = json[2];

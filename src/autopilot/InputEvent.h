@@ -11,14 +11,15 @@ class GameObject;
 
 // One thing a player does: holds or lets go of an on-screen drive control,
 // taps a button, presses or lets go of a key, touches the screen where
-// nothing is (which only takes the game back from the autopilot). Taken
-// before the frame of its number runs.
+// nothing is (which only takes the game back from the autopilot), closes the
+// full-screen ad on screen with its close button. Taken before the frame of
+// its number runs.
 struct InputEvent {
-    enum class Kind { Control, Click, Key, Touch };
+    enum class Kind { Control, Click, Key, Touch, CloseAd };
 
     int frame = 0;
     Kind kind = Kind::Control;
-    std::string name;  // the control ("gas"), the button's object path, the key ("Escape"); empty for a touch
+    std::string name;  // the control ("gas"), the button's object path, the key ("Escape"); empty for a touch or an ad
     bool down = true;  // controls and keys: held or let go; always true for a tap or a touch
 
     bool operator==(const InputEvent&) const = default;

@@ -100,5 +100,18 @@ TEST(AutopilotDriver, AKeyPressOrATouchHandsTheGameBack) {
     }
 }
 
+// The close button of an ad sits over the game, as it does without the
+// autopilot: pressing it is not taking the machine over.
+TEST(AutopilotDriver, ClosingAnAdLeavesTheAutopilotPlaying) {
+    Game game;
+    ASSERT_TRUE(StartLevelDirectly(game.engine, 1, std::nullopt));
+    const AutopilotDriver& driver = AutopilotDriver::StartIn(game.engine);
+    ASSERT_TRUE(game.RunUntil([&] { return game.AnyControlHeld(); }, 20)) << "the autopilot never drove";
+    AutopilotDriver::PlayerInput(game.engine, {0, InputEvent::Kind::CloseAd, ""});
+    HeadlessClock(game.engine).RunFrames(1);
+    EXPECT_TRUE(driver.driving());
+    EXPECT_TRUE(game.engine.log().Contains("Input: no full-screen ad to close; skipped"));
+}
+
 } // namespace
 } // namespace furrow

@@ -7,9 +7,11 @@
 #include "platform/engine/HeadlessClock.h"
 #include "platform/engine/scene/BuildList.h"
 #include "platform/engine/scene/SceneManager.h"
+#include "platform/engine/settings/Settings.h"
 #include "platform/prefs/OpenProfile.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/prefs/ProfileLocation.h"
+#include "platform/sdk/FullScreenAdDisplay.h"
 #include "session/GamePlayHandlerNew.h"
 
 #include <gtest/gtest.h>
@@ -21,8 +23,10 @@ namespace {
 
 constexpr const char* kScene = "PloughingPractice";
 
+// As the game starts: the ad SDKs' settings read, so ads load and show.
 void Prepare(Engine& engine) {
     engine.log().SetEcho(false);
+    EXPECT_TRUE(engine.Service<Settings>().LoadDirectory(std::string(FURROW_SOURCE_DIR) + "/data/settings"));
     engine.SetPrefs(OpenProfile(std::string(kMemoryProfile), [](const std::string&) {}));
     EXPECT_TRUE(LoadBuildList(engine, std::string(FURROW_SOURCE_DIR) + "/data"));
 }
@@ -30,8 +34,10 @@ void Prepare(Engine& engine) {
 // A person at the window, played by the autopilot's choices: the gas pedal is
 // the W key (which the window puts into the engine's input), every other
 // control and button a touch handed to the recorder. Runs until the level has
-// been won a few seconds ago.
-Recording RecordAPlayer() {
+// been won `framesAfterWin` frames ago. With `closesAds`, the player presses a
+// full-screen ad's close button as soon as it shows, after a frame has run, as
+// the window's ad overlay hands that press over.
+Recording RecordAPlayer(int framesAfterWin = 240, bool closesAds = false) {
     Engine engine;
     Prepare(engine);
     PlayRecorder recorder(engine, 1, 1, kScene);
@@ -40,7 +46,7 @@ Recording RecordAPlayer() {
     EXPECT_TRUE(engine.scenes().LoadSceneNow(kScene));
     Autopilot person;
     int afterWin = 0;
-    for (int frame = 0; frame < 120 * 60 && afterWin < 240; ++frame) {
+    for (int frame = 0; frame < 120 * 60 && afterWin < framesAfterWin; ++frame) {
         for (const InputEvent& input : person.Decide(engine, frame)) {
             if (input.kind != InputEvent::Kind::Control || input.name != "gas") recorder.Give(input);
             else if (input.down) engine.input().Press(KeyCode::W);
@@ -50,8 +56,17 @@ Recording RecordAPlayer() {
         HeadlessClock(engine).RunFrames(1);
         const GamePlayHandlerNew* session = GamePlayHandlerNew::instance(engine);
         afterWin += session != nullptr && session->isComp;
+        FullScreenAdDisplay& display = engine.Service<FullScreenAdDisplay>();
+        if (const auto ad = display.Current(); closesAds && ad && ad->closable) {
+            EXPECT_GT(ad->secondsLeft, 1) << "the ad is closed early";
+            recorder.Give({0, InputEvent::Kind::CloseAd, ""});
+            if (display.busy()) {
+                ADD_FAILURE() << "the close button did not close the ad";
+                break;
+            }
+        }
     }
-    EXPECT_EQ(afterWin, 240) << "the player did not win";
+    EXPECT_EQ(afterWin, framesAfterWin) << "the player did not win";
     return recorder.Finish();
 }
 
@@ -84,6 +99,26 @@ TEST(PlayRecorder, APlayersKeysAndTouchesReplayToTheSameEnd) {
     std::vector<InputEvent> withoutKeys = recorded.inputs;
     std::erase_if(withoutKeys, isKey);
     EXPECT_NE(FirstDifference(recorded, Replay(recorded, withoutKeys)), "");
+}
+
+// The interstitial after the win, closed early by the player, closes at the
+// same frame in the replay; without the close it plays on to its end.
+TEST(PlayRecorder, AnAdClosedEarlyReplaysToTheSameEnd) {
+    const Recording recorded = RecordAPlayer(7 * 60, true);
+    const auto isClose = [](const InputEvent& e) { return e.kind == InputEvent::Kind::CloseAd; };
+    ASSERT_EQ(std::count_if(recorded.inputs.begin(), recorded.inputs.end(), isClose), 1);
+    // Watched to its end, it would still be on screen when the run ends.
+    const auto dismissed = std::find(recorded.endLog.begin(), recorded.endLog.end(), "info: Interstitial dismissed");
+    EXPECT_NE(dismissed, recorded.endLog.end());
+
+    // As `furrow replay` reads it back from the file.
+    const Expected<Recording> read = Recording::FromJson(recorded.ToJson());
+    ASSERT_TRUE(read) << read.error();
+    EXPECT_EQ(FirstDifference(recorded, Replay(recorded, read->inputs)), "");
+
+    std::vector<InputEvent> withoutClose = recorded.inputs;
+    std::erase_if(withoutClose, isClose);
+    EXPECT_NE(FirstDifference(recorded, Replay(recorded, withoutClose)), "");
 }
 
 // A key let go and pressed again between two frames is still held after them.

@@ -14,7 +14,8 @@ Recording Sample() {
     r.inputs = {{0, InputEvent::Kind::Click, "Canvas/ObjectiveDialogue/ObjectiveOk", true},
                 {1, InputEvent::Kind::Control, "gas", true},
                 {90, InputEvent::Kind::Control, "gas", false},
-                {91, InputEvent::Kind::Key, "Escape", true}};
+                {91, InputEvent::Kind::Key, "Escape", true},
+                {95, InputEvent::Kind::CloseAd, ""}};
     r.frames = 120;
     r.endProfile = {{"Coins", {{"int", 348}}}, {"Speed", {{"float", 1.5}}}};
     r.endLog = {"info: finished", "info: complete ad"};
@@ -35,7 +36,7 @@ TEST(Recording, ReadsBackWhatItWrites) {
 
 TEST(Recording, RefusesInputsItCannotPlay) {
     for (const char* input : {R"([1, "control"])", R"([-1, "control", "gas", true])", R"([1, "swipe", "gas", true])",
-                              R"(["1", "click", "Ok"])"}) {
+                              R"(["1", "click", "Ok"])", R"([1, "closead", ""])", R"([1, "closeAd"])"}) {
         SCOPED_TRACE(input);
         nlohmann::json json = Sample().ToJson();
         json["inputs"] = nlohmann::json::array({nlohmann::json::parse(input)});

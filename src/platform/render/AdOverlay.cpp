@@ -67,7 +67,8 @@ bool Catch(const char* name, const ImVec2& corner, const ImVec2& size, const ImV
     return clicked;
 }
 
-void DrawFullScreenAd(FullScreenAdDisplay& display, const ShownFullScreenAd& ad, const Vector2& screen, float scale) {
+// True when the player pressed the close button.
+bool DrawFullScreenAd(const ShownFullScreenAd& ad, const Vector2& screen, float scale) {
     ImDrawList& list = *ImGui::GetForegroundDrawList();
     list.AddRectFilled({0, 0}, {screen.x, screen.y}, kAdBackground);
     const ImVec2 centre{screen.x / 2, screen.y / 2};
@@ -83,7 +84,7 @@ void DrawFullScreenAd(FullScreenAdDisplay& display, const ShownFullScreenAd& ad,
         list.AddCircleFilled({button.x + side / 2, button.y + side / 2}, side / 2, IM_COL32(255, 255, 255, 60));
         CentredText(list, 30 * scale, {button.x + side / 2, button.y + side / 2}, kWhite, "X");
     }
-    if (Catch("##fullscreen-ad", {0, 0}, {screen.x, screen.y}, button, buttonSize)) display.CloseByPlayer();
+    return Catch("##fullscreen-ad", {0, 0}, {screen.x, screen.y}, button, buttonSize);
 }
 
 }  // namespace
@@ -102,8 +103,10 @@ void AdOverlay::Draw(Engine& engine, const Vector2& screenSize) {
         Catch(name.c_str(), corner, size, {}, {0, 0});
     }
     FullScreenAdDisplay& display = engine.Service<FullScreenAdDisplay>();
-    if (const std::optional<ShownFullScreenAd> ad = display.Current())
-        DrawFullScreenAd(display, *ad, screenSize, scale);
+    const std::optional<ShownFullScreenAd> ad = display.Current();
+    if (!ad || !DrawFullScreenAd(*ad, screenSize, scale)) return;
+    if (closePressed_) closePressed_();
+    else display.CloseByPlayer();
 }
 
 }  // namespace furrow

@@ -11,7 +11,9 @@ constexpr WindowModule kModule{
     sizeof(WindowOptions),
     &WindowAvailable,
     &RunWindow,
-    []() -> std::shared_ptr<WindowOverlay> { return std::make_shared<AdOverlay>(); },
+    [](std::function<void()> closePressed) -> std::shared_ptr<WindowOverlay> {
+        return std::make_shared<AdOverlay>(std::move(closePressed));
+    },
     [](const WindowOptions& options) { return std::make_shared<WindowFrames>(options); },
     [](WindowFrames& window, Engine& engine) { return window.Open(engine); },
     [](WindowFrames& window) { window.NewRun(); },

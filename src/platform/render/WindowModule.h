@@ -3,6 +3,7 @@
 #include "platform/render/WindowOptions.h"
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -25,7 +26,8 @@ struct WindowModule {
     std::size_t optionsSize;
     bool (*windowAvailable)(std::string& reason);
     int (*runWindow)(Engine& engine, const WindowOptions& options);
-    std::shared_ptr<WindowOverlay> (*makeAdOverlay)();
+    // The ads' overlay; `closePressed` as AdOverlay takes it.
+    std::shared_ptr<WindowOverlay> (*makeAdOverlay)(std::function<void()> closePressed);
     // A window whose frames a scenario script runs: WindowFrames and its
     // Open, NewRun and Frame.
     std::shared_ptr<WindowFrames> (*makeWindowFrames)(const WindowOptions& options);
