@@ -239,15 +239,22 @@ TEST(PhysicsTriggers, ItemsHiddenOnTouchLeaveTheTagCountAtOnce) {
     EXPECT_EQ(s.engine.physics().activePairCount(), 0u);
 }
 
-TEST(PhysicsTriggers, AnItemHiddenByOneMessageIsNotReportedByItsOtherPairs) {
-    PhysicsScene s;
+// A kinematic tractor 10 m short of a "Flower" with two trigger blades that
+// both reach the flower in the same step once it moves onto it.
+Rigidbody& TwoBladedTractorBeforeAFlower(PhysicsScene& s) {
     GameObject& tractor = s.Object("Tractor", {0, 0, -10});
     Rigidbody& body = *tractor.AddComponent<Rigidbody>();
     body.SetKinematic(true);
-    auto* harvester = tractor.AddComponent<Harvester>();
-    for (const float x : {-0.3f, 0.3f})  // two blades that both reach the item in the same step
+    for (const float x : {-0.3f, 0.3f})
         s.Object("Blade", {x, 0, -10}, &tractor.transform()).AddComponent<BoxCollider>()->SetTrigger(true);
     s.Box("Flower", Vector3::zero(), true).gameObject().SetTag("Flower");
+    return body;
+}
+
+TEST(PhysicsTriggers, AnItemHiddenByOneMessageIsNotReportedByItsOtherPairs) {
+    PhysicsScene s;
+    Rigidbody& body = TwoBladedTractorBeforeAFlower(s);
+    auto* harvester = body.gameObject().AddComponent<Harvester>();
     s.Steps(1);
     body.MovePosition(Vector3::zero());
     s.Steps(2);
@@ -271,13 +278,8 @@ public:
 
 TEST(PhysicsTriggers, AColliderTakingAFreedSlotDuringTheMessagesHearsNothingOfTheOldPairs) {
     PhysicsScene s;
-    GameObject& tractor = s.Object("Tractor", {0, 0, -10});
-    Rigidbody& body = *tractor.AddComponent<Rigidbody>();
-    body.SetKinematic(true);
-    auto* replanter = tractor.AddComponent<Replanter>();
-    for (const float x : {-0.3f, 0.3f})
-        s.Object("Blade", {x, 0, -10}, &tractor.transform()).AddComponent<BoxCollider>()->SetTrigger(true);
-    s.Box("Flower", Vector3::zero(), true).gameObject().SetTag("Flower");
+    Rigidbody& body = TwoBladedTractorBeforeAFlower(s);
+    auto* replanter = body.gameObject().AddComponent<Replanter>();
     GameObject& spare = s.Box("Spare", {20, 0, 0}, true).gameObject();
     spare.SetActive(false);
     replanter->spare = &spare;
