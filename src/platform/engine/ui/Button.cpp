@@ -24,6 +24,7 @@ bool Button::Click() {
 
 void Button::Describe(TypeBuilder<Button>& type) {
     type.Field("interactable", &Button::interactable_);
+    type.Field("toggled", &Button::toggled_);
     type.Field("onClick", &Button::onClick_);
 }
 

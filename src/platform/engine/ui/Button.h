@@ -21,6 +21,10 @@ public:
     void SetInteractable(bool interactable) { interactable_ = interactable; }
     // Shown (active and enabled) and interactable.
     bool clickable() const { return interactable_ && isActiveAndEnabled(); }
+    // A switch-like button (a task that runs until pressed again) shows
+    // whether it is on; the front end draws the on state.
+    bool toggled() const { return toggled_; }
+    void SetToggled(bool toggled) { toggled_ = toggled; }
 
     const std::vector<ClickBinding>& onClick() const { return onClick_; }
     void AddBinding(ClickBinding binding) { onClick_.push_back(std::move(binding)); }
@@ -35,6 +39,7 @@ public:
 
 private:
     bool interactable_ = true;
+    bool toggled_ = false;
     std::vector<ClickBinding> onClick_;
 };
 
