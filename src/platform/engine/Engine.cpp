@@ -248,7 +248,7 @@ void Engine::Tick(double realSeconds) {
     input_.EndFrame();
     FlushDestroyed();
     if (scenes_) scenes_->EndOfFrame();
-    prefs_->Tick(time_.unscaledTime);
+    prefs_->Tick(realSeconds);
 }
 
 void Engine::StartPending() {
