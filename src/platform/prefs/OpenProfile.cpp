@@ -2,14 +2,12 @@
 
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/ProfileLocation.h"
+#include "platform/prefs/ProfileRepair.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "platform/text/Quoted.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <ctime>
-#include <fcntl.h>
 #include <filesystem>
 #include <optional>
 #include <sys/stat.h>
@@ -17,9 +15,6 @@
 
 namespace furrow {
 namespace {
-
-constexpr int kMaxAsideAttempts = 100;
-constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm"};
 
 void Tell(const MessageSink& sink, const std::string& message) {
     if (sink) {
@@ -83,73 +78,10 @@ std::optional<std::string> Unwritable(const std::string& path) {
     return std::nullopt;
 }
 
-std::string Counted(int n, const char* one, const char* many) {
-    return std::to_string(n) + " " + (n == 1 ? one : many);
-}
-
-bool Exists(const std::string& path) {
-    struct stat status {};
-    return ::lstat(path.c_str(), &status) == 0;
-}
-
-// Returns 0 or an errno value; EEXIST when the target is taken.
-int RenameWithoutReplacing(const std::string& from, const std::string& to) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
-        return 0;
-    }
-    if (errno != EINVAL && errno != ENOSYS) {
-        return errno;
-    }
-    // This file system cannot refuse by itself, so look first.
-    if (Exists(to)) {
-        return EEXIST;
-    }
-    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
-}
-
-std::string LocalTimestamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
-}
-
-// Moves the file and its SQLite companions to a name not yet taken and
-// returns that name; empty (with error set) when it stays where it is.
-std::string MoveAside(const std::string& path, std::string& error) {
-    const std::string stem = path + ".damaged-" + LocalTimestamp();
-    for (int attempt = 1; attempt <= kMaxAsideAttempts; ++attempt) {
-        const std::string aside = attempt == 1 ? stem : stem + "-" + std::to_string(attempt);
-        if (Exists(aside + kCompanionSuffixes[0]) || Exists(aside + kCompanionSuffixes[1])) {
-            continue;
-        }
-        const int moved = RenameWithoutReplacing(path, aside);
-        if (moved == EEXIST) {
-            continue;
-        }
-        if (moved != 0) {
-            error = std::strerror(moved);
-            return {};
-        }
-        // A WAL left behind would be replayed into the fresh profile.
-        for (const char* suffix : kCompanionSuffixes) {
-            const int companionMoved = RenameWithoutReplacing(path + suffix, aside + suffix);
-            if (companionMoved != 0 && companionMoved != ENOENT) {
-                error = "its " + Quoted(path + suffix) + " stayed behind: " + std::strerror(companionMoved);
-                return {};
-            }
-        }
-        return aside;
-    }
-    error = "every name for the moved copy is taken";
-    return {};
-}
-
 }  // namespace
 
-std::unique_ptr<PreferenceStore> OpenProfile(const std::string& pathOrMemory, MessageSink sink) {
+std::unique_ptr<PreferenceStore> OpenProfile(const std::string& pathOrMemory, MessageSink sink,
+                                             const RepairStepHook& onRepairStep) {
     if (pathOrMemory == kMemoryProfile) {
         return std::make_unique<MemoryPreferenceStore>();
     }
@@ -163,44 +95,37 @@ std::unique_ptr<PreferenceStore> OpenProfile(const std::string& pathOrMemory, Me
         return TemporaryProfile(sink, profile + " cannot be opened (" + error + ")");
     }
 
-    if (Exists(path)) {
+    if (::access(path.c_str(), F_OK) == 0) {
         if (const std::optional<std::string> why = Unwritable(path)) {
             return ReadOnlyView(path, sink, profile + " is read-only (" + *why + ")");
         }
     }
+    bool repeating = false;
+    if (const std::optional<std::string> why = ResumeRepair(path, sink, repeating)) {
+        return TemporaryProfile(sink, profile + " cannot be opened (" + *why + ")");
+    }
 
     SqlitePreferenceStore::OpenResult opened = SqlitePreferenceStore::Open(path, sink);
-    SqlitePreferenceStore::Salvage salvage;
     if (opened.failure == SqlitePreferenceStore::OpenFailure::Damaged) {
-        // Every row that still reads goes into the fresh profile.
+        SqlitePreferenceStore::Salvage salvage;
         if (opened.salvageable) {
             salvage = SqlitePreferenceStore::ReadWhatReads(path);
         }
-        const std::string aside = MoveAside(path, error);
-        if (aside.empty()) {
-            return TemporaryProfile(
-                sink, profile + " cannot be read (" + opened.reason + ") and could not be moved aside (" + error + ")");
+        if (const std::optional<std::string> why =
+                RepairProfile(path, opened.reason, salvage, repeating, sink, onRepairStep)) {
+            // The damaged file stays for the next start to repair; this run shows what read.
+            auto kept = std::make_unique<MemoryPreferenceStore>();
+            for (const auto& [key, value] : salvage.values) {
+                Put(*kept, key, value);
+            }
+            Tell(sink, profile + " cannot be read (" + opened.reason + ") and could not be repaired (" + *why +
+                           "); showing the values that still read, changes will not be kept.");
+            return kept;
         }
-        std::string kept;
-        if (salvage.readable) {
-            kept = "; kept " + Counted(int(salvage.values.size()), "value", "values") +
-                   (salvage.lost ? " and lost " + std::to_string(*salvage.lost) : ", lost those on its damaged pages") +
-                   ",";
-        }
-        Tell(sink, profile + " cannot be read (" + opened.reason + ")" + (kept.empty() ? ";" : kept) + " moved it to " +
-                       Quoted(aside) + " and started a fresh profile" +
-                       (kept.empty() ? "." : " with the values kept."));
         opened = SqlitePreferenceStore::Open(path, sink);
     }
     switch (opened.failure) {
-    case SqlitePreferenceStore::OpenFailure::None:
-        for (const auto& [key, value] : salvage.values) {
-            Put(*opened.store, key, value);
-        }
-        if (!salvage.values.empty()) {
-            opened.store->Save();
-        }
-        return std::move(opened.store);
+    case SqlitePreferenceStore::OpenFailure::None: return std::move(opened.store);
     case SqlitePreferenceStore::OpenFailure::Locked:
         return ReadOnlyView(path, sink, profile + " is in use by another running copy of the game");
     default: return TemporaryProfile(sink, profile + " cannot be opened (" + opened.reason + ")");

@@ -1,6 +1,5 @@
 #include "platform/prefs/SqlitePreferenceStore.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -21,12 +20,11 @@ constexpr double kPersistAfterSeconds = 1.0;
 // sync. Taking the write lock at once refuses a second game before this one writes.
 constexpr const char* kTakeFile = "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; BEGIN EXCLUSIVE; COMMIT;";
 
-// Format 1.
-constexpr const char* kCreateSchema =
-    "BEGIN;"
+// Format 1, inside a transaction.
+constexpr const char* kSchema =
     "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID;"
-    "PRAGMA user_version = 1;"
-    "COMMIT;";
+    "PRAGMA user_version = 1;";
+constexpr const char* kUpsert = "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)";
 
 constexpr const char* kForeignLayout = "its tables are not those of a Furrow profile";
 
@@ -42,6 +40,23 @@ bool CreateOwnerOnlyFile(const std::string& path, std::string& error) {
     }
     error = std::strerror(errno);
     return false;
+}
+
+// Binds a row for kUpsert.
+void BindRow(SqliteStatement& upsert, const std::string& key, const PrefValue& value) {
+    upsert.BindText(1, key);
+    upsert.BindInt(2, value.index());
+    if (const auto* number = std::get_if<int32_t>(&value)) {
+        upsert.BindInt(3, *number);
+    } else if (const auto* real = std::get_if<float>(&value)) {
+        if (std::isnan(*real)) {
+            upsert.BindNull(3);
+        } else {
+            upsert.BindDouble(3, *real);
+        }
+    } else {
+        upsert.BindText(3, std::get<std::string>(value));
+    }
 }
 
 std::optional<PrefValue> DecodeValue(int64_t kind, const SqliteStatement& row) {
@@ -137,7 +152,7 @@ SqlitePreferenceStore::OpenProblem SqlitePreferenceStore::Attach() {
     }
     int result = Execute(kTakeFile);
     if (result == SQLITE_OK && fresh) {
-        result = Execute(kCreateSchema);
+        result = Execute(("BEGIN;" + std::string(kSchema) + "COMMIT;").c_str());
     }
     if (result != SQLITE_OK) {
         return Problem(result);
@@ -270,8 +285,56 @@ SqlitePreferenceStore::Salvage SqlitePreferenceStore::ReadWhatReads(const std::s
     if (opened == SQLITE_OK) {
         sqlite3_exec(raw, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr);
         ReadRows(raw, salvage);
+        // How many rows a damaged page held cannot be known: its own count may
+        // be what is damaged. Only a file whose pages are sound gives a number.
+        SqliteStatement check(raw, "PRAGMA quick_check(1)");
+        if (!(check && check.Step() == SQLITE_ROW && check.ColumnText(0) == "ok")) {
+            salvage.lost.reset();
+        }
     }
     return salvage;
+}
+
+std::optional<std::string> SqlitePreferenceStore::WriteFresh(
+    const std::string& path, const std::vector<std::pair<std::string, PrefValue>>& values) {
+    sqlite3* raw = nullptr;
+    int result = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    Connection db(raw);
+    if (result != SQLITE_OK) {
+        return raw == nullptr ? "out of memory" : sqlite3_errmsg(raw);
+    }
+    // No journal: a file cut short is never used, only one that was written whole.
+    const std::string write = "PRAGMA journal_mode = OFF; PRAGMA synchronous = FULL; BEGIN;" + std::string(kSchema);
+    result = sqlite3_exec(raw, write.c_str(), nullptr, nullptr, nullptr);
+    {
+        SqliteStatement upsert(raw, kUpsert);
+        if (result == SQLITE_OK && !upsert) {
+            result = sqlite3_errcode(raw);
+        }
+        for (auto value = values.begin(); result == SQLITE_OK && value != values.end(); ++value) {
+            BindRow(upsert, value->first, value->second);
+            result = upsert.Run() == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(raw);
+        }
+    }
+    if (result == SQLITE_OK) {
+        result = sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    if (result != SQLITE_OK) {
+        return std::string(sqlite3_errmsg(raw));
+    }
+    if (sqlite3_close(db.release()) != SQLITE_OK) {
+        return std::string("it could not be closed");
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool synced = fd >= 0 && ::fsync(fd) == 0;
+    const int error = errno;
+    if (fd >= 0) {
+        ::close(fd);
+    }
+    if (!synced) {
+        return std::string(std::strerror(error));
+    }
+    return std::nullopt;
 }
 
 // Front to back until a damaged page stops the walk, then back to front up to
@@ -301,17 +364,11 @@ void SqlitePreferenceStore::ReadRows(sqlite3* db, Salvage& salvage) {
         return result;
     };
     if (walk("SELECT key, kind, value FROM prefs") == SQLITE_DONE) {
+        // Only rows whose value did not read: unless the file is damaged
+        // elsewhere too, which the caller's check tells.
         salvage.lost = unreadable;
-        return;
-    }
-    if (!salvage.readable) {
-        return;
-    }
-    walk("SELECT key, kind, value FROM prefs ORDER BY key DESC");
-    SqliteStatement count(db, "SELECT count(*) FROM prefs");
-    if (count && count.Step() == SQLITE_ROW) {
-        salvage.lost =
-            std::max(unreadable, static_cast<int>(count.ColumnInt(0)) - static_cast<int>(salvage.values.size()));
+    } else if (salvage.readable) {
+        walk("SELECT key, kind, value FROM prefs ORDER BY key DESC");
     }
 }
 
@@ -320,7 +377,7 @@ bool SqlitePreferenceStore::PrepareStatements() {
     begin_ = SqliteStatement(db, "BEGIN");
     commit_ = SqliteStatement(db, "COMMIT");
     rollback_ = SqliteStatement(db, "ROLLBACK");
-    upsert_ = SqliteStatement(db, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)");
+    upsert_ = SqliteStatement(db, kUpsert);
     erase_ = SqliteStatement(db, "DELETE FROM prefs WHERE key = ?1");
     checkpoint_ = SqliteStatement(db, "PRAGMA wal_checkpoint(PASSIVE)");
     return begin_ && commit_ && rollback_ && upsert_ && erase_ && checkpoint_;
@@ -412,19 +469,7 @@ bool SqlitePreferenceStore::WriteRow(const std::string& key) {
         erase_.BindText(1, key);
         return erase_.Run() == SQLITE_DONE;
     }
-    upsert_.BindText(1, key);
-    upsert_.BindInt(2, value->index());
-    if (const auto* number = std::get_if<int32_t>(value)) {
-        upsert_.BindInt(3, *number);
-    } else if (const auto* real = std::get_if<float>(value)) {
-        if (std::isnan(*real)) {
-            upsert_.BindNull(3);
-        } else {
-            upsert_.BindDouble(3, *real);
-        }
-    } else {
-        upsert_.BindText(3, std::get<std::string>(*value));
-    }
+    BindRow(upsert_, key, *value);
     return upsert_.Run() == SQLITE_DONE;
 }
 

@@ -40,9 +40,15 @@ public:
     struct Salvage {
         std::vector<std::pair<std::string, PrefValue>> values;
         std::optional<int> lost;  // rows that did not read; nothing when the damage hides how many there were
-        bool readable = false;    // the file is a profile whose table could be read at all
+        bool readable = false;  // the file is a profile whose table could be read at all
     };
     static Salvage ReadWhatReads(const std::string& path);
+
+    // Writes a new profile file holding values, synced, in one file with no
+    // journal beside it, so it can be renamed into place. The file must not
+    // exist. Returns why it failed, or nothing.
+    static std::optional<std::string> WriteFresh(const std::string& path,
+                                                 const std::vector<std::pair<std::string, PrefValue>>& values);
 
     // Opens the profile at path, creating it owner-only when missing. The
     // folder must exist. Never modifies a file it cannot read.

@@ -86,7 +86,23 @@ const DamagedCase kDamagedCases[] = {
      "it is not an SQLite database"},
     {"profile cut in half", [](const std::string& path) { WriteTruncatedProfile(path, 90000); }, "it is damaged"},
     {"profile missing part of its last page", [](const std::string& path) { WriteTruncatedProfile(path, 1000); },
-     "it is damaged", "; kept 299 values and lost 1,", 299},
+     "it is damaged", "; kept 299 values, lost those on its damaged pages,", 299},
+    {"page whose count of rows is damaged",
+     [](const std::string& path) {
+         WriteRealProfile(path, [](PreferenceStore& store) {
+             store.SetInt("Coins", 900);
+             for (int i = 0; i < 10; ++i) {
+                 store.SetInt("level " + std::to_string(i), i);
+             }
+         });
+         // The table's one page says it holds 1 row of its 11.
+         std::string bytes = test::ReadBytes(path);
+         ASSERT_EQ(bytes.size(), 8192u);
+         bytes[4096 + 3] = 0;
+         bytes[4096 + 4] = 1;
+         test::WriteBytes(path, bytes);
+     },
+     "it is damaged", "; kept 1 value, lost those on its damaged pages,", 1},
     {"database of another program",
      [](const std::string& path) {
          ASSERT_EQ(test::ExecuteSql(path,
