@@ -49,6 +49,9 @@ public:
     virtual void Tick(double realSeconds) = 0;
     // Persists unsaved writes now (scene load, clean exit), without the full sync of Save.
     virtual void Persist() = 0;
+    // While writes cannot be saved: what stops them, with the file ("disk full
+    // at \"PATH\""), for the window to show. Nothing while saving works.
+    virtual std::optional<std::string> SaveFailure() const { return std::nullopt; }
 
 protected:
     virtual const PrefValue* Find(const std::string& key) const = 0;

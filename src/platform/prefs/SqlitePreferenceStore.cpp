@@ -1,5 +1,7 @@
 #include "platform/prefs/SqlitePreferenceStore.h"
 
+#include "platform/text/Quoted.h"
+
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -17,8 +19,14 @@ constexpr int kFormatVersion = 1;
 constexpr double kPersistAfterSeconds = 1.0;
 
 // WAL with NORMAL sync: a commit survives a crash of the game; Save adds the
-// sync. Taking the write lock at once refuses a second game before this one writes.
-constexpr const char* kTakeFile = "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; BEGIN EXCLUSIVE; COMMIT;";
+// sync. The WAL is moved into the profile once it holds a few pages and is cut
+// back after a big commit: left to grow, it can take a small disk's last space,
+// which the checkpoint would need to free it. Taking the write lock at once
+// refuses a second game before this one writes.
+constexpr const char* kTakeFile =
+    "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+    "PRAGMA wal_autocheckpoint = 4; PRAGMA journal_size_limit = 32768;"
+    "BEGIN EXCLUSIVE; COMMIT;";
 
 // Format 1, inside a transaction.
 constexpr const char* kSchema =
@@ -121,7 +129,14 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::string&
 SqlitePreferenceStore::SqlitePreferenceStore(std::string path, Connection db, MessageSink sink)
     : path_(std::move(path)), sink_(std::move(sink)), db_(std::move(db)) {}
 
-SqlitePreferenceStore::~SqlitePreferenceStore() { Persist(); }
+SqlitePreferenceStore::~SqlitePreferenceStore() {
+    Persist();
+    if (!unsaved_.empty() && saveFailure_ && sink_) {
+        const std::size_t lost = unsaved_.size();
+        sink_(std::to_string(lost) + (lost == 1 ? " change" : " changes") + " could not be saved: " + *saveFailure_ +
+              ".");
+    }
+}
 
 // Everything up to loading the values only reads, so a file that turns out
 // not to be ours is left byte for byte as it was.
@@ -423,8 +438,9 @@ void SqlitePreferenceStore::Save() {
     checkpoint_.Reset();
     if (synced) {
         committedUnsynced_ = false;
+        SavedAgain();
     } else {
-        ReportSaveFailure();
+        ReportSaveFailure(FailureWords());
     }
 }
 
@@ -446,21 +462,30 @@ void SqlitePreferenceStore::Persist() {
 
 void SqlitePreferenceStore::Commit(Durability durability) {
     UseSynchronous(durability);
+    const std::optional<std::string> failed = TryCommit();
+    unsavedAge_ = 0.0;
+    if (failed) {
+        ReportSaveFailure(*failed);
+        return;
+    }
+    unsaved_.clear();
+    committedUnsynced_ = synchronous_ == Durability::Persisted;
+    SavedAgain();
+}
+
+// Unsaved keys stay unsaved on failure, so the next attempt writes them again.
+std::optional<std::string> SqlitePreferenceStore::TryCommit() {
     bool written = begin_.Run() == SQLITE_DONE;
     for (auto key = unsaved_.begin(); written && key != unsaved_.end(); ++key) {
         written = WriteRow(*key);
     }
     written = written && commit_.Run() == SQLITE_DONE;
-    // Unsaved keys stay unsaved on failure, so the next attempt writes them again.
-    unsavedAge_ = 0.0;
-    if (!written) {
-        ReportSaveFailure();
-        rollback_.Run();
-        return;
+    if (written) {
+        return std::nullopt;
     }
-    unsaved_.clear();
-    committedUnsynced_ = synchronous_ == Durability::Persisted;
-    saveFailing_ = false;
+    std::string why = FailureWords();
+    rollback_.Run();
+    return why;
 }
 
 bool SqlitePreferenceStore::WriteRow(const std::string& key) {
@@ -486,14 +511,33 @@ void SqlitePreferenceStore::UseSynchronous(Durability durability) {
     }
 }
 
-void SqlitePreferenceStore::ReportSaveFailure() {
-    if (saveFailing_) {
+// What the last failed call ran into, in the player's words.
+std::string SqlitePreferenceStore::FailureWords() const {
+    const int system = sqlite3_system_errno(db_.get());
+    if ((sqlite3_errcode(db_.get()) & 0xff) == SQLITE_FULL || system == ENOSPC || system == EDQUOT) {
+        return "disk full";
+    }
+    return sqlite3_errmsg(db_.get());
+}
+
+void SqlitePreferenceStore::ReportSaveFailure(const std::string& why) {
+    if (saveFailure_) {
         return;
     }
-    saveFailing_ = true;
+    saveFailure_ = why + " at " + Quoted(path_);
     if (sink_) {
-        sink_("Profile \"" + path_ + "\" could not be saved (" + sqlite3_errmsg(db_.get()) +
+        sink_("Profile " + Quoted(path_) + " could not be saved (" + why +
               "); changes are kept for this run and saving is retried.");
+    }
+}
+
+void SqlitePreferenceStore::SavedAgain() {
+    if (!saveFailure_) {
+        return;
+    }
+    saveFailure_.reset();
+    if (sink_) {
+        sink_("Profile " + Quoted(path_) + " is saved again.");
     }
 }
 

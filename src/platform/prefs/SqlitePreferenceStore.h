@@ -54,13 +54,14 @@ public:
     // folder must exist. Never modifies a file it cannot read.
     static OpenResult Open(const std::string& path, MessageSink sink);
 
-    // Clean exit: persists what is unsaved.
+    // Clean exit: persists what is unsaved, and tells what could not be.
     ~SqlitePreferenceStore() override;
 
     void DeleteKey(const std::string& key) override;
     void Save() override;
     void Tick(double realSeconds) override;
     void Persist() override;
+    std::optional<std::string> SaveFailure() const override { return saveFailure_; }
 
 protected:
     void Write(const std::string& key, PrefValue value) override;
@@ -88,9 +89,12 @@ private:
 
     void MarkUnsaved(const std::string& key);
     void Commit(Durability durability);
+    std::optional<std::string> TryCommit();  // nothing when committed, else why not
     bool WriteRow(const std::string& key);
     void UseSynchronous(Durability durability);
-    void ReportSaveFailure();
+    std::string FailureWords() const;
+    void ReportSaveFailure(const std::string& why);
+    void SavedAgain();
 
     std::string path_;
     MessageSink sink_;
@@ -106,7 +110,7 @@ private:
     double unsavedAge_ = 0.0;                         // real seconds since the oldest unsaved write
     bool committedUnsynced_ = false;                  // a persisted commit is not yet synced
     Durability synchronous_ = Durability::Persisted;  // what the connection's PRAGMA says
-    bool saveFailing_ = false;                        // reported once until a save succeeds again
+    std::optional<std::string> saveFailure_;          // reported once until a save succeeds again
 };
 
 }  // namespace furrow

@@ -16,6 +16,7 @@ public:
     void Save() override { owner_.Save(); }
     void Tick(double realSeconds) override { owner_.Tick(realSeconds); }
     void Persist() override { owner_.Persist(); }
+    std::optional<std::string> SaveFailure() const override { return owner_.SaveFailure(); }
 
 protected:
     const PrefValue* Find(const std::string& key) const override;
