@@ -6,6 +6,7 @@
 #include "platform/render/CanvasLayer.h"
 #include "platform/render/GlWindow.h"
 #include "platform/render/ImGuiLayer.h"
+#include "platform/render/SaveNotice.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/SettingsController.h"
 #include "platform/render/WindowInput.h"
@@ -192,6 +193,7 @@ private:
         input_.fingers().EndFrame();
         canvases_.Draw(*engine_, screen.size(), pointsPerPixel, ui_.labelFont());
         DrawOverlays(*engine_, options_);
+        DrawSaveNotice(engine_->prefs(), {io.DisplaySize.x, io.DisplaySize.y}, ui_.labelFont());
         settings_.Draw(io.DisplaySize.x, io.DisplaySize.y, ui_.labelFont());
         settings_.FollowScreen();
         uiDrawCalls_ = ui_.EndFrame();
