@@ -312,8 +312,11 @@ SqlitePreferenceStore::Salvage SqlitePreferenceStore::ReadWhatReads(const std::s
 
 std::optional<std::string> SqlitePreferenceStore::WriteFresh(
     const std::string& path, const std::vector<std::pair<std::string, PrefValue>>& values) {
+    if (std::string error; !CreateOwnerOnlyFile(path, error)) {
+        return "cannot create the file: " + error;
+    }
     sqlite3* raw = nullptr;
-    int result = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int result = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
     Connection db(raw);
     if (result != SQLITE_OK) {
         return raw == nullptr ? "out of memory" : sqlite3_errmsg(raw);

@@ -10,6 +10,7 @@
 #include <random>
 #include <signal.h>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -88,6 +89,9 @@ void ExpectRepaired(const test::TempDir& dir, const std::string& path, const Dam
     Messages messages;
     auto store = OpenProfile(path, messages.Sink());
     ASSERT_NE(dynamic_cast<SqlitePreferenceStore*>(store.get()), nullptr);
+    struct stat status {};
+    EXPECT_EQ(::stat(path.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u) << "the rescued profile is the player's alone";
     ASSERT_EQ(store->Keys().size(), std::size_t(damaged.rows));
     for (int i = 0; i < damaged.rows; ++i) {
         ASSERT_EQ(store->GetString("key " + std::to_string(i)), Value(i)) << i;
