@@ -1,5 +1,6 @@
 #include "SqliteTestFiles.h"
 #include "TempDir.h"
+#include "platform/prefs/OpenProfile.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 
 #include <cerrno>
@@ -134,6 +135,46 @@ TEST(ProfileOnAFullDisk, FailureIsToldShownAndRecoveredAndTheFileStaysSound) {
         EXPECT_EQ(reopened->GetInt("Coins"), 150);
         EXPECT_TRUE(reopened->GetString("bulk") == bulk);
         EXPECT_FALSE(reopened->HasKey("more"));
+    });
+}
+
+// A damaged profile that cannot be repaired for want of space is left as it
+// is, its values shown for the run, and repaired by a start that has space.
+TEST(ProfileOnAFullDisk, ADamagedProfileWaitsForSpaceToBeRepaired) {
+    test::TempDir dir;
+    OnSmallDisk(dir.Path(), "256k", [&] {
+        const std::string path = dir.File("profile.sqlite");
+        {
+            auto store = SqlitePreferenceStore::Open(path, {}).store;
+            ASSERT_NE(store, nullptr);
+            store->SetInt("Coins", 640);
+        }
+        ASSERT_EQ(test::ExecuteSql(path, "INSERT INTO prefs VALUES('broken', 7, x'00');"), "");
+        const std::string damaged = test::ReadBytes(path);
+        const std::string filler = dir.File("filler");
+        FillDisk(filler);
+
+        Messages messages;
+        auto store = OpenProfile(path, messages.Sink());
+        ASSERT_EQ(messages.lines.size(), 1u);
+        EXPECT_THAT(messages.lines[0], ::testing::HasSubstr("and could not be repaired ("));
+        EXPECT_THAT(messages.lines[0], ::testing::EndsWith("); showing the values that still read, changes will "
+                                                           "not be kept."));
+        EXPECT_EQ(dynamic_cast<SqlitePreferenceStore*>(store.get()), nullptr);
+        EXPECT_EQ(store->GetInt("Coins"), 640);
+        store.reset();
+        EXPECT_EQ(test::ReadBytes(path), damaged);
+        // Nothing moved aside and no half-written rescue left behind.
+        EXPECT_THAT(test::FolderEntries(dir.Path()),
+                    ::testing::Each(::testing::Not(::testing::HasSubstr(".damaged-"))));
+
+        ::unlink(filler.c_str());
+        Messages later;
+        auto repaired = OpenProfile(path, later.Sink());
+        EXPECT_NE(dynamic_cast<SqlitePreferenceStore*>(repaired.get()), nullptr);
+        EXPECT_EQ(repaired->GetInt("Coins"), 640);
+        ASSERT_EQ(later.lines.size(), 1u);
+        EXPECT_THAT(later.lines[0], ::testing::HasSubstr("kept 1 value and lost 1"));
     });
 }
 
