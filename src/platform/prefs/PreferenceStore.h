@@ -49,8 +49,8 @@ public:
     virtual void Tick(double realSeconds) = 0;
     // Persists unsaved writes now (scene load, clean exit), without the full sync of Save.
     virtual void Persist() = 0;
-    // While writes cannot be saved: what stops them, with the file ("disk full
-    // at \"PATH\""), for the window to show. Nothing while saving works.
+    // While writes cannot be saved: what stops them and the file, as in
+    // `disk full at "PATH"`, for the window to show. Nothing while saving works.
     virtual std::optional<std::string> SaveFailure() const { return std::nullopt; }
 
 protected:
