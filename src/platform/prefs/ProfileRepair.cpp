@@ -190,7 +190,6 @@ std::optional<std::string> RepairProfile(const std::string& path, const std::str
     }
     const std::string partial = aside + std::string(kPartial);
     if (std::optional<std::string> error = SqlitePreferenceStore::WriteFresh(partial, salvage.values)) {
-        std::remove(partial.c_str());
         return "its rescue " + Quoted(partial) + " could not be written: " + *error;
     }
     if (onStep) {

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -37,13 +38,14 @@ constexpr const char* kUpsert = "INSERT OR REPLACE INTO prefs(key, kind, value) 
 constexpr const char* kForeignLayout = "its tables are not those of a Furrow profile";
 
 // Creates a missing profile owner-only; SQLite gives its -wal the same mode.
-bool CreateOwnerOnlyFile(const std::string& path, std::string& error) {
+// With mustBeNew, a file that is already there is an error too.
+bool CreateOwnerOnlyFile(const std::string& path, std::string& error, bool mustBeNew = false) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd >= 0) {
         ::close(fd);
         return true;
     }
-    if (errno == EEXIST) {
+    if (errno == EEXIST && !mustBeNew) {
         return true;
     }
     error = std::strerror(errno);
@@ -312,47 +314,51 @@ SqlitePreferenceStore::Salvage SqlitePreferenceStore::ReadWhatReads(const std::s
 
 std::optional<std::string> SqlitePreferenceStore::WriteFresh(
     const std::string& path, const std::vector<std::pair<std::string, PrefValue>>& values) {
-    if (std::string error; !CreateOwnerOnlyFile(path, error)) {
+    // Another copy of the game repairing the same profile gets a file of its own or none.
+    if (std::string error; !CreateOwnerOnlyFile(path, error, true)) {
         return "cannot create the file: " + error;
     }
-    sqlite3* raw = nullptr;
-    int result = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
-    Connection db(raw);
-    if (result != SQLITE_OK) {
-        return raw == nullptr ? "out of memory" : sqlite3_errmsg(raw);
-    }
-    // No journal: a file cut short is never used, only one that was written whole.
-    const std::string write = "PRAGMA journal_mode = OFF; PRAGMA synchronous = FULL; BEGIN;" + std::string(kSchema);
-    result = sqlite3_exec(raw, write.c_str(), nullptr, nullptr, nullptr);
-    {
-        SqliteStatement upsert(raw, kUpsert);
-        if (result == SQLITE_OK && !upsert) {
-            result = sqlite3_errcode(raw);
+    const auto fill = [&]() -> std::optional<std::string> {
+        sqlite3* raw = nullptr;
+        int result = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+        Connection db(raw);
+        if (result != SQLITE_OK) {
+            return raw == nullptr ? "out of memory" : sqlite3_errmsg(raw);
         }
-        for (auto value = values.begin(); result == SQLITE_OK && value != values.end(); ++value) {
-            BindRow(upsert, value->first, value->second);
-            result = upsert.Run() == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(raw);
+        // No journal: a file cut short is never used, only one that was written whole.
+        const std::string write =
+            "PRAGMA journal_mode = OFF; PRAGMA synchronous = FULL; BEGIN;" + std::string(kSchema);
+        result = sqlite3_exec(raw, write.c_str(), nullptr, nullptr, nullptr);
+        {
+            SqliteStatement upsert(raw, kUpsert);
+            if (result == SQLITE_OK && !upsert) {
+                result = sqlite3_errcode(raw);
+            }
+            for (auto value = values.begin(); result == SQLITE_OK && value != values.end(); ++value) {
+                BindRow(upsert, value->first, value->second);
+                result = upsert.Run() == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(raw);
+            }
         }
+        if (result == SQLITE_OK) {
+            result = sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
+        }
+        if (result != SQLITE_OK) {
+            return std::string(sqlite3_errmsg(raw));
+        }
+        db.reset();
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        const bool synced = fd >= 0 && ::fsync(fd) == 0;
+        const int error = errno;
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        return synced ? std::nullopt : std::optional<std::string>(std::strerror(error));
+    };
+    std::optional<std::string> failed = fill();
+    if (failed) {
+        std::remove(path.c_str());  // what was cut short is of no use
     }
-    if (result == SQLITE_OK) {
-        result = sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
-    }
-    if (result != SQLITE_OK) {
-        return std::string(sqlite3_errmsg(raw));
-    }
-    if (sqlite3_close(db.release()) != SQLITE_OK) {
-        return std::string("it could not be closed");
-    }
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    const bool synced = fd >= 0 && ::fsync(fd) == 0;
-    const int error = errno;
-    if (fd >= 0) {
-        ::close(fd);
-    }
-    if (!synced) {
-        return std::string(std::strerror(error));
-    }
-    return std::nullopt;
+    return failed;
 }
 
 // Front to back until a damaged page stops the walk, then back to front up to

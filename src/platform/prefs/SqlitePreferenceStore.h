@@ -45,8 +45,8 @@ public:
     static Salvage ReadWhatReads(const std::string& path);
 
     // Writes a new profile file holding values, synced, in one file with no
-    // journal beside it, so it can be renamed into place. The file must not
-    // exist. Returns why it failed, or nothing.
+    // journal beside it, so it can be renamed into place. A file already
+    // there is refused. Returns why it failed (leaving no file), or nothing.
     static std::optional<std::string> WriteFresh(const std::string& path,
                                                  const std::vector<std::pair<std::string, PrefValue>>& values);
 
