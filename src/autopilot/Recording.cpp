@@ -136,8 +136,10 @@ Expected<> Recording::Save(const std::string& path) const {
 
 Expected<Recording> Recording::Load(const std::string& path) {
     const auto refused = [&path](const std::string& why) { return Fail("the recording " + Quoted(path) + " " + why); };
-    const Expected<Json> json = ReadJsonFile(path);
-    if (!json) return refused(json.error());
+    const Expected<std::string> text = ReadTextFile(path);
+    if (!text) return refused(text.error());
+    const Expected<Json> json = ParseJsonObject(*text);
+    if (!json) return refused("is not a recording: " + json.error());
     Expected<Recording> read = FromJson(*json);
     if (!read) return refused("is refused: " + read.error());
     return read;
