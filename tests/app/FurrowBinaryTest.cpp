@@ -1,10 +1,10 @@
 #include "FurrowProcess.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -39,7 +39,8 @@ protected:
 };
 
 TEST_F(FurrowBinary, ExitCodesTellSuccessFailedScenariosAndBadCommandLines) {
-    const std::string passing = Script("pass.scn", "set pref int Cash 1\nexpect pref int Cash 1\nexpect no-pref Gold\n");
+    const std::string passing =
+        Script("pass.scn", "set pref int Cash 1\nexpect pref int Cash 1\nexpect no-pref Gold\n");
     const std::string failing = Script("fail.scn", "set pref int Cash 1\nexpect pref int Cash 2\n");
     const std::string erring = Script("error.scn", "fly away\n");
     struct Case {
@@ -73,6 +74,50 @@ TEST_F(FurrowBinary, ExitCodesTellSuccessFailedScenariosAndBadCommandLines) {
     }
 }
 
+// What is not a script, a seed past 2^63, a window asked for where none can
+// open, a user folder that cannot be made: each has its own exit code and line.
+TEST_F(FurrowBinary, EdgesOfTheCommandLineGetTheirOwnExitCodeAndLine) {
+    fs::create_directories(scratch_ / "folder.scn");
+    const std::string blocker = Script("blocker", "a file where a folder would be");
+    const std::map<std::string, std::string> noDisplay = {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}};
+    struct Case {
+        std::vector<std::string> args;
+        std::map<std::string, std::string> environment;
+        int exitCode;
+        std::string said;  // a part of stdout or stderr
+    };
+    const Case cases[] = {
+        {{"run", (scratch_ / "folder.scn").string()},
+         {},
+         1,
+         "folder.scn: error: is a folder, not a file\n0 passed, 1 failed"},
+        {{"run", "/dev/null"}, {}, 1, "/dev/null: error: is a device, not a regular file"},
+        {{"run", Script("empty.scn", "# only a comment\n\n")}, {}, 1, "holds no line of a script"},
+        {{"demo", "--level", "1", "--seed", "18446744073709551615"}, {}, 0, "demo: 1 of 1 levels won, 0 error lines"},
+        {{"demo", "--seed", "18446744073709551616"},
+         {},
+         2,
+         "--seed takes a whole number from 0 to 18446744073709551615"},
+        {{"demo", "--seed", "-1"}, {}, 2, "--seed takes a whole number from 0"},
+        {{"play", "--bench-frames", "5", "--userdir", (scratch_ / "u").string()},
+         noDisplay,
+         1,
+         "Play: --bench-frames needs a window; "},
+        {{"demo", "--level", "1", "--userdir", blocker + "/user"}, {}, 1, "cannot create " + blocker + "/user"},
+        {{"play", "--headless", "--frames", "1"},
+         {{"HOME", "home"}, {"XDG_DATA_HOME", ""}},
+         0,
+         "No profile location: XDG_DATA_HOME is not set and HOME is relative (\"home\")"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        const Outcome outcome = FurrowProcess(c.args, scratch_, c.environment).Wait();
+        EXPECT_EQ(outcome.exitCode, c.exitCode) << outcome.out << outcome.err;
+        EXPECT_NE((outcome.out + outcome.err).find(c.said), std::string::npos) << outcome.out << outcome.err;
+        EXPECT_EQ(outcome.err.find("seed is"), std::string::npos) << outcome.err;
+    }
+}
+
 TEST_F(FurrowBinary, HelpAndVersion) {
     const Outcome help = Run({"--help"});
     EXPECT_EQ(help.exitCode, 0);
@@ -92,8 +137,9 @@ TEST_F(FurrowBinary, TheLauncherNamesAMisspeltCommandAndWhereTheHelpIs) {
     EXPECT_EQ(outcome.err, "furrow: unknown command \"plya\"\n(./furrow --help lists the commands and options)\n");
     // The text it points at lists the launcher's own commands too.
     const std::string help = Run({"--help"}).out;
-    for (const char* part : {"\n  play ", "\n  run ", "\n  scenes ", "\n  bench field ", "\n  deps ", "\n  test [CTEST ARGS] ",
-                             "go to ctest as they are", "\n  bench [ARGS] ", "\n  package ", "--after T", "--userdir DIR"})
+    for (const char* part :
+         {"\n  play ", "\n  run ", "\n  scenes ", "\n  bench field ", "\n  deps ", "\n  test [CTEST ARGS] ",
+          "go to ctest as they are", "\n  bench [ARGS] ", "\n  package ", "--after T", "--userdir DIR"})
         EXPECT_NE(help.find(part), std::string::npos) << part;
 }
 
@@ -103,7 +149,8 @@ TEST_F(FurrowBinary, ScenesMarksTheEntriesThatCannotLoad) {
     std::ofstream(data / "build.json") << R"({"scenes": ["Boot", "Gone", "Torn"]})";
     std::ofstream(data / "Boot.json") << R"({"objects": [{"id": 1, "name": "Camera"}]})";
     std::ofstream(data / "Torn.json") << R"({"objects": [{"id": 1, "name": )";
-    const Outcome outcome = FurrowProcess({"scenes"}, scratch_, {}, FURROW_BINARY_DIR "/furrow", scratch_ / "game").Wait();
+    const Outcome outcome =
+        FurrowProcess({"scenes"}, scratch_, {}, FURROW_BINARY_DIR "/furrow", scratch_ / "game").Wait();
     EXPECT_EQ(outcome.exitCode, 1) << outcome.err;
     EXPECT_TRUE(outcome.out.starts_with(
         "0 Boot\n"
@@ -121,9 +168,10 @@ TEST_F(FurrowBinary, ScenesMarksTheEntriesThatCannotLoad) {
 // along, straight into the level's farm scene with the vehicle chosen.
 TEST_F(FurrowBinary, RunWithALevelStartsTheScriptsInThatLevel) {
     const Outcome outcome = Run({"run", "--level", "4", "--vehicle", "2",
-                                 Script("l.scn", "boot\nexpect scene GamePlay_Desert\nexpect active _DataManager\n"
-                                                 "expect pref int CurrentLevel 4\nexpect pref int CurrentCarNo 2\n"
-                                                 "expect active GamePlayHandlerNew.Levels[4]\n")});
+                                 Script("l.scn",
+                                        "boot\nexpect scene GamePlay_Desert\nexpect active _DataManager\n"
+                                        "expect pref int CurrentLevel 4\nexpect pref int CurrentCarNo 2\n"
+                                        "expect active GamePlayHandlerNew.Levels[4]\n")});
     EXPECT_EQ(outcome.exitCode, 0) << outcome.out << outcome.err;
     EXPECT_EQ(outcome.out, "5 passed, 0 failed\n");
 }
@@ -150,7 +198,8 @@ TEST_F(FurrowBinary, CheckScenesNamesWhatAPlayerWouldRunInto) {
     };
     edit("GamePlay_City.json", R"({"Timer": 180,)", R"({"Timer": 0,)");
     edit("GamePlay_City.json", R"("name": "Flower", "tag": "Flower")", R"("name": "Flower", "tag": "Untagged")");
-    edit("GamePlay_Desert.json", R"("name": "DeliverToSilo", "parent": 202, "active": false, "transform": {"position": [4, 0, 75]})",
+    edit("GamePlay_Desert.json",
+         R"("name": "DeliverToSilo", "parent": 202, "active": false, "transform": {"position": [4, 0, 75]})",
          R"("name": "DeliverToSilo", "parent": 202, "active": false, "transform": {"position": [4, 50, 75]})");
     const Outcome broken = FurrowProcess({"check-scenes"}, scratch_, {}, FURROW_BINARY_DIR "/furrow", game).Wait();
     EXPECT_EQ(broken.exitCode, 1) << broken.out << broken.err;
@@ -165,7 +214,8 @@ TEST_F(FurrowBinary, AProfileGivenOnTheCommandLineOutlivesTheProcess) {
     const std::string profile = (scratch_ / "profile.sqlite").string();
     const Outcome writes = Run({"run", Script("w.scn", "set pref string Farmer \"Ann Lee\"\n"), "--profile", profile});
     EXPECT_EQ(writes.exitCode, 0) << writes.out;
-    const Outcome reads = Run({"run", Script("r.scn", "expect pref string Farmer \"Ann Lee\"\n"), "--profile=" + profile});
+    const Outcome reads =
+        Run({"run", Script("r.scn", "expect pref string Farmer \"Ann Lee\"\n"), "--profile=" + profile});
     EXPECT_EQ(reads.out, "1 passed, 0 failed\n");
     const Outcome fresh = Run({"run", Script("f.scn", "expect no-pref Farmer\n")});
     EXPECT_EQ(fresh.out, "1 passed, 0 failed\n");
@@ -200,5 +250,33 @@ TEST_F(FurrowBinary, ReplayAndDemoFailWithWhatWentDifferently) {
     EXPECT_NE(lost.out.find("demo: 0 of 1 levels won"), std::string::npos) << lost.out;
 }
 
-} // namespace
-} // namespace furrow::test
+// A recording that says one frame more than its level took is found out;
+// one asking for more frames than a replay runs is refused unless allowed.
+TEST_F(FurrowBinary, AReplayChecksTheFramesTakenAndRunsNoMoreThanItsCap) {
+    nlohmann::json recording =
+        nlohmann::json::parse(ReadWholeFile(fs::path(FURROW_SOURCE_DIR) / "tests/replays/level1.json"));
+    const int frames = recording["frames"];
+    recording["frames"] = frames + 1;
+    const Outcome longer = Run({"replay", Script("longer.json", recording.dump())});
+    EXPECT_EQ(longer.exitCode, 1) << longer.err;
+    EXPECT_NE(longer.out.find("differs: the run took " + std::to_string(frames) + " frames, the recording " +
+                              std::to_string(frames + 1)),
+              std::string::npos)
+        << longer.out;
+
+    recording["frames"] = 2147483647;
+    const std::string endless = Script("endless.json", recording.dump());
+    const Outcome refused = Run({"replay", endless});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_NE(refused.err.find("runs 2147483647 frames (596523.2 minutes of game time), more than the 72000 a replay "
+                               "runs; --max-frames 2147483647 runs it"),
+              std::string::npos)
+        << refused.err;
+    // Raised past it, a level that ends earlier is named as the difference.
+    const Outcome raised = Run({"replay", endless, "--max-frames", "2147483647"});
+    EXPECT_NE(raised.out.find("differs: the run took " + std::to_string(frames) + " frames"), std::string::npos)
+        << raised.out << raised.err;
+}
+
+}  // namespace
+}  // namespace furrow::test
