@@ -1,10 +1,11 @@
 #include "FurrowProcess.h"
 
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <fstream>
-#include <gtest/gtest.h>
 #include <iterator>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -39,8 +40,7 @@ protected:
 };
 
 TEST_F(FurrowBinary, ExitCodesTellSuccessFailedScenariosAndBadCommandLines) {
-    const std::string passing =
-        Script("pass.scn", "set pref int Cash 1\nexpect pref int Cash 1\nexpect no-pref Gold\n");
+    const std::string passing = Script("pass.scn", "set pref int Cash 1\nexpect pref int Cash 1\nexpect no-pref Gold\n");
     const std::string failing = Script("fail.scn", "set pref int Cash 1\nexpect pref int Cash 2\n");
     const std::string erring = Script("error.scn", "fly away\n");
     struct Case {
@@ -137,9 +137,8 @@ TEST_F(FurrowBinary, TheLauncherNamesAMisspeltCommandAndWhereTheHelpIs) {
     EXPECT_EQ(outcome.err, "furrow: unknown command \"plya\"\n(./furrow --help lists the commands and options)\n");
     // The text it points at lists the launcher's own commands too.
     const std::string help = Run({"--help"}).out;
-    for (const char* part :
-         {"\n  play ", "\n  run ", "\n  scenes ", "\n  bench field ", "\n  deps ", "\n  test [CTEST ARGS] ",
-          "go to ctest as they are", "\n  bench [ARGS] ", "\n  package ", "--after T", "--userdir DIR"})
+    for (const char* part : {"\n  play ", "\n  run ", "\n  scenes ", "\n  bench field ", "\n  deps ", "\n  test [CTEST ARGS] ",
+                             "go to ctest as they are", "\n  bench [ARGS] ", "\n  package ", "--after T", "--userdir DIR"})
         EXPECT_NE(help.find(part), std::string::npos) << part;
 }
 
@@ -149,8 +148,7 @@ TEST_F(FurrowBinary, ScenesMarksTheEntriesThatCannotLoad) {
     std::ofstream(data / "build.json") << R"({"scenes": ["Boot", "Gone", "Torn"]})";
     std::ofstream(data / "Boot.json") << R"({"objects": [{"id": 1, "name": "Camera"}]})";
     std::ofstream(data / "Torn.json") << R"({"objects": [{"id": 1, "name": )";
-    const Outcome outcome =
-        FurrowProcess({"scenes"}, scratch_, {}, FURROW_BINARY_DIR "/furrow", scratch_ / "game").Wait();
+    const Outcome outcome = FurrowProcess({"scenes"}, scratch_, {}, FURROW_BINARY_DIR "/furrow", scratch_ / "game").Wait();
     EXPECT_EQ(outcome.exitCode, 1) << outcome.err;
     EXPECT_TRUE(outcome.out.starts_with(
         "0 Boot\n"
@@ -168,10 +166,9 @@ TEST_F(FurrowBinary, ScenesMarksTheEntriesThatCannotLoad) {
 // along, straight into the level's farm scene with the vehicle chosen.
 TEST_F(FurrowBinary, RunWithALevelStartsTheScriptsInThatLevel) {
     const Outcome outcome = Run({"run", "--level", "4", "--vehicle", "2",
-                                 Script("l.scn",
-                                        "boot\nexpect scene GamePlay_Desert\nexpect active _DataManager\n"
-                                        "expect pref int CurrentLevel 4\nexpect pref int CurrentCarNo 2\n"
-                                        "expect active GamePlayHandlerNew.Levels[4]\n")});
+                                 Script("l.scn", "boot\nexpect scene GamePlay_Desert\nexpect active _DataManager\n"
+                                                 "expect pref int CurrentLevel 4\nexpect pref int CurrentCarNo 2\n"
+                                                 "expect active GamePlayHandlerNew.Levels[4]\n")});
     EXPECT_EQ(outcome.exitCode, 0) << outcome.out << outcome.err;
     EXPECT_EQ(outcome.out, "5 passed, 0 failed\n");
 }
@@ -198,8 +195,7 @@ TEST_F(FurrowBinary, CheckScenesNamesWhatAPlayerWouldRunInto) {
     };
     edit("GamePlay_City.json", R"({"Timer": 180,)", R"({"Timer": 0,)");
     edit("GamePlay_City.json", R"("name": "Flower", "tag": "Flower")", R"("name": "Flower", "tag": "Untagged")");
-    edit("GamePlay_Desert.json",
-         R"("name": "DeliverToSilo", "parent": 202, "active": false, "transform": {"position": [4, 0, 75]})",
+    edit("GamePlay_Desert.json", R"("name": "DeliverToSilo", "parent": 202, "active": false, "transform": {"position": [4, 0, 75]})",
          R"("name": "DeliverToSilo", "parent": 202, "active": false, "transform": {"position": [4, 50, 75]})");
     const Outcome broken = FurrowProcess({"check-scenes"}, scratch_, {}, FURROW_BINARY_DIR "/furrow", game).Wait();
     EXPECT_EQ(broken.exitCode, 1) << broken.out << broken.err;
@@ -214,8 +210,7 @@ TEST_F(FurrowBinary, AProfileGivenOnTheCommandLineOutlivesTheProcess) {
     const std::string profile = (scratch_ / "profile.sqlite").string();
     const Outcome writes = Run({"run", Script("w.scn", "set pref string Farmer \"Ann Lee\"\n"), "--profile", profile});
     EXPECT_EQ(writes.exitCode, 0) << writes.out;
-    const Outcome reads =
-        Run({"run", Script("r.scn", "expect pref string Farmer \"Ann Lee\"\n"), "--profile=" + profile});
+    const Outcome reads = Run({"run", Script("r.scn", "expect pref string Farmer \"Ann Lee\"\n"), "--profile=" + profile});
     EXPECT_EQ(reads.out, "1 passed, 0 failed\n");
     const Outcome fresh = Run({"run", Script("f.scn", "expect no-pref Farmer\n")});
     EXPECT_EQ(fresh.out, "1 passed, 0 failed\n");
@@ -278,5 +273,5 @@ TEST_F(FurrowBinary, AReplayChecksTheFramesTakenAndRunsNoMoreThanItsCap) {
         << raised.out << raised.err;
 }
 
-}  // namespace
-}  // namespace furrow::test
+} // namespace
+} // namespace furrow::test
