@@ -34,7 +34,7 @@ void ScenarioRunner::RunLine(ScenarioSession& session, const ScriptLine& line) {
     if (!command) {
         std::string name = words[0];
         if (words.size() > 1 && commands_.IsFamily(name)) name += " " + words[1];
-        session.Error("unknown command \"" + name + "\"");
+        session.Error("unknown command " + Quoted(name));
         return;
     }
     const CommandArgs args(words.begin() + std::ptrdiff_t(nameWords), words.end());

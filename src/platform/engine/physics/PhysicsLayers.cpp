@@ -1,6 +1,7 @@
 #include "platform/engine/physics/PhysicsLayers.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/settings/DataFiles.h"
 #include "platform/engine/settings/Settings.h"
 
 namespace furrow {
@@ -34,7 +35,7 @@ PhysicsLayers::PhysicsLayers(Engine& engine) {
             const std::optional<int> other = partner.is_string() ? Find(partner.get<std::string>()) : std::nullopt;
             if (other) mask |= 1u << *other;
             else
-                engine.log().Error("Physics layers: physics.meets." + name + ": " + partner.dump() +
+                engine.log().Error("Physics layers: physics.meets." + name + ": " + JsonExcerpt(partner) +
                                    " is not a listed layer");
         }
         // Both ways: the layer keeps only its partners, and every other layer drops it.
