@@ -3,6 +3,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/settings/DataFiles.h"
 #include "platform/engine/settings/Settings.h"
+#include "platform/text/Quoted.h"
 
 namespace furrow {
 
@@ -15,7 +16,7 @@ PhysicsLayers::PhysicsLayers(Engine& engine) {
             // Appended piece by piece: GCC 12 misreads the chained concatenation in release builds.
             std::string message = "Physics layers: more than ";
             message += std::to_string(kMaxLayers);
-            message += " layers; \"" + name + "\" and those after it are dropped";
+            message += " layers; " + Quoted(name) + " and those after it are dropped";
             engine.log().Error(message);
             break;
         }

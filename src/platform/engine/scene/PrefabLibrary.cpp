@@ -57,7 +57,7 @@ SceneReader::PrefabLookup PrefabLibrary::Lookup() const {
 GameObject* PrefabLibrary::Instantiate(std::string_view name, Transform* parent) {
     const PrefabDescription* prefab = Find(name);
     if (!prefab) {
-        engine_.log().Error("Instantiate: there is no prefab named \"" + std::string(name) + "\"");
+        engine_.log().Error("Instantiate: there is no prefab named " + Quoted(name));
         return nullptr;
     }
     Engine::ConstructionScope scope(engine_);
