@@ -80,8 +80,9 @@ nlohmann::json InputEvent::ToJson() const {
 bool InputEvent::FromJson(const nlohmann::json& json, InputEvent& event) {
     // A frame past an int is refused, never cut to fit.
     if (!json.is_array() || json.size() < 3 || json.size() > 4 || !json[0].is_number_integer() ||
-        json[0].get<std::int64_t>() < 0 || json[0].get<std::uint64_t>() > std::uint64_t(std::numeric_limits<int>::max()) ||
-        !json[1].is_string() || !json[2].is_string())
+        json[0].get<std::int64_t>() < 0 ||
+        json[0].get<std::uint64_t>() > std::uint64_t(std::numeric_limits<int>::max()) || !json[1].is_string() ||
+        !json[2].is_string())
         return false;
     const std::string kind = json[1];
     if (kind == "control") event.kind = Kind::Control;

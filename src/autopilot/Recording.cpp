@@ -26,8 +26,11 @@ const Json& Field(const Json& json, const char* name) {
 // or a number out of range is refused, never cut to fit.
 Expected<std::int64_t> WholeNumber(const Json& json, const char* name, std::int64_t min, std::int64_t max) {
     const Json& value = Field(json, name);
-    const bool whole = value.is_number_integer() && !(value.is_number_unsigned() && value.get<std::uint64_t>() > std::uint64_t(max));
-    if (whole && value.get<std::int64_t>() >= min && value.get<std::int64_t>() <= max) return value.get<std::int64_t>();
+    // An unsigned number past int64 would read back negative: it is out of range anyway.
+    const bool whole = value.is_number_integer() &&
+                       !(value.is_number_unsigned() && value.get<std::uint64_t>() > std::uint64_t(max));
+    if (whole && value.get<std::int64_t>() >= min && value.get<std::int64_t>() <= max)
+        return value.get<std::int64_t>();
     return Fail(std::string(name) + " is " + (value.is_null() ? "missing" : JsonExcerpt(value)) +
                 ", not a whole number from " + std::to_string(min) + " to " + std::to_string(max));
 }
@@ -71,7 +74,7 @@ Expected<Recording> Read(const Json& json) {
     const Expected<std::int64_t> frames = WholeNumber(json, "frames", 0, std::numeric_limits<int>::max());
     if (!frames) return frames.failure();
     r.frames = int(*frames);
-    if (!Field(json, "scene").is_string()) return Fail("scene is not a text");
+    if (!Field(json, "scene").is_string()) return Fail("scene is missing or not a text");
     r.scene = Field(json, "scene").get<std::string>();
     if (const Json& end = Field(json, "end"); end == kEndNames[1]) r.end = Recording::End::WithTheLevel;
     else if (!end.is_null() && end != kEndNames[0])

@@ -53,7 +53,8 @@ bool Component::IsInvoking(const std::string& name) const { return engine().sche
 
 void Component::StartCoroutine(const std::string& name, Routine routine) {
     if (!alive() || !gameObject_->activeInHierarchy()) {
-        log().Warning("StartCoroutine: " + Quoted(name) + " cannot start on the inactive object " + gameObject_->name());
+        log().Warning("StartCoroutine: " + Quoted(name) + " cannot start on the inactive object " +
+                      gameObject_->name());
         return;
     }
     engine().routines().Start(*this, name, std::move(routine));

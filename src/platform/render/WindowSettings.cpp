@@ -102,8 +102,8 @@ private:
     }
 
     void Reject(const std::string& name, const Json& value, const std::string& wanted, const std::string& fallback) {
-        log_.Warning("Window settings: " + source_ + ": " + Quoted(name) + " is " + JsonExcerpt(value) + ", not " + wanted +
-                     "; using " + fallback);
+        log_.Warning("Window settings: " + source_ + ": " + Quoted(name) + " is " + JsonExcerpt(value) + ", not " +
+                     wanted + "; using " + fallback);
     }
 
     const Json& root_;

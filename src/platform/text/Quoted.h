@@ -15,7 +15,8 @@ inline std::string Escaped(std::string_view text) {
         if (c == '\n') quoted.append("\\n");
         else if (c == '\t') quoted.append("\\t");
         else if (c == '\r') quoted.append("\\r");
-        else if (byte < 0x20 || byte == 0x7f) quoted.append("\\x").append(1, kHex[byte >> 4]).append(1, kHex[byte & 15]);
+        else if (byte < 0x20 || byte == 0x7f)
+            quoted.append("\\x").append(1, kHex[byte >> 4]).append(1, kHex[byte & 15]);
         else quoted.push_back(c);
     }
     return quoted;
