@@ -98,9 +98,9 @@ LevelResult PlayLevel(Engine& engine, const LevelPlan& plan, const InputSource& 
     result.coins = session != nullptr ? session->Coins() : 0;
     result.cashEarned = prefs.GetInt(PrefKeys::UserCash) - cashBefore;
     if (result.won) result.outcome = "won";
+    else if (result.stopped) result.outcome = "stopped";
     else if (session == nullptr) result.outcome = "lost: the scene has no level session";
     else if (session->isFailed) result.outcome = "lost: the level failed";
-    else if (result.stopped) result.outcome = "stopped after " + std::to_string(frame / kFramesPerSecond) + " s";
     else result.outcome = "lost: the level had not ended after " + std::to_string(frame / kFramesPerSecond) + " s";
     r.endProfile = ProfileValues(prefs);
     r.endLog = LastLogLines(engine.log(), Recording::kFinalLogLines, firstLine);
