@@ -5,6 +5,8 @@
 // more than a line a reader can use.
 #include "autopilot/Recording.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/animation/AnimationLibrary.h"
+#include "platform/engine/audio/Audio.h"
 #include "platform/engine/scene/BuildList.h"
 #include "platform/engine/scene/PrefabLibrary.h"
 #include "platform/engine/scene/SceneReader.h"
@@ -72,6 +74,20 @@ const std::vector<Reader>& Readers() {
              Engine engine;
              engine.log().SetEcho(false);
              const bool read = engine.Service<Settings>().LoadFile((root / "data/settings/ads.json").string());
+             return Said{!read, LogLines(engine.log())};
+         }},
+        {"animations", "data/animations/clips.json", true,
+         [](const fs::path& root) {
+             Engine engine;
+             engine.log().SetEcho(false);
+             const bool read = engine.Service<AnimationLibrary>().LoadDirectory((root / "data/animations").string());
+             return Said{!read, LogLines(engine.log())};
+         }},
+        {"sounds", "data/audio/clips.json", true,
+         [](const fs::path& root) {
+             Engine engine;
+             engine.log().SetEcho(false);
+             const bool read = engine.Service<Audio>().LoadDirectory((root / "data/audio").string());
              return Said{!read, LogLines(engine.log())};
          }},
         {"build list", "data/scenes/build.json", true,
