@@ -27,12 +27,12 @@ protected:
         std::ofstream(scratch_ / name) << text;
         return (scratch_ / name).string();
     }
-    // Level 1's recording, asked to run for 20 minutes of game time after the level has ended.
+    // Level 1's recording, asked to run on for hours of game time after the level has ended.
     std::string LongRecording() const {
         nlohmann::json recording =
             nlohmann::json::parse(ReadWholeFile(fs::path(FURROW_SOURCE_DIR) / "tests/replays/level1.json"));
         recording["end"] = "frames";
-        recording["frames"] = 72000;
+        recording["frames"] = 2000000;
         return Write("long.json", recording.dump());
     }
 
@@ -49,13 +49,14 @@ TEST_F(StopSignal, EveryCommandThatRunsFramesEndsAtTheNextFrameSavesAndSaysSo) {
         int signal;
         const char* said;  // in stdout or stderr
     };
-    const std::string script = Write("long.scn", "boot\nwait 600\nexpect pref int Never 1\n");
+    // Each would run for many seconds: the signal comes long before the end.
+    const std::string script = Write("long.scn", "boot\nwait 30000\nexpect pref int Never 1\n");
     const Case cases[] = {
-        {"demo", {"demo", "--level", "1"}, SIGTERM, "demo: 0 of 0 levels won, then stopped by SIGTERM"},
-        {"demo", {"demo", "--level", "1"}, SIGINT, "Demo: stopped by Ctrl-C in level 1"},
-        {"play without a display", {"play", "--level", "1"}, SIGTERM, "then stopped by SIGTERM"},
-        {"replay", {"replay", LongRecording()}, SIGTERM, "stopped by SIGTERM after "},
-        {"run", {"run", script}, SIGINT, "run: stopped by Ctrl-C; the rest of the scripts did not run"},
+        {"demo", {"demo", "--rounds", "20"}, SIGTERM, "levels won, then stopped by SIGTERM"},
+        {"demo", {"demo", "--rounds", "20"}, SIGINT, "Demo: stopped by Ctrl-C in level "},
+        {"play without a display", {"play", "--rounds", "20"}, SIGTERM, "levels won, then stopped by SIGTERM"},
+        {"replay", {"replay", LongRecording(), "--max-frames", "2000000"}, SIGTERM, "stopped by SIGTERM after "},
+        {"run", {"run", script, script}, SIGINT, "run: stopped by Ctrl-C; the rest of the scripts did not run"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
