@@ -94,6 +94,7 @@ TEST_F(FurrowBinary, EdgesOfTheCommandLineGetTheirOwnExitCodeAndLine) {
         {{"run", "/dev/null"}, {}, 1, "/dev/null: error: is a device, not a regular file"},
         {{"run", Script("empty.scn", "# only a comment\n\n")}, {}, 1, "holds no line of a script"},
         {{"demo", "--level", "1", "--seed", "18446744073709551615"}, {}, 0, "demo: 1 of 1 levels won, 0 error lines"},
+        {{"demo", "--level", "1", "--seed", "3000000000"}, {}, 0, "demo: 1 of 1 levels won, 0 error lines"},
         {{"demo", "--seed", "18446744073709551616"},
          {},
          2,
