@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace furrow {
 
 class AppSetup;
@@ -17,7 +19,8 @@ int DemoCommand(const CommandLine& line, const AppSetup& setup);
 int ReplayCommand(const CommandLine& line, const AppSetup& setup);
 
 // An engine for the autopilot: prepared, quiet below warnings unless asked,
-// on --profile or a fresh profile in memory.
-Engine& PrepareDemoEngine(Engine& engine, const CommandLine& line, const AppSetup& setup);
+// on `profile` (a file, or kMemoryProfile).
+Engine& PrepareDemoEngine(Engine& engine, const CommandLine& line, const AppSetup& setup,
+                          const std::string& profile);
 
 }  // namespace furrow

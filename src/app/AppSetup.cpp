@@ -83,4 +83,9 @@ std::string AppSetup::PlayProfile() const {
     return user_.empty() ? std::string() : user_.profile();
 }
 
+std::string AppSetup::DemoProfile() const {
+    const std::string profile = PlayProfile();
+    return profile.empty() ? std::string(kMemoryProfile) : profile;
+}
+
 }  // namespace furrow

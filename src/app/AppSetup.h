@@ -29,6 +29,9 @@ public:
     // default profile; empty when there is no such place.
     std::string WindowSettingsFile() const;
     std::string PlayProfile() const;
+    // The profile the autopilot's demo plays on: --profile, else the one
+    // under --userdir, else a fresh one in memory (never the player's own).
+    std::string DemoProfile() const;
     // The log file: under --userdir, else for play beside the default
     // profile; empty for none (scenario runs and listings only print).
     std::string LogFilePath() const;

@@ -45,8 +45,14 @@ FlagReader AppFlags(CommandLine& line, bool& help, bool& version) {
     flags.Text("--profile", "a file path (or :memory:)", [&line](const std::string& v) { line.profile = v; });
     flags.Text("--userdir", "a folder", [&line](const std::string& v) { line.userDir = v; });
     flags.Text("--screenshot", "a file path", [&line](const std::string& v) { line.screenshot = v; });
-    flags.WholeNumber("--seed", 0, std::numeric_limits<std::int64_t>::max(),
-                      [&line](std::int64_t n) { line.seed = std::uint64_t(n); });
+    flags.Value("--seed", [&line](const std::string& v) -> Expected<> {
+        const std::optional<std::uint64_t> seed = v.starts_with('-') ? std::nullopt : ParseNumber<std::uint64_t>(v);
+        if (!seed)
+            return Fail("a whole number from 0 to " + std::to_string(std::numeric_limits<std::uint64_t>::max()) +
+                        ", not " + Quoted(v));
+        line.seed = *seed;
+        return {};
+    });
     flags.WholeNumber("--frames", 0, kMaxInt, [&line](std::int64_t n) { line.frames = int(n); });
     flags.Value("--levels", [&line](const std::string& v) -> Expected<> {
         const std::size_t dash = v.find('-');
@@ -65,6 +71,7 @@ FlagReader AppFlags(CommandLine& line, bool& help, bool& version) {
     flags.WholeNumber("--memory-mb", 1, kMaxInt, [&line](std::int64_t n) { line.memoryMB = int(n); });
     flags.WholeNumber("--level", 1, 9, [&line](std::int64_t n) { line.level = int(n); });
     flags.WholeNumber("--bench-frames", 1, kMaxInt, [&line](std::int64_t n) { line.benchFrames = int(n); });
+    flags.WholeNumber("--max-frames", 1, kMaxInt, [&line](std::int64_t n) { line.maxFrames = int(n); });
     flags.WholeNumber("--vehicle", 0, 3, [&line](std::int64_t n) { line.vehicle = int(n); });
     flags.Value("--seconds", [&line](const std::string& v) -> Expected<> {
         line.seconds = ParseSeconds(v);
@@ -133,6 +140,9 @@ Expected<CommandLine> ParseCommandLine(const std::vector<std::string>& args) {
     if (line.benchFrames && line.command != AppCommand::Play && line.command != AppCommand::Help &&
         line.command != AppCommand::Version)
         return Fail("--bench-frames is for play");
+    if (line.maxFrames && line.command != AppCommand::Replay && line.command != AppCommand::Help &&
+        line.command != AppCommand::Version)
+        return Fail("--max-frames is for replay");
     if (line.benchFrames && (line.headless || line.frames || line.seconds))
         return Fail("--bench-frames sets the run's length and needs the window: no --headless, --frames or --seconds");
     const bool startsPlay =
@@ -181,13 +191,18 @@ std::string UsageText() {
            "                         the autopilot plays the levels headless through the on-screen controls:\n"
            "                         a progress line a second of game time, a summary a level; exit 1 when a\n"
            "                         level is lost; --scene plays that scene as the level; --record (also for\n"
-           "                         play) writes the run's inputs, seed and profile values to FILE\n"
-           "  replay FILE            play a recording back headless and check its final profile and log lines;\n"
-           "                         exit 1 with the first difference\n"
+           "                         play) writes the run's inputs, seed and profile values to FILE; it\n"
+           "                         plays on the profile of --profile or --userdir, else on one in memory\n"
+           "  replay [--max-frames N] FILE\n"
+           "                         play a recording back headless and check its length, final profile and\n"
+           "                         log lines; exit 1 with the first difference; a recording longer than\n"
+           "                         72000 frames (20 minutes of game time) is refused unless --max-frames\n"
+           "                         raises the cap\n"
            "  run [--window] SCRIPT...\n"
            "                         play scenario scripts headless and report every failed expectation;\n"
            "                         --window shows them in a window, drawn frame by frame, the checks as\n"
-           "                         headless; without a display it says so in a line and runs headless\n"
+           "                         headless; without a display it says so in a line and runs headless;\n"
+           "                         a SCRIPT that is no file, or holds no line, is an error\n"
            "  scenes                 list the scenes of the build list, marking those that cannot load\n"
            "  check-scenes           load every scene and farm level and report what is missing (exit 1)\n"
            "  bench field [FLAGS]    time a sweep over a field (--items N, --path line|serp,\n"
@@ -227,8 +242,9 @@ std::string UsageText() {
            "share/furrow/data (beside its bin/) and, for the binary in its build folder only, the source\n"
            "tree's data/\n"
            "\n"
-           "exit codes: 0 success, also after Ctrl-C or SIGTERM; 1 a scenario failed, the game could not\n"
-           "start or a scene of the build list cannot load; 2 bad command line\n";
+           "exit codes: 0 success, also after Ctrl-C or SIGTERM (play, demo, replay, run: the run ends at\n"
+           "the next frame, saved); 1 a scenario failed, the game could not start, a file could not be read\n"
+           "or a scene of the build list cannot load; 2 bad command line\n";
 }
 
 }  // namespace furrow

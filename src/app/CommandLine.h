@@ -40,6 +40,7 @@ struct CommandLine {
     std::optional<int> level;        // play, run: start in this farm level
     std::optional<int> vehicle;      // with --level: the vehicle ("CurrentCarNo")
     std::optional<int> benchFrames;  // play in a window: render this many frames as fast as it can, and time them
+    std::optional<int> maxFrames;    // replay: the most frames it runs (a recording asking for more is refused)
 };
 
 // The words after the program name. Flags may come before or after the

@@ -2,6 +2,7 @@
 #include "app/AppSetup.h"
 #include "app/CommandLine.h"
 #include "app/PeakMemory.h"
+#include "app/StopSignal.h"
 #include "autopilot/Autopilot.h"
 #include "autopilot/LevelRun.h"
 #include "platform/engine/Engine.h"
@@ -26,30 +27,33 @@ void PrintSummary(const LevelPlan& plan, int round, int rounds, const LevelResul
 
 }  // namespace
 
-Engine& PrepareDemoEngine(Engine& engine, const CommandLine& line, const AppSetup& setup) {
+Engine& PrepareDemoEngine(Engine& engine, const CommandLine& line, const AppSetup& setup,
+                          const std::string& profile) {
     setup.Prepare(engine);
     // The progress lines are the demo's output; the game's info lines would drown them.
     if (!line.logLevel) engine.log().SetLevel(LogLevel::Warning);
-    engine.SetPrefs(OpenProfile(line.profile.empty() ? std::string(kMemoryProfile) : line.profile,
-                                [&](const std::string& message) { engine.log().Warning(message); }));
+    engine.SetPrefs(OpenProfile(profile, [&](const std::string& message) { engine.log().Warning(message); }));
     return engine;
 }
 
 int DemoCommand(const CommandLine& line, const AppSetup& setup) {
+    CatchStopSignals();
     // One level, a range, or all nine.
     const auto [first, last] = line.level ? std::pair(*line.level, *line.level) : line.levels.value_or(std::pair(1, 9));
     int played = 0, won = 0, errors = 0;
-    for (int round = 1; round <= line.rounds; ++round) {
-        for (int level = first; level <= last; ++level) {
+    for (int round = 1; round <= line.rounds && !StopRequested(); ++round) {
+        for (int level = first; level <= last && !StopRequested(); ++level) {
             Engine engine;
-            PrepareDemoEngine(engine, line, setup);
+            PrepareDemoEngine(engine, line, setup, setup.DemoProfile());
             engine.log().SetListener([&errors](const LogLine& l) { errors += l.level == LogLevel::Error; });
             Autopilot pilot;
-            const LevelPlan plan{level, line.scene, std::nullopt, line.seed};
+            LevelPlan plan;
+            plan.level = level;
+            plan.scene = line.scene;
+            plan.seed = line.seed;
+            plan.stopRequested = StopRequested;
             const LevelResult result = PlayLevel(
                 engine, plan, [&pilot](Engine& e, int frame) { return pilot.Decide(e, frame); }, &std::cout);
-            ++played;
-            won += result.won;
             PrintSummary(plan, round, line.rounds, result);
             if (!line.record.empty()) {
                 if (const Expected<> saved = result.recording.Save(line.record); !saved) {
@@ -58,10 +62,18 @@ int DemoCommand(const CommandLine& line, const AppSetup& setup) {
                 }
             }
             engine.log().SetListener(nullptr);
+            if (result.stopped) {
+                // The engine ends here as after any level, and saves the profile.
+                engine.log().Warning("Demo: stopped by " + StopSignalName() + " in level " + std::to_string(level));
+                break;
+            }
+            ++played;
+            won += result.won;
         }
         if (line.rounds > 1) std::cout << "round " << round << ": peak RSS " << PeakResidentKiB() << " KiB\n";
     }
-    std::cout << "demo: " << won << " of " << played << " levels won, " << errors << " error lines\n";
+    const std::string stopped = StopRequested() ? ", then stopped by " + StopSignalName() : std::string();
+    std::cout << "demo: " << won << " of " << played << " levels won" << stopped << ", " << errors << " error lines\n";
     return won == played ? 0 : 1;
 }
 

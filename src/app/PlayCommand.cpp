@@ -1,6 +1,7 @@
 #include "app/AppCommands.h"
 #include "app/AppSetup.h"
 #include "app/FrameStats.h"
+#include "app/StopSignal.h"
 #include "app/WindowModuleLoader.h"
 #include "autopilot/AutopilotDriver.h"
 #include "autopilot/PlayRecorder.h"
@@ -16,7 +17,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -27,25 +27,8 @@ namespace furrow {
 
 namespace {
 
-volatile std::sig_atomic_t stopSignal = 0;
-
-// Ctrl-C and SIGTERM end the run at the next frame, through the same clean
-// exit as closing the window. A second one while that is under way ends the
-// process at once.
-void Stop(int signal) {
-    if (stopSignal != 0) {
-        std::signal(signal, SIG_DFL);
-        std::raise(signal);
-        return;
-    }
-    stopSignal = signal;
-}
-
-bool StopRequested() { return stopSignal != 0; }
-
 int Stopped(Engine& engine, int exitCode) {
-    if (stopSignal != 0)
-        engine.log().Info(stopSignal == SIGINT ? "Play: stopped by Ctrl-C" : "Play: stopped by SIGTERM");
+    if (StopRequested()) engine.log().Info("Play: stopped by " + StopSignalName());
     return exitCode;
 }
 
@@ -118,18 +101,23 @@ InputEvent ToInputEvent(const CanvasInput& input) {
 }  // namespace
 
 int PlayCommand(const CommandLine& line, const AppSetup& setup) {
-    std::signal(SIGINT, Stop);
-    std::signal(SIGTERM, Stop);
+    CatchStopSignals();
 
     Engine engine;
     setup.Prepare(engine);  // the log file first, so that everything below reaches it
     const std::string headless = HeadlessReason(line);
     const bool window = !line.headless && headless.empty();
-    const std::string profile = setup.PlayProfile();
+    // Open-ended play without a display would idle: the autopilot plays
+    // instead, on the profile the demo would use.
+    const bool demo = !window && !line.headless && !line.frames && !line.seconds && !line.benchFrames;
+    const std::string profile = demo ? setup.DemoProfile() : setup.PlayProfile();
     engine.log().Mark(std::string("furrow ") + FURROW_VERSION + " play " + (window ? "in a window" : "headless") +
                       ", profile " + Quoted(profile == kMemoryProfile ? profile : ResolveProfilePath(profile)));
-    // Open-ended play without a display would idle: the autopilot plays instead.
-    if (!window && !line.headless && !line.frames && !line.seconds) {
+    if (line.benchFrames && !window) {
+        engine.log().Error("Play: --bench-frames needs a window; " + headless);
+        return 1;
+    }
+    if (demo) {
         engine.log().Warning("Play: " + headless + "; the autopilot plays the demo instead (furrow demo)");
         return DemoCommand(line, setup);
     }
@@ -154,10 +142,6 @@ int PlayCommand(const CommandLine& line, const AppSetup& setup) {
     if (line.seconds) frames = clock.FramesIn(*line.seconds);
     if (line.benchFrames) frames = line.benchFrames;
 #ifdef FURROW_HAS_WINDOW
-    if (line.benchFrames && !window) {
-        engine.log().Error("Play: --bench-frames needs a window; " + headless);
-        return 1;
-    }
     if (window) {
         std::string reason;
         const WindowModule& module = *LoadWindowModule(reason);  // loaded already: it said a window can open

@@ -1,5 +1,6 @@
 #include "app/AppCommands.h"
 #include "app/AppSetup.h"
+#include "app/StopSignal.h"
 #include "app/WindowModuleLoader.h"
 #include "core/DirectLevelStart.h"
 #include "platform/scenario/ScenarioRunner.h"
@@ -36,8 +37,10 @@ void ShowInAWindow(ScenarioSetup& scenario, const WindowModule& module) {
 }  // namespace
 
 int RunCommand(const CommandLine& line, const AppSetup& setup) {
+    CatchStopSignals();
     ScenarioSetup scenario;
     scenario.profilePath = line.profile;
+    scenario.stopRequested = StopRequested;
     scenario.prepareEngine = [&setup](Engine& engine) { setup.Prepare(engine); };
     if (line.level)
         scenario.afterFirstScene = [&line](Engine& engine) { StartLevelDirectly(engine, *line.level, line.vehicle); };
@@ -54,7 +57,11 @@ int RunCommand(const CommandLine& line, const AppSetup& setup) {
     }
     ScenarioRunner runner(std::move(scenario), std::cout);
     for (const std::string& script : line.scripts) runner.RunFile(script);
-    return runner.Finish();
+    const int exitCode = runner.Finish();
+    if (!runner.stopped()) return exitCode;
+    // The session in progress has ended and saved; what was left did not run.
+    std::cout << "run: stopped by " << StopSignalName() << "; the rest of the scripts did not run\n";
+    return 0;
 }
 
 }  // namespace furrow

@@ -30,8 +30,9 @@ int main(int argc, char** argv) {
     const AppSetup setup(line, *dataDir);
     if (!setup.userDirectory().empty()) {
         if (const Expected<> created = setup.userDirectory().Create(); !created) {
+            // The command line was fine; the machine would not have the folder.
             std::cerr << "furrow: " << created.error() << '\n';
-            return 2;
+            return 1;
         }
     }
     switch (line.command) {

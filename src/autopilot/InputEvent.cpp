@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <limits>
+
 namespace furrow {
 
 namespace {
@@ -76,7 +78,10 @@ nlohmann::json InputEvent::ToJson() const {
 }
 
 bool InputEvent::FromJson(const nlohmann::json& json, InputEvent& event) {
-    if (!json.is_array() || json.size() < 3 || !json[0].is_number_integer() || !json[1].is_string() ||
+    // A frame past an int is refused, never cut to fit.
+    if (!json.is_array() || json.size() < 3 || json.size() > 4 || !json[0].is_number_integer() ||
+        json[0].get<std::int64_t>() < 0 ||
+        json[0].get<std::uint64_t>() > std::uint64_t(std::numeric_limits<int>::max()) || !json[1].is_string() ||
         !json[2].is_string())
         return false;
     const std::string kind = json[1];
@@ -86,11 +91,11 @@ bool InputEvent::FromJson(const nlohmann::json& json, InputEvent& event) {
     else if (kind == "touch") event.kind = Kind::Touch;
     else if (kind == "closeAd") event.kind = Kind::CloseAd;
     else return false;
-    event.frame = json[0];
+    event.frame = json[0].get<int>();
     event.name = json[2];
     const bool held = event.kind == Kind::Control || event.kind == Kind::Key;
     event.down = !held || (json.size() > 3 && json[3].is_boolean() && json[3].get<bool>());
-    return event.frame >= 0;
+    return true;
 }
 
 std::string ObjectPath(const GameObject& object) {

@@ -21,8 +21,6 @@ namespace {
 constexpr int kFramesPerSecond = 60;
 // After the end the completion or failure dialog still has to show.
 constexpr int kFramesAfterEnd = int((GamePlayHandlerNew::kCompleteDialogDelay + 0.5f) * kFramesPerSecond);
-// A level whose session never ends is given up after this much game time.
-constexpr int kGiveUpFrames = 20 * 60 * kFramesPerSecond;
 constexpr int kFramesToFindSession = 2 * kFramesPerSecond;
 
 std::string TaskPercent(Engine& engine) {
@@ -72,7 +70,14 @@ LevelResult PlayLevel(Engine& engine, const LevelPlan& plan, const InputSource& 
     HeadlessClock clock(engine);
     std::optional<int> endedAt;
     int frame = 0;
-    for (; plan.frames ? frame < *plan.frames : frame < kGiveUpFrames; ++frame) {
+    r.end = plan.frames ? Recording::End::AfterFrames : Recording::End::WithTheLevel;
+    for (; plan.frames ? frame < *plan.frames : frame < plan.frameLimit; ++frame) {
+        if (plan.stopRequested && plan.stopRequested()) {
+            result.stopped = true;
+            // What ran is what a replay must run: the level did not end.
+            r.end = Recording::End::AfterFrames;
+            break;
+        }
         const GamePlayHandlerNew* session = GamePlayHandlerNew::instance(engine);
         if (!plan.frames) {
             if (session == nullptr && frame >= kFramesToFindSession) break;
@@ -93,6 +98,7 @@ LevelResult PlayLevel(Engine& engine, const LevelPlan& plan, const InputSource& 
     result.coins = session != nullptr ? session->Coins() : 0;
     result.cashEarned = prefs.GetInt(PrefKeys::UserCash) - cashBefore;
     if (result.won) result.outcome = "won";
+    else if (result.stopped) result.outcome = "stopped";
     else if (session == nullptr) result.outcome = "lost: the scene has no level session";
     else if (session->isFailed) result.outcome = "lost: the level failed";
     else result.outcome = "lost: the level had not ended after " + std::to_string(frame / kFramesPerSecond) + " s";

@@ -15,16 +15,24 @@ class Engine;
 // The inputs a player gives before a frame runs.
 using InputSource = std::function<std::vector<InputEvent>(Engine& engine, int frame)>;
 
+// A level whose session never ends is given up after this many frames (20
+// minutes of game time), and a replay runs no more unless asked to.
+inline constexpr int kLevelFrameLimit = 20 * 60 * 60;
+
 // Which level to play and for how long.
 struct LevelPlan {
     int level = 1;
     std::string scene;          // empty: the level's farm scene
     std::optional<int> frames;  // a replay's length; otherwise until the level has ended and says so
     std::uint64_t seed = 1;     // only written into the recording: the engine was prepared with it
+    int frameLimit = kLevelFrameLimit;  // without `frames`: given up after this many
+    // Asked before every frame; true ends the run there (a stop signal).
+    std::function<bool()> stopRequested;
 };
 
 struct LevelResult {
     bool won = false;
+    bool stopped = false;  // stopRequested ended it
     std::string outcome;  // "won", "lost: ..."
     int coins = 0;        // the level's coin counter at the end
     int cashEarned = 0;   // what "UserCash" gained

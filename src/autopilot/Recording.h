@@ -19,6 +19,15 @@ class PreferenceStore;
 // must end the same way.
 struct Recording {
     static constexpr std::size_t kFinalLogLines = 12;
+    // Written into every file; a newer one is refused rather than half read.
+    // A file from before versions reads as the first.
+    static constexpr int kFormatVersion = 1;
+
+    // How the run ended: when its level did (the demo: the replay plays on
+    // until the level ends, and the frames that took must be the recorded
+    // ones), or after a number of frames (a player who stopped: the replay
+    // plays those frames).
+    enum class End { AfterFrames, WithTheLevel };
 
     std::uint64_t seed = 1;
     int level = 1;
@@ -26,11 +35,16 @@ struct Recording {
     nlohmann::json startProfile = nlohmann::json::object();
     std::vector<InputEvent> inputs;
     int frames = 0;
+    End end = End::AfterFrames;
     nlohmann::json endProfile = nlohmann::json::object();
     std::vector<std::string> endLog;
 
     nlohmann::json ToJson() const;
+    // Refuses a file with a field missing or of the wrong kind, a number that
+    // is not a whole number in its range (never cut to fit), inputs out of
+    // frame order, or a newer format; the failure names the field.
     static Expected<Recording> FromJson(const nlohmann::json& json);
+    // Through the game's one writer: the old file stays when this fails.
     Expected<> Save(const std::string& path) const;
     static Expected<Recording> Load(const std::string& path);
 };

@@ -68,9 +68,13 @@ TEST(AppCommandLine, DemoTakesLevelsAndRoundsAndReplayItsFile) {
     EXPECT_EQ(demo->levels, std::pair(3, 7));
     EXPECT_EQ(demo->rounds, 10);
     EXPECT_EQ(demo->seed, 5u);
-    const Expected<CommandLine> replay = ParseCommandLine({"replay", "tests/replays/level1.json"});
+    const Expected<CommandLine> replay =
+        ParseCommandLine({"replay", "tests/replays/level1.json", "--max-frames", "90000"});
     ASSERT_TRUE(replay) << replay.error();
     EXPECT_EQ(replay->replayFile, "tests/replays/level1.json");
+    EXPECT_EQ(replay->maxFrames, 90000);
+    // Every seed a 64-bit number holds.
+    EXPECT_EQ(ParseCommandLine({"demo", "--seed", "18446744073709551615"})->seed, 18446744073709551615u);
 }
 
 TEST(AppCommandLine, TheFieldBenchmarkGetsTheWordsAfterField) {
@@ -119,6 +123,8 @@ TEST(AppCommandLine, RefusesWhatItCannotUseWithAReason) {
         {{"play", "--frames", "300", "--after", "5.1", "--screenshot", "a.png"}, "--after is past the end of the run"},
         {{"run", "a.scn", "--after", "1"}, "are for play"},
         {{"run", "a.scn", "--bench-frames", "10"}, "--bench-frames is for play"},
+        {{"demo", "--max-frames", "10"}, "--max-frames is for replay"},
+        {{"replay", "r.json", "--max-frames", "0"}, "--max-frames takes a whole number from 1 to 2147483647"},
         {{"play", "--window"}, "--window is for run"},
         {{"play", "--bench-frames", "10", "--headless"}, "--bench-frames sets the run's length and needs the window"},
         {{"play", "--bench-frames", "10", "--seconds", "2"}, "--bench-frames sets the run's length"},

@@ -1,6 +1,7 @@
 #include "FurrowProcess.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
@@ -70,6 +71,51 @@ TEST_F(FurrowBinary, ExitCodesTellSuccessFailedScenariosAndBadCommandLines) {
             EXPECT_EQ(outcome.out, c.out);
         }
         EXPECT_NE(outcome.err.find(c.err), std::string::npos) << outcome.err;
+    }
+}
+
+// What is not a script, a seed past 2^63, a window asked for where none can
+// open, a user folder that cannot be made: each has its own exit code and line.
+TEST_F(FurrowBinary, EdgesOfTheCommandLineGetTheirOwnExitCodeAndLine) {
+    fs::create_directories(scratch_ / "folder.scn");
+    const std::string blocker = Script("blocker", "a file where a folder would be");
+    const std::map<std::string, std::string> noDisplay = {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}};
+    struct Case {
+        std::vector<std::string> args;
+        std::map<std::string, std::string> environment;
+        int exitCode;
+        std::string said;  // a part of stdout or stderr
+    };
+    const Case cases[] = {
+        {{"run", (scratch_ / "folder.scn").string()},
+         {},
+         1,
+         "folder.scn: error: is a folder, not a file\n0 passed, 1 failed"},
+        {{"run", "/dev/null"}, {}, 1, "/dev/null: error: is a device, not a regular file"},
+        {{"run", Script("empty.scn", "# only a comment\n\n")}, {}, 1, "holds no line of a script"},
+        {{"demo", "--level", "1", "--seed", "18446744073709551615"}, {}, 0, "demo: 1 of 1 levels won, 0 error lines"},
+        {{"demo", "--level", "1", "--seed", "3000000000"}, {}, 0, "demo: 1 of 1 levels won, 0 error lines"},
+        {{"demo", "--seed", "18446744073709551616"},
+         {},
+         2,
+         "--seed takes a whole number from 0 to 18446744073709551615"},
+        {{"demo", "--seed", "-1"}, {}, 2, "--seed takes a whole number from 0"},
+        {{"play", "--bench-frames", "5", "--userdir", (scratch_ / "u").string()},
+         noDisplay,
+         1,
+         "Play: --bench-frames needs a window; "},
+        {{"demo", "--level", "1", "--userdir", blocker + "/user"}, {}, 1, "cannot create " + blocker + "/user"},
+        {{"play", "--headless", "--frames", "1"},
+         {{"HOME", "home"}, {"XDG_DATA_HOME", ""}},
+         0,
+         "No profile location: XDG_DATA_HOME is not set and HOME is relative (\"home\")"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        const Outcome outcome = FurrowProcess(c.args, scratch_, c.environment).Wait();
+        EXPECT_EQ(outcome.exitCode, c.exitCode) << outcome.out << outcome.err;
+        EXPECT_NE((outcome.out + outcome.err).find(c.said), std::string::npos) << outcome.out << outcome.err;
+        EXPECT_EQ(outcome.err.find("seed is"), std::string::npos) << outcome.err;
     }
 }
 
@@ -198,6 +244,34 @@ TEST_F(FurrowBinary, ReplayAndDemoFailWithWhatWentDifferently) {
     EXPECT_EQ(lost.exitCode, 1) << lost.err;
     EXPECT_NE(lost.out.find("level 1: lost: the level failed"), std::string::npos) << lost.out;
     EXPECT_NE(lost.out.find("demo: 0 of 1 levels won"), std::string::npos) << lost.out;
+}
+
+// A recording that says one frame more than its level took is found out;
+// one asking for more frames than a replay runs is refused unless allowed.
+TEST_F(FurrowBinary, AReplayChecksTheFramesTakenAndRunsNoMoreThanItsCap) {
+    nlohmann::json recording =
+        nlohmann::json::parse(ReadWholeFile(fs::path(FURROW_SOURCE_DIR) / "tests/replays/level1.json"));
+    const int frames = recording["frames"];
+    recording["frames"] = frames + 1;
+    const Outcome longer = Run({"replay", Script("longer.json", recording.dump())});
+    EXPECT_EQ(longer.exitCode, 1) << longer.err;
+    EXPECT_NE(longer.out.find("differs: the run took " + std::to_string(frames) + " frames, the recording " +
+                              std::to_string(frames + 1)),
+              std::string::npos)
+        << longer.out;
+
+    recording["frames"] = 2147483647;
+    const std::string endless = Script("endless.json", recording.dump());
+    const Outcome refused = Run({"replay", endless});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_NE(refused.err.find("runs 2147483647 frames (596523.2 minutes of game time), more than the 72000 a replay "
+                               "runs; --max-frames 2147483647 runs it"),
+              std::string::npos)
+        << refused.err;
+    // Raised past it, a level that ends earlier is named as the difference.
+    const Outcome raised = Run({"replay", endless, "--max-frames", "2147483647"});
+    EXPECT_NE(raised.out.find("differs: the run took " + std::to_string(frames) + " frames"), std::string::npos)
+        << raised.out << raised.err;
 }
 
 } // namespace

@@ -17,7 +17,7 @@ LevelResult Play(const std::string& scene, const InputSource& inputs, std::optio
     engine.log().SetEcho(false);
     engine.SetPrefs(OpenProfile(std::string(kMemoryProfile), [](const std::string&) {}));
     EXPECT_TRUE(LoadBuildList(engine, std::string(FURROW_SOURCE_DIR) + "/data"));
-    return PlayLevel(engine, LevelPlan{1, scene, frames, 1}, inputs, nullptr);
+    return PlayLevel(engine, LevelPlan{1, scene, frames, 1, kLevelFrameLimit, {}}, inputs, nullptr);
 }
 
 LevelResult PlayAutopilot(const std::string& scene) {

@@ -80,7 +80,7 @@ Recording Replay(const Recording& recorded, std::vector<InputEvent> inputs) {
         for (; next < inputs.size() && inputs[next].frame <= frame; ++next) now.push_back(inputs[next]);
         return now;
     };
-    return PlayLevel(engine, LevelPlan{recorded.level, recorded.scene, recorded.frames, recorded.seed}, tape, nullptr)
+    return PlayLevel(engine, LevelPlan{recorded.level, recorded.scene, recorded.frames, recorded.seed, kLevelFrameLimit, {}}, tape, nullptr)
         .recording;
 }
 

@@ -31,7 +31,43 @@ TEST(Recording, ReadsBackWhatItWrites) {
     EXPECT_EQ(read->scene, "SessionYard");
     EXPECT_EQ(read->inputs, r.inputs);
     EXPECT_EQ(read->startProfile, r.startProfile);
+    EXPECT_EQ(read->end, Recording::End::AfterFrames);
+    EXPECT_EQ(r.ToJson()["version"], Recording::kFormatVersion);
     EXPECT_EQ(FirstDifference(r, *read), "");
+}
+
+// What the hostile files do not show: the shape of a recording around its numbers.
+TEST(Recording, ReadsOnlyWhatItCanPlayExactly) {
+    struct Case {
+        const char* what;
+        std::function<void(nlohmann::json&)> change;
+        const char* refusal;  // empty: read
+    };
+    const Case cases[] = {
+        {"no version: the first format", [](nlohmann::json& j) { j.erase("version"); }, ""},
+        {"no end: after its frames", [](nlohmann::json& j) { j.erase("end"); }, ""},
+        {"a newer version", [](nlohmann::json& j) { j["version"] = 2; }, "it is format version 2; this furrow reads up to version 1"},
+        {"version 0", [](nlohmann::json& j) { j["version"] = 0; }, "version is 0, not a whole number from 1"},
+        {"an unknown end", [](nlohmann::json& j) { j["end"] = "sideways"; }, "end is \"sideways\", not \"frames\" or \"level\""},
+        {"level 0", [](nlohmann::json& j) { j["level"] = 0; }, "level is 0, not a whole number from 1"},
+        {"frames missing", [](nlohmann::json& j) { j.erase("frames"); }, "frames is missing"},
+        {"inputs out of order", [](nlohmann::json& j) { std::swap(j["inputs"][1], j["inputs"][2]); },
+         "inputs[2] is at frame 1, before the input ahead of it"},
+        {"a log line that is no text", [](nlohmann::json& j) { j["endLog"][0] = 3; }, "endLog holds 3, not a line of text"},
+        {"a profile value of two kinds", [](nlohmann::json& j) { j["endProfile"]["Coins"]["float"] = 1.5; },
+         "endProfile.Coins is {\"float\":1.5,\"int\":348}, not"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        nlohmann::json json = Sample().ToJson();
+        c.change(json);
+        const Expected<Recording> read = Recording::FromJson(json);
+        if (std::string_view(c.refusal).empty()) EXPECT_TRUE(read) << read.error();
+        else EXPECT_NE(read.error().find(c.refusal), std::string::npos) << read.error();
+    }
+    nlohmann::json ended = Sample().ToJson();
+    ended["end"] = "level";
+    EXPECT_EQ(Recording::FromJson(ended)->end, Recording::End::WithTheLevel);
 }
 
 TEST(Recording, RefusesInputsItCannotPlay) {

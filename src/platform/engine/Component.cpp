@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Reflected.h"
+#include "platform/text/Quoted.h"
 
 namespace furrow {
 
@@ -52,7 +53,8 @@ bool Component::IsInvoking(const std::string& name) const { return engine().sche
 
 void Component::StartCoroutine(const std::string& name, Routine routine) {
     if (!alive() || !gameObject_->activeInHierarchy()) {
-        log().Warning("StartCoroutine: \"" + name + "\" cannot start on the inactive object " + gameObject_->name());
+        log().Warning("StartCoroutine: " + Quoted(name) + " cannot start on the inactive object " +
+                      gameObject_->name());
         return;
     }
     engine().routines().Start(*this, name, std::move(routine));
@@ -60,7 +62,7 @@ void Component::StartCoroutine(const std::string& name, Routine routine) {
 
 void Component::StopCoroutine(const std::string& name) {
     if (engine().routines().Stop(*this, name) == 0)
-        log().Info("StopCoroutine: no routine named \"" + name + "\" runs on " + gameObject_->name());
+        log().Info("StopCoroutine: no routine named " + Quoted(name) + " runs on " + gameObject_->name());
 }
 
 void Component::StopAllCoroutines() { engine().routines().StopAll(*this); }

@@ -87,7 +87,7 @@ std::unique_ptr<PreferenceStore> OpenProfile(const std::string& pathOrMemory, Me
     }
     const std::string path = ResolveProfilePath(pathOrMemory);
     if (path.empty()) {
-        return TemporaryProfile(sink, "No profile location: neither XDG_DATA_HOME nor HOME is set");
+        return TemporaryProfile(sink, WhyNoProfileLocation());
     }
     const std::string profile = "Profile " + Quoted(path);
     std::string error;

@@ -1,5 +1,7 @@
 #include "platform/prefs/ProfileLocation.h"
 
+#include "platform/text/Quoted.h"
+
 #include <cstdlib>
 
 namespace furrow {
@@ -13,7 +15,18 @@ std::string AbsoluteEnvironmentPath(const char* name) {
     return value;
 }
 
+// "HOME is not set", "HOME is relative (\"home\")": what keeps a variable from naming a folder.
+std::string WhyNotAFolder(const char* name) {
+    const char* value = std::getenv(name);
+    if (value == nullptr || value[0] == '\0') return std::string(name) + " is not set";
+    return std::string(name) + " is relative (" + Quoted(value) + ")";
+}
+
 }  // namespace
+
+std::string WhyNoProfileLocation() {
+    return "No profile location: " + WhyNotAFolder("XDG_DATA_HOME") + " and " + WhyNotAFolder("HOME");
+}
 
 std::string DefaultProfilePath() {
     constexpr const char* kProfileInDataHome = "/furrow/profile.sqlite";

@@ -1,12 +1,14 @@
 #include "platform/render/GlWindow.h"
 
 #include "platform/engine/Log.h"
+#include "platform/engine/settings/DataFiles.h"
 #include "platform/render/WindowSettings.h"
 #include "platform/text/Quoted.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <epoxy/gl.h>
 #include <stb_image_write.h>
 #include <vector>
@@ -112,8 +114,17 @@ bool GlWindow::SaveScreenshot(const std::string& path, Log& log) const {
                     topDown.begin() + std::ptrdiff_t(std::size_t(y) * row));
     // Flat-shaded frames compress well: the best level costs little at this size.
     stbi_write_png_compression_level = 9;
-    if (!stbi_write_png(path.c_str(), width, height, 3, topDown.data(), int(row))) {
-        log.Error("Window: could not write the screenshot " + path);
+    // Encoded in memory, then through the game's one writer: a full disk leaves no half picture.
+    std::string png;
+    const auto append = [](void* to, void* data, int size) {
+        static_cast<std::string*>(to)->append(static_cast<const char*>(data), std::size_t(size));
+    };
+    if (!stbi_write_png_to_func(append, &png, width, height, 3, topDown.data(), int(row))) {
+        log.Error("Window: could not encode the screenshot " + Quoted(path));
+        return false;
+    }
+    if (const Expected<> saved = WriteFileAtomically(path, png); !saved) {
+        log.Error("Window: the screenshot " + saved.error());
         return false;
     }
     log.Info("Window: screenshot saved to " + path);

@@ -70,7 +70,8 @@ public:
     bool operator==(const KeyBindings&) const = default;
 
 private:
-    std::array<Keys, kPlayerActionCount> keys_{};
+    // No `{}`: the strings start empty anyway, and clang 14 (the fuzz build) crashes on it.
+    std::array<Keys, kPlayerActionCount> keys_;
 };
 
 }  // namespace furrow

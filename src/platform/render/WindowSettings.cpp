@@ -2,12 +2,11 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/app/QualitySettings.h"
+#include "platform/engine/settings/DataFiles.h"
 #include "platform/text/Quoted.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <vector>
@@ -103,8 +102,8 @@ private:
     }
 
     void Reject(const std::string& name, const Json& value, const std::string& wanted, const std::string& fallback) {
-        log_.Warning("Window settings: " + source_ + ": " + Quoted(name) + " is " + value.dump() + ", not " + wanted +
-                     "; using " + fallback);
+        log_.Warning("Window settings: " + source_ + ": " + Quoted(name) + " is " + JsonExcerpt(value) + ", not " +
+                     wanted + "; using " + fallback);
     }
 
     const Json& root_;
@@ -116,12 +115,12 @@ private:
 
 WindowSettings WindowSettings::FromText(std::string_view text, const std::string& source, Log& log) {
     WindowSettings settings;
-    const Json root = Json::parse(text, nullptr, false);
-    if (!root.is_object()) {
-        log.Warning("Window settings: " + source + " is not a JSON object; using the defaults");
+    const Expected<Json> root = ParseJsonObject(text);
+    if (!root) {
+        log.Warning("Window settings: " + source + ": " + root.error() + "; using the defaults");
         return settings;
     }
-    SettingsReader read(root, source, log);
+    SettingsReader read(*root, source, log);
     read.WholeNumber("width", settings.width, kMinWidth, kMaxWidth);
     read.WholeNumber("height", settings.height, kMinHeight, kMaxHeight);
     read.Flag("fullscreen", settings.fullscreen);
@@ -156,39 +155,21 @@ std::string WindowSettings::ToText() const {
 
 WindowSettings WindowSettings::Load(const std::string& path, Log& log) {
     std::error_code error;
-    if (!fs::exists(path, error)) return {};
-    std::ifstream file(path, std::ios::binary);
-    const std::string text = file && !fs::is_directory(path, error)
-                                 ? std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>())
-                                 : std::string();
-    if (!file || file.bad() || fs::is_directory(path, error)) {
-        log.Warning("Window settings: " + Quoted(path) + " cannot be read; using the defaults");
+    if (!fs::exists(fs::symlink_status(path, error))) return {};
+    const Expected<std::string> text = ReadTextFile(path);
+    if (!text) {
+        log.Warning("Window settings: " + Quoted(path) + " " + text.error() + "; using the defaults");
         return {};
     }
-    return FromText(text, Quoted(path), log);
+    return FromText(*text, Quoted(path), log);
 }
 
 bool WindowSettings::Save(const std::string& path, Log& log) const {
     const fs::path target(path);
-    const fs::path temporary = target.string() + ".tmp";
     std::error_code error;
     if (target.has_parent_path()) fs::create_directories(target.parent_path(), error);
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        file << ToText();
-        file.flush();
-        if (!file) {
-            log.Warning("Window settings: " + Quoted(temporary.string()) +
-                        " cannot be written; the settings are not saved");
-            fs::remove(temporary, error);
-            return false;
-        }
-    }
-    fs::rename(temporary, target, error);
-    if (error) {
-        log.Warning("Window settings: " + Quoted(path) + " cannot be replaced (" + error.message() +
-                    "); the settings are not saved");
-        fs::remove(temporary, error);
+    if (const Expected<> saved = WriteFileAtomically(path, ToText()); !saved) {
+        log.Warning("Window settings: " + saved.error() + "; the settings are not saved");
         return false;
     }
     return true;

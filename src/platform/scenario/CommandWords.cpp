@@ -9,7 +9,7 @@ namespace furrow {
 
 std::optional<double> ReadSeconds(ScenarioSession& session, const std::string& word) {
     std::optional<double> seconds = ParseSeconds(word);
-    if (!seconds) session.Error("\"" + word + "\" is not a time (write 3.5, 3.5s, 30m or 25h)");
+    if (!seconds) session.Error(Quoted(word) + " is not a time (write 3.5, 3.5s, 30m or 25h)");
     return seconds;
 }
 
@@ -23,7 +23,7 @@ std::optional<std::int64_t> ReadInteger(ScenarioSession& session, const std::str
 
 std::optional<double> ReadNumber(ScenarioSession& session, const std::string& word) {
     std::optional<double> value = ParseNumber<double>(word);
-    if (!value) session.Error("\"" + word + "\" is not a number");
+    if (!value) session.Error(Quoted(word) + " is not a number");
     return value;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/scenario/CommandTable.h"
 #include "platform/scenario/CommandWords.h"
 #include "platform/scenario/ScenarioSession.h"
+#include "platform/text/Quoted.h"
 
 #include <cmath>
 #include <limits>
@@ -27,7 +28,7 @@ void SetMemory(ScenarioSession& session, const CommandArgs& args) {
 void SetNetwork(ScenarioSession& session, const CommandArgs& args) {
     const std::optional<NetworkReachability> reachability = ReachabilityFromName(args[0]);
     if (!reachability) {
-        session.Error("\"" + args[0] + "\" is not a network state (none, carrier or lan)");
+        session.Error(Quoted(args[0]) + " is not a network state (none, carrier or lan)");
         return;
     }
     Override(session, "network", [r = *reachability](Application& app) { app.SetInternetReachability(r); });
@@ -36,7 +37,7 @@ void SetNetwork(ScenarioSession& session, const CommandArgs& args) {
 void SetPlatform(ScenarioSession& session, const CommandArgs& args) {
     const std::optional<RuntimePlatform> platform = PlatformFromName(args[0]);
     if (!platform) {
-        session.Error("\"" + args[0] + "\" is not a platform (android, linux or windows-editor)");
+        session.Error(Quoted(args[0]) + " is not a platform (android, linux or windows-editor)");
         return;
     }
     Override(session, "platform", [p = *platform](Application& app) { app.SetPlatform(p); });
@@ -51,7 +52,7 @@ void KeepClock(ScenarioSession& session) {
 void SetClock(ScenarioSession& session, const CommandArgs& args) {
     const std::optional<Clock::LocalTime> time = Clock::Parse(args[0]);
     if (!time) {
-        session.Error("\"" + args[0] + "\" is not a date and time (write \"YYYY-MM-DD HH:MM:SS\")");
+        session.Error(Quoted(args[0]) + " is not a date and time (write \"YYYY-MM-DD HH:MM:SS\")");
         return;
     }
     session.engine().Service<Clock>().Set(*time);

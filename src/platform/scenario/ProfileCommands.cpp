@@ -4,6 +4,7 @@
 #include "platform/scenario/CommandWords.h"
 #include "platform/scenario/ScenarioSession.h"
 #include "platform/scenario/ScriptValues.h"
+#include "platform/text/Quoted.h"
 
 #include <limits>
 
@@ -24,7 +25,7 @@ std::optional<PrefKind> ReadKind(ScenarioSession& session, const std::string& wo
     if (word == "int") return PrefKind::Int;
     if (word == "float") return PrefKind::Float;
     if (word == "string") return PrefKind::String;
-    session.Error("\"" + word + "\" is not a preference kind (int, float or string)");
+    session.Error(Quoted(word) + " is not a preference kind (int, float or string)");
     return std::nullopt;
 }
 
@@ -50,7 +51,7 @@ std::string Describe(const std::string& key, const PrefValue& value) {
     switch (kind) {
     case PrefKind::Int: return text + std::to_string(std::get<int32_t>(value));
     case PrefKind::Float: return text + FormatNumber(std::get<float>(value));
-    case PrefKind::String: return text + "\"" + std::get<std::string>(value) + "\"";
+    case PrefKind::String: return text + Quoted(std::get<std::string>(value));
     }
     return text;
 }

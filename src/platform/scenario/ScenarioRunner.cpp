@@ -2,19 +2,22 @@
 
 #include "platform/scenario/ScenarioSession.h"
 #include "platform/scenario/Script.h"
+#include "platform/text/Quoted.h"
 
 namespace furrow {
 
 ScenarioRunner::ScenarioRunner(ScenarioSetup setup, std::ostream& out) : setup_(std::move(setup)), report_(out) {}
 
 void ScenarioRunner::RunFile(const std::string& path) {
+    if (stopped()) return;
     if (const Expected<Script> script = Script::Load(path)) Run(*script);
-    else report_.Error(path, script.error());
+    else report_.Error(Escaped(path), script.error());
 }
 
 void ScenarioRunner::Run(const Script& script) {
     ScenarioSession session(setup_, report_, script.file);
     for (const ScriptLine& line : script.lines) {
+        if (stopped()) return;
         session.BeginLine(line.number);
         RunLine(session, line);
     }
@@ -31,7 +34,7 @@ void ScenarioRunner::RunLine(ScenarioSession& session, const ScriptLine& line) {
     if (!command) {
         std::string name = words[0];
         if (words.size() > 1 && commands_.IsFamily(name)) name += " " + words[1];
-        session.Error("unknown command \"" + name + "\"");
+        session.Error("unknown command " + Quoted(name));
         return;
     }
     const CommandArgs args(words.begin() + std::ptrdiff_t(nameWords), words.end());

@@ -25,6 +25,8 @@ public:
     int Finish();
 
     const ScenarioReport& report() const { return report_; }
+    // The setup's stopRequested said so: what is left is not run.
+    bool stopped() const { return setup_.stopRequested && setup_.stopRequested(); }
 
 private:
     void RunLine(ScenarioSession& session, const ScriptLine& line);

@@ -40,9 +40,12 @@ void ScenarioSession::Check(bool ok, const std::string& expected, const std::str
 }
 
 void ScenarioSession::RunFrames(int n) {
-    if (setup_.runFrame)
-        for (int ran = 0; ran < n && !engine_->quitRequested(); ++ran) setup_.runFrame(*engine_, setup_.frameSeconds);
-    else HeadlessClock(*engine_, setup_.frameSeconds).RunFrames(n);
+    const auto stopped = [this] { return setup_.stopRequested && setup_.stopRequested(); };
+    HeadlessClock clock(*engine_, setup_.frameSeconds);
+    for (int ran = 0; ran < n && !engine_->quitRequested() && !stopped(); ++ran) {
+        if (setup_.runFrame) setup_.runFrame(*engine_, setup_.frameSeconds);
+        else if (clock.RunFrames(1) == 0) break;
+    }
     TellOnceWhenQuit();
 }
 

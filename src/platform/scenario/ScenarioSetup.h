@@ -22,6 +22,9 @@ struct ScenarioSetup {
     // How one frame of `frameSeconds` runs when not by the headless clock:
     // the window front end takes its events, ticks the engine and draws it.
     std::function<void(Engine&, double frameSeconds)> runFrame;
+    // Asked before every frame and every line; true ends the run there (a
+    // stop signal): no more frames, lines or scripts.
+    std::function<bool()> stopRequested;
 };
 
 }  // namespace furrow

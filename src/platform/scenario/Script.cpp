@@ -1,11 +1,8 @@
 #include "platform/scenario/Script.h"
 
+#include "platform/engine/settings/DataFiles.h"
 #include "platform/scenario/ScriptLexer.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <sstream>
 
 namespace furrow {
 
@@ -25,12 +22,12 @@ Script Script::Parse(std::string file, std::string_view text) {
 }
 
 Expected<Script> Script::Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return Fail("cannot open " + path + ": " + std::strerror(errno));
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return Fail("cannot read " + path);
-    return Parse(path, text.str());
+    const Expected<std::string> text = ReadTextFile(path);
+    if (!text) return text.failure();
+    Script script = Parse(path, *text);
+    // An empty script checks nothing: passing it would hide a wrong path or a truncated file.
+    if (script.lines.empty()) return Fail("holds no line of a script (empty, or only comments)");
+    return script;
 }
 
 }  // namespace furrow

@@ -2,6 +2,7 @@
 #include "platform/scenario/CommandTable.h"
 #include "platform/scenario/CommandWords.h"
 #include "platform/scenario/ScenarioSession.h"
+#include "platform/text/Quoted.h"
 #include "platform/vehicles/MobileButtonPanel.h"
 #include "platform/vehicles/MobileDriveButton.h"
 
@@ -14,7 +15,7 @@ namespace {
 void Hold(ScenarioSession& session, const CommandArgs& args) {
     const std::optional<DriveControl> control = DriveControlFromName(args[0]);
     if (!control) {
-        session.Error("no on-screen control named \"" + args[0] + "\" (gas, brake, left, right, handbrake)");
+        session.Error("no on-screen control named " + Quoted(args[0]) + " (gas, brake, left, right, handbrake)");
         return;
     }
     const std::optional<double> seconds = ReadSeconds(session, args[1]);

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/app/Application.h"
+#include "platform/engine/app/Random.h"
 #include "platform/engine/settings/Settings.h"
 
 #include <algorithm>
@@ -45,7 +46,7 @@ const std::vector<std::string>& AdBehaviour::FormatNames() {
 AdBehaviour::AdBehaviour(Engine& engine)
     : engine_(engine),
       settings_(engine.Service<Settings>()),
-      random_(std::uint64_t(settings_.GetInt("seed", 1)) * 7919u + 17u) {}
+      random_(Random::SeedSetting(settings_).value_or(1) * 7919u + 17u) {}
 
 AdFormatBehaviour AdBehaviour::For(std::string_view format) const {
     AdFormatBehaviour b;

@@ -28,7 +28,7 @@ void Analytics::Append(const AnalyticsEvent& event) {
                                  {"parameter", event.parameter},
                                  {"value", event.value},
                                  {"time", engine_.time().unscaledTime}};
-    out << line.dump() << '\n';
+    out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
     if (out) return;
     if (!toldUnwritable_) engine_.log().Warning("Analytics: cannot write to " + folder + "; events are only logged");
     toldUnwritable_ = true;

@@ -1,6 +1,7 @@
 #include "platform/engine/Log.h"
 #include "platform/render/WindowSettings.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -129,16 +130,22 @@ TEST_F(WindowSettingsFile, AMissingFileIsTheDefaultsAndAnUnreadableOneALogLine) 
     EXPECT_EQ(WindowSettings::Load(Path("a-folder.json"), log), WindowSettings{});
     ASSERT_EQ(log.captured().size(), 1u);
     EXPECT_EQ(log.captured().back().text,
-              "Window settings: \"" + Path("a-folder.json") + "\" cannot be read; using the defaults");
+              "Window settings: \"" + Path("a-folder.json") + "\" is a folder, not a file; using the defaults");
 
-    for (const char* text : {"", "{\"width\": 1920", "[1920, 1080]"}) {
+    const std::pair<const char*, const char*> broken[] = {
+        {"", "malformed JSON: parse error at line 1, column 1"},
+        {"{\"width\": 1920", "malformed JSON: parse error at line 1, column 15"},
+        {"[1920, 1080]", "the top level is not a JSON object"},
+    };
+    for (const auto& [text, reason] : broken) {
         SCOPED_TRACE(text);
         Write(Path("broken.json"), text);
         log.ClearCapture();
         EXPECT_EQ(WindowSettings::Load(Path("broken.json"), log), WindowSettings{});
         ASSERT_EQ(log.captured().size(), 1u);
-        EXPECT_EQ(log.captured().back().text,
-                  "Window settings: \"" + Path("broken.json") + "\" is not a JSON object; using the defaults");
+        EXPECT_THAT(log.captured().back().text,
+                    testing::AllOf(testing::StartsWith("Window settings: \"" + Path("broken.json") + "\": " + reason),
+                                   testing::EndsWith("; using the defaults")));
     }
 }
 
@@ -146,8 +153,9 @@ TEST_F(WindowSettingsFile, AFileThatCannotBeWrittenIsALogLineAndTheOldOneStays) 
     Write(Path("blocker"), "a file where a folder would be");
     EXPECT_FALSE(WindowSettings{}.Save(Path("blocker/window-settings.json"), log));
     ASSERT_EQ(log.captured().size(), 1u);
-    EXPECT_EQ(log.captured().back().text, "Window settings: \"" + Path("blocker/window-settings.json.tmp") +
-                                              "\" cannot be written; the settings are not saved");
+    EXPECT_EQ(log.captured().back().text, "Window settings: \"" + Path("blocker/window-settings.json") +
+                                              "\" cannot be written: Not a directory; no file was made; the settings "
+                                              "are not saved");
 
     // A folder in the file's place cannot be replaced: it stays as it was.
     fs::create_directories(Path("taken.json/inside"));
@@ -155,7 +163,7 @@ TEST_F(WindowSettingsFile, AFileThatCannotBeWrittenIsALogLineAndTheOldOneStays) 
     EXPECT_FALSE(WindowSettings{}.Save(Path("taken.json"), log));
     ASSERT_EQ(log.captured().size(), 1u);
     EXPECT_TRUE(fs::is_directory(Path("taken.json/inside")));
-    EXPECT_FALSE(fs::exists(Path("taken.json.tmp")));
+    EXPECT_EQ(std::distance(fs::directory_iterator(Path("")), fs::directory_iterator()), 2) << "no temporary file left";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/settings/DataFiles.h"
+#include "platform/text/Quoted.h"
 
 #include <algorithm>
 
@@ -69,7 +70,7 @@ WrapMode ReadWrap(const json& clip, const std::string& path) {
     if (wrap == "once") return WrapMode::Once;
     if (wrap == "loop") return WrapMode::Loop;
     if (wrap == "clamp") return WrapMode::ClampForever;
-    throw DataError{At(path, "wrap"), "\"" + wrap + "\" is not once, loop or clamp"};
+    throw DataError{At(path, "wrap"), Quoted(wrap) + " is not once, loop or clamp"};
 }
 
 AnimationEvent ReadEvent(const json& e, const std::string& path) {

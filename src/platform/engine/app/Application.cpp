@@ -3,6 +3,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/app/MachineInfo.h"
 #include "platform/engine/settings/Settings.h"
+#include "platform/text/Quoted.h"
 
 #include <algorithm>
 #include <array>
@@ -49,11 +50,11 @@ void Application::Quit() { engine_.Quit(); }
 
 bool Application::OpenURL(const std::string& url) {
     if (HasControlCharacters(url) || !HasOpenableScheme(url)) {
-        engine_.log().Warning("OpenURL: refused \"" + url + "\": only http, https and store links open");
+        engine_.log().Warning("OpenURL: refused " + Quoted(url) + ": only http, https and store links open");
         return false;
     }
     if (!IsAllowed(url)) {
-        engine_.log().Warning("OpenURL: refused \"" + url + "\": not among the allowed links of the settings");
+        engine_.log().Warning("OpenURL: refused " + Quoted(url) + ": not among the allowed links of the settings");
         return false;
     }
     UrlRequest& request = urlRequests_.emplace_back(UrlRequest{url, {kUrlOpener, url}, false});

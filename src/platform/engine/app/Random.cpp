@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/math/Mathf.h"
+#include "platform/engine/settings/DataFiles.h"
 #include "platform/engine/settings/Settings.h"
 
 #include <cmath>
@@ -15,15 +16,21 @@ constexpr std::uint64_t kIncrement = 1442695040888963407ULL;
 
 Random::Random(std::uint64_t seed) { Seed(seed); }
 
+std::optional<std::uint64_t> Random::SeedSetting(const Settings& settings) {
+    const nlohmann::json* value = settings.Find("seed");
+    if (!value) return 1;
+    if (value->is_number_unsigned() || (value->is_number_integer() && value->get<long long>() >= 0))
+        return value->get<std::uint64_t>();
+    return std::nullopt;
+}
+
 Random::Random(Engine& engine) {
     const Settings& settings = engine.Service<Settings>();
-    std::uint64_t seed = 1;
-    const nlohmann::json* value = settings.Find("seed");
-    if (value && (value->is_number_unsigned() || (value->is_number_integer() && value->get<long long>() >= 0)))
-        seed = value->get<std::uint64_t>();
-    else if (value)
-        engine.log().Warning("Settings: seed is " + value->dump() + ", not a whole number from 0 up; using 1");
-    Seed(seed);
+    const std::optional<std::uint64_t> seed = SeedSetting(settings);
+    if (!seed)
+        engine.log().Warning("Settings: seed is " + JsonExcerpt(*settings.Find("seed")) +
+                             ", not a whole number from 0 up; using 1");
+    Seed(seed.value_or(1));
 }
 
 void Random::Seed(std::uint64_t seed) {

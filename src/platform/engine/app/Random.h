@@ -4,10 +4,12 @@
 #include "platform/engine/math/Vector3.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace furrow {
 
 class Engine;
+class Settings;
 
 // A seedable stream of random numbers (PCG32). The same seed always replays
 // the same sequence no matter what else draws numbers.
@@ -22,6 +24,9 @@ public:
     explicit Random(Engine& engine);
 
     void Seed(std::uint64_t seed);
+    // The setting "seed" (any whole number from 0 to 2^64 - 1), 1 when unset;
+    // nothing when it holds something else.
+    static std::optional<std::uint64_t> SeedSetting(const Settings& settings);
 
     // In [0, 1], both ends included.
     float value();

@@ -1,7 +1,9 @@
 #include "platform/engine/physics/PhysicsLayers.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/settings/DataFiles.h"
 #include "platform/engine/settings/Settings.h"
+#include "platform/text/Quoted.h"
 
 namespace furrow {
 
@@ -14,7 +16,7 @@ PhysicsLayers::PhysicsLayers(Engine& engine) {
             // Appended piece by piece: GCC 12 misreads the chained concatenation in release builds.
             std::string message = "Physics layers: more than ";
             message += std::to_string(kMaxLayers);
-            message += " layers; \"" + name + "\" and those after it are dropped";
+            message += " layers; " + Quoted(name) + " and those after it are dropped";
             engine.log().Error(message);
             break;
         }
@@ -34,7 +36,7 @@ PhysicsLayers::PhysicsLayers(Engine& engine) {
             const std::optional<int> other = partner.is_string() ? Find(partner.get<std::string>()) : std::nullopt;
             if (other) mask |= 1u << *other;
             else
-                engine.log().Error("Physics layers: physics.meets." + name + ": " + partner.dump() +
+                engine.log().Error("Physics layers: physics.meets." + name + ": " + JsonExcerpt(partner) +
                                    " is not a listed layer");
         }
         // Both ways: the layer keeps only its partners, and every other layer drops it.

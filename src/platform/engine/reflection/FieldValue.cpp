@@ -138,7 +138,7 @@ bool DecodeReference(const ValueType& t, void* out, const json& v, ReferenceReso
     }
     for (const auto& [key, value] : v.items())
         if (key != "ref" && key != "component") {
-            error = "unknown key \"" + key + "\" in a reference";
+            error = "unknown key " + Quoted(key) + " in a reference";
             return false;
         }
     Object* target = nullptr;
@@ -173,7 +173,7 @@ bool DecodeBinding(void* out, const json& v, ReferenceResolver& refs, std::strin
                 return false;
             }
         } else {
-            error = "unknown key \"" + key + "\" in a click binding";
+            error = "unknown key " + Quoted(key) + " in a click binding";
             return false;
         }
     }

@@ -3,6 +3,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/reflection/TypeRegistry.h"
 #include "platform/engine/reflection/ValueType.h"
+#include "platform/text/Quoted.h"
 
 namespace furrow {
 
@@ -24,7 +25,7 @@ bool ObjectIdResolver::Resolve(std::int64_t id, std::string_view component, cons
     }
     const TypeInfo* named = component.empty() ? nullptr : TypeRegistry::Find(component);
     if (!component.empty() && !named) {
-        error = "unknown component type \"" + std::string(component) + "\"";
+        error = "unknown component type " + Quoted(component);
         return false;
     }
     for (const auto& c : object->components())

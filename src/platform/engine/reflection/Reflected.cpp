@@ -3,6 +3,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/reflection/TypeRegistry.h"
+#include "platform/text/Quoted.h"
 
 namespace furrow {
 
@@ -27,7 +28,7 @@ void Remap(const FieldValue& value, const CloneMap& copies) {
 std::function<void()> CallByName(Component& c, const std::string& name) {
     const TypeInfo* type = TypeRegistry::Of(c);
     if (!type || !type->HasMethod(name)) {
-        c.log().Info(std::string("Invoke: ") + c.TypeName() + " has no method \"" + name + "\" to call");
+        c.log().Info(std::string("Invoke: ") + c.TypeName() + " has no method " + Quoted(name) + " to call");
         return nullptr;
     }
     return [&c, type, name] {

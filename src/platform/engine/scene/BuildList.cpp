@@ -3,9 +3,10 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/scene/PrefabLibrary.h"
 #include "platform/engine/scene/SceneLoader.h"
+#include "platform/engine/settings/DataFiles.h"
+#include "platform/text/Quoted.h"
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 namespace furrow {
@@ -16,13 +17,13 @@ std::string SceneFilePath(const std::string& dataDir, const std::string& name) {
 
 bool LoadBuildList(Engine& engine, const std::string& dataDir) {
     const std::string path = dataDir + "/scenes/build.json";
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        engine.log().Error(path + ": cannot be read; no scenes are known");
+    const Expected<nlohmann::json> read = ReadJsonFile(path);
+    if (!read) {
+        engine.log().Error(Escaped(path) + ": " + read.error() + "; no scenes are known");
         return false;
     }
-    const nlohmann::json list = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
-    const auto scenes = list.is_object() ? list.find("scenes") : list.end();
+    const nlohmann::json& list = *read;
+    const auto scenes = list.find("scenes");
     if (scenes == list.end() || !scenes->is_array()) {
         engine.log().Error(path + ": expected {\"scenes\": [names in build order]}");
         return false;

@@ -2,11 +2,11 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/scene/SceneBuilder.h"
+#include "platform/engine/settings/DataFiles.h"
+#include "platform/text/Quoted.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace furrow {
 
@@ -22,11 +22,13 @@ std::size_t PrefabLibrary::LoadDirectory(const std::string& directory) {
     std::sort(files.begin(), files.end());
     std::size_t added = 0;
     for (const auto& path : files) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
+        const Expected<std::string> text = ReadTextFile(path.string());
+        if (!text) {
+            engine_.log().Error("Prefabs: " + Quoted(path.string()) + " " + text.error());
+            continue;
+        }
         std::vector<std::string> errors;
-        auto prefab = SceneReader::ReadPrefab(text.str(), path.string(), path.stem().string(), errors);
+        auto prefab = SceneReader::ReadPrefab(*text, path.string(), path.stem().string(), errors);
         for (const std::string& e : errors) engine_.log().Error(e);
         if (prefab) Add(std::make_shared<const PrefabDescription>(std::move(*prefab))), ++added;
     }
@@ -55,7 +57,7 @@ SceneReader::PrefabLookup PrefabLibrary::Lookup() const {
 GameObject* PrefabLibrary::Instantiate(std::string_view name, Transform* parent) {
     const PrefabDescription* prefab = Find(name);
     if (!prefab) {
-        engine_.log().Error("Instantiate: there is no prefab named \"" + std::string(name) + "\"");
+        engine_.log().Error("Instantiate: there is no prefab named " + Quoted(name));
         return nullptr;
     }
     Engine::ConstructionScope scope(engine_);

@@ -5,6 +5,7 @@
 #include "platform/engine/reflection/ObjectIdResolver.h"
 #include "platform/engine/reflection/TypeRegistry.h"
 #include "platform/engine/scene/PrefabLibrary.h"
+#include "platform/text/Quoted.h"
 
 #include <algorithm>
 #include <optional>
@@ -65,7 +66,7 @@ void BuildObjects(Engine& engine, SceneBuilder& builder, const PrefabLibrary& pr
         if (!o->prefab.empty()) {
             const PrefabDescription* prefab = prefabs.Find(o->prefab);
             if (!prefab) {
-                engine.log().Error("Scene build: prefab \"" + o->prefab + "\" is gone; object " +
+                engine.log().Error("Scene build: prefab " + Quoted(o->prefab) + " is gone; object " +
                                    std::to_string(o->id) + " is skipped");
                 continue;
             }

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/text/Quoted.h"
 
 namespace furrow {
 
@@ -33,7 +34,7 @@ bool SceneManager::Known(int buildIndex, const std::string& what) const {
 
 void SceneManager::LoadScene(const std::string& name) {
     const int index = IndexOf(name);
-    if (Known(index, "\"" + name + "\"")) pending_ = index;
+    if (Known(index, Quoted(name))) pending_ = index;
 }
 
 void SceneManager::LoadScene(int buildIndex) {
@@ -42,7 +43,7 @@ void SceneManager::LoadScene(int buildIndex) {
 
 bool SceneManager::LoadSceneNow(const std::string& name) {
     const int index = IndexOf(name);
-    if (!Known(index, "\"" + name + "\"")) return false;
+    if (!Known(index, Quoted(name))) return false;
     return LoadSceneNow(index);
 }
 
@@ -67,7 +68,7 @@ bool SceneManager::Perform(int buildIndex) {
     Entry& entry = entries_[std::size_t(buildIndex)];
     std::optional<ScenePopulate> populate = entry.prepare ? entry.prepare(engine_) : std::nullopt;
     if (!populate) {
-        engine_.log().Error("Scene \"" + entry.name + "\" could not be loaded; staying in the current scene");
+        engine_.log().Error("Scene " + Quoted(entry.name) + " could not be loaded; staying in the current scene");
         return false;
     }
     engine_.DestroyAll(/*includePersistent=*/false);
@@ -80,7 +81,7 @@ bool SceneManager::Perform(int buildIndex) {
     // What the new scene's Awake and OnEnable destroyed (a duplicate of a
     // persistent manager) goes now, before the scene's first frame.
     engine_.FlushDestroyed();
-    engine_.log().Info("Scene \"" + entry.name + "\" loaded");
+    engine_.log().Info("Scene " + Quoted(entry.name) + " loaded");
     return true;
 }
 

@@ -7,12 +7,8 @@
 #include "platform/text/Quoted.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cstring>
-#include <fstream>
 #include <initializer_list>
-#include <sstream>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -91,24 +87,15 @@ public:
     void Error(const std::string& path, const std::string& reason) {
         const std::size_t mine = errors_.size() - errorsBefore_;
         if (mine < SceneReader::kMaxErrors)
-            errors_.push_back(file_ + ": " + (path.empty() ? "" : path + ": ") + reason);
+            errors_.push_back(file_ + ": " + (path.empty() ? "" : Escaped(path) + ": ") + reason);
         else if (mine == SceneReader::kMaxErrors)
             errors_.push_back(file_ + ": more faults follow; fix the ones above first");
     }
 
     std::optional<json> Parse(std::string_view text) {
-        if (std::optional<std::string> tooDeep = FindTooDeepNesting(text)) {
-            Error("", *tooDeep);
-            return std::nullopt;
-        }
-        try {
-            return json::parse(text.begin(), text.end());
-        } catch (const json::parse_error& e) {
-            std::string what = e.what();
-            if (auto close = what.find("] "); what.starts_with("[json.exception") && close != std::string::npos)
-                what.erase(0, close + 2);
-            Error("", "malformed JSON: " + what);
-        }
+        Expected<json> parsed = ParseJson(text);
+        if (parsed) return std::move(*parsed);
+        Error("", parsed.error());
         return std::nullopt;
     }
 
@@ -541,17 +528,6 @@ private:
     std::size_t errorsBefore_ = 0;
 };
 
-std::optional<std::string> ReadText(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path + ": cannot be read: " + std::strerror(errno);
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 }  // namespace
 
 std::optional<SceneDescription> SceneReader::Read(std::string_view text, const std::string& file,
@@ -569,10 +545,9 @@ std::optional<SceneDescription> SceneReader::Read(std::string_view text, const s
 
 std::optional<SceneDescription> SceneReader::ReadFile(const std::string& path, const PrefabLookup& library,
                                                       std::vector<std::string>& errors) {
-    std::string error;
-    std::optional<std::string> text = ReadText(path, error);
+    const Expected<std::string> text = ReadTextFile(path);
     if (!text) {
-        errors.push_back(error);
+        errors.push_back(Escaped(path) + ": " + text.error());
         return std::nullopt;
     }
     return Read(*text, path, library, errors);

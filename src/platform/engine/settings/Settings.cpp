@@ -104,7 +104,8 @@ void Settings::ReportIgnored(const std::string& key, const nlohmann::json& value
                              const std::string& standing) const {
     // Once per key: a value read every frame would flood the log.
     if (!reported_.insert(key).second) return;
-    log_.Warning("Settings: " + key + " is " + value.dump() + ", not " + wanted + "; ignored, " + standing + " stands");
+    log_.Warning("Settings: " + key + " is " + JsonExcerpt(value) + ", not " + wanted + "; ignored, " + standing +
+                 " stands");
 }
 
 namespace {

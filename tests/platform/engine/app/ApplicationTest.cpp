@@ -58,8 +58,11 @@ TEST_F(ApplicationTest, OnlyWebAndStoreLinksOpenAndEachIsOneArgumentOfTheOpener)
             EXPECT_EQ(r.argv, (std::vector<std::string>{"xdg-open", c.url}));
             EXPECT_FALSE(r.launched);  // headless by default
         } else {
+            // A line break or tab in the link reaches the log escaped, never raw.
+            std::string shown;
+            for (const char ch : c.url) shown += ch == '\n' ? "\\n" : ch == '\t' ? "\\t" : std::string(1, ch);
             EXPECT_EQ(engine.log().captured().back().text,
-                      "OpenURL: refused \"" + c.url + "\": only http, https and store links open");
+                      "OpenURL: refused \"" + shown + "\": only http, https and store links open");
         }
     }
 }

@@ -85,7 +85,7 @@ TEST(SceneLoad, BuildListNamesScenesInOrderAndABrokenOneIsReported) {
     Engine missing;
     missing.log().SetEcho(false);
     EXPECT_FALSE(LoadBuildList(missing, "/nonexistent"));
-    EXPECT_TRUE(missing.log().Contains("/nonexistent/scenes/build.json: cannot be read; no scenes are known"));
+    EXPECT_TRUE(missing.log().Contains("/nonexistent/scenes/build.json: cannot be read: No such file or directory; no scenes are known"));
 }
 
 }  // namespace

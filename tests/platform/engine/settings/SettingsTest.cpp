@@ -92,7 +92,7 @@ TEST_F(SettingsTest, AnUnreadableFileIsOneLineNamingFileAndReasonAndKeepsTheDefa
 TEST_F(SettingsTest, AMissingFileOrDirectoryIsAClearLine) {
     EXPECT_FALSE(settings.LoadFile((dir / "absent.json").string()));
     EXPECT_EQ(LastLine().text, "Settings: " + (dir / "absent.json").string() +
-                                   ": cannot be read (No such file or directory); using the defaults");
+                                   ": cannot be read: No such file or directory; using the defaults");
     EXPECT_FALSE(settings.LoadDirectory((dir / "nowhere").string()));
     EXPECT_EQ(LastLine().text, "Settings: " + (dir / "nowhere").string() + ": no such directory; using the defaults");
     EXPECT_EQ(settings.GetInt("systemMemoryMB", 2048), 2048);
