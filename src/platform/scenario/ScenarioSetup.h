@@ -5,6 +5,7 @@
 
 namespace furrow {
 
+class DrawnScreen;
 class Engine;
 
 // How every script's runs of the game are set up.
@@ -22,6 +23,9 @@ struct ScenarioSetup {
     // How one frame of `frameSeconds` runs when not by the headless clock:
     // the window front end takes its events, ticks the engine and draws it.
     std::function<void(Engine&, double frameSeconds)> runFrame;
+    // What the window drew in the last frame, for the lines that look at the
+    // picture; unset (or null) when the frames are not drawn.
+    std::function<DrawnScreen*()> drawnScreen;
 };
 
 }  // namespace furrow
