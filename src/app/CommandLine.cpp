@@ -24,6 +24,7 @@ std::optional<AppCommand> CommandFromName(const std::string& name) {
     static const std::map<std::string, AppCommand> commands = {
         {"run", AppCommand::Run},          {"play", AppCommand::Play},     {"demo", AppCommand::Demo},
         {"replay", AppCommand::Replay},    {"scenes", AppCommand::Scenes}, {"check-scenes", AppCommand::CheckScenes},
+        {"crawl", AppCommand::Crawl},
         {"bench", AppCommand::BenchField}, {"help", AppCommand::Help}};
     auto it = commands.find(name);
     return it == commands.end() ? std::nullopt : std::optional(it->second);
@@ -62,6 +63,8 @@ FlagReader AppFlags(CommandLine& line, bool& help, bool& version) {
     flags.WholeNumber("--rounds", 1, 1000, [&line](std::int64_t n) { line.rounds = int(n); });
     flags.Text("--scene", "a scene name", [&line](const std::string& v) { line.scene = v; });
     flags.Text("--record", "a file path", [&line](const std::string& v) { line.record = v; });
+    flags.Text("--out", "a folder", [&line](const std::string& v) { line.out = v; });
+    flags.Text("--known-faults", "a file path", [&line](const std::string& v) { line.knownFaults = v; });
     flags.WholeNumber("--memory-mb", 1, kMaxInt, [&line](std::int64_t n) { line.memoryMB = int(n); });
     flags.WholeNumber("--level", 1, 9, [&line](std::int64_t n) { line.level = int(n); });
     flags.WholeNumber("--bench-frames", 1, kMaxInt, [&line](std::int64_t n) { line.benchFrames = int(n); });
@@ -145,6 +148,9 @@ Expected<CommandLine> ParseCommandLine(const std::vector<std::string>& args) {
     if (!demo && (!line.record.empty() || !line.scene.empty() || line.rounds != 1 || line.levels))
         return Fail("--levels, --rounds, --scene and --record are for demo and play");
     if (line.level && line.levels) return Fail("give --level or --levels, not both");
+    if ((!line.out.empty() || !line.knownFaults.empty()) && line.command != AppCommand::Crawl &&
+        line.command != AppCommand::Help && line.command != AppCommand::Version)
+        return Fail("--out and --known-faults are for crawl");
     if (!line.record.empty() && (line.rounds != 1 || line.levels))
         return Fail("--record writes one level's run: give one --level and one round");
     if (line.command != AppCommand::Play) return line;

@@ -71,22 +71,30 @@ bool LayoutFacts::IsPanel(int element) const {
     return false;
 }
 
+int LayoutFacts::Popup() const {
+    // Panels inside another panel are part of it; of the others, the topmost
+    // is a popup when it lies over another or leaves much of the window
+    // around it: what lies outside it is not for clicking.
+    std::vector<int> panels;
+    for (int i = 0; i < int(elements.size()); ++i)
+        if (IsPanel(i) && Drawn(i)) panels.push_back(i);
+    int top = -1, outer = 0;
+    for (const int i : panels) {
+        if (std::any_of(panels.begin(), panels.end(), [&](int p) { return p != i && IsWithin(i, p); })) continue;
+        top = i;
+        ++outer;
+    }
+    if (top < 0) return -1;
+    return outer > 1 || Area(elements[std::size_t(top)].rect) < kPopupShare * screen.x * screen.y ? top : -1;
+}
+
 std::vector<LayoutFault> FindLayoutFaults(const LayoutFacts& facts) {
     std::vector<LayoutFault> faults;
     const int count = int(facts.elements.size());
     const auto path = [&](int i) { return facts.elements[std::size_t(i)].path; };
 
-    // The topmost panel is a popup when it lies over another panel or leaves
-    // much of the window around it: what lies outside it is not for clicking.
-    int top = -1;
-    bool under = false;
-    for (int i = 0; i < count; ++i) {
-        if (!facts.IsPanel(i) || !facts.Drawn(i)) continue;
-        under = top >= 0;
-        top = i;
-    }
-    const bool popup = top >= 0 && (under || Area(facts.elements[std::size_t(top)].rect) <
-                                                 kPopupShare * facts.screen.x * facts.screen.y);
+    const int top = facts.Popup();
+    const bool popup = top >= 0;
     const auto inScope = [&](int i) { return !popup || facts.IsWithin(i, top); };
 
     if (popup) {
@@ -120,7 +128,7 @@ std::vector<LayoutFault> FindLayoutFaults(const LayoutFacts& facts) {
         if (!inScope(i)) continue;
         for (int j = i + 1; j < count; ++j) {
             const LayoutElement& other = facts.elements[std::size_t(j)];
-            if (other.text.empty() || !inScope(j) || !facts.Drawn(j) || facts.IsWithin(j, i) || facts.IsWithin(i, j))
+            if (other.text.empty() || !inScope(j) || !facts.Drawn(j))
                 continue;
             if (Shrunk(e.textRect).Overlaps(Shrunk(other.textRect)))
                 faults.push_back({"text-overlap", e.path + " & " + other.path,

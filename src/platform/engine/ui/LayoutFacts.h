@@ -51,6 +51,10 @@ struct LayoutFacts {
     int CoveredBy(int element) const;
     // A panel holds buttons of its own: a screen, a dialog, a popup.
     bool IsPanel(int element) const;
+    // The topmost panel when it is a popup (over another panel, or leaving
+    // much of the window around it): only its own elements are for clicking.
+    // -1 when there is none.
+    int Popup() const;
 };
 
 // Something wrong with what a player sees or can click on one screen; `element`
