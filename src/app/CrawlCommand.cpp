@@ -7,6 +7,7 @@
 #include "core/PrefKeys.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/ui/DrawnScreen.h"
 #include "platform/prefs/OpenProfile.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -38,7 +39,10 @@ T* First(Engine& engine) {
 CrawlRoot LevelRoot(int level) {
     CrawlRoot root;
     root.name = "level " + std::to_string(level);
-    root.afterFirstScene = [level](Engine& engine) { return StartLevelDirectly(engine, level, std::nullopt); };
+    // Data without the farm scenes (a test's own screens) has no levels to start.
+    root.afterFirstScene = [level](Engine& engine) {
+        return engine.scenes().IndexOf(FarmSceneOfLevel(level)) >= 0 && StartLevelDirectly(engine, level, std::nullopt);
+    };
     root.startSeconds = 1;
     return root;
 }

@@ -20,8 +20,6 @@ constexpr double kFrame = 1.0 / 60;
 // After a step the game runs until its screen has stood still this long, at
 // least the first count and at most the last (the cap of waiting per click).
 constexpr int kLeastFrames = 20, kStillFrames = 40, kMostFrames = 300;
-// A press, its release, and the frame the tap is handed to the game in.
-constexpr int kClickFrames = 3, kKeyFrames = 2;
 // More than this share of the window in one colour says nothing is drawn.
 constexpr double kBlankShare = 0.95;
 // A crawl that finds more screens than this has lost its way.
@@ -119,9 +117,12 @@ bool ScreenCrawler::Restart(const CrawlRoot& root) {
     bool started = engine_->scenes().sceneCount() > 0 && engine_->scenes().LoadSceneNow(0);
     if (started && root.afterFirstScene) started = root.afterFirstScene(*engine_);
     if (started) {
-        Frames(int(root.startSeconds / kFrame));
+        Run(root.startSeconds);
         started = !root.reach || root.reach(*engine_, *window_.screen);
-        if (started) Frames(int(root.reachSeconds / kFrame));
+        if (started) {
+            DeliverInput();
+            Run(root.reachSeconds);
+        }
     }
     if (!started) {
         notes_.push_back("the crawl root \"" + root.name + "\" could not start");
@@ -137,9 +138,15 @@ void ScreenCrawler::ShowFrame() {
     window_.showFrame(*engine_);
 }
 
-// Drawn, so that every frame takes the window's input in.
-void ScreenCrawler::Frames(int n) {
-    for (int i = 0; i < n && !engine_->quitRequested(); ++i) ShowFrame();
+// Not drawn: only frames that take input in or are looked at are.
+void ScreenCrawler::Run(double seconds) {
+    for (int i = 0; i < int(seconds / kFrame) && !engine_->quitRequested(); ++i) engine_->Tick(kFrame);
+}
+
+// Drawn frames while the clicks and keys go in, and one to hand the last tap to the game.
+void ScreenCrawler::DeliverInput() {
+    while (window_.screen->inputPending() && !engine_->quitRequested()) ShowFrame();
+    if (!engine_->quitRequested()) ShowFrame();
 }
 
 void ScreenCrawler::Settle() {
@@ -158,15 +165,14 @@ void ScreenCrawler::Settle() {
 bool ScreenCrawler::Act(const CrawlStep& step) {
     if (step.key) {
         if (!window_.screen->PressKey(step.what)) return false;
-        Frames(kKeyFrames);
     } else {
         const LayoutFacts& facts = window_.screen->layout();
         const auto e = std::find_if(facts.elements.begin(), facts.elements.end(),
                                     [&](const LayoutElement& element) { return element.path == step.what; });
         if (e == facts.elements.end()) return false;
         window_.screen->Click(e->rect.center());
-        Frames(kClickFrames);
     }
+    DeliverInput();
     if (!engine_->quitRequested()) Settle();
     return true;
 }

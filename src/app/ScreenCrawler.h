@@ -96,7 +96,8 @@ private:
     bool Act(const CrawlStep& step);
     void Settle();
     void ShowFrame();
-    void Frames(int n);
+    void Run(double seconds);
+    void DeliverInput();
     std::vector<CrawlStep> StepsHere() const;
     std::set<std::string> NoticesShown() const;
     // A notice that came up on a screen since closed, still shown here; a

@@ -127,6 +127,13 @@ std::vector<LayoutFault> FindLayoutFaults(const LayoutFacts& facts) {
             faults.push_back({"overflow", e.path, "\"" + e.text + "\" needs " + Describe(e.textRect) + " in " + Describe(e.rect)});
         if (!inScope(i)) continue;
         for (int j = i + 1; j < count; ++j) {
+            const LayoutElement& over = facts.elements[std::size_t(j)];
+            // An icon over a label (a lock on a level's number) is how it is drawn; a button is not.
+            if (!over.hasButton || !inScope(j) || !facts.Drawn(j) || !Shrunk(e.textRect).Overlaps(over.rect)) continue;
+            faults.push_back({"text-covered", e.path, "\"" + e.text + "\" lies under " + over.path});
+            break;
+        }
+        for (int j = i + 1; j < count; ++j) {
             const LayoutElement& other = facts.elements[std::size_t(j)];
             if (other.text.empty() || !inScope(j) || !facts.Drawn(j))
                 continue;

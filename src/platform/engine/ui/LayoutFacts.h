@@ -60,15 +60,15 @@ struct LayoutFacts {
 // Something wrong with what a player sees or can click on one screen; `element`
 // names what is wrong by its path, never by where it was drawn.
 struct LayoutFault {
-    std::string kind;  // off-window, covered, misdirected, overflow, text-overlap, leaky-popup
+    std::string kind;  // off-window, covered, misdirected, overflow, text-covered, text-overlap, leaky-popup
     std::string element;
     std::string detail;  // for a person: rectangles, the other element
 };
 
 // The layout faults of one frame: clickable elements off the window, under
 // another element or whose click reaches something else; text that does not
-// fit or runs into other text; a popup that lets clicks through to what lies
-// under it.
+// fit, lies under a button drawn after it or runs into other text; a popup
+// that lets clicks through to what lies under it.
 std::vector<LayoutFault> FindLayoutFaults(const LayoutFacts& facts);
 
 }  // namespace furrow
