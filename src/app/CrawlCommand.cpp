@@ -51,6 +51,7 @@ CrawlRoot LevelRoot(int level) {
 CrawlRoot LevelEndRoot(int level, bool won) {
     CrawlRoot root = LevelRoot(level);
     root.name += won ? " completed" : " failed";
+    root.steps = {{false, "Canvas/ObjectiveDialogue/ObjectiveOk"}};
     root.reach = [won](Engine& engine, DrawnScreen&) {
         GamePlayHandlerNew* session = First<GamePlayHandlerNew>(engine);
         if (!session) return false;

@@ -118,7 +118,9 @@ bool ScreenCrawler::Restart(const CrawlRoot& root) {
     if (started && root.afterFirstScene) started = root.afterFirstScene(*engine_);
     if (started) {
         Run(root.startSeconds);
-        started = !root.reach || root.reach(*engine_, *window_.screen);
+        if (!root.steps.empty()) Settle();
+        for (const CrawlStep& step : root.steps) started = started && !engine_->quitRequested() && Act(step);
+        started = started && (!root.reach || root.reach(*engine_, *window_.screen));
         if (started) {
             DeliverInput();
             Run(root.reachSeconds);

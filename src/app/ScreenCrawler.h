@@ -37,6 +37,8 @@ struct CrawlRoot {
     std::function<bool(Engine&)> afterFirstScene;
     // Game seconds to let run before the screen counts as reached.
     double startSeconds = 6;
+    // A player's steps from there (closing a level's objective).
+    std::vector<CrawlStep> steps;
     // Once those have run: what reaches the root's screen (a key, a call).
     std::function<bool(Engine&, DrawnScreen&)> reach;
     double reachSeconds = 0;  // game seconds `reach` takes to show its screen
