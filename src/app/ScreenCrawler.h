@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/engine/ui/LayoutFacts.h"
-
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -26,8 +24,8 @@ struct CrawlStep {
 };
 
 // Where a crawl starts: a fresh run of the game from the first scene, made
-// ready by `start` (a level opened, a dialog shown, prefs set) before the
-// player's clicks begin. A root that cannot start is skipped.
+// ready by the hooks below (prefs set, a level opened, a dialog shown) before
+// the player's clicks begin. A root that cannot start is skipped.
 struct CrawlRoot {
     std::string name;
     // On the fresh Engine before its first scene loads (prefs, clock).
