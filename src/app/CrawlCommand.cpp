@@ -21,6 +21,7 @@
 
 namespace furrow {
 
+#ifdef FURROW_HAS_WINDOW
 namespace {
 
 // Every run of the crawl starts on the same day, so the daily bonus and
@@ -88,6 +89,7 @@ std::vector<CrawlRoot> GameRoots() {
 }
 
 }  // namespace
+#endif
 
 int CrawlCommand(const CommandLine& line, const AppSetup& setup) {
 #ifndef FURROW_HAS_WINDOW
