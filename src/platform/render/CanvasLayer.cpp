@@ -54,17 +54,6 @@ void DrawLabel(ImDrawList& list, ImFont& font, float size, ImVec2 min, ImVec2 ma
     }
 }
 
-// The topmost target takes the pointer even when no button (or control) sits
-// above it within its canvas.
-template <class T>
-T* UnderPointer(const GameObject* target) {
-    for (const GameObject* g = target; g; g = g->parent()) {
-        if (T* found = EnabledComponent<T>(*g)) return found;
-        if (g->GetComponent<Canvas>()) break;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 void CanvasLayer::Draw(Engine& engine, const Vector2& screenSize, const Vector2& pointsPerPixel, ImFont* labelFont) {
@@ -172,8 +161,6 @@ void CanvasLayer::Forget() {
     inputs_.clear();
 }
 
-Button* CanvasLayer::ButtonAt(const Vector2& pointer) const { return UnderPointer<Button>(TargetAt(pointer)); }
-
 const GameObject* CanvasLayer::TargetAt(const Vector2& pointer) const {
     for (auto it = targets_.rbegin(); it != targets_.rend(); ++it)
         if (it->rect.Contains(pointer)) return it->object;
@@ -185,6 +172,23 @@ bool CanvasLayer::Pressing(const Button& button) const {
         if (pressed == &button) return true;
     return false;
 }
+
+namespace {
+
+// The topmost target takes the pointer even when no button (or control) sits
+// above it within its canvas.
+template <class T>
+T* UnderPointer(const GameObject* target) {
+    for (const GameObject* g = target; g; g = g->parent()) {
+        if (T* found = EnabledComponent<T>(*g)) return found;
+        if (g->GetComponent<Canvas>()) break;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Button* CanvasLayer::ButtonAt(const Vector2& pointer) const { return UnderPointer<Button>(TargetAt(pointer)); }
 
 void CanvasLayer::TrackPointers(const Vector2& screenSize, const Vector2& pointsPerPixel) {
     const ImGuiIO& io = ImGui::GetIO();
