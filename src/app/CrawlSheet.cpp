@@ -81,10 +81,23 @@ Expected<> WriteContactSheet(const std::string& path, const std::vector<CrawledS
          << "<h1>Every screen a player reaches</h1>\n<p>" << screens.size() << " screens, " << faults
          << " faults, crawled in " << int(seconds) << " s. Unknown faults: " << verdict.unknown.size()
          << "; listed faults no longer found: " << verdict.gone.size() << ".</p>\n";
+    // Every fault in one list first, each linked to its screen.
+    html << "<ol>\n";
+    for (std::size_t i = 0; i < screens.size(); ++i)
+        for (const CrawlFault& fault : screens[i].faults) {
+            const std::string key = FaultKey(screens[i], fault);
+            const auto issue = known.find(key);
+            html << "<li class=\"" << (issue == known.end() ? "fault" : "known") << "\"><a href=\"#s" << i + 1 << "\">"
+                 << Html(key) << "</a>" << (issue == known.end() ? " (unknown)" : " (issue " + std::to_string(issue->second) + ")")
+                 << "</li>\n";
+        }
+    html << "</ol>\n";
     for (const std::string& gone : verdict.gone) html << "<p class=\"known\">no longer found: " << Html(gone) << "</p>\n";
     for (const std::string& note : notes) html << "<p>" << Html(note) << "</p>\n";
-    for (const CrawledScreen& screen : screens) {
-        html << "<div class=\"screen" << (screen.faults.empty() ? "" : " faulty") << "\">\n<h2>" << Html(screen.name)
+    for (std::size_t i = 0; i < screens.size(); ++i) {
+        const CrawledScreen& screen = screens[i];
+        html << "<div class=\"screen" << (screen.faults.empty() ? "" : " faulty") << "\" id=\"s" << i + 1 << "\">\n<h2>"
+             << Html(screen.name)
              << "</h2>\n";
         if (!screen.picture.empty()) html << "<a href=\"" << screen.picture << "\"><img src=\"" << screen.picture << "\"></a>\n";
         html << "<p>from " << Html(screen.root) << ":";
