@@ -24,6 +24,7 @@ std::optional<AppCommand> CommandFromName(const std::string& name) {
     static const std::map<std::string, AppCommand> commands = {
         {"run", AppCommand::Run},          {"play", AppCommand::Play},     {"demo", AppCommand::Demo},
         {"replay", AppCommand::Replay},    {"scenes", AppCommand::Scenes}, {"check-scenes", AppCommand::CheckScenes},
+        {"crawl", AppCommand::Crawl},
         {"bench", AppCommand::BenchField}, {"help", AppCommand::Help}};
     auto it = commands.find(name);
     return it == commands.end() ? std::nullopt : std::optional(it->second);
@@ -68,6 +69,8 @@ FlagReader AppFlags(CommandLine& line, bool& help, bool& version) {
     flags.WholeNumber("--rounds", 1, 1000, [&line](std::int64_t n) { line.rounds = int(n); });
     flags.Text("--scene", "a scene name", [&line](const std::string& v) { line.scene = v; });
     flags.Text("--record", "a file path", [&line](const std::string& v) { line.record = v; });
+    flags.Text("--out", "a folder", [&line](const std::string& v) { line.out = v; });
+    flags.Text("--known-faults", "a file path", [&line](const std::string& v) { line.knownFaults = v; });
     flags.WholeNumber("--memory-mb", 1, kMaxInt, [&line](std::int64_t n) { line.memoryMB = int(n); });
     flags.WholeNumber("--level", 1, 9, [&line](std::int64_t n) { line.level = int(n); });
     flags.WholeNumber("--bench-frames", 1, kMaxInt, [&line](std::int64_t n) { line.benchFrames = int(n); });
@@ -155,6 +158,9 @@ Expected<CommandLine> ParseCommandLine(const std::vector<std::string>& args) {
     if (!demo && (!line.record.empty() || !line.scene.empty() || line.rounds != 1 || line.levels))
         return Fail("--levels, --rounds, --scene and --record are for demo and play");
     if (line.level && line.levels) return Fail("give --level or --levels, not both");
+    if ((!line.out.empty() || !line.knownFaults.empty()) && line.command != AppCommand::Crawl &&
+        line.command != AppCommand::Help && line.command != AppCommand::Version)
+        return Fail("--out and --known-faults are for crawl");
     if (!line.record.empty() && (line.rounds != 1 || line.levels))
         return Fail("--record writes one level's run: give one --level and one round");
     if (line.command != AppCommand::Play) return line;
@@ -203,6 +209,22 @@ std::string UsageText() {
            "                         --window shows them in a window, drawn frame by frame, the checks as\n"
            "                         headless; without a display it says so in a line and runs headless;\n"
            "                         a SCRIPT that is no file, or holds no line, is an error\n"
+           "                         lines that look at the drawn frame (headless: a note, skipped):\n"
+           "                           screenshot FILE            save the last frame as PNG\n"
+           "                           expect drawn TARGET        the element is drawn, on the window\n"
+           "                           expect clickable TARGET    a click at its centre reaches its button\n"
+           "                           expect fits TARGET         its text fits its rectangle\n"
+           "                           expect not-covered TARGET  no other element lies over its centre\n"
+           "  crawl [--out DIR] [--known-faults FILE]\n"
+           "                         in the window (under Xvfb: xvfb-run -a -s \"-screen 0 1280x720x24\"),\n"
+           "                         visit every screen a player reaches by clicking and Escape, from boot,\n"
+           "                         the daily bonus, settings, each level and its end dialogs, on 1/60 s\n"
+           "                         frames; write DIR/index.html (default DIR: crawl), a contact sheet of\n"
+           "                         every screen with its click path and faults (one colour all over, no\n"
+           "                         way back, a button off the window, covered or missed, text that\n"
+           "                         overflows, overlaps or lies under a button, a popup that lets clicks\n"
+           "                         through, a notice left up); exit 1 on a fault not in FILE (lines\n"
+           "                         \"ISSUE | screen | kind | element\") or a listed fault no longer found\n"
            "  scenes                 list the scenes of the build list, marking those that cannot load\n"
            "  check-scenes           load every scene and farm level and report what is missing (exit 1)\n"
            "  bench field [FLAGS]    time a sweep over a field (--items N, --path line|serp,\n"

@@ -11,7 +11,7 @@
 
 namespace furrow {
 
-enum class AppCommand { Help, Version, Run, Play, Demo, Replay, Scenes, CheckScenes, BenchField };
+enum class AppCommand { Help, Version, Run, Play, Demo, Replay, Scenes, CheckScenes, BenchField, Crawl };
 
 // What the user asked `furrow` for.
 struct CommandLine {
@@ -41,6 +41,8 @@ struct CommandLine {
     std::optional<int> vehicle;      // with --level: the vehicle ("CurrentCarNo")
     std::optional<int> benchFrames;  // play in a window: render this many frames as fast as it can, and time them
     std::optional<int> maxFrames;    // replay: the most frames it runs (a recording asking for more is refused)
+    std::string out;                 // crawl: the folder of the contact sheet
+    std::string knownFaults;         // crawl: the faults known, each with the issue that owns it
 };
 
 // The words after the program name. Flags may come before or after the

@@ -22,7 +22,11 @@ namespace {
 void ShowInAWindow(ScenarioSetup& scenario, const WindowModule& module) {
     WindowOptions options;
     options.opensLinks = false;  // as headless: the links a script follows are only logged
+    // For the lines that look at what is drawn (screenshot, expect drawn, ...).
+    options.recordsLayout = true;
+    options.keepPictures = true;
     std::shared_ptr<WindowFrames> window = module.makeWindowFrames(options);
+    scenario.drawnScreen = [&module, window] { return module.drawnScreen(*window); };
     scenario.prepareEngine = [&module, window, prepare = scenario.prepareEngine](Engine& engine) {
         module.newRun(*window);
         prepare(engine);

@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
     case AppCommand::Replay: return ReplayCommand(line, setup);
     case AppCommand::Scenes: return ScenesCommand(setup);
     case AppCommand::CheckScenes: return CheckScenesCommand(setup);
+    case AppCommand::Crawl: return CrawlCommand(line, setup);
     default: return 2;
     }
 }

@@ -59,6 +59,11 @@ TEST(AppCommandLine, PlayAndRunStartInALevelWithAVehicle) {
     EXPECT_EQ(run->level, 9);
     EXPECT_FALSE(run->vehicle);
     EXPECT_EQ(ParseCommandLine({"check-scenes"})->command, AppCommand::CheckScenes);
+    const Expected<CommandLine> crawl = ParseCommandLine({"crawl", "--out", "sheet", "--known-faults=known.txt"});
+    ASSERT_TRUE(crawl) << crawl.error();
+    EXPECT_EQ(crawl->command, AppCommand::Crawl);
+    EXPECT_EQ(crawl->out, "sheet");
+    EXPECT_EQ(crawl->knownFaults, "known.txt");
 }
 
 TEST(AppCommandLine, DemoTakesLevelsAndRoundsAndReplayItsFile) {
@@ -105,6 +110,8 @@ TEST(AppCommandLine, RefusesWhatItCannotUseWithAReason) {
         {{"play", "--level", "10"}, "--level takes a whole number from 1 to 9"},
         {{"play", "--level", "2", "--vehicle", "4"}, "--vehicle takes a whole number from 0 to 3"},
         {{"play", "--vehicle", "1"}, "--vehicle needs --level"},
+        {{"play", "--out", "sheet"}, "--out and --known-faults are for crawl"},
+        {{"crawl", "--frames", "5"}, "are for play"},
         {{"scenes", "--level", "1"}, "--level and --vehicle are for play, run and demo"},
         {{"demo", "--levels", "5-2"}, "--levels takes a range of levels within 1-9"},
         {{"demo", "--levels", "0-9"}, "--levels takes a range of levels within 1-9"},

@@ -7,11 +7,10 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/minimap/RadarMinimap.h"
+#include "platform/render/LabelLines.h"
 #include "platform/vehicles/MobileDriveButton.h"
 
 #include <algorithm>
-#include <cfloat>
-#include <cstring>
 #include <imgui.h>
 #include <utility>
 
@@ -42,36 +41,15 @@ T* EnabledComponent(const GameObject& object) {
     return component && component->enabled() ? component : nullptr;
 }
 
-const char* NextCharacter(const char* p, const char* end) {
-    do ++p;
-    while (p < end && (static_cast<unsigned char>(*p) & 0xC0) == 0x80);
-    return p;
-}
-
 // Lines broken to fit the rectangle's width, each centred, the block centred
 // vertically.
 void DrawLabel(ImDrawList& list, ImFont& font, float size, ImVec2 min, ImVec2 max, ImU32 colour,
                const std::string& text) {
     const float width = max.x - min.x;
-    std::vector<std::pair<const char*, const char*>> lines;
-    const char* const end = text.data() + text.size();
-    for (const char* paragraph = text.data(); paragraph <= end;) {
-        const char* paragraphEnd = static_cast<const char*>(std::memchr(paragraph, '\n', std::size_t(end - paragraph)));
-        if (!paragraphEnd) paragraphEnd = end;
-        const char* p = paragraph;
-        do {
-            const char* wrap = font.CalcWordWrapPositionA(size / font.FontSize, p, paragraphEnd, width);
-            if (wrap <= p && p < paragraphEnd) wrap = NextCharacter(p, paragraphEnd);
-            lines.emplace_back(p, wrap);
-            p = wrap;
-            while (p < paragraphEnd && *p == ' ') ++p;
-        } while (p < paragraphEnd);
-        paragraph = paragraphEnd + 1;
-    }
+    const std::vector<LabelLine> lines = BreakLabel(font, size, width, text);
     float y = min.y + (max.y - min.y - size * float(lines.size())) * 0.5f;
-    for (const auto& [begin, lineEnd] : lines) {
-        const float lineWidth = font.CalcTextSizeA(size, FLT_MAX, 0, begin, lineEnd).x;
-        list.AddText(&font, size, ImVec2(min.x + (width - lineWidth) * 0.5f, y), colour, begin, lineEnd);
+    for (const LabelLine& line : lines) {
+        list.AddText(&font, size, ImVec2(min.x + (width - line.width) * 0.5f, y), colour, line.begin, line.end);
         y += size;
     }
 }
@@ -86,6 +64,7 @@ void CanvasLayer::Draw(Engine& engine, const Vector2& screenSize, const Vector2&
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
 
     targets_.clear();
+    if (recordLayout_) layout_.Begin(screenSize, pointsPerPixel);
     for (Canvas* canvas : canvases) {
         const float scale = canvas->ScaleFactor(screenSize) * uiScale_;
         const Frame frame{ImGui::GetBackgroundDrawList(),
@@ -94,9 +73,11 @@ void CanvasLayer::Draw(Engine& engine, const Vector2& screenSize, const Vector2&
                           pointsPerPixel,
                           scale,
                           Rect{0, 0, screenSize.x / scale, screenSize.y / scale}};
+        layoutParent_ = -1;
         DrawTree(canvas->gameObject(), frame, frame.canvas, true);
     }
     TrackPointers(screenSize, pointsPerPixel);
+    if (recordLayout_) layout_.Finish([this](const Vector2& at) { return ButtonAt(at); });
 }
 
 void CanvasLayer::DrawTree(GameObject& object, const Frame& frame, const Rect& parent, bool isCanvasRoot) {
@@ -107,10 +88,19 @@ void CanvasLayer::DrawTree(GameObject& object, const Frame& frame, const Rect& p
     // in the canvas's units per pixel; the canvas itself fills the screen.
     const RectTransform* layout = object.GetComponent<RectTransform>();
     const Rect own = !layout || isCanvasRoot ? frame.canvas : layout->RectIn(parent);
-    if (layout)
-        DrawElement(object, frame,
-                    {own.x * frame.scale, own.y * frame.scale, own.width * frame.scale, own.height * frame.scale});
+    const int outer = layoutParent_;
+    if (layout) {
+        const Rect pixels{own.x * frame.scale, own.y * frame.scale, own.width * frame.scale, own.height * frame.scale};
+        DrawElement(object, frame, pixels);
+        if (recordLayout_) {
+            const Text* text = object.GetComponent<Text>();
+            const float points = text ? float(text->fontSize()) * frame.scale * frame.pointsPerPixel.y : 0;
+            if (const int recorded = layout_.Add(object, pixels, frame.font, points, outer); recorded >= 0)
+                layoutParent_ = recorded;
+        }
+    }
     for (Transform* child : object.transform().children()) DrawTree(child->gameObject(), frame, own, false);
+    layoutParent_ = outer;
 }
 
 void CanvasLayer::DrawElement(GameObject& object, const Frame& frame, const Rect& rect) {
@@ -198,6 +188,8 @@ T* UnderPointer(const GameObject* target) {
 
 }  // namespace
 
+Button* CanvasLayer::ButtonAt(const Vector2& pointer) const { return UnderPointer<Button>(TargetAt(pointer)); }
+
 void CanvasLayer::TrackPointers(const Vector2& screenSize, const Vector2& pointsPerPixel) {
     const ImGuiIO& io = ImGui::GetIO();
     std::vector<Pointer> pointers = std::move(fingers_);
@@ -206,7 +198,7 @@ void CanvasLayer::TrackPointers(const Vector2& screenSize, const Vector2& points
     hovered_.reset();
     if (!io.WantCaptureMouse && ImGui::IsMousePosValid()) {
         const Vector2 at{io.MousePos.x / pointsPerPixel.x, screenSize.y - io.MousePos.y / pointsPerPixel.y};
-        hovered_ = UnderPointer<Button>(TargetAt(at));
+        hovered_ = ButtonAt(at);
         const bool pressed = ImGui::IsMouseClicked(ImGuiMouseButton_Left);
         const bool released = ImGui::IsMouseReleased(ImGuiMouseButton_Left);
         if (pressed || released || ImGui::IsMouseDown(ImGuiMouseButton_Left))
@@ -216,7 +208,7 @@ void CanvasLayer::TrackPointers(const Vector2& screenSize, const Vector2& points
     std::vector<Ref<MobileDriveButton>> held;
     for (const Pointer& pointer : pointers) {
         const GameObject* target = TargetAt(pointer.position);
-        Button* button = UnderPointer<Button>(target);
+        Button* button = ButtonAt(pointer.position);
         if (pointer.pressed) {
             inputs_.push_back(CanvasInput{});  // a press anywhere
             pressed_[pointer.id] = button;

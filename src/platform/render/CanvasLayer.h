@@ -4,6 +4,7 @@
 #include "platform/engine/math/Rect.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/render/CanvasInput.h"
+#include "platform/render/LayoutRecorder.h"
 #include "platform/render/TouchPointers.h"
 
 #include <functional>
@@ -55,6 +56,13 @@ public:
     // The player's UI scale: every canvas is drawn this much larger (or
     // smaller) around its anchors, and is hit where it is drawn.
     void SetUiScale(float scale) { uiScale_ = scale; }
+    // Every Draw writes down what it drew, for checks of the layout.
+    void RecordLayout(bool on) { recordLayout_ = on; }
+    // What the last Draw drew, when recording.
+    const LayoutFacts& layout() const { return layout_.facts(); }
+    // The button a click at a point of the last Draw (pixels, origin bottom
+    // left) reaches: the one every pointer is hit-tested with.
+    Button* ButtonAt(const Vector2& pointer) const;
 
 private:
     struct Target {
@@ -86,6 +94,9 @@ private:
     std::vector<Ref<MobileDriveButton>> held_;     // the drive controls under a pointer
     std::vector<CanvasInput> inputs_;
     std::function<void(const CanvasInput&)> listener_;
+    bool recordLayout_ = false;
+    LayoutRecorder layout_;
+    int layoutParent_ = -1;  // while drawing: the recorded element the next one lies in
 };
 
 }  // namespace furrow

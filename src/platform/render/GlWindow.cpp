@@ -99,19 +99,25 @@ void GlWindow::DesktopSize(int& width, int& height) const {
     height = known ? mode.h : 0;
 }
 
-bool GlWindow::SaveScreenshot(const std::string& path, Log& log) const {
-    int width = 0, height = 0;
-    DrawableSize(width, height);
-    std::vector<std::uint8_t> bottomUp(std::size_t(width) * std::size_t(height) * 3);
+Picture GlWindow::ReadPicture() const {
+    Picture picture;
+    DrawableSize(picture.width, picture.height);
+    const std::size_t row = std::size_t(picture.width) * 3;
+    std::vector<std::uint8_t> bottomUp(row * std::size_t(picture.height));
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadBuffer(GL_BACK);
-    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, bottomUp.data());
-    // OpenGL reads rows from the bottom, PNG stores them from the top.
-    const std::size_t row = std::size_t(width) * 3;
-    std::vector<std::uint8_t> topDown(bottomUp.size());
-    for (int y = 0; y < height; ++y)
-        std::copy_n(bottomUp.begin() + std::ptrdiff_t(std::size_t(height - 1 - y) * row), row,
-                    topDown.begin() + std::ptrdiff_t(std::size_t(y) * row));
+    glReadPixels(0, 0, picture.width, picture.height, GL_RGB, GL_UNSIGNED_BYTE, bottomUp.data());
+    // OpenGL reads rows from the bottom, pictures keep them from the top.
+    picture.rgb.resize(bottomUp.size());
+    for (int y = 0; y < picture.height; ++y)
+        std::copy_n(bottomUp.begin() + std::ptrdiff_t(std::size_t(picture.height - 1 - y) * row), row,
+                    picture.rgb.begin() + std::ptrdiff_t(std::size_t(y) * row));
+    return picture;
+}
+
+bool GlWindow::SaveScreenshot(const std::string& path, Log& log) const { return SavePng(ReadPicture(), path, log); }
+
+bool SavePng(const Picture& picture, const std::string& path, Log& log) {
     // Flat-shaded frames compress well: the best level costs little at this size.
     stbi_write_png_compression_level = 9;
     // Encoded in memory, then through the game's one writer: a full disk leaves no half picture.
@@ -119,7 +125,8 @@ bool GlWindow::SaveScreenshot(const std::string& path, Log& log) const {
     const auto append = [](void* to, void* data, int size) {
         static_cast<std::string*>(to)->append(static_cast<const char*>(data), std::size_t(size));
     };
-    if (!stbi_write_png_to_func(append, &png, width, height, 3, topDown.data(), int(row))) {
+    if (picture.rgb.empty() || !stbi_write_png_to_func(append, &png, picture.width, picture.height, 3,
+                                                       picture.rgb.data(), picture.width * 3)) {
         log.Error("Window: could not encode the screenshot " + Quoted(path));
         return false;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/ui/DrawnScreen.h"
 #include "platform/render/WindowOptions.h"
 
 #include <SDL.h>
@@ -39,6 +40,8 @@ public:
     // The desktop of the display the window is on; 0 x 0 when unknown.
     void DesktopSize(int& width, int& height) const;
 
+    // What has been drawn this frame, before it is shown.
+    Picture ReadPicture() const;
     // Saves what has been drawn this frame, before it is shown, as PNG.
     bool SaveScreenshot(const std::string& path, Log& log) const;
     void Present();
@@ -56,5 +59,8 @@ private:
     bool coreProfile_ = false;
     bool videoStarted_ = false;
 };
+
+// Writes the picture as a PNG file; false with a log line when it cannot.
+bool SavePng(const Picture& picture, const std::string& path, Log& log);
 
 }  // namespace furrow

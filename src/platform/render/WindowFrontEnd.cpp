@@ -16,6 +16,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <chrono>
+#include <deque>
 #include <cstdlib>
 #include <ctime>
 #include <exception>
@@ -83,6 +84,56 @@ public:
         sound_.Open(*engine_);
         if (!scene_.Open(window_.coreProfile(), window_.glslVersion(), log))
             log.Warning("Window: the 3D view is off, only the UI is drawn");
+        canvases_.RecordLayout(options_.recordsLayout);
+        return true;
+    }
+
+    const LayoutFacts& layout() const { return canvases_.layout(); }
+    const Picture& picture() const { return picture_; }
+    void KeepNextPicture() { keepNext_ = true; }
+    bool SavePicture(const std::string& path) { return SavePng(picture_, path, engine_->log()); }
+    bool settingsOpen() const { return settings_.gameWaits(); }
+    bool inputPending() const { return !synthetic_.empty(); }
+
+    // The mouse moves to the point and presses there; it lets go a frame later.
+    void Click(const Vector2& at) {
+        int width = 0, height = 0, pixelsWide = 0, pixelsHigh = 0;
+        SDL_GetWindowSize(window_.window(), &width, &height);
+        window_.DrawableSize(pixelsWide, pixelsHigh);
+        const float sx = pixelsWide > 0 ? float(width) / float(pixelsWide) : 1;
+        const float sy = pixelsHigh > 0 ? float(height) / float(pixelsHigh) : 1;
+        const int x = int(at.x * sx), y = int((float(pixelsHigh) - at.y) * sy);
+        SDL_Event move{};
+        move.type = SDL_MOUSEMOTION;
+        move.motion.x = x;
+        move.motion.y = y;
+        SDL_Event down{};
+        down.type = SDL_MOUSEBUTTONDOWN;
+        down.button.button = SDL_BUTTON_LEFT;
+        down.button.state = SDL_PRESSED;
+        down.button.clicks = 1;
+        down.button.x = x;
+        down.button.y = y;
+        SDL_Event up = down;
+        up.type = SDL_MOUSEBUTTONUP;
+        up.button.state = SDL_RELEASED;
+        synthetic_.push_back({move, down});
+        synthetic_.push_back({up});
+    }
+
+    bool PressKey(const std::string& name) {
+        const SDL_Keycode key = SDL_GetKeyFromName(name.c_str());
+        if (key == SDLK_UNKNOWN) return false;
+        SDL_Event down{};
+        down.type = SDL_KEYDOWN;
+        down.key.state = SDL_PRESSED;
+        down.key.keysym.sym = key;
+        down.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+        SDL_Event up = down;
+        up.type = SDL_KEYUP;
+        up.key.state = SDL_RELEASED;
+        synthetic_.push_back({down});
+        synthetic_.push_back({up});
         return true;
     }
 
@@ -130,6 +181,7 @@ public:
 private:
     // False when the window was closed.
     bool PollEvents() {
+        PostSyntheticInput();
         SDL_Event event;
         bool open = true;
         while (SDL_PollEvent(&event)) {
@@ -143,6 +195,27 @@ private:
         settings_.FollowScreen();
         input_.Apply(engine_->input());
         return open;
+    }
+
+    // This frame's share of the clicks and keys put in from outside, into
+    // SDL's queue as the mouse and keyboard would put them; the pointer itself
+    // moves too, so nothing reading its position sees it elsewhere.
+    void PostSyntheticInput() {
+        if (synthetic_.empty()) return;
+        const Uint32 id = SDL_GetWindowID(window_.window());
+        for (SDL_Event& event : synthetic_.front()) {
+            switch (event.type) {
+            case SDL_MOUSEMOTION:
+                event.motion.windowID = id;
+                SDL_WarpMouseInWindow(window_.window(), event.motion.x, event.motion.y);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: event.button.windowID = id; break;
+            default: event.key.windowID = id; break;
+            }
+            SDL_PushEvent(&event);
+        }
+        synthetic_.pop_front();
     }
 
     // The keys of the window itself rather than the game's; true when it was one.
@@ -200,6 +273,8 @@ private:
         if (frame == options_.screenshotFrame && !options_.screenshotPath.empty())
             window_.SaveScreenshot(options_.screenshotPath, engine_->log());
         if (saveScreenshot_) SaveScreenshotToFolder();
+        if (options_.keepPictures || keepNext_) picture_ = window_.ReadPicture();
+        keepNext_ = false;
         window_.Present();
         return true;
     }
@@ -216,6 +291,9 @@ private:
     WindowSound sound_;
     int uiDrawCalls_ = 0;
     bool saveScreenshot_ = false;
+    Picture picture_;
+    bool keepNext_ = false;
+    std::deque<std::vector<SDL_Event>> synthetic_;  // a frame's worth each
 };
 
 bool WindowAvailable(std::string& reason) {
@@ -256,6 +334,26 @@ void WindowFrames::Frame(Engine& engine, double seconds) {
         engine.Tick(seconds);
     }
 }
+
+namespace {
+
+const LayoutFacts kNothingDrawn;
+const Picture kNoPicture;
+
+}  // namespace
+
+const LayoutFacts& WindowFrames::layout() const { return run_ ? run_->layout() : kNothingDrawn; }
+const Picture& WindowFrames::picture() const { return run_ ? run_->picture() : kNoPicture; }
+void WindowFrames::KeepNextPicture() {
+    if (run_) run_->KeepNextPicture();
+}
+bool WindowFrames::SavePicture(const std::string& path) { return run_ && run_->SavePicture(path); }
+void WindowFrames::Click(const Vector2& at) {
+    if (run_) run_->Click(at);
+}
+bool WindowFrames::PressKey(const std::string& name) { return run_ && run_->PressKey(name); }
+bool WindowFrames::inputPending() const { return run_ && run_->inputPending(); }
+bool WindowFrames::settingsOpen() const { return run_ && run_->settingsOpen(); }
 
 int RunWindow(Engine& engine, const WindowOptions& options) {
     try {

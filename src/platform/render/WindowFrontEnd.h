@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/ui/DrawnScreen.h"
 #include "platform/render/WindowOptions.h"
 
 #include <memory>
@@ -23,12 +24,13 @@ bool WindowAvailable(std::string& reason);
 // window can be opened: a log line and 1.
 int RunWindow(Engine& engine, const WindowOptions& options);
 
-// A window whose frames someone else runs (a scenario script): each Frame
-// takes the window's events, runs one frame of the game and draws it.
-class WindowFrames {
+// A window whose frames someone else runs (a scenario script, the screen
+// crawler): each Frame takes the window's events, runs one frame of the game
+// and draws it. What it drew can be looked at, and clicks and keys put in.
+class WindowFrames final : public DrawnScreen {
 public:
     explicit WindowFrames(WindowOptions options);
-    ~WindowFrames();
+    ~WindowFrames() override;
     WindowFrames(const WindowFrames&) = delete;
     WindowFrames& operator=(const WindowFrames&) = delete;
 
@@ -41,6 +43,15 @@ public:
     // of the game (after a restart). Once the window is closed (or was never
     // opened) the frame runs without it.
     void Frame(Engine& engine, double seconds);
+
+    const LayoutFacts& layout() const override;
+    const Picture& picture() const override;
+    void KeepNextPicture() override;
+    bool SavePicture(const std::string& path) override;
+    void Click(const Vector2& at) override;
+    bool PressKey(const std::string& name) override;
+    bool inputPending() const override;
+    bool settingsOpen() const override;
 
 private:
     WindowOptions options_;

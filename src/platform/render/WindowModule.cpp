@@ -18,6 +18,7 @@ constexpr WindowModule kModule{
     [](WindowFrames& window, Engine& engine) { return window.Open(engine); },
     [](WindowFrames& window) { window.NewRun(); },
     [](WindowFrames& window, Engine& engine, double seconds) { window.Frame(engine, seconds); },
+    [](WindowFrames& window) -> DrawnScreen* { return &window; },
 };
 
 }  // namespace

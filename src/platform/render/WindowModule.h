@@ -9,6 +9,7 @@
 
 namespace furrow {
 
+class DrawnScreen;
 class Engine;
 class WindowFrames;
 class WindowOverlay;
@@ -34,6 +35,8 @@ struct WindowModule {
     bool (*openFrames)(WindowFrames& window, Engine& engine);
     void (*newRun)(WindowFrames& window);
     void (*showFrame)(WindowFrames& window, Engine& engine, double seconds);
+    // What that window drew, and a player's clicks and keys into it.
+    DrawnScreen* (*drawnScreen)(WindowFrames& window);
 };
 
 }  // namespace furrow

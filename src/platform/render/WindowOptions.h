@@ -47,6 +47,11 @@ struct WindowOptions {
     bool opensLinks = true;
     // Called once the frame's input is in the engine, just before it runs.
     std::function<void()> beforeFrame;
+    // Someone looks at what the frames draw (a script's layout checks, the
+    // screen crawler): each frame writes down its canvases' layout, and with
+    // keepPictures keeps its picture as well.
+    bool recordsLayout = false;
+    bool keepPictures = false;
     // Drawn over the game's canvases, later ones on top (full-screen ads, banners).
     std::vector<std::shared_ptr<WindowOverlay>> overlays;
 };

@@ -13,6 +13,7 @@
 
 namespace furrow {
 
+class DrawnScreen;
 class Engine;
 class PreferenceStore;
 
@@ -37,6 +38,9 @@ public:
     void Note(const std::string& message) { report_.Note(where(), message); }
     // Pass when `ok`, else a failure with both sides.
     void Check(bool ok, const std::string& expected, const std::string& got);
+
+    // What the window drew in the last frame; null headless.
+    DrawnScreen* drawnScreen() const { return setup_.drawnScreen ? setup_.drawnScreen() : nullptr; }
 
     // --- frames ------------------------------------------------------------------
     double frameSeconds() const { return setup_.frameSeconds; }

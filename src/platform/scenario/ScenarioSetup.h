@@ -5,6 +5,7 @@
 
 namespace furrow {
 
+class DrawnScreen;
 class Engine;
 
 // How every script's runs of the game are set up.
@@ -25,6 +26,9 @@ struct ScenarioSetup {
     // Asked before every frame and every line; true ends the run there (a
     // stop signal): no more frames, lines or scripts.
     std::function<bool()> stopRequested;
+    // What the window drew in the last frame, for the lines that look at the
+    // picture; unset (or null) when the frames are not drawn.
+    std::function<DrawnScreen*()> drawnScreen;
 };
 
 }  // namespace furrow

@@ -4,6 +4,7 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
 #include "platform/render/CanvasLayer.h"
 #include "platform/vehicles/MobileDriveButton.h"
 
@@ -104,6 +105,54 @@ TEST_F(CanvasPointer, TheUiScaleMovesWhereAButtonIsHitWithWhereItIsDrawn) {
     EXPECT_TRUE(ClickHits(atScaleTwo));
     EXPECT_TRUE(ClickHits({atScaleTwo.x + 60, atScaleTwo.y - 60}));  // twice as large: 133 pixels across
     EXPECT_FALSE(ClickHits(atScaleOne));
+}
+
+// What the window writes down of a frame is what it drew and how it hit-tests.
+TEST_F(CanvasPointer, TheRecordedLayoutIsWhereThingsAreDrawnAndWhoGetsAClick) {
+    layer.RecordLayout(true);
+    RectTransform& button = AddButton(*canvas);
+    button.anchorMin = button.anchorMax = {0, 0};
+    button.pivot = {0, 0};
+    button.anchoredPosition = {300, 300};
+    button.sizeDelta = {300, 90};
+    GameObject& label = engine.CreateObject("Label", &button.gameObject().transform());
+    RectTransform& labelLayout = *label.AddComponent<RectTransform>();
+    labelLayout.anchorMin = {0, 0};
+    labelLayout.anchorMax = {1, 1};
+    labelLayout.sizeDelta = {0, 0};
+    Text& text = *label.AddComponent<Text>();
+    text.SetFontSize(30);
+    text.SetText("Go");
+    const Rect rect = button.ScreenRect(kScreen);
+
+    ASSERT_FALSE(ClickHits({0, 0}));  // draws a frame
+    const LayoutFacts* facts = &layer.layout();
+    const int drawn = facts->Find(&button.gameObject());
+    const int words = facts->Find(&label);
+    ASSERT_GE(drawn, 0);
+    ASSERT_GE(words, 0);
+    EXPECT_EQ(facts->elements[std::size_t(drawn)].rect, rect);
+    EXPECT_EQ(facts->elements[std::size_t(words)].parent, drawn);
+    EXPECT_TRUE(facts->Clickable(drawn));
+    EXPECT_TRUE(facts->Fits(words));
+
+    // Too long for one line: broken into lines taller than the button.
+    text.SetFontSize(60);
+    text.SetText("Go on and on and on and on and on and on and on");
+    // An image drawn over the button's centre takes its clicks.
+    GameObject& cover = engine.CreateObject("Cover", &canvas->transform());
+    cover.AddComponent<Image>();
+    RectTransform& coverLayout = *cover.AddComponent<RectTransform>();
+    coverLayout.anchorMin = coverLayout.anchorMax = coverLayout.pivot = {0, 0};
+    coverLayout.anchoredPosition = {400, 280};
+    coverLayout.sizeDelta = {100, 200};
+    EXPECT_FALSE(ClickHits(rect.center()));
+    facts = &layer.layout();
+    EXPECT_FALSE(facts->Fits(facts->Find(&label)));
+    EXPECT_GT(facts->elements[std::size_t(facts->Find(&label))].textRect.height, rect.height);
+    EXPECT_EQ(facts->elements[std::size_t(facts->Find(&button.gameObject()))].clickAtCentre, -1);
+    EXPECT_EQ(facts->CoveredBy(facts->Find(&button.gameObject())), facts->Find(&cover));
+    EXPECT_EQ(facts->clickAt({rect.x + 10, rect.y + 10}), facts->Find(&button.gameObject()));
 }
 
 constexpr Vector2 kReference{1920, 1080};  // the canvas's reference: one unit a pixel
@@ -226,3 +275,4 @@ TEST_F(CanvasTouch, WithoutAListenerTheControlsArePressedDirectly) {
 
 } // namespace
 } // namespace furrow::test
+

@@ -1,0 +1,169 @@
+#include "app/AppCommands.h"
+#include "app/AppSetup.h"
+#include "app/CrawlSheet.h"
+#include "app/ScreenCrawler.h"
+#include "app/WindowModuleLoader.h"
+#include "core/DirectLevelStart.h"
+#include "core/PrefKeys.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/scene/SceneManager.h"
+#include "platform/engine/ui/DrawnScreen.h"
+#include "platform/prefs/OpenProfile.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/prefs/ProfileLocation.h"
+#include "platform/text/Quoted.h"
+#include "session/GamePlayHandlerNew.h"
+
+#include <chrono>
+#include <filesystem>
+#include <iostream>
+
+namespace furrow {
+
+#ifdef FURROW_HAS_WINDOW
+namespace {
+
+// Every run of the crawl starts on the same day, so the daily bonus and
+// anything else that reads the date is the same from crawl to crawl.
+constexpr const char* kCrawlDay = "2026-12-29 08:00:00";
+constexpr const char* kTwoDaysBefore = "2026-12-27 08:00:00";
+// The boot scene waits 5 s before the menu.
+constexpr double kBootSeconds = 5.5;
+
+template <class T>
+T* First(Engine& engine) {
+    const std::vector<T*> found = engine.FindObjectsOfType<T>();
+    return found.empty() ? nullptr : found.front();
+}
+
+CrawlRoot LevelRoot(int level) {
+    CrawlRoot root;
+    root.name = "level " + std::to_string(level);
+    // Data without the farm scenes (a test's own screens) has no levels to start.
+    root.afterFirstScene = [level](Engine& engine) {
+        return engine.scenes().IndexOf(FarmSceneOfLevel(level)) >= 0 && StartLevelDirectly(engine, level, std::nullopt);
+    };
+    root.startSeconds = 1;
+    return root;
+}
+
+// A level's end, shown as the session shows it: the player's clicks begin on its dialog.
+CrawlRoot LevelEndRoot(int level, bool won) {
+    CrawlRoot root = LevelRoot(level);
+    root.name += won ? " completed" : " failed";
+    root.steps = {{false, "Canvas/ObjectiveDialogue/ObjectiveOk"}};
+    root.reach = [won](Engine& engine, DrawnScreen&) {
+        GamePlayHandlerNew* session = First<GamePlayHandlerNew>(engine);
+        if (!session) return false;
+        if (won) session->ShowGameComplete();
+        else session->GameOverAD();
+        return true;
+    };
+    root.reachSeconds = 4;
+    return root;
+}
+
+// Where the crawl starts: boot, and what a click path cannot reach cheaply.
+std::vector<CrawlRoot> GameRoots() {
+    std::vector<CrawlRoot> roots;
+    CrawlRoot boot;
+    boot.name = "boot";
+    boot.startSeconds = kBootSeconds;
+    roots.push_back(boot);
+    CrawlRoot bonus;
+    bonus.name = "daily bonus";
+    bonus.prepare = [](Engine& engine) { engine.prefs().SetString(PrefKeys::GAME_LAST_OPENED, kTwoDaysBefore); };
+    bonus.startSeconds = kBootSeconds;
+    roots.push_back(bonus);
+    CrawlRoot settings;
+    settings.name = "settings (F10)";
+    settings.startSeconds = kBootSeconds;
+    settings.reach = [](Engine&, DrawnScreen& screen) { return screen.PressKey("F10"); };
+    settings.reachSeconds = 0.2;
+    roots.push_back(settings);
+    for (int level = 1; level <= 9; ++level) roots.push_back(LevelRoot(level));
+    roots.push_back(LevelEndRoot(1, true));
+    roots.push_back(LevelEndRoot(2, false));
+    return roots;
+}
+
+}  // namespace
+#endif
+
+int CrawlCommand(const CommandLine& line, const AppSetup& setup) {
+#ifndef FURROW_HAS_WINDOW
+    static_cast<void>(line);
+    static_cast<void>(setup);
+    std::cerr << "furrow: crawl: this build has no window front end\n";
+    return 1;
+#else
+    if (const std::string reason = WhyNoWindow(); !reason.empty()) {
+        std::cerr << "furrow: crawl needs a window: " << reason << " (under Xvfb: xvfb-run -a -s \"-screen 0 1280x720x24\")\n";
+        return 1;
+    }
+    std::map<std::string, int> known;
+    if (!line.knownFaults.empty()) {
+        Expected<std::map<std::string, int>> read = ReadKnownFaults(line.knownFaults);
+        if (!read) {
+            std::cerr << "furrow: " << read.error() << '\n';
+            return 2;
+        }
+        known = std::move(*read);
+    }
+    const std::string out = line.out.empty() ? std::string("crawl") : line.out;
+    std::error_code error;
+    std::filesystem::create_directories(out, error);
+    for (const auto& entry : std::filesystem::directory_iterator(out, error))
+        if (entry.path().extension() == ".png") std::filesystem::remove(entry.path(), error);
+
+    const auto started = std::chrono::steady_clock::now();
+    std::string unused;
+    const WindowModule& module = *LoadWindowModule(unused);  // loaded already: it said a window can open
+    WindowOptions options;
+    options.opensLinks = false;
+    options.recordsLayout = true;
+    options.fixedFrameTime = 1.0 / 60;
+    std::shared_ptr<WindowFrames> window = module.makeWindowFrames(options);
+    bool opened = false;
+    ScreenCrawler::Window hooks;
+    hooks.screen = module.drawnScreen(*window);
+    hooks.newRun = [&] { module.newRun(*window); };
+    hooks.showFrame = [&](Engine& engine) {
+        if (!opened) opened = module.openFrames(*window, engine);
+        module.showFrame(*window, engine, 1.0 / 60);
+    };
+    const auto newEngine = [&] {
+        auto engine = std::make_unique<Engine>();
+        setup.Prepare(*engine);
+        if (!line.logLevel) engine->log().SetLevel(LogLevel::Error);
+        engine->SetPrefs(OpenProfile(std::string(kMemoryProfile), [](const std::string&) {}));
+        engine->Service<Clock>().Set(*Clock::Parse(kCrawlDay));
+        return engine;
+    };
+    ScreenCrawler crawler(hooks, newEngine, out);
+    for (const CrawlRoot& root : GameRoots()) crawler.Crawl(root);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+
+    const CrawlVerdict verdict = JudgeCrawl(crawler.screens(), known);
+    const std::string sheet = out + "/index.html";
+    if (const Expected<> written = WriteContactSheet(sheet, crawler.screens(), crawler.notes(), known, verdict, seconds);
+        !written)
+        std::cerr << "furrow: " << written.error() << '\n';
+
+    std::size_t faults = 0;
+    for (const CrawledScreen& screen : crawler.screens()) {
+        faults += screen.faults.size();
+        for (const CrawlFault& fault : screen.faults) std::cout << "fault: " << FaultKey(screen, fault) << "  (" << fault.detail << ")\n";
+    }
+    for (const std::string& note : crawler.notes()) std::cout << "note: " << note << '\n';
+    for (const std::string& key : verdict.unknown) std::cout << "unknown fault: " << key << '\n';
+    for (const std::string& key : verdict.gone) std::cout << "listed fault no longer found: " << key << '\n';
+    std::cout << crawler.screens().size() << " screens, " << faults << " faults (" << verdict.unknown.size()
+              << " unknown, " << verdict.gone.size() << " listed but gone) in " << int(seconds) << " s; contact sheet "
+              << sheet << '\n';
+    return verdict.ok() ? 0 : 1;
+#endif
+}
+
+}  // namespace furrow
