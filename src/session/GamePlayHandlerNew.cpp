@@ -97,6 +97,8 @@ void GamePlayHandlerNew::ShowGameComplete() {
     if (ended()) return;
     isComp = true;
     CancelInvoke("Countdown");
+    // Pausing to restart would replay a level already paid for.
+    SetActive(PauseButton, false);
     PreferenceStore& prefs = engine().prefs();
     const int level = prefs.GetInt(PrefKeys::CurrentLevel, 1);
     // Only completing the highest unlocked level unlocks the next one.
@@ -134,6 +136,7 @@ void GamePlayHandlerNew::GameOverAD() {
     if (ended()) return;
     isFailed = true;
     CancelInvoke("Countdown");
+    SetActive(PauseButton, false);
     SetActive(GameFailDialogue, true);
     if (AudioSource* sound = completeSound.get()) sound->Play();
     ShowInterstitialUnlessAdFree(engine());
@@ -184,6 +187,7 @@ FURROW_REGISTER(GamePlayHandlerNew, [](auto& t) {
     t.Field("FuelDialogue", &GamePlayHandlerNew::FuelDialogue);
     t.Field("NotEnoughMoney", &GamePlayHandlerNew::NotEnoughMoney);
     t.Field("ConnectBtn", &GamePlayHandlerNew::ConnectBtn);
+    t.Field("PauseButton", &GamePlayHandlerNew::PauseButton);
     t.Field("completeSound", &GamePlayHandlerNew::completeSound);
     t.Field("isComp", &GamePlayHandlerNew::isComp);
     t.Field("isFailed", &GamePlayHandlerNew::isFailed);

@@ -38,6 +38,7 @@ public:
     Ref<GameObject> FuelDialogue;
     Ref<GameObject> NotEnoughMoney;
     Ref<GameObject> ConnectBtn;
+    Ref<GameObject> PauseButton;  // hidden once the level has an outcome
     Ref<AudioSource> completeSound;
 
     static constexpr const char* COINS_PREFS = PrefKeys::Coins;
