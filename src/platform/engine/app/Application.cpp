@@ -56,7 +56,7 @@ bool Application::OpenURL(const std::string& url) {
         engine_.log().Warning("OpenURL: refused \"" + url + "\": not among the allowed links of the settings");
         return false;
     }
-    UrlRequest& request = urlRequests_.emplace_back(UrlRequest{url, {kUrlOpener, url}, false});
+    UrlRequest& request = urlRequests_.emplace_back(UrlRequest{url, {kUrlOpener, url}, false, nullptr});
     if (launchesOpener_) Launch(request);
     return true;
 }
@@ -82,8 +82,14 @@ void Application::Launch(UrlRequest& request) {
         return;
     }
     request.launched = true;
-    // The opener exits on its own; reap it so it never lingers as a zombie.
-    std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
+    request.exitStatus = std::make_shared<std::atomic<int>>(UrlRequest::kRunning);
+    // The opener exits on its own; reap it so it never lingers as a zombie,
+    // and keep its status: one that found no browser says so by failing.
+    std::thread([pid, status = request.exitStatus] {
+        int raw = 0;
+        const bool reaped = waitpid(pid, &raw, 0) == pid;
+        status->store(reaped && WIFEXITED(raw) ? WEXITSTATUS(raw) : 128);
+    }).detach();
 }
 
 RuntimePlatform Application::platform() const {
