@@ -8,6 +8,7 @@
 #include <array>
 #include <cctype>
 #include <cstring>
+#include <fcntl.h>
 #include <spawn.h>
 #include <string_view>
 #include <sys/wait.h>
@@ -75,8 +76,14 @@ void Application::Launch(UrlRequest& request) {
     std::vector<char*> argv;
     for (std::string& arg : request.argv) argv.push_back(arg.data());
     argv.push_back(nullptr);
+    // The opener's own chatter ("no method available...") stays out of the game's log.
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    const int error = posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ);
+    const int error = posix_spawnp(&pid, argv[0], &quiet, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&quiet);
     if (error != 0) {
         engine_.log().Warning(std::string("OpenURL: could not start ") + kUrlOpener + ": " + std::strerror(error));
         return;
