@@ -31,11 +31,11 @@ std::string FuelReport::Describe(float fuel, float maxFuel, int coins) {
                               std::to_string(GamePlayHandlerNew::kVideoReward) + " coins.";
     // No tank to read (a scene without one): only what the buttons do.
     if (maxFuel <= 0) return "A refill" + price;
-    std::string tank;
-    if (fuel <= 0) tank = "Out of fuel!";
-    else if (fuel >= maxFuel) tank = "The tank is full: " + Percent(100) + ".";
-    else tank = "Fuel: " + Percent(fuel / maxFuel * 100) + ".";
-    return tank + " A refill adds " + Percent(FuelSystem::kPaidRefillAmount / maxFuel * 100) + price;
+    const std::string adds = Percent(FuelSystem::kPaidRefillAmount / maxFuel * 100);
+    // A full tank is sold nothing: the refill is for later.
+    if (fuel >= maxFuel) return "The tank is full: " + Percent(100) + ". Once it runs low, a refill adds " + adds + price;
+    return (fuel <= 0 ? std::string("Out of fuel!") : "Fuel: " + Percent(fuel / maxFuel * 100) + ".") +
+           " A refill adds " + adds + price;
 }
 
 void FuelReport::OnEnable() { Refresh(); }

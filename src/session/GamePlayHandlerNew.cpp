@@ -106,7 +106,8 @@ void GamePlayHandlerNew::ShowGameComplete() {
     // Read with the default the level's other readers use, so a fresh profile
     // finishing level 1 moves on to level 2. Level 9 is the last.
     if (level <= 8) prefs.SetInt(PrefKeys::CurrentLevel, level + 1);
-    UserCash(level * kRewardPerLevel);
+    reward = level * kRewardPerLevel;
+    UserCash(reward);
     UnlockBus();
     Invoke("GameCompleteAD", kCompleteDialogDelay, [this] { GameCompleteAD(); });
     SendLevelEvent(engine(), level, "completed");
@@ -191,6 +192,7 @@ FURROW_REGISTER(GamePlayHandlerNew, [](auto& t) {
     t.Field("completeSound", &GamePlayHandlerNew::completeSound);
     t.Field("isComp", &GamePlayHandlerNew::isComp);
     t.Field("isFailed", &GamePlayHandlerNew::isFailed);
+    t.Field("reward", &GamePlayHandlerNew::reward);
     t.Method("ShowGameComplete", &GamePlayHandlerNew::ShowGameComplete);
     t.Method("GameOverAD", &GamePlayHandlerNew::GameOverAD);
     t.Method("HandlMission", &GamePlayHandlerNew::HandlMission);
