@@ -106,6 +106,8 @@ void GamePlayHandlerNew::ShowGameComplete() {
     // Read with the default the level's other readers use, so a fresh profile
     // finishing level 1 moves on to level 2. Level 9 is the last.
     if (level <= 8) prefs.SetInt(PrefKeys::CurrentLevel, level + 1);
+    if (level >= 1 && level <= 30)
+        prefs.SetInt(PrefKeys::CompletedLevels, prefs.GetInt(PrefKeys::CompletedLevels, 0) | (1 << level));
     reward = level * kRewardPerLevel;
     UserCash(reward);
     UnlockBus();
