@@ -52,11 +52,9 @@ BackKey* BackKey::Topmost(Engine& engine) {
     return top;
 }
 
-bool BackKey::GoBack(Engine& engine) {
-    BackKey* top = Topmost(engine);
-    if (top == nullptr) return false;
-    if (Button* pressed = top->button.get()) pressed->Click();
-    return true;
+void BackKey::GoBack(Engine& engine) {
+    if (BackKey* top = Topmost(engine))
+        if (Button* pressed = top->button.get()) pressed->Click();
 }
 
 void BackKey::Update() {

@@ -24,8 +24,8 @@ public:
     // sorting order) over earlier ones, and within a canvas later in the
     // drawing walk over earlier; one outside every canvas lies under them all.
     static BackKey* Topmost(Engine& engine);
-    // Presses the topmost screen's back button; false when none took the key.
-    static bool GoBack(Engine& engine);
+    // Presses the topmost screen's back button, if it has one.
+    static void GoBack(Engine& engine);
 
     void Update() override;
 };

@@ -13,10 +13,10 @@ namespace furrow {
 void MenuLinks::Open(const Component& menu, std::string_view name) {
     Engine& engine = menu.engine();
     const Settings& settings = engine.Service<Settings>();
+    Application& app = engine.Service<Application>();
     // A store link means nothing to a desktop: there its web page opens.
-    const RuntimePlatform platform = engine.Service<Application>().platform();
     const std::string desktopKey = "desktopLinks." + std::string(name);
-    const bool desktop = platform != RuntimePlatform::Android && !settings.GetString(desktopKey).empty();
+    const bool desktop = app.platform() != RuntimePlatform::Android && !settings.GetString(desktopKey).empty();
     const std::string key = desktop ? desktopKey : "links." + std::string(name);
     const std::string url = settings.GetString(key);
     if (url.empty()) {
@@ -24,7 +24,6 @@ void MenuLinks::Open(const Component& menu, std::string_view name) {
         return;
     }
     menu.log().Info("Opening " + key + ": " + url);
-    Application& app = engine.Service<Application>();
     if (app.OpenURL(url)) LinkNotice::ShowFor(engine, app.urlRequests().back());
 }
 
