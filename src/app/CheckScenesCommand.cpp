@@ -9,6 +9,7 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "session/GameCompleteScript.h"
 #include "session/GamePlayHandlerNew.h"
+#include "session/LevelSetup.h"
 
 #include <cmath>
 #include <iostream>
@@ -47,8 +48,10 @@ public:
         if (!Open(engine, scene, scene, std::nullopt)) return;
         if (const GamePlayHandlerNew* session = GamePlayHandlerNew::instance(engine);
             session && (scene == "GamePlay_City" || scene == "GamePlay_Desert")) {
-            for (int level = scene == "GamePlay_City" ? 1 : 2; level <= kLastLevel; level += 2)
-                CheckLevel(scene, level);
+            // The levels a player reaches in this scene: the level-selection
+            // rule, which every restart and "next" follows too.
+            for (int level = 1; level <= kLastLevel; ++level)
+                if (scene == FarmSceneOfLevel(level)) CheckLevel(scene, level);
         }
     }
 
@@ -81,6 +84,7 @@ private:
         const GameObject* root =
             std::size_t(level) < session->Levels.size() ? session->Levels[std::size_t(level)].get() : nullptr;
         if (!root || !root->activeInHierarchy()) Report(what, "has no active level root");
+        else CheckRootHasLevel(what, *root);
         if (!(session->Timer > 0)) Report(what, "has no countdown (Timer is 0)");
         const Ref<GameObject>* dialogs[] = {&session->ObjectiveDialogue, &session->GameCompleteDialogue,
                                             &session->GameFailDialogue, &session->FuelDialogue, &session->ConnectBtn};
@@ -97,6 +101,12 @@ private:
         if (gates == 0 && finishes.empty()) Report(what, "has neither a task gate nor a finish trigger");
         for (const GameObject* finish : finishes) CheckReachable(what, *finish);
         if (root) CheckFieldTags(what, *root);
+    }
+
+    // A root without its setup or objects is a level with no task, field or countdown.
+    void CheckRootHasLevel(const std::string& what, const GameObject& root) {
+        if (!root.GetComponent<LevelSetup>()) Report(what, "level root " + root.name() + " has no LevelSetup");
+        if (root.transform().children().empty()) Report(what, "level root " + root.name() + " is empty");
     }
 
     void CheckReachable(const std::string& what, const GameObject& finish) {

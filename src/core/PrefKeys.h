@@ -14,6 +14,8 @@ inline constexpr const char* totalLocks = "totalLocks";
 inline constexpr const char* InAppAllLevels = "InAppAllLevels";
 inline constexpr const char* CurrentLevelNo = "CurrentLevelNo";
 inline constexpr const char* LevelsUnlocked = "LevelsUnlocked";
+// Bit n set: level n has been completed at least once (level selection marks it).
+inline constexpr const char* CompletedLevels = "CompletedLevels";
 
 // --- currency ----------------------------------------------------------------------
 inline constexpr const char* Coins = "Coins";

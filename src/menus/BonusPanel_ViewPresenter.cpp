@@ -41,6 +41,8 @@ void BonusPanel_ViewPresenter::Avail_Bonus(BonusButton& pressed) {
     if (item == nullptr || profile == nullptr) return;
     profile->SetCoins(profile->Coins() + item->_coinsReward);
     if (Button* tap = pressed._bonusButton.get()) tap->SetInteractable(false);
+    // The tile no longer invites a tap it would ignore.
+    if (Text* text = pressed._bonusText.get()) text->SetText(kTakenText);
     if (GameObject* particles = _coinShowerParticles.get()) particles->SetActive(true);
 }
 

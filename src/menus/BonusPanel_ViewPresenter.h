@@ -17,6 +17,7 @@ class BonusPanel_ViewPresenter : public Component {
 
 public:
     static constexpr const char* kAvailText = "Click to avail Bonus";
+    static constexpr const char* kTakenText = "Collected";
 
     std::vector<Ref<BonusButton>> _bonusButtonList;
     Ref<GameObject> _coinShowerParticles;  // optional

@@ -1,8 +1,8 @@
 #include "menus/LevelSelectionHandler.h"
 
 #include "ads/AdsManager.h"
+#include "core/DirectLevelStart.h"
 #include "core/PrefKeys.h"
-#include "core/SceneNames.h"
 #include "menus/MenuLinks.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/reflection/TypeBuilder.h"
@@ -37,6 +37,10 @@ void LevelSelectionHandler::LevelStatus() {
                       " level locks set; refreshing those");
     const std::size_t unlocked = totalLocks < 1 ? 0 : std::min<std::size_t>(std::size_t(totalLocks), count);
     for (std::size_t i = 0; i < count; ++i) SetLocked(i, i >= unlocked);
+
+    const int completed = prefs.GetInt(PrefKeys::CompletedLevels, 0);
+    for (std::size_t i = 0; i < completedMarks.size() && i < std::size_t(kLevelCount); ++i)
+        if (GameObject* mark = completedMarks[i].get()) mark->SetActive((completed >> (i + 1) & 1) != 0);
 }
 
 void LevelSelectionHandler::SetLocked(std::size_t level, bool locked) {
@@ -74,7 +78,7 @@ void LevelSelectionHandler::LevelButtonClicked(int Level_No) {
     if (GameObject* overlay = Loading.get()) overlay->SetActive(true);
     else log().Warning("LevelSelectionHandler: Loading is not set; not shown");
     const int level = prefs.GetInt(PrefKeys::CurrentLevel, 1);
-    engine().scenes().LoadScene(level % 2 != 0 ? SceneNames::GamePlay_City : SceneNames::GamePlay_Desert);
+    engine().scenes().LoadScene(FarmSceneOfLevel(level));
     AdsManager::ShowInterstitial(engine());
 }
 
@@ -87,6 +91,7 @@ void LevelSelectionHandler::MoreApps() { MenuLinks::Open(*this, MenuLinks::MoreG
 
 FURROW_REGISTER(LevelSelectionHandler, [](auto& t) {
     t.Field("locks", &LevelSelectionHandler::locks);
+    t.Field("completedMarks", &LevelSelectionHandler::completedMarks);
     t.Field("Loading", &LevelSelectionHandler::Loading);
     t.Field("UnlockAll", &LevelSelectionHandler::UnlockAll);
     t.Field("totalLocks", &LevelSelectionHandler::totalLocks);

@@ -20,13 +20,16 @@ public:
 
     // Entry i is the lock icon of level i + 1; its parent carries the button.
     std::vector<Ref<GameObject>> locks;
+    // Entry i is the mark shown once level i + 1 has been completed (optional).
+    std::vector<Ref<GameObject>> completedMarks;
     Ref<GameObject> Loading;
     Ref<GameObject> UnlockAll;  // optional: else the object named "UnlockLevels"
     int totalLocks = 0;         // "totalLocks" as the last refresh read it
 
     void Start() override;
 
-    // Locks and unlocks the level buttons from the profile.
+    // Locks and unlocks the level buttons from the profile, and marks the
+    // levels completed so far.
     void LevelStatus();
     void StartEvent();
     void UnlockAllLevels();

@@ -1,5 +1,6 @@
 #include "menus/MenuLinks.h"
 
+#include "menus/LinkNotice.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/app/Application.h"
@@ -10,14 +11,20 @@
 namespace furrow {
 
 void MenuLinks::Open(const Component& menu, std::string_view name) {
-    const std::string key = "links." + std::string(name);
-    const std::string url = menu.engine().Service<Settings>().GetString(key);
+    Engine& engine = menu.engine();
+    const Settings& settings = engine.Service<Settings>();
+    Application& app = engine.Service<Application>();
+    // A store link means nothing to a desktop: there its web page opens.
+    const std::string desktopKey = "desktopLinks." + std::string(name);
+    const bool desktop = app.platform() != RuntimePlatform::Android && !settings.GetString(desktopKey).empty();
+    const std::string key = desktop ? desktopKey : "links." + std::string(name);
+    const std::string url = settings.GetString(key);
     if (url.empty()) {
         menu.log().Warning(std::string(menu.TypeName()) + ": no link \"" + key + "\" in the settings; nothing opened");
         return;
     }
     menu.log().Info("Opening " + key + ": " + url);
-    menu.engine().Service<Application>().OpenURL(url);
+    if (app.OpenURL(url)) LinkNotice::ShowFor(engine, app.urlRequests().back());
 }
 
 }  // namespace furrow

@@ -16,9 +16,11 @@ inline constexpr const char* MoreGames = "moreGames";  // the publisher's store 
 inline constexpr const char* PrivacyPolicy = "privacyPolicy";
 inline constexpr const char* Promotion = "promotion";
 
-// Opens the page the setting "links.NAME" holds. The window front end opens
-// it in the system's browser or store app; headless runs only log and record
-// it. A name without a setting is a log line.
+// Opens the page the setting "links.NAME" holds ("desktopLinks.NAME" instead,
+// when there is one, anywhere but on Android: a store link opens nothing on a
+// desktop). The window front end opens it in the system's browser or store
+// app; headless runs only log and record it. The scene's LinkNotice says
+// which page it is. A name without a setting is a log line.
 void Open(const Component& menu, std::string_view name);
 
 }  // namespace MenuLinks

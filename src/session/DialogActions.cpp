@@ -1,7 +1,9 @@
 #include "session/DialogActions.h"
 
 #include "ads/AdsManager.h"
+#include "core/DirectLevelStart.h"
 #include "core/PrefKeys.h"
+#include "core/SceneNames.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -16,6 +18,16 @@ void ShowInterstitialUnlessAdFree(Engine& engine) {
     if (engine.prefs().GetInt(PrefKeys::No_Ads, 0) == 0) AdsManager::ShowInterstitial(engine);
 }
 
-void ReloadCurrentScene(Engine& engine) { engine.scenes().LoadScene(engine.scenes().activeScene().buildIndex); }
+// A completed level has already moved "CurrentLevel" on, and that level may
+// live in the other farm scene: reloading the scene as it is would open an
+// empty level root.
+void ReloadCurrentScene(Engine& engine) {
+    SceneManager& scenes = engine.scenes();
+    const std::string& name = scenes.activeScene().name;
+    if (name == SceneNames::GamePlay_City || name == SceneNames::GamePlay_Desert)
+        scenes.LoadScene(FarmSceneOfLevel(engine.prefs().GetInt(PrefKeys::CurrentLevel, 1)));
+    else
+        scenes.LoadScene(scenes.activeScene().buildIndex);
+}
 
 }  // namespace furrow

@@ -14,7 +14,9 @@ void SetActive(const Ref<GameObject>& object, bool active);
 // bought the game free of ads ("No_Ads" 0).
 void ShowInterstitialUnlessAdFree(Engine& engine);
 
-// Reloads the gameplay scene that is playing.
+// Plays the current level again: a farm scene loads the farm scene that holds
+// "CurrentLevel" (odd levels in the city, even ones in the desert); any other
+// scene reloads itself.
 void ReloadCurrentScene(Engine& engine);
 
 }  // namespace furrow

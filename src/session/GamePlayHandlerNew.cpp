@@ -97,6 +97,8 @@ void GamePlayHandlerNew::ShowGameComplete() {
     if (ended()) return;
     isComp = true;
     CancelInvoke("Countdown");
+    // Pausing to restart would replay a level already paid for.
+    SetActive(PauseButton, false);
     PreferenceStore& prefs = engine().prefs();
     const int level = prefs.GetInt(PrefKeys::CurrentLevel, 1);
     // Only completing the highest unlocked level unlocks the next one.
@@ -104,7 +106,10 @@ void GamePlayHandlerNew::ShowGameComplete() {
     // Read with the default the level's other readers use, so a fresh profile
     // finishing level 1 moves on to level 2. Level 9 is the last.
     if (level <= 8) prefs.SetInt(PrefKeys::CurrentLevel, level + 1);
-    UserCash(level * kRewardPerLevel);
+    if (level >= 1 && level <= 30)
+        prefs.SetInt(PrefKeys::CompletedLevels, prefs.GetInt(PrefKeys::CompletedLevels, 0) | (1 << level));
+    reward = level * kRewardPerLevel;
+    UserCash(reward);
     UnlockBus();
     Invoke("GameCompleteAD", kCompleteDialogDelay, [this] { GameCompleteAD(); });
     SendLevelEvent(engine(), level, "completed");
@@ -134,6 +139,7 @@ void GamePlayHandlerNew::GameOverAD() {
     if (ended()) return;
     isFailed = true;
     CancelInvoke("Countdown");
+    SetActive(PauseButton, false);
     SetActive(GameFailDialogue, true);
     if (AudioSource* sound = completeSound.get()) sound->Play();
     ShowInterstitialUnlessAdFree(engine());
@@ -184,9 +190,11 @@ FURROW_REGISTER(GamePlayHandlerNew, [](auto& t) {
     t.Field("FuelDialogue", &GamePlayHandlerNew::FuelDialogue);
     t.Field("NotEnoughMoney", &GamePlayHandlerNew::NotEnoughMoney);
     t.Field("ConnectBtn", &GamePlayHandlerNew::ConnectBtn);
+    t.Field("PauseButton", &GamePlayHandlerNew::PauseButton);
     t.Field("completeSound", &GamePlayHandlerNew::completeSound);
     t.Field("isComp", &GamePlayHandlerNew::isComp);
     t.Field("isFailed", &GamePlayHandlerNew::isFailed);
+    t.Field("reward", &GamePlayHandlerNew::reward);
     t.Method("ShowGameComplete", &GamePlayHandlerNew::ShowGameComplete);
     t.Method("GameOverAD", &GamePlayHandlerNew::GameOverAD);
     t.Method("HandlMission", &GamePlayHandlerNew::HandlMission);

@@ -38,6 +38,7 @@ public:
     Ref<GameObject> FuelDialogue;
     Ref<GameObject> NotEnoughMoney;
     Ref<GameObject> ConnectBtn;
+    Ref<GameObject> PauseButton;  // hidden once the level has an outcome
     Ref<AudioSource> completeSound;
 
     static constexpr const char* COINS_PREFS = PrefKeys::Coins;
@@ -50,6 +51,7 @@ public:
     int currentLevel = 0;   // "CurrentLevel" when the session was created
     bool isComp = false;    // the level was completed
     bool isFailed = false;  // the level was failed
+    int reward = 0;         // what completing the level paid into "UserCash"
 
     // The in-level coin counter ("Coins"); writing shows it in coinsText.
     int Coins() const;

@@ -175,8 +175,8 @@ TEST_F(FurrowBinary, RunWithALevelStartsTheScriptsInThatLevel) {
 }
 
 // The game's own data passes; a copy with a level that lost its countdown, a
-// field whose items lost their tag and a silo lifted out of reach fails, and
-// says so per level.
+// field whose items lost their tag, a silo lifted out of reach and a level
+// pointing at an empty root fails, and says so per level.
 TEST_F(FurrowBinary, CheckScenesNamesWhatAPlayerWouldRunInto) {
     const Outcome own = Run({"check-scenes"});
     EXPECT_EQ(own.exitCode, 0) << own.out << own.err;
@@ -196,13 +196,17 @@ TEST_F(FurrowBinary, CheckScenesNamesWhatAPlayerWouldRunInto) {
     };
     edit("GamePlay_City.json", R"({"Timer": 180,)", R"({"Timer": 0,)");
     edit("GamePlay_City.json", R"("name": "Flower", "tag": "Flower")", R"("name": "Flower", "tag": "Untagged")");
+    // Level 7 pointing at level 6's root, which the city leaves empty.
+    edit("GamePlay_City.json", R"({"ref": 106}, {"ref": 107})", R"({"ref": 106}, {"ref": 106})");
+    edit("GamePlay_City.json", R"({"id": 107, "name": "Level7",)", R"({"id": 107, "name": "Level7", "active": false,)");
     edit("GamePlay_Desert.json", R"("name": "DeliverToSilo", "parent": 202, "active": false, "transform": {"position": [4, 0, 75]})",
          R"("name": "DeliverToSilo", "parent": 202, "active": false, "transform": {"position": [4, 50, 75]})");
     const Outcome broken = FurrowProcess({"check-scenes"}, scratch_, {}, FURROW_BINARY_DIR "/furrow", game).Wait();
     EXPECT_EQ(broken.exitCode, 1) << broken.out << broken.err;
     for (const char* line : {"GamePlay_City level 3: has no countdown (Timer is 0)\n",
                              "GamePlay_City level 1: field item Flower has no item tag (it has \"Untagged\")\n",
-                             "GamePlay_Desert level 2: finish trigger DeliverToSilo cannot be reached by a vehicle\n"})
+                             "GamePlay_Desert level 2: finish trigger DeliverToSilo cannot be reached by a vehicle\n",
+                             "GamePlay_City level 7: level root Level6 is empty\n"})
         EXPECT_NE(broken.out.find(line), std::string::npos) << line << broken.out;
     EXPECT_EQ(broken.out.find("GamePlay_City level 5:"), std::string::npos) << broken.out;
 }

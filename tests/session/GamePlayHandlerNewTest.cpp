@@ -144,13 +144,15 @@ struct CompletionCase {
     int level;       // 0: no "CurrentLevel" key
     int totalLocks;  // 0: no "totalLocks" key
     int nextLevel, locksAfter, cash;
+    int completedBefore;  // 0: no "CompletedLevels" key
+    int completedAfter;   // bit n for level n
 };
 
 TEST_F(GamePlayHandlerNewTest, CompletionAdvancesPaysAndUnlocks) {
     const CompletionCase cases[] = {
-        {"level 4 of 6 unlocked", 4, 6, 5, 6, 2000},
-        {"level 9, the last", 9, 9, 9, 10, 4500},
-        {"level 1 on a fresh profile", 0, 0, 2, 2, 500},
+        {"level 4 of 6 unlocked", 4, 6, 5, 6, 2000, 0b1110, 0b11110},
+        {"level 9, the last", 9, 9, 9, 10, 4500, 0b10, 0b1000000010},
+        {"level 1 on a fresh profile", 0, 0, 2, 2, 500, 0, 0b10},
     };
     for (const CompletionCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -159,10 +161,13 @@ TEST_F(GamePlayHandlerNewTest, CompletionAdvancesPaysAndUnlocks) {
         if (c.totalLocks) scene.prefs().SetInt("totalLocks", c.totalLocks);
         const int cashBefore = c.level ? 100 : 0;  // a fresh profile has no cash key either
         if (c.level) scene.prefs().SetInt("UserCash", cashBefore);
+        if (c.completedBefore) scene.prefs().SetInt("CompletedLevels", c.completedBefore);
         scene.Build().ShowGameComplete();
         EXPECT_EQ(scene.prefs().GetInt("CurrentLevel"), c.nextLevel);
         EXPECT_EQ(scene.prefs().GetInt("totalLocks"), c.locksAfter);
         EXPECT_EQ(scene.prefs().GetInt("UserCash"), cashBefore + c.cash);
+        EXPECT_EQ(scene.session->reward, c.cash);
+        EXPECT_EQ(scene.prefs().GetInt("CompletedLevels"), c.completedAfter);
         const std::string event = "level " + std::to_string(c.level ? c.level : 1) + "completed";
         EXPECT_EQ(SentEvents(scene.engine, event, "completed"), 1u);
     }

@@ -9,6 +9,7 @@
 #include <array>
 #include <cctype>
 #include <cstring>
+#include <fcntl.h>
 #include <spawn.h>
 #include <string_view>
 #include <sys/wait.h>
@@ -57,7 +58,7 @@ bool Application::OpenURL(const std::string& url) {
         engine_.log().Warning("OpenURL: refused " + Quoted(url) + ": not among the allowed links of the settings");
         return false;
     }
-    UrlRequest& request = urlRequests_.emplace_back(UrlRequest{url, {kUrlOpener, url}, false});
+    UrlRequest& request = urlRequests_.emplace_back(UrlRequest{url, {kUrlOpener, url}, false, nullptr});
     if (launchesOpener_) Launch(request);
     return true;
 }
@@ -76,15 +77,27 @@ void Application::Launch(UrlRequest& request) {
     std::vector<char*> argv;
     for (std::string& arg : request.argv) argv.push_back(arg.data());
     argv.push_back(nullptr);
+    // The opener's own chatter ("no method available...") stays out of the game's log.
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    const int error = posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ);
+    const int error = posix_spawnp(&pid, argv[0], &quiet, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&quiet);
     if (error != 0) {
         engine_.log().Warning(std::string("OpenURL: could not start ") + kUrlOpener + ": " + std::strerror(error));
         return;
     }
     request.launched = true;
-    // The opener exits on its own; reap it so it never lingers as a zombie.
-    std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
+    request.exitStatus = std::make_shared<std::atomic<int>>(UrlRequest::kRunning);
+    // The opener exits on its own; reap it so it never lingers as a zombie,
+    // and keep its status: one that found no browser says so by failing.
+    std::thread([pid, status = request.exitStatus] {
+        int raw = 0;
+        const bool reaped = waitpid(pid, &raw, 0) == pid;
+        status->store(reaped && WIFEXITED(raw) ? WEXITSTATUS(raw) : 128);
+    }).detach();
 }
 
 RuntimePlatform Application::platform() const {

@@ -3,6 +3,8 @@
 #include "platform/engine/app/NetworkReachability.h"
 #include "platform/engine/app/RuntimePlatform.h"
 
+#include <atomic>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +19,10 @@ struct UrlRequest {
     std::string url;
     std::vector<std::string> argv;
     bool launched = false;  // false in headless runs, which only record it
+    // The opener's exit status once it has finished, kRunning until then;
+    // null when it was not launched. Written by the thread that reaps it.
+    std::shared_ptr<std::atomic<int>> exitStatus;
+    static constexpr int kRunning = -1;
 };
 
 // Quit, opening links, and what the game asks about the device. The platform,

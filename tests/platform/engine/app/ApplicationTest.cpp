@@ -115,6 +115,28 @@ TEST_F(ApplicationTest, TheOpenerStartsWithoutAShellAndGetsTheLinkAsOneArgument)
     fs::remove_all(dir);
 }
 
+// xdg-open without a browser to hand the link to fails (status 3 or 4); the
+// status is kept so the menu can say where the page is instead.
+TEST_F(ApplicationTest, TheOpenersExitStatusIsKeptOnceItHasFinished) {
+    const fs::path dir = fs::temp_directory_path() / ("furrow-failing-opener-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir / "xdg-open") << "#!/bin/sh\nexit 3\n";
+    fs::permissions(dir / "xdg-open", fs::perms::owner_all);
+    const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", (dir.string() + ":" + oldPath).c_str(), 1);
+    app.SetLaunchesOpener(true);
+    ASSERT_TRUE(app.OpenURL("https://furrow.games/"));
+    setenv("PATH", oldPath.c_str(), 1);
+    const UrlRequest& request = app.urlRequests().back();
+    ASSERT_TRUE(request.launched);
+    ASSERT_NE(request.exitStatus, nullptr);
+    // Waits for the opener process to finish, not a timing check.
+    for (int i = 0; i < 500 && request.exitStatus->load() == UrlRequest::kRunning; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(request.exitStatus->load(), 3);
+    fs::remove_all(dir);
+}
+
 TEST_F(ApplicationTest, AMissingOpenerIsALogLineAndTheGameGoesOn) {
     const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
     setenv("PATH", "/nonexistent-furrow-dir", 1);
@@ -122,6 +144,7 @@ TEST_F(ApplicationTest, AMissingOpenerIsALogLineAndTheGameGoesOn) {
     EXPECT_TRUE(app.OpenURL("https://furrow.games"));
     setenv("PATH", oldPath.c_str(), 1);
     EXPECT_FALSE(app.urlRequests().back().launched);
+    EXPECT_EQ(app.urlRequests().back().exitStatus, nullptr);
     EXPECT_TRUE(engine.log().captured().back().text.starts_with("OpenURL: could not start xdg-open: "));
 }
 
