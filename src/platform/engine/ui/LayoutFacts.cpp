@@ -64,6 +64,21 @@ int LayoutFacts::CoveredBy(int element) const {
     return -1;
 }
 
+bool LayoutFacts::Beneath(int element) const {
+    const auto screenOf = [&](int at) {
+        while (elements[std::size_t(at)].parent >= 0) at = elements[std::size_t(at)].parent;
+        return at;
+    };
+    const LayoutElement& e = elements[std::size_t(element)];
+    const Rect& seen = e.text.empty() ? e.rect : e.textRect;
+    const int screen = screenOf(element);
+    for (std::size_t j = std::size_t(element) + 1; j < elements.size(); ++j) {
+        const LayoutElement& over = elements[j];
+        if (over.hasImage && !over.hasButton && screenOf(int(j)) != screen && Inside(seen, over.rect)) return true;
+    }
+    return false;
+}
+
 bool LayoutFacts::IsPanel(int element) const {
     if (!elements[std::size_t(element)].hasImage) return false;
     for (const LayoutElement& e : elements)
@@ -109,7 +124,7 @@ std::vector<LayoutFault> FindLayoutFaults(const LayoutFacts& facts) {
     const Rect window{0, 0, facts.screen.x, facts.screen.y};
     for (int i = 0; i < count; ++i) {
         const LayoutElement& e = facts.elements[std::size_t(i)];
-        if (!e.takesClicks || !inScope(i)) continue;
+        if (!e.takesClicks || !inScope(i) || facts.Beneath(i)) continue;
         if (!Inside(e.rect, window)) {
             faults.push_back({"off-window", e.path, "drawn at " + Describe(e.rect)});
         } else if (const int cover = facts.CoveredBy(i); cover >= 0) {
@@ -125,7 +140,7 @@ std::vector<LayoutFault> FindLayoutFaults(const LayoutFacts& facts) {
         if (e.text.empty() || !facts.Drawn(i)) continue;
         if (!facts.Fits(i))
             faults.push_back({"overflow", e.path, "\"" + e.text + "\" needs " + Describe(e.textRect) + " in " + Describe(e.rect)});
-        if (!inScope(i)) continue;
+        if (!inScope(i) || facts.Beneath(i)) continue;
         for (int j = i + 1; j < count; ++j) {
             const LayoutElement& over = facts.elements[std::size_t(j)];
             // An icon over a label (a lock on a level's number) is how it is drawn; a button is not.
@@ -135,7 +150,7 @@ std::vector<LayoutFault> FindLayoutFaults(const LayoutFacts& facts) {
         }
         for (int j = i + 1; j < count; ++j) {
             const LayoutElement& other = facts.elements[std::size_t(j)];
-            if (other.text.empty() || !inScope(j) || !facts.Drawn(j))
+            if (other.text.empty() || !inScope(j) || !facts.Drawn(j) || facts.Beneath(j))
                 continue;
             if (Shrunk(e.textRect).Overlaps(Shrunk(other.textRect)))
                 faults.push_back({"text-overlap", e.path + " & " + other.path,

@@ -49,6 +49,10 @@ struct LayoutFacts {
     // The topmost pointer-catching element at its centre is itself (or a part
     // of it); -1 when so, else the element that lies over it.
     int CoveredBy(int element) const;
+    // It (its text, for a label) lies wholly under a plain image of another
+    // screen drawn after it (a screen opened over the one it belongs to):
+    // nobody sees or reaches it, so it is in nobody's way.
+    bool Beneath(int element) const;
     // A panel holds buttons of its own: a screen, a dialog, a popup.
     bool IsPanel(int element) const;
     // The topmost panel when it is a popup (over another panel, or leaving

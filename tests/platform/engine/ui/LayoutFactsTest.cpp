@@ -116,6 +116,15 @@ INSTANTIATE_TEST_SUITE_P(
                  d.Button("Hud/Pause", {10, 640, 60, 60}, -1);
              },
              {"leaky-popup Home"}},
+        Case{"AScreenOpenedOverAnotherHidesItsButtonsAndLabels",
+             [](Drawn& d) {
+                 d.at(0).hasImage = false;  // a menu over a 3D backdrop has no picture of its own
+                 const int levels = d.Panel("Levels", kWindow);
+                 const int one = d.Button("Levels/One", {500, 300, 280, 80}, levels);
+                 d.Label("Levels/One/Label", {510, 310, 260, 60}, {560, 320, 160, 40}, one);
+                 d.at(1).clickAtCentre = one;  // the screen under it takes no click
+             },
+             {}},
         Case{"APanelInsideAnotherIsPartOfIt",
              [](Drawn& d) {
                  const int lock = d.Panel("Home/Lock", {100, 500, 300, 150}, 0);
