@@ -21,11 +21,16 @@ void BundleCollector::stopCollectingBundle() { SetCollecting(false); }
 
 void BundleCollector::SetCollecting(bool on) {
     engine().Service<FarmRunFlags>().collecting = on;
+    ShowSwitchedOn(BushesBtn, on);
     if (Animator* cart = CartAnimator.get()) cart->SetBool("up", on);
     else log().Info("BundleCollector: no CartAnimator to move the cart");
 }
 
-void BundleCollector::Start() { FirstCount(kBaleTag); }
+void BundleCollector::Start() {
+    FirstCount(kBaleTag);
+    // The flag is shared across levels: it may be on when this collector first shows.
+    ShowSwitchedOn(BushesBtn, collecting());
+}
 
 void BundleCollector::OnTriggerEnter(Collider& other) {
     GameObject& entering = other.gameObject();

@@ -15,10 +15,19 @@ const std::string kItemTag = "Flower";
 }  // namespace
 
 bool BundleMakerMachine::baling() const { return engine().Service<FarmRunFlags>().baling; }
-void BundleMakerMachine::startBundleMaker() { engine().Service<FarmRunFlags>().baling = true; }
-void BundleMakerMachine::stopBundleMaker() { engine().Service<FarmRunFlags>().baling = false; }
+void BundleMakerMachine::startBundleMaker() { SetBaling(true); }
+void BundleMakerMachine::stopBundleMaker() { SetBaling(false); }
 
-void BundleMakerMachine::Start() { FirstCount(kItemTag); }
+void BundleMakerMachine::SetBaling(bool on) {
+    engine().Service<FarmRunFlags>().baling = on;
+    ShowSwitchedOn(BushesBtn, on);
+}
+
+void BundleMakerMachine::Start() {
+    FirstCount(kItemTag);
+    // The flag is shared across levels: it may be on when this baler first shows.
+    ShowSwitchedOn(BushesBtn, baling());
+}
 
 void BundleMakerMachine::OnTriggerEnter(Collider& other) {
     GameObject& entering = other.gameObject();

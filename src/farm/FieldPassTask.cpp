@@ -5,7 +5,11 @@
 
 namespace furrow {
 
-void FieldPassTask::Start() { FirstCount(rules_->itemTag); }
+void FieldPassTask::Start() {
+    FirstCount(rules_->itemTag);
+    // A flag shared across levels may already be on when this copy first shows.
+    ShowSwitchedOn(taskButton, working());
+}
 
 void FieldPassTask::OnTriggerEnter(Collider& other) {
     GameObject& entering = other.gameObject();

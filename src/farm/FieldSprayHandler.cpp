@@ -21,6 +21,7 @@ void FieldSprayHandler::SetSpraying(bool on) {
     if (GameObject* effect = sprayParticle.get()) effect->SetActive(on);
     else log().Info("FieldSprayHandler: no sprayParticle to show");
     spraying_ = on;
+    ShowSwitchedOn(taskButton, on);
 }
 
 FURROW_REGISTER(FieldSprayHandler, [](auto& t) {

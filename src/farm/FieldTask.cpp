@@ -1,6 +1,7 @@
 #include "farm/FieldTask.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
 #include "session/GamePlayHandlerNew.h"
 
@@ -53,6 +54,11 @@ void FieldTask::RerunMission() {
 void FieldTask::Show(const Ref<GameObject>& object, const char* field) {
     if (GameObject* o = object.get()) o->SetActive(true);
     else log().Info(std::string(TypeName()) + ": no " + field + " to show");
+}
+
+void FieldTask::ShowSwitchedOn(const Ref<GameObject>& taskButton, bool on) {
+    if (GameObject* object = taskButton.get())
+        if (Button* button = object->GetComponent<Button>()) button->SetToggled(on);
 }
 
 GamePlayHandlerNew* FieldTask::Session(const char* step) {

@@ -47,6 +47,8 @@ protected:
     void RerunMission();
     // Shows a task button or a part of the machine, or says that the scene gives none.
     void Show(const Ref<GameObject>& object, const char* field);
+    // The task button shows whether its task runs (its next tap then stops it).
+    static void ShowSwitchedOn(const Ref<GameObject>& taskButton, bool on);
 
 private:
     GamePlayHandlerNew* Session(const char* step);

@@ -23,6 +23,7 @@ void GreenFieldCuttingHandler::stopCuttingGreen() { SetCutting(false); }
 
 void GreenFieldCuttingHandler::SetCutting(bool on) {
     engine().Service<FarmRunFlags>().greenFieldCutting = on;
+    ShowSwitchedOn(taskButton, on);
     if (Animator* animator = PlowAnimator.get()) animator->SetBool("PlowDown", on);
     else log().Info("GreenFieldCuttingHandler: no PlowAnimator to move the cutter bar");
 }

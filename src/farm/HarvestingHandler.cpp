@@ -28,6 +28,7 @@ void HarvestingHandler::Start() { FirstCount(kCropTag); }
 
 void HarvestingHandler::Start_Harvester() {
     StartHarvest_ = true;
+    ShowSwitchedOn(HarvestingButton, true);
     StartCoroutine("StartHarvestor", StartHarvestor());
 }
 
@@ -40,6 +41,7 @@ Routine HarvestingHandler::StartHarvestor() {
 
 void HarvestingHandler::Stop_Harvester() {
     StartHarvest_ = false;
+    ShowSwitchedOn(HarvestingButton, false);
     if (Animator* lifter = LifterAnimator.get()) lifter->SetBool("Up", false);
     else log().Info("HarvestingHandler: no LifterAnimator to lower the header");
     SetReelSpinning(false);

@@ -22,6 +22,7 @@ void PloughingHandler::SetPlowDown(bool down) {
     if (Animator* animator = gameObject().GetComponentInChildren<Animator>()) animator->SetBool("PlowDown", down);
     else log().Info("PloughingHandler: no animator on " + gameObject().name() + " to move the plough");
     Ploug = down;
+    ShowSwitchedOn(taskButton, down);
 }
 
 FURROW_REGISTER(PloughingHandler, [](auto& t) {

@@ -8,13 +8,15 @@
 namespace furrow {
 
 bool Button::Calls(const std::string& method) const {
-    return std::any_of(onClick_.begin(), onClick_.end(), [&](const ClickBinding& b) { return b.method == method; });
+    const auto calls = [&](const ClickBinding& b) { return b.method == method; };
+    return std::any_of(onClick_.begin(), onClick_.end(), calls) ||
+           std::any_of(offClick_.begin(), offClick_.end(), calls);
 }
 
 bool Button::Click() {
     if (!clickable()) return false;
     // A binding may change this button's bindings: run the ones it had when tapped.
-    const std::vector<ClickBinding> bindings = onClick_;
+    const std::vector<ClickBinding> bindings = toggled_ && !offClick_.empty() ? offClick_ : onClick_;
     for (const ClickBinding& binding : bindings) {
         if (const Expected<> invoked = binding.Invoke(); !invoked)
             log().Warning("Button " + gameObject().name() + ": " + invoked.error() + "; skipped");
@@ -26,6 +28,7 @@ void Button::Describe(TypeBuilder<Button>& type) {
     type.Field("interactable", &Button::interactable_);
     type.Field("toggled", &Button::toggled_);
     type.Field("onClick", &Button::onClick_);
+    type.Field("offClick", &Button::offClick_);
 }
 
 FURROW_REGISTER(Button, &Button::Describe);
