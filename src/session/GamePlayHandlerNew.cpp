@@ -87,7 +87,7 @@ void GamePlayHandlerNew::Countdown() {
     Timer -= 1;
     // Not an exact test: a start value with a fraction still ends at zero.
     if (Timer <= 1e-4f) {
-        CancelInvoke("Countdown");
+        StopCountdown();
         GameOverAD();
     }
     if (Text* label = TimeText.get()) label->SetText(FormatTime(Timer));
@@ -96,7 +96,7 @@ void GamePlayHandlerNew::Countdown() {
 void GamePlayHandlerNew::ShowGameComplete() {
     if (ended()) return;
     isComp = true;
-    CancelInvoke("Countdown");
+    StopCountdown();
     PreferenceStore& prefs = engine().prefs();
     const int level = prefs.GetInt(PrefKeys::CurrentLevel, 1);
     // Only completing the highest unlocked level unlocks the next one.
@@ -133,12 +133,18 @@ void GamePlayHandlerNew::GameOverAD() {
     // and no second failure dialog or interstitial.
     if (ended()) return;
     isFailed = true;
-    CancelInvoke("Countdown");
+    StopCountdown();
     SetActive(GameFailDialogue, true);
     if (AudioSource* sound = completeSound.get()) sound->Play();
     ShowInterstitialUnlessAdFree(engine());
     SetActive(TimeBar, false);
     log().Info("over ad");
+}
+
+// Either outcome stops the countdown; a level without one, or a countdown
+// already stopped, has nothing to cancel.
+void GamePlayHandlerNew::StopCountdown() {
+    if (IsInvoking("Countdown")) CancelInvoke("Countdown");
 }
 
 void GamePlayHandlerNew::OkButtonClicked() {

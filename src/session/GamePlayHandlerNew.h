@@ -76,6 +76,9 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+
+private:
+    void StopCountdown();
 };
 
 }  // namespace furrow

@@ -38,6 +38,27 @@ TEST_F(UIButton, AClickRunsEveryBindingInOrderWithItsArgument) {
     EXPECT_FALSE(button->Calls("Hide"));
 }
 
+// A switch-like button: what it switches marks it on, and a tap while on
+// runs the off bindings instead; without off bindings every tap runs onClick.
+TEST_F(UIButton, ATapWhileToggledRunsTheOffBindings) {
+    button->AddBinding({&handler, "MethodReceiver", "Say", std::string("on")});
+    button->AddOffBinding({&handler, "MethodReceiver", "Say", std::string("off")});
+    EXPECT_TRUE(button->Calls("Say"));
+    button->Click();
+    button->SetToggled(true);
+    button->Click();
+    button->SetToggled(false);
+    button->Click();
+    EXPECT_EQ(receiver->calls, (std::vector<std::string>{"Say(on)", "Say(off)", "Say(on)"}));
+
+    GameObject& plain = engine.CreateObject("Plain");
+    Button* once = plain.AddComponent<Button>();
+    once->AddBinding({&handler, "MethodReceiver", "Add", 1});
+    once->SetToggled(true);
+    once->Click();
+    EXPECT_EQ(receiver->calls.back(), "Add(1)");
+}
+
 TEST_F(UIButton, AHiddenOrNonInteractableButtonIgnoresTheTap) {
     button->AddBinding({&handler, "MethodReceiver", "Ping", {}});
     GameObject& panel = engine.CreateObject("Panel");
