@@ -40,7 +40,7 @@ void FieldTask::ShowProgress(float percent) {
 }
 
 void FieldTask::PayForItem() {
-    if (GamePlayHandlerNew* session = Session("pay for the item")) session->SetCoins(session->Coins() + kCoinsPerItem);
+    if (GamePlayHandlerNew* session = Session("pay for the item")) session->AddCoins(kCoinsPerItem);
 }
 
 void FieldTask::CompleteLevel() {

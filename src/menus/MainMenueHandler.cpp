@@ -1,6 +1,7 @@
 #include "menus/MainMenueHandler.h"
 
 #include "ads/AdsManager.h"
+#include "core/Balance.h"
 #include "core/MenuReturn.h"
 #include "core/SceneNames.h"
 #include "menus/MenuLinks.h"
@@ -55,7 +56,7 @@ void MainMenueHandler::VideoButtonClicked() {
     AdsManager::ShowRewardedVideo(engine(), AdCallback(*this, [this] { CashReward(); }));
 }
 
-void MainMenueHandler::CashReward() { SetCoins(Coins() + kVideoReward); }
+void MainMenueHandler::CashReward() { SetCoins(Balance::Add(Coins(), kVideoReward)); }
 
 void MainMenueHandler::SetLevel(int levelindex) {
     SetShown(*this, levelSelection, false, "levelSelection");

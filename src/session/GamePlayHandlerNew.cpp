@@ -1,6 +1,7 @@
 #include "session/GamePlayHandlerNew.h"
 
 #include "ads/AdsManager.h"
+#include "core/Balance.h"
 #include "core/PrefKeys.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/InstanceSlot.h"
@@ -44,6 +45,8 @@ std::string TwoDigits(long value) {
 GamePlayHandlerNew* GamePlayHandlerNew::instance(Engine& engine) { return InstanceOf<GamePlayHandlerNew>(engine); }
 
 int GamePlayHandlerNew::Coins() const { return engine().prefs().GetInt(COINS_PREFS, 0); }
+
+void GamePlayHandlerNew::AddCoins(int change) { SetCoins(Balance::Add(Coins(), change)); }
 
 void GamePlayHandlerNew::SetCoins(int value) {
     engine().prefs().SetInt(COINS_PREFS, value);
@@ -112,7 +115,7 @@ void GamePlayHandlerNew::ShowGameComplete() {
 
 void GamePlayHandlerNew::UserCash(int Reward) {
     PreferenceStore& prefs = engine().prefs();
-    prefs.SetInt(PrefKeys::UserCash, prefs.GetInt(PrefKeys::UserCash, 0) + Reward);
+    Balance::AddTo(prefs, PrefKeys::UserCash, Reward);
 }
 
 void GamePlayHandlerNew::UnlockBus() {
@@ -172,7 +175,7 @@ void GamePlayHandlerNew::CashReward() {
         return;
     }
     // Road scenes and the bus screen have no farm camera: the video still pays.
-    SetCoins(Coins() + kVideoReward);
+    AddCoins(kVideoReward);
 }
 
 FURROW_REGISTER(GamePlayHandlerNew, [](auto& t) {

@@ -252,7 +252,7 @@ void VehicleCameraController::buy_coins() {
     GamePlayHandlerNew* session = Session("buy_coins");
     FuelSystem* tank = CurrentTank("buy_coins");
     if (session == nullptr || tank == nullptr) return;
-    session->SetCoins(session->Coins() + GamePlayHandlerNew::kVideoReward);
+    session->AddCoins(GamePlayHandlerNew::kVideoReward);
     tank->UpdateUI();
 }
 
