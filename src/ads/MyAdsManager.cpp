@@ -410,6 +410,8 @@ FURROW_REGISTER_ENUM(AdPosition, {"Top", AdPosition::Top}, {"Bottom", AdPosition
                      {"Center", AdPosition::Center});
 
 FURROW_REGISTER(MyAdsManager, [](auto& t) {
+    t.ReadOnly("instance", [](const MyAdsManager& m) { return Ref<MyAdsManager>(MyAdsManager::Instance(m.engine())); });
+    t.Field("rewardedInterstitalId", &MyAdsManager::rewardedInterstitalId);
     t.Field("adType", &MyAdsManager::adType);
     t.Field("adPriority", &MyAdsManager::adPriority);
     t.Field("bannerPosition", &MyAdsManager::bannerPosition);

@@ -28,8 +28,7 @@ void BundleCollector::SetCollecting(bool on) {
 
 void BundleCollector::Start() {
     FirstCount(kBaleTag);
-    // The flag is shared across levels: it may be on when this collector first shows.
-    ShowSwitchedOn(BushesBtn, collecting());
+    OfferRunningTask(BushesBtn, collecting(), "BushesBtn");
 }
 
 void BundleCollector::OnTriggerEnter(Collider& other) {
@@ -65,6 +64,8 @@ void BundleCollector::ActivateBundlesInTrolly() {
 }
 
 FURROW_REGISTER(BundleCollector, [](auto& t) {
+    t.ReadOnly("Collecting", &BundleCollector::collecting);
+    t.ReadOnly("Bundles", [](const BundleCollector& c) { return c.Standing(kBaleTag); });
     t.Field("BundlesToActivate", &BundleCollector::BundlesToActivate);
     t.Field("TotalBundles", &BundleCollector::total);
     t.Field("CurrentBundles", &BundleCollector::current);

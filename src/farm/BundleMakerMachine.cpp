@@ -25,8 +25,7 @@ void BundleMakerMachine::SetBaling(bool on) {
 
 void BundleMakerMachine::Start() {
     FirstCount(kItemTag);
-    // The flag is shared across levels: it may be on when this baler first shows.
-    ShowSwitchedOn(BushesBtn, baling());
+    OfferRunningTask(BushesBtn, baling(), "BushesBtn");
 }
 
 void BundleMakerMachine::OnTriggerEnter(Collider& other) {
@@ -63,6 +62,8 @@ void BundleMakerMachine::SpawnBale() {
 }
 
 FURROW_REGISTER(BundleMakerMachine, [](auto& t) {
+    t.ReadOnly("cutting", &BundleMakerMachine::baling);
+    t.ReadOnly("Bushes", [](const BundleMakerMachine& b) { return b.Standing(kItemTag); });
     t.Field("TotalBushes", &BundleMakerMachine::total);
     t.Field("CurrentBushes", &BundleMakerMachine::current);
     t.Field("BushesBtn", &BundleMakerMachine::BushesBtn);

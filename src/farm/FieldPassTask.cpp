@@ -7,8 +7,7 @@ namespace furrow {
 
 void FieldPassTask::Start() {
     FirstCount(rules_->itemTag);
-    // A flag shared across levels may already be on when this copy first shows.
-    ShowSwitchedOn(taskButton, working());
+    OfferRunningTask(taskButton, working(), "task button");
 }
 
 void FieldPassTask::OnTriggerEnter(Collider& other) {

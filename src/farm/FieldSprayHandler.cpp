@@ -25,6 +25,8 @@ void FieldSprayHandler::SetSpraying(bool on) {
 }
 
 FURROW_REGISTER(FieldSprayHandler, [](auto& t) {
+    t.ReadOnly("spraying", &FieldSprayHandler::working);
+    t.ReadOnly("SunFlower", &FieldSprayHandler::StandingItems);
     t.Field("TotalSunFlower", &FieldSprayHandler::total);
     t.Field("CurrentSunFlower", &FieldSprayHandler::current);
     t.Field("sprayBtn", &FieldSprayHandler::taskButton);

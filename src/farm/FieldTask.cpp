@@ -22,6 +22,11 @@ std::string FieldTask::WholeNumberText(float value) {
     return std::string(buffer, result.ptr);
 }
 
+std::vector<Ref<GameObject>> FieldTask::Standing(const std::string& itemTag) const {
+    const std::vector<GameObject*>& items = engine().FindGameObjectsWithTag(itemTag);
+    return std::vector<Ref<GameObject>>(items.begin(), items.end());
+}
+
 void FieldTask::FirstCount(const std::string& itemTag) {
     latestCount_ = int(engine().CountWithTag(itemTag));
     current = 0;
@@ -59,6 +64,11 @@ void FieldTask::Show(const Ref<GameObject>& object, const char* field) {
 void FieldTask::ShowSwitchedOn(const Ref<GameObject>& taskButton, bool on) {
     if (GameObject* object = taskButton.get())
         if (Button* button = object->GetComponent<Button>()) button->SetToggled(on);
+}
+
+void FieldTask::OfferRunningTask(const Ref<GameObject>& taskButton, bool running, const char* field) {
+    ShowSwitchedOn(taskButton, running);
+    if (running) Show(taskButton, field);
 }
 
 GamePlayHandlerNew* FieldTask::Session(const char* step) {

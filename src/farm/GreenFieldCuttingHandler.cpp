@@ -29,6 +29,8 @@ void GreenFieldCuttingHandler::SetCutting(bool on) {
 }
 
 FURROW_REGISTER(GreenFieldCuttingHandler, [](auto& t) {
+    t.ReadOnly("cutting", &GreenFieldCuttingHandler::working);
+    t.ReadOnly("Bushes", &GreenFieldCuttingHandler::StandingItems);
     t.Field("TotalBushes", &GreenFieldCuttingHandler::total);
     t.Field("CurrentBushes", &GreenFieldCuttingHandler::current);
     t.Field("BushesBtn", &GreenFieldCuttingHandler::taskButton);

@@ -27,6 +27,7 @@ void PloughingHandler::SetPlowDown(bool down) {
 
 FURROW_REGISTER(PloughingHandler, [](auto& t) {
     t.Field("Ploug", &PloughingHandler::Ploug);
+    t.ReadOnly("Crops", &PloughingHandler::StandingItems);
     t.Field("TotalCrop", &PloughingHandler::total);
     t.Field("CurrentCrop", &PloughingHandler::current);
     t.Field("PlowBtn", &PloughingHandler::taskButton);

@@ -94,6 +94,10 @@ void MainMenueHandler::ExitButtonClicked() { SetShown(*this, ExitDialogue, true,
 void MainMenueHandler::YesButtonClicked() { engine().Service<Application>().Quit(); }
 
 FURROW_REGISTER(MainMenueHandler, [](auto& t) {
+    t.ReadOnly("comingFromNextScreen",
+               [](const MainMenueHandler& m) { return MainMenueHandler::comingFromNextScreen(m.engine()); });
+    t.Constant("COINS_PREFS", MainMenueHandler::COINS_PREFS);
+    t.Property("Coins", &MainMenueHandler::Coins, &MainMenueHandler::SetCoins);
     t.Field("ExitDialogue", &MainMenueHandler::ExitDialogue);
     t.Field("loading", &MainMenueHandler::loading);
     t.Field("levelSelection", &MainMenueHandler::levelSelection);

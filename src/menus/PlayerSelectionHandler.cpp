@@ -120,6 +120,7 @@ FURROW_REGISTER(PlayerSelectionHandler, [](auto& t) {
     t.Field("vehicleNumber", &PlayerSelectionHandler::vehicleNumber);
     t.Field("SelectedVehicle", &PlayerSelectionHandler::SelectedVehicle);
     t.Field("bus2Lock", &PlayerSelectionHandler::bus2Lock);
+    t.Field("format", &PlayerSelectionHandler::format);
     t.Field("bus3Lock", &PlayerSelectionHandler::bus3Lock);
     t.Field("bus4Lock", &PlayerSelectionHandler::bus4Lock);
     t.Field("vehicles", &PlayerSelectionHandler::vehicles);

@@ -129,6 +129,7 @@ void FuelSystem::UpdateUI() {
 }
 
 FURROW_REGISTER(FuelSystem, [](auto& t) {
+    t.ReadOnly("instance", [](const FuelSystem& f) { return Ref<FuelSystem>(FuelSystem::instance(f.engine())); });
     t.Field("startFuel", &FuelSystem::startFuel);
     t.Field("maxFuel", &FuelSystem::maxFuel);
     t.Field("fuelConsumptionRate", &FuelSystem::fuelConsumptionRate);

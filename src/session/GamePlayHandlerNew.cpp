@@ -179,6 +179,12 @@ void GamePlayHandlerNew::CashReward() {
 }
 
 FURROW_REGISTER(GamePlayHandlerNew, [](auto& t) {
+    using Session = GamePlayHandlerNew;
+    t.ReadOnly("instance", [](const Session& s) { return Ref<Session>(Session::instance(s.engine())); });
+    t.Constant("COINS_PREFS", Session::COINS_PREFS);
+    t.ReadOnly("isBus2Unlocked", [](const Session& s) { return s.engine().Service<SessionBusUnlocks>().isBus2Unlocked; });
+    t.ReadOnly("isBus3Unlocked", [](const Session& s) { return s.engine().Service<SessionBusUnlocks>().isBus3Unlocked; });
+    t.ReadOnly("isBus4Unlocked", [](const Session& s) { return s.engine().Service<SessionBusUnlocks>().isBus4Unlocked; });
     t.Property("Coins", &GamePlayHandlerNew::Coins, &GamePlayHandlerNew::SetCoins);
     t.Field("Levels", &GamePlayHandlerNew::Levels);
     t.Field("Missions", &GamePlayHandlerNew::Missions);
