@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/reflection/TypeBuilder.h"
+#include "platform/engine/ui/Text.h"
 
 #include <algorithm>
 
@@ -11,6 +12,19 @@ bool Button::Calls(const std::string& method) const {
     const auto calls = [&](const ClickBinding& b) { return b.method == method; };
     return std::any_of(onClick_.begin(), onClick_.end(), calls) ||
            std::any_of(offClick_.begin(), offClick_.end(), calls);
+}
+
+void Button::SetToggled(bool toggled) {
+    if (toggled == toggled_) return;
+    toggled_ = toggled;
+    Text* label = toggledText_.empty() ? nullptr : gameObject().GetComponent<Text>();
+    if (label == nullptr) return;
+    if (toggled) {
+        untoggledText_ = label->text();
+        label->SetText(toggledText_);
+    } else {
+        label->SetText(untoggledText_);
+    }
 }
 
 bool Button::Click() {
@@ -26,7 +40,8 @@ bool Button::Click() {
 
 void Button::Describe(TypeBuilder<Button>& type) {
     type.Field("interactable", &Button::interactable_);
-    type.Field("toggled", &Button::toggled_);
+    type.Property("toggled", &Button::toggled, &Button::SetToggled);
+    type.Field("toggledText", &Button::toggledText_);
     type.Field("onClick", &Button::onClick_);
     type.Field("offClick", &Button::offClick_);
 }

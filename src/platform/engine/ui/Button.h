@@ -23,9 +23,11 @@ public:
     bool clickable() const { return interactable_ && isActiveAndEnabled(); }
     // A switch-like button (a task that runs until pressed again) shows
     // whether it is on; the front end draws the on state. What it switches
-    // sets it, so the look follows the task rather than the taps.
+    // sets it, so the look follows the task rather than the taps. While on,
+    // its label (the Text on its object) reads toggledText, when one is given.
     bool toggled() const { return toggled_; }
-    void SetToggled(bool toggled) { toggled_ = toggled; }
+    void SetToggled(bool toggled);
+    const std::string& toggledText() const { return toggledText_; }
 
     const std::vector<ClickBinding>& onClick() const { return onClick_; }
     void AddBinding(ClickBinding binding) { onClick_.push_back(std::move(binding)); }
@@ -46,6 +48,8 @@ public:
 private:
     bool interactable_ = true;
     bool toggled_ = false;
+    std::string toggledText_;
+    std::string untoggledText_;  // the label's text before it was switched on
     std::vector<ClickBinding> onClick_;
     std::vector<ClickBinding> offClick_;
 };

@@ -1,5 +1,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/reflection/MethodReceiver.h"
+#include "platform/engine/reflection/TypeRegistry.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
@@ -50,6 +51,16 @@ TEST_F(UIButton, ATapWhileToggledRunsTheOffBindings) {
     button->SetToggled(false);
     button->Click();
     EXPECT_EQ(receiver->calls, (std::vector<std::string>{"Say(on)", "Say(off)", "Say(on)"}));
+
+    // The label reads the on text while on, and its own text again after.
+    Text* label = buttonObject.AddComponent<Text>();
+    label->SetText("Plough");
+    ASSERT_TRUE(TypeRegistry::Find("Button")->Field(*button, "toggledText").SetText("Stop", engine));
+    button->SetToggled(true);
+    EXPECT_EQ(label->text(), "Stop");
+    button->SetToggled(true);
+    button->SetToggled(false);
+    EXPECT_EQ(label->text(), "Plough");
 
     GameObject& plain = engine.CreateObject("Plain");
     Button* once = plain.AddComponent<Button>();
