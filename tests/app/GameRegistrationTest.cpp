@@ -19,6 +19,8 @@ struct ComponentFields {
 };
 
 const ComponentFields kComponents[] = {
+        {"_GameManager", {"Instance", "Tutorial_key_Prefs", "_RemoveAdPrefs", "RemoveAds_IAP_Key"}},
+        {"_GameplayManager", {"Instance", "Debug_Mode", "selectLevel", "SelectedController"}},
         {"LoadingWait_New",
          {"WaitTime", "fillImage", "nextGameobject", "NextScene", "moveScene"}},
         {"_DataManager",
