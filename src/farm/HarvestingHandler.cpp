@@ -124,8 +124,9 @@ void HarvestingHandler::Update() {
 
 // Unloading is the level's task while the harvester does not harvest: the
 // progress shows how full the trailer is, not the 0% of an unharvested field.
+// A machine without a progress label only unloads (no line per percent).
 void HarvestingHandler::ShowTrailerFill() {
-    if (!StartHarvest_) ShowProgress(trailerFill_);
+    if (!StartHarvest_ && TaskProgress) ShowProgress(trailerFill_);
 }
 
 void HarvestingHandler::EnableTractor() {
