@@ -120,7 +120,6 @@ FURROW_REGISTER(PlayerSelectionHandler, [](auto& t) {
     t.Field("vehicleNumber", &PlayerSelectionHandler::vehicleNumber);
     t.Field("SelectedVehicle", &PlayerSelectionHandler::SelectedVehicle);
     t.Field("bus2Lock", &PlayerSelectionHandler::bus2Lock);
-    t.Field("format", &PlayerSelectionHandler::format);
     t.Field("bus3Lock", &PlayerSelectionHandler::bus3Lock);
     t.Field("bus4Lock", &PlayerSelectionHandler::bus4Lock);
     t.Field("vehicles", &PlayerSelectionHandler::vehicles);
@@ -128,6 +127,7 @@ FURROW_REGISTER(PlayerSelectionHandler, [](auto& t) {
     t.Field("Select", &PlayerSelectionHandler::Select);
     t.Field("rightButton", &PlayerSelectionHandler::rightButton);
     t.Field("leftButton", &PlayerSelectionHandler::leftButton);
+    t.Field("format", &PlayerSelectionHandler::format);
     t.Field("Bus2Price", &PlayerSelectionHandler::Bus2Price);
     t.Field("Bus3Price", &PlayerSelectionHandler::Bus3Price);
     t.Field("Bus4Price", &PlayerSelectionHandler::Bus4Price);
