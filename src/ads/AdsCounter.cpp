@@ -29,6 +29,7 @@ void AdsCounter::ShowAds() {
 }
 
 FURROW_REGISTER(AdsCounter, [](auto& t) {
+    t.ReadOnly("instance", [](const AdsCounter& c) { return Ref<AdsCounter>(AdsCounter::instance(c.engine())); });
     t.Field("Counter", &AdsCounter::Counter);
     t.Method("ShowAds", &AdsCounter::ShowAds);
 });

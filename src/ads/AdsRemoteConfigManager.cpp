@@ -74,7 +74,18 @@ void AdsRemoteConfigManager::UpdateAdsPrefValues() {
     prefs.Save();
 }
 
-FURROW_REGISTER(AdsRemoteConfigManager,
-                [](auto& t) { t.Method("InitilizeAndFetch", &AdsRemoteConfigManager::InitilizeAndFetch); });
+FURROW_REGISTER(AdsRemoteConfigManager, [](auto& t) {
+    using Remote = AdsRemoteConfigManager;
+    t.Constant("HideAllAdsKey", Remote::HideAllAdsKey);
+    t.Constant("AdmobKey", Remote::AdmobKey);
+    t.Constant("MediationKey", Remote::MediationKey);
+    t.Constant("AdTimerKey", Remote::AdTimerKey);
+    t.ReadOnly("HideAllAds", &Remote::IsHideAd);
+    t.ReadOnly("Admob", &Remote::CanShowAdmobAd);
+    t.ReadOnly("Mediation", &Remote::CanShowMediationAd);
+    t.ReadOnly("AdTimer", &Remote::AdTimerValue);
+    t.ReadOnly("Instance", [](const Remote& r) { return Ref<Remote>(Remote::Instance(r.engine())); });
+    t.Method("InitilizeAndFetch", &Remote::InitilizeAndFetch);
+});
 
 }  // namespace furrow

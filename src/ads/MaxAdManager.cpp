@@ -308,6 +308,11 @@ FURROW_REGISTER_ENUM(MediationSdk::Position, {"TopLeft", MediationSdk::Position:
 
 // The SDK key stays out of scene files and scripts: it is read from the settings only.
 FURROW_REGISTER(MaxAdManager, [](auto& t) {
+    t.ReadOnly("instance", [](const MaxAdManager& m) { return Ref<MaxAdManager>(MaxAdManager::Instance(m.engine())); });
+    // The key comes from the settings, as the other account identifiers do.
+    t.ReadOnly("SdkKey",
+               [](const MaxAdManager& m) { return m.engine().Service<Settings>().GetString("ads.mediation.sdkKey"); });
+    t.Field("rewardedInterstitialRetryAttempt", &MaxAdManager::rewardedInterstitialRetryAttempt);
     t.Field("bannerPos", &MaxAdManager::bannerPos);
     t.Field("InterstitialAdUnitId", &MaxAdManager::InterstitialAdUnitId);
     t.Field("BannerAdUnitId", &MaxAdManager::BannerAdUnitId);

@@ -9,6 +9,7 @@
 #include "platform/engine/InstanceSlot.h"
 #include "platform/engine/app/Application.h"
 #include "platform/engine/reflection/TypeBuilder.h"
+#include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/settings/Settings.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/sdk/Analytics.h"
@@ -95,7 +96,9 @@ void MyAdsManager::SetAdIds() {
     admobRectBannerId = admobBannerId;
 }
 
-void MyAdsManager::SendMainMenuStarted() {
+Routine MyAdsManager::SendMainMenuStarted() {
+    // The event names the menu: during the boot scene it waits for the next scene.
+    while (engine().scenes().activeScene().buildIndex == 0) co_await NextFrame();
     engine().Service<Analytics>().LogEvent("main_menu_started", "main_menu_started", "started");
 }
 
@@ -104,7 +107,7 @@ Routine MyAdsManager::StartUp() {
     AdsRemoteConfigManager* remote = AdsRemoteConfigManager::Instance(engine());
     if (!remote) log().Warning("No remote ad configuration: the ad network stays off this run");
     if (!remote || !remote->CanShowAdmobAd()) {
-        SendMainMenuStarted();
+        StartCoroutine("SendMainMenuStarted", SendMainMenuStarted());
         co_return;
     }
     co_await WaitForSecondsRealtime(constantDelay_Zero_Two);
@@ -119,7 +122,7 @@ Routine MyAdsManager::StartUp() {
     LoadOrvoRewarded();
     co_await WaitForSecondsRealtime(constantDelay_Zero_Two);
     co_await WaitForSecondsRealtime(constantDelay_Zero_Two);
-    SendMainMenuStarted();
+    StartCoroutine("SendMainMenuStarted", SendMainMenuStarted());
 }
 
 Routine MyAdsManager::LoadAllAds() {
@@ -407,6 +410,8 @@ FURROW_REGISTER_ENUM(AdPosition, {"Top", AdPosition::Top}, {"Bottom", AdPosition
                      {"Center", AdPosition::Center});
 
 FURROW_REGISTER(MyAdsManager, [](auto& t) {
+    t.ReadOnly("instance", [](const MyAdsManager& m) { return Ref<MyAdsManager>(MyAdsManager::Instance(m.engine())); });
+    t.Field("rewardedInterstitalId", &MyAdsManager::rewardedInterstitalId);
     t.Field("adType", &MyAdsManager::adType);
     t.Field("adPriority", &MyAdsManager::adPriority);
     t.Field("bannerPosition", &MyAdsManager::bannerPosition);

@@ -146,7 +146,7 @@ protected:
 private:
     bool Reachable() const;
     Routine StartUp();
-    void SendMainMenuStarted();
+    Routine SendMainMenuStarted();
     void FillIdsFromSettings();
 
     void OnInterstitialLoaded(std::shared_ptr<AdNetworkAd> ad, std::optional<AdError> error);

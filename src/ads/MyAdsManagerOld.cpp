@@ -34,6 +34,8 @@ void MyAdsManagerOld::InitializeAds() {
 }
 
 FURROW_REGISTER(MyAdsManagerOld, [](auto& t) {
+    t.ReadOnly("instance",
+               [](const MyAdsManagerOld& m) { return Ref<MyAdsManagerOld>(MyAdsManagerOld::Instance(m.engine())); });
     t.Field("adPriority", &MyAdsManagerOld::adPriority);
     t.Field("bannerPosition", &MyAdsManagerOld::bannerPosition);
     t.Field("appID", &MyAdsManagerOld::appID);

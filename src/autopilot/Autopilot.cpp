@@ -188,6 +188,7 @@ std::optional<InputEvent> Autopilot::TapNextButton(Engine& engine, int frame, bo
     for (Button* button : engine.FindObjectsOfType<Button>()) {
         if (!button->clickable()) continue;
         const bool task = IsTaskButton(*button);
+        if (task && button->toggled()) continue;  // its task runs: a tap would stop it
         if (!task && !CallsOneOf(*button, {"OkButtonClicked"}) && !(lowFuel && CallsOneOf(*button, {"PaidRefill"})) &&
             !(switchMachine && CallsOneOf(*button, {kSwitchMachine})))
             continue;

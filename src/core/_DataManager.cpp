@@ -71,6 +71,25 @@ void _DataManager::SET_BONUS_SHOWN(int bonusId) { Write(PrefKeys::BonusShown(bon
 bool _DataManager::IS_BONUS_SHOWN(int bonusId) const { return Read(PrefKeys::BonusShown(bonusId)) != 0; }
 
 FURROW_REGISTER(_DataManager, [](auto& t) {
+    t.ReadOnly("Instance", [](const _DataManager& d) { return Ref<_DataManager>(_DataManager::Instance(d.engine())); });
+    t.Field("_currentLevelNoPrefKey", &_DataManager::_currentLevelNoPrefKey);
+    t.Field("_currentNoPrefKey", &_DataManager::_currentNoPrefKey);
+    t.Field("_loadNoPrefKey", &_DataManager::_loadNoPrefKey);
+    t.Field("_currentAdPrefKey", &_DataManager::_currentAdPrefKey);
+    t.Field("_highScorePref", &_DataManager::_highScorePref);
+    t.Field("_currentCarNoPrefKey", &_DataManager::_currentCarNoPrefKey);
+    t.Field("_levelsUnlockedPrefKey", &_DataManager::_levelsUnlockedPrefKey);
+    t.Field("_rateUsPrefsKey", &_DataManager::_rateUsPrefsKey);
+    t.Constant("ENEMYDAMAGE_MULTIPLIER_PREFS", _DataManager::ENEMYDAMAGE_MULTIPLIER_PREFS);
+    t.Constant("SPEED_MULTIPLIER_PREFS", _DataManager::SPEED_MULTIPLIER_PREFS);
+    t.Constant("HEALTH_MULTIPLIER_PREFS", _DataManager::HEALTH_MULTIPLIER_PREFS);
+    t.Constant("USE_TIMERBOOSTER_PREFS", _DataManager::USE_TIMERBOOSTER_PREFS);
+    t.Constant("USE_SHIELDBOOSTER_PREFS", _DataManager::USE_SHIELDBOOSTER_PREFS);
+    t.Constant("COINS_PREFS", _DataManager::COINS_PREFS);
+    t.Constant("CARS_PREFS", _DataManager::CARS_PREFS);
+    t.Field("BuyPlayer", &_DataManager::BuyPlayer);
+    t.Constant("BONUS", _DataManager::BONUS);
+    t.Constant("_totalBonusPrefs", _DataManager::_totalBonusPrefs);
     t.Method("SetCurrentLevelNo", &_DataManager::SetCurrentLevelNo);
     t.Method("SetCurrentNo", &_DataManager::SetCurrentNo);
     t.Method("SetLoadNo", &_DataManager::SetLoadNo);

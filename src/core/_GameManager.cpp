@@ -18,6 +18,11 @@ Routine _GameManager::Timer_To_Activate_Object(float delay, Ref<GameObject> obje
     if (GameObject* target = object.get()) target->SetActive(true);
 }
 
-FURROW_REGISTER(_GameManager, [](auto&) {});
+FURROW_REGISTER(_GameManager, [](auto& t) {
+    t.ReadOnly("Instance", [](const _GameManager& g) { return Ref<_GameManager>(_GameManager::Instance(g.engine())); });
+    t.Constant("Tutorial_key_Prefs", _GameManager::Tutorial_key_Prefs);
+    t.Constant("_RemoveAdPrefs", _GameManager::_RemoveAdPrefs);
+    t.Constant("RemoveAds_IAP_Key", _GameManager::RemoveAds_IAP_Key);
+});
 
 }  // namespace furrow

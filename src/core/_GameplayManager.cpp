@@ -25,6 +25,8 @@ void _GameplayManager::Start() {
 }
 
 FURROW_REGISTER(_GameplayManager, [](auto& t) {
+    t.ReadOnly("Instance",
+               [](const _GameplayManager& g) { return Ref<_GameplayManager>(_GameplayManager::Instance(g.engine())); });
     t.Field("Debug_Mode", &_GameplayManager::Debug_Mode);
     t.Field("selectLevel", &_GameplayManager::selectLevel);
     t.Field("SelectedController", &_GameplayManager::SelectedController);

@@ -21,11 +21,15 @@ void BundleCollector::stopCollectingBundle() { SetCollecting(false); }
 
 void BundleCollector::SetCollecting(bool on) {
     engine().Service<FarmRunFlags>().collecting = on;
+    ShowSwitchedOn(BushesBtn, on);
     if (Animator* cart = CartAnimator.get()) cart->SetBool("up", on);
     else log().Info("BundleCollector: no CartAnimator to move the cart");
 }
 
-void BundleCollector::Start() { FirstCount(kBaleTag); }
+void BundleCollector::Start() {
+    FirstCount(kBaleTag);
+    OfferRunningTask(BushesBtn, collecting(), "BushesBtn");
+}
 
 void BundleCollector::OnTriggerEnter(Collider& other) {
     GameObject& entering = other.gameObject();
@@ -60,6 +64,8 @@ void BundleCollector::ActivateBundlesInTrolly() {
 }
 
 FURROW_REGISTER(BundleCollector, [](auto& t) {
+    t.ReadOnly("Collecting", &BundleCollector::collecting);
+    t.ReadOnly("Bundles", [](const BundleCollector& c) { return c.Standing(kBaleTag); });
     t.Field("BundlesToActivate", &BundleCollector::BundlesToActivate);
     t.Field("TotalBundles", &BundleCollector::total);
     t.Field("CurrentBundles", &BundleCollector::current);

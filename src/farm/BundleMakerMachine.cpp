@@ -15,10 +15,18 @@ const std::string kItemTag = "Flower";
 }  // namespace
 
 bool BundleMakerMachine::baling() const { return engine().Service<FarmRunFlags>().baling; }
-void BundleMakerMachine::startBundleMaker() { engine().Service<FarmRunFlags>().baling = true; }
-void BundleMakerMachine::stopBundleMaker() { engine().Service<FarmRunFlags>().baling = false; }
+void BundleMakerMachine::startBundleMaker() { SetBaling(true); }
+void BundleMakerMachine::stopBundleMaker() { SetBaling(false); }
 
-void BundleMakerMachine::Start() { FirstCount(kItemTag); }
+void BundleMakerMachine::SetBaling(bool on) {
+    engine().Service<FarmRunFlags>().baling = on;
+    ShowSwitchedOn(BushesBtn, on);
+}
+
+void BundleMakerMachine::Start() {
+    FirstCount(kItemTag);
+    OfferRunningTask(BushesBtn, baling(), "BushesBtn");
+}
 
 void BundleMakerMachine::OnTriggerEnter(Collider& other) {
     GameObject& entering = other.gameObject();
@@ -54,6 +62,8 @@ void BundleMakerMachine::SpawnBale() {
 }
 
 FURROW_REGISTER(BundleMakerMachine, [](auto& t) {
+    t.ReadOnly("cutting", &BundleMakerMachine::baling);
+    t.ReadOnly("Bushes", [](const BundleMakerMachine& b) { return b.Standing(kItemTag); });
     t.Field("TotalBushes", &BundleMakerMachine::total);
     t.Field("CurrentBushes", &BundleMakerMachine::current);
     t.Field("BushesBtn", &BundleMakerMachine::BushesBtn);

@@ -29,6 +29,7 @@ public:
     void stopBundleMaker();
 
 private:
+    void SetBaling(bool on);
     void MeetItem(GameObject& item);
     // A copy of the template, put under the baler where the template stands,
     // its animator playing the eject.

@@ -5,7 +5,10 @@
 
 namespace furrow {
 
-void FieldPassTask::Start() { FirstCount(rules_->itemTag); }
+void FieldPassTask::Start() {
+    FirstCount(rules_->itemTag);
+    OfferRunningTask(taskButton, working(), "task button");
+}
 
 void FieldPassTask::OnTriggerEnter(Collider& other) {
     GameObject& entering = other.gameObject();

@@ -32,6 +32,8 @@ public:
     void OnTriggerEnter(Collider& other) override;
 
     virtual bool working() const = 0;
+    // The items of this task's tag standing now.
+    std::vector<Ref<GameObject>> StandingItems() const { return Standing(rules_->itemTag); }
 
 protected:
     explicit FieldPassTask(const FieldPassRules& rules) : rules_(&rules) {}

@@ -21,9 +21,12 @@ void FieldSprayHandler::SetSpraying(bool on) {
     if (GameObject* effect = sprayParticle.get()) effect->SetActive(on);
     else log().Info("FieldSprayHandler: no sprayParticle to show");
     spraying_ = on;
+    ShowSwitchedOn(taskButton, on);
 }
 
 FURROW_REGISTER(FieldSprayHandler, [](auto& t) {
+    t.ReadOnly("spraying", &FieldSprayHandler::working);
+    t.ReadOnly("SunFlower", &FieldSprayHandler::StandingItems);
     t.Field("TotalSunFlower", &FieldSprayHandler::total);
     t.Field("CurrentSunFlower", &FieldSprayHandler::current);
     t.Field("sprayBtn", &FieldSprayHandler::taskButton);

@@ -1,6 +1,7 @@
 #include "farm/FieldTask.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
 #include "session/GamePlayHandlerNew.h"
 
@@ -21,6 +22,11 @@ std::string FieldTask::WholeNumberText(float value) {
     return std::string(buffer, result.ptr);
 }
 
+std::vector<Ref<GameObject>> FieldTask::Standing(const std::string& itemTag) const {
+    const std::vector<GameObject*>& items = engine().FindGameObjectsWithTag(itemTag);
+    return std::vector<Ref<GameObject>>(items.begin(), items.end());
+}
+
 void FieldTask::FirstCount(const std::string& itemTag) {
     latestCount_ = int(engine().CountWithTag(itemTag));
     current = 0;
@@ -39,7 +45,7 @@ void FieldTask::ShowProgress(float percent) {
 }
 
 void FieldTask::PayForItem() {
-    if (GamePlayHandlerNew* session = Session("pay for the item")) session->SetCoins(session->Coins() + kCoinsPerItem);
+    if (GamePlayHandlerNew* session = Session("pay for the item")) session->AddCoins(kCoinsPerItem);
 }
 
 void FieldTask::CompleteLevel() {
@@ -53,6 +59,16 @@ void FieldTask::RerunMission() {
 void FieldTask::Show(const Ref<GameObject>& object, const char* field) {
     if (GameObject* o = object.get()) o->SetActive(true);
     else log().Info(std::string(TypeName()) + ": no " + field + " to show");
+}
+
+void FieldTask::ShowSwitchedOn(const Ref<GameObject>& taskButton, bool on) {
+    if (GameObject* object = taskButton.get())
+        if (Button* button = object->GetComponent<Button>()) button->SetToggled(on);
+}
+
+void FieldTask::OfferRunningTask(const Ref<GameObject>& taskButton, bool running, const char* field) {
+    ShowSwitchedOn(taskButton, running);
+    if (running) Show(taskButton, field);
 }
 
 GamePlayHandlerNew* FieldTask::Session(const char* step) {

@@ -5,6 +5,7 @@
 #include "platform/engine/ui/Text.h"
 
 #include <string>
+#include <vector>
 
 namespace furrow {
 
@@ -26,6 +27,9 @@ public:
     // included. Only the count is kept: a copy of the list would cost the
     // field's size on every item met.
     int latestCount() const { return latestCount_; }
+    // The items of the tag standing now: the latest count's, less the item
+    // then met (scripts read this list; the task itself keeps only counts).
+    std::vector<Ref<GameObject>> Standing(const std::string& itemTag) const;
 
     // Whole percent of a field of `total` items that `hidden` items make,
     // truncated toward zero in float arithmetic; 100 for a field that had no
@@ -47,6 +51,11 @@ protected:
     void RerunMission();
     // Shows a task button or a part of the machine, or says that the scene gives none.
     void Show(const Ref<GameObject>& object, const char* field);
+    // The task button shows whether its task runs (its next tap then stops it).
+    static void ShowSwitchedOn(const Ref<GameObject>& taskButton, bool on);
+    // At the first showing: a flag shared across levels may already be on, so
+    // the task runs before any tap; its button is then shown, on, to stop it.
+    void OfferRunningTask(const Ref<GameObject>& taskButton, bool running, const char* field);
 
 private:
     GamePlayHandlerNew* Session(const char* step);

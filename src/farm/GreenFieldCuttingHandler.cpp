@@ -23,11 +23,14 @@ void GreenFieldCuttingHandler::stopCuttingGreen() { SetCutting(false); }
 
 void GreenFieldCuttingHandler::SetCutting(bool on) {
     engine().Service<FarmRunFlags>().greenFieldCutting = on;
+    ShowSwitchedOn(taskButton, on);
     if (Animator* animator = PlowAnimator.get()) animator->SetBool("PlowDown", on);
     else log().Info("GreenFieldCuttingHandler: no PlowAnimator to move the cutter bar");
 }
 
 FURROW_REGISTER(GreenFieldCuttingHandler, [](auto& t) {
+    t.ReadOnly("cutting", &GreenFieldCuttingHandler::working);
+    t.ReadOnly("Bushes", &GreenFieldCuttingHandler::StandingItems);
     t.Field("TotalBushes", &GreenFieldCuttingHandler::total);
     t.Field("CurrentBushes", &GreenFieldCuttingHandler::current);
     t.Field("BushesBtn", &GreenFieldCuttingHandler::taskButton);

@@ -8,6 +8,8 @@
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/engine/reflection/TypeBuilder.h"
 
+#include <algorithm>
+
 namespace furrow {
 
 namespace {
@@ -28,6 +30,7 @@ void HarvestingHandler::Start() { FirstCount(kCropTag); }
 
 void HarvestingHandler::Start_Harvester() {
     StartHarvest_ = true;
+    ShowSwitchedOn(HarvestingButton, true);
     StartCoroutine("StartHarvestor", StartHarvestor());
 }
 
@@ -40,6 +43,7 @@ Routine HarvestingHandler::StartHarvestor() {
 
 void HarvestingHandler::Stop_Harvester() {
     StartHarvest_ = false;
+    ShowSwitchedOn(HarvestingButton, false);
     if (Animator* lifter = LifterAnimator.get()) lifter->SetBool("Up", false);
     else log().Info("HarvestingHandler: no LifterAnimator to lower the header");
     SetReelSpinning(false);
@@ -85,6 +89,10 @@ void HarvestingHandler::StartUnloading(GameObject& trailer) {
     if (GameObject* spot = TempPos.get()) tractor.transform().SetPosition(spot->transform().position());
     else log().Info("HarvestingHandler: no TempPos to park the tractor at");
     WheatUp_ = true;
+    unloading_ = true;
+    unloadingSince_ = time().time;
+    trailerFill_ = 0;
+    ShowTrailerFill();
     Tractor_ = &tractor;
     Trolly_ = &trailer;
     // Not cancelled by a second trailer: each arrival releases 8 s after it.
@@ -92,6 +100,13 @@ void HarvestingHandler::StartUnloading(GameObject& trailer) {
 }
 
 void HarvestingHandler::Update() {
+    if (unloading_) {
+        const float fill = PercentOf(std::min(float(time().time - unloadingSince_), kUnloadSeconds), kUnloadSeconds);
+        if (fill != trailerFill_) {
+            trailerFill_ = fill;
+            ShowTrailerFill();
+        }
+    }
     if (!WheatUp_) return;
     GameObject* heap = wheat.get();
     if (heap == nullptr) {
@@ -107,7 +122,19 @@ void HarvestingHandler::Update() {
     if (SquaredLength(t.localScale()) > kHeapFullSquaredLength) WheatUp_ = false;
 }
 
+// Unloading is the level's task while the harvester does not harvest: the
+// progress shows how full the trailer is, not the 0% of an unharvested field.
+// A machine without a progress label only unloads (no line per percent).
+void HarvestingHandler::ShowTrailerFill() {
+    if (!StartHarvest_ && TaskProgress) ShowProgress(trailerFill_);
+}
+
 void HarvestingHandler::EnableTractor() {
+    if (unloading_) {
+        unloading_ = false;
+        trailerFill_ = 100;
+        ShowTrailerFill();
+    }
     if (GameObject* tractor = Tractor_.get()) SetKinematic(*tractor, false, log());
     if (GameObject* trailer = Trolly_.get()) SetKinematic(*trailer, false, log());
     SetArmAnimating(false);
@@ -125,6 +152,12 @@ void HarvestingHandler::SetArmAnimating(bool animating) {
 }
 
 FURROW_REGISTER(HarvestingHandler, [](auto& t) {
+    t.ReadOnly("StartHarvest", &HarvestingHandler::harvesting);
+    t.ReadOnly("WheatUp", &HarvestingHandler::heapGrowing);
+    t.ReadOnly("Crops", [](const HarvestingHandler& h) { return h.Standing(kCropTag); });
+    t.ReadOnly("Trolly", &HarvestingHandler::trolly);
+    t.ReadOnly("Tractor", &HarvestingHandler::tractor);
+    t.ReadOnly("trailerFill", &HarvestingHandler::trailerFill);
     t.Field("HarvestingButton", &HarvestingHandler::HarvestingButton);
     t.Field("Arm", &HarvestingHandler::Arm);
     t.Field("wheat", &HarvestingHandler::wheat);

@@ -32,6 +32,11 @@ public:
 
     bool harvesting() const { return StartHarvest_; }
     bool heapGrowing() const { return WheatUp_; }
+    // The trailer being unloaded and the tractor pulling it.
+    Ref<GameObject> trolly() const { return Trolly_; }
+    Ref<GameObject> tractor() const { return Tractor_; }
+    // The share of the unloading done, in whole percent: the trailer's fill.
+    float trailerFill() const { return trailerFill_; }
 
     void Start() override;
     void Update() override;
@@ -48,9 +53,13 @@ private:
     void StartUnloading(GameObject& trailer);
     void SetReelSpinning(bool spinning);
     void SetArmAnimating(bool animating);
+    void ShowTrailerFill();
 
     bool StartHarvest_ = false;
     bool WheatUp_ = false;
+    bool unloading_ = false;       // a trailer is being filled (until the first release)
+    double unloadingSince_ = 0;    // game time of the latest trailer's arrival
+    float trailerFill_ = 0;
     Ref<GameObject> Trolly_;
     Ref<GameObject> Tractor_;
 };

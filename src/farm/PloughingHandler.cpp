@@ -22,10 +22,12 @@ void PloughingHandler::SetPlowDown(bool down) {
     if (Animator* animator = gameObject().GetComponentInChildren<Animator>()) animator->SetBool("PlowDown", down);
     else log().Info("PloughingHandler: no animator on " + gameObject().name() + " to move the plough");
     Ploug = down;
+    ShowSwitchedOn(taskButton, down);
 }
 
 FURROW_REGISTER(PloughingHandler, [](auto& t) {
     t.Field("Ploug", &PloughingHandler::Ploug);
+    t.ReadOnly("Crops", &PloughingHandler::StandingItems);
     t.Field("TotalCrop", &PloughingHandler::total);
     t.Field("CurrentCrop", &PloughingHandler::current);
     t.Field("PlowBtn", &PloughingHandler::taskButton);

@@ -12,6 +12,10 @@ void BonusButton::Awake() {
     if (Transform* label = transform().GetChild(0)) _bonusText = label->gameObject().GetComponent<Text>();
 }
 
-FURROW_REGISTER(BonusButton, [](auto& t) { t.Field("_bonusId", &BonusButton::_bonusId); });
+FURROW_REGISTER(BonusButton, [](auto& t) {
+    t.Field("_bonusId", &BonusButton::_bonusId);
+    t.Field("_bonusButton", &BonusButton::_bonusButton);
+    t.Field("_bonusText", &BonusButton::_bonusText);
+});
 
 }  // namespace furrow

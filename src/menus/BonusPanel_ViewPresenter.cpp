@@ -1,5 +1,6 @@
 #include "menus/BonusPanel_ViewPresenter.h"
 
+#include "core/Balance.h"
 #include "core/_DataManager.h"
 #include "menus/BonusButton.h"
 #include "menus/BonusItem.h"
@@ -39,7 +40,7 @@ void BonusPanel_ViewPresenter::Avail_Bonus(BonusButton& pressed) {
     const BonusItem* item = manager->_dailyBonuses[std::size_t(pressed._bonusId)].get();
     _DataManager* profile = ProfileFor(*this, "paying the bonus");
     if (item == nullptr || profile == nullptr) return;
-    profile->SetCoins(profile->Coins() + item->_coinsReward);
+    profile->SetCoins(Balance::Add(profile->Coins(), item->_coinsReward));
     if (Button* tap = pressed._bonusButton.get()) tap->SetInteractable(false);
     // The tile no longer invites a tap it would ignore.
     if (Text* text = pressed._bonusText.get()) text->SetText(kTakenText);

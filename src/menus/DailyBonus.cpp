@@ -114,6 +114,10 @@ void DailyBonus::saveCurrentTime() {
 }
 
 FURROW_REGISTER(DailyBonus, [](auto& t) {
+    t.Constant("GAME_LAST_OPENED", PrefKeys::GAME_LAST_OPENED);
+    t.Constant("UNLOCK_ITEM_INDEX", PrefKeys::UNLOCK_ITEM_INDEX);
+    t.Constant("UNLOCK_DELAY", PrefKeys::UNLOCK_DELAY);
+    t.Field("bonusItems", &DailyBonus::bonusItems);
     t.Field("unlockIndex", &DailyBonus::unlockIndex);
     t.Field("unlockDelay", &DailyBonus::unlockDelay);
     t.Field("BonusPanel", &DailyBonus::BonusPanel);

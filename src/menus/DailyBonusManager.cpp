@@ -26,6 +26,9 @@ void DailyBonusManager::Awake() {
 }
 
 FURROW_REGISTER(DailyBonusManager, [](auto& t) {
+    t.ReadOnly("Instance", [](const DailyBonusManager& m) {
+        return Ref<DailyBonusManager>(DailyBonusManager::Instance(m.engine()));
+    });
     t.Field("_useDailyBonus", &DailyBonusManager::_useDailyBonus);
     t.Field("_dailyBonuses", &DailyBonusManager::_dailyBonuses);
 });

@@ -1,6 +1,7 @@
 #include "menus/MainMenueHandler.h"
 
 #include "ads/AdsManager.h"
+#include "core/Balance.h"
 #include "core/MenuReturn.h"
 #include "core/SceneNames.h"
 #include "menus/MenuLinks.h"
@@ -55,7 +56,7 @@ void MainMenueHandler::VideoButtonClicked() {
     AdsManager::ShowRewardedVideo(engine(), AdCallback(*this, [this] { CashReward(); }));
 }
 
-void MainMenueHandler::CashReward() { SetCoins(Coins() + kVideoReward); }
+void MainMenueHandler::CashReward() { SetCoins(Balance::Add(Coins(), kVideoReward)); }
 
 void MainMenueHandler::SetLevel(int levelindex) {
     SetShown(*this, levelSelection, false, "levelSelection");
@@ -93,6 +94,10 @@ void MainMenueHandler::ExitButtonClicked() { SetShown(*this, ExitDialogue, true,
 void MainMenueHandler::YesButtonClicked() { engine().Service<Application>().Quit(); }
 
 FURROW_REGISTER(MainMenueHandler, [](auto& t) {
+    t.ReadOnly("comingFromNextScreen",
+               [](const MainMenueHandler& m) { return MainMenueHandler::comingFromNextScreen(m.engine()); });
+    t.Constant("COINS_PREFS", MainMenueHandler::COINS_PREFS);
+    t.Property("Coins", &MainMenueHandler::Coins, &MainMenueHandler::SetCoins);
     t.Field("ExitDialogue", &MainMenueHandler::ExitDialogue);
     t.Field("loading", &MainMenueHandler::loading);
     t.Field("levelSelection", &MainMenueHandler::levelSelection);

@@ -1,6 +1,7 @@
 #include "menus/MyMenuScript.h"
 
 #include "ads/AdsManager.h"
+#include "core/Balance.h"
 #include "core/PrefKeys.h"
 #include "core/SceneNames.h"
 #include "core/_DataManager.h"
@@ -99,7 +100,7 @@ void MyMenuScript::RewardedVideo_Completed() {
     _DataManager* profile = ProfileFor(*this, "the video reward");
     if (profile == nullptr) return;
     videoCheck = false;
-    profile->SetCoins(profile->Coins() + kVideoReward);
+    profile->SetCoins(Balance::Add(profile->Coins(), kVideoReward));
 }
 
 FURROW_REGISTER(MyMenuScript, [](auto& t) {

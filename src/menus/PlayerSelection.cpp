@@ -1,5 +1,6 @@
 #include "menus/PlayerSelection.h"
 
+#include "core/Balance.h"
 #include "core/_DataManager.h"
 #include "menus/CashText.h"
 #include "menus/MenuObjects.h"
@@ -131,7 +132,7 @@ void PlayerSelection::BuyPlayer() {
     }
     isBuy[std::size_t(vehicle)] = 1;
     SaveOwned();
-    profile->SetCoins(profile->Coins() - price);
+    profile->SetCoins(Balance::Add(profile->Coins(), -price));
     log().Info("Owned By User");
     CharacterToBuy(vehicle);
 }

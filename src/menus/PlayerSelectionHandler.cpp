@@ -1,6 +1,7 @@
 #include "menus/PlayerSelectionHandler.h"
 
 #include "ads/MyAdsManager.h"
+#include "core/Balance.h"
 #include "core/PrefKeys.h"
 #include "core/_DataManager.h"
 #include "menus/CashText.h"
@@ -106,13 +107,12 @@ void PlayerSelectionHandler::VideoButtonClicked() {
 // The menus have no gameplay camera to pay through: the profile is credited.
 void PlayerSelectionHandler::CashReward() {
     if (_DataManager* profile = ProfileFor(*this, "the video reward"))
-        profile->SetCoins(profile->Coins() + kVideoReward);
+        profile->SetCoins(Balance::Add(profile->Coins(), kVideoReward));
 }
 
 void PlayerSelectionHandler::addCash() {
     PreferenceStore& prefs = engine().prefs();
-    const int cash = prefs.GetInt(PrefKeys::UserCash, currentCash) + kCashStep;
-    prefs.SetInt(PrefKeys::UserCash, cash);
+    const int cash = Balance::AddTo(prefs, PrefKeys::UserCash, kCashStep, currentCash);
     if (Text* text = userCash.get()) text->SetText(CashText::InPattern(cash, format));
 }
 
@@ -127,6 +127,7 @@ FURROW_REGISTER(PlayerSelectionHandler, [](auto& t) {
     t.Field("Select", &PlayerSelectionHandler::Select);
     t.Field("rightButton", &PlayerSelectionHandler::rightButton);
     t.Field("leftButton", &PlayerSelectionHandler::leftButton);
+    t.Field("format", &PlayerSelectionHandler::format);
     t.Field("Bus2Price", &PlayerSelectionHandler::Bus2Price);
     t.Field("Bus3Price", &PlayerSelectionHandler::Bus3Price);
     t.Field("Bus4Price", &PlayerSelectionHandler::Bus4Price);

@@ -1,5 +1,6 @@
 #include "session/FuelSystem.h"
 
+#include "core/Balance.h"
 #include "core/PrefKeys.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/InstanceSlot.h"
@@ -32,10 +33,10 @@ MobileDriveButton* FindGasControl(Engine& engine, const MobileButtonPanel* panel
 // Coins go through the session so its counter shows the change.
 void ChargeCoins(Engine& engine, int amount) {
     if (GamePlayHandlerNew* session = GamePlayHandlerNew::instance(engine)) {
-        session->SetCoins(session->Coins() - amount);
+        session->AddCoins(-amount);
         return;
     }
-    engine.prefs().SetInt(PrefKeys::Coins, engine.prefs().GetInt(PrefKeys::Coins, 0) - amount);
+    Balance::AddTo(engine.prefs(), PrefKeys::Coins, -amount);
 }
 
 void ShowSessionObject(Engine& engine, Ref<GameObject> GamePlayHandlerNew::*which) {
@@ -82,6 +83,10 @@ void FuelSystem::ReduceFuel() {
 
 void FuelSystem::OnTriggerStay(Collider& other) {
     if (filled || !other.gameObject().CompareTag(SessionTags::Fuel)) return;
+    // Every collider of the vehicle inside the station reports the stay: the
+    // tank takes one step's fuel per physics step, however many there are.
+    if (refilledAtStep_ == time().fixedTime) return;
+    refilledAtStep_ = time().fixedTime;
     if (startFuel < maxFuel) startFuel += time().fixedDeltaTime * kStationRate;
     // A tank that was already exactly full is neither charged nor marked.
     if (startFuel > maxFuel) {
@@ -124,6 +129,7 @@ void FuelSystem::UpdateUI() {
 }
 
 FURROW_REGISTER(FuelSystem, [](auto& t) {
+    t.ReadOnly("instance", [](const FuelSystem& f) { return Ref<FuelSystem>(FuelSystem::instance(f.engine())); });
     t.Field("startFuel", &FuelSystem::startFuel);
     t.Field("maxFuel", &FuelSystem::maxFuel);
     t.Field("fuelConsumptionRate", &FuelSystem::fuelConsumptionRate);

@@ -55,6 +55,7 @@ public:
 
 private:
     Ref<MobileButtonPanel> panel_;  // the scene's drive controls, found at start
+    double refilledAtStep_ = -1;    // the fixed step that last refilled at a station
 };
 
 }  // namespace furrow

@@ -50,6 +50,12 @@ void GameCompleteScript::UnlockBus() {
 FURROW_REGISTER(GameCompleteScript, [](auto& t) {
     t.Field("iscomp", &GameCompleteScript::iscomp);
     t.Field("currentLevel", &GameCompleteScript::currentLevel);
+    t.ReadOnly("isBus2Unlocked",
+               [](const GameCompleteScript& s) { return s.engine().Service<FinishLineBusUnlocks>().isBus2Unlocked; });
+    t.ReadOnly("isBus3Unlocked",
+               [](const GameCompleteScript& s) { return s.engine().Service<FinishLineBusUnlocks>().isBus3Unlocked; });
+    t.ReadOnly("isBus4Unlocked",
+               [](const GameCompleteScript& s) { return s.engine().Service<FinishLineBusUnlocks>().isBus4Unlocked; });
     t.Method("NextButtonClicked", &GameCompleteScript::NextButtonClicked);
     t.Method("HomeButtonClicked", &GameCompleteScript::HomeButtonClicked);
     t.Method("UnlockBus", &GameCompleteScript::UnlockBus);

@@ -1,6 +1,7 @@
 #include "session/GamePlayHandlerNew.h"
 
 #include "ads/AdsManager.h"
+#include "core/Balance.h"
 #include "core/PrefKeys.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/InstanceSlot.h"
@@ -45,6 +46,8 @@ GamePlayHandlerNew* GamePlayHandlerNew::instance(Engine& engine) { return Instan
 
 int GamePlayHandlerNew::Coins() const { return engine().prefs().GetInt(COINS_PREFS, 0); }
 
+void GamePlayHandlerNew::AddCoins(int change) { SetCoins(Balance::Add(Coins(), change)); }
+
 void GamePlayHandlerNew::SetCoins(int value) {
     engine().prefs().SetInt(COINS_PREFS, value);
     if (Text* label = coinsText.get()) label->SetText(std::to_string(value));
@@ -87,7 +90,7 @@ void GamePlayHandlerNew::Countdown() {
     Timer -= 1;
     // Not an exact test: a start value with a fraction still ends at zero.
     if (Timer <= 1e-4f) {
-        CancelInvoke("Countdown");
+        StopCountdown();
         GameOverAD();
     }
     if (Text* label = TimeText.get()) label->SetText(FormatTime(Timer));
@@ -96,7 +99,7 @@ void GamePlayHandlerNew::Countdown() {
 void GamePlayHandlerNew::ShowGameComplete() {
     if (ended()) return;
     isComp = true;
-    CancelInvoke("Countdown");
+    StopCountdown();
     // Pausing to restart would replay a level already paid for.
     SetActive(PauseButton, false);
     PreferenceStore& prefs = engine().prefs();
@@ -117,7 +120,7 @@ void GamePlayHandlerNew::ShowGameComplete() {
 
 void GamePlayHandlerNew::UserCash(int Reward) {
     PreferenceStore& prefs = engine().prefs();
-    prefs.SetInt(PrefKeys::UserCash, prefs.GetInt(PrefKeys::UserCash, 0) + Reward);
+    Balance::AddTo(prefs, PrefKeys::UserCash, Reward);
 }
 
 void GamePlayHandlerNew::UnlockBus() {
@@ -138,13 +141,19 @@ void GamePlayHandlerNew::GameOverAD() {
     // and no second failure dialog or interstitial.
     if (ended()) return;
     isFailed = true;
-    CancelInvoke("Countdown");
+    StopCountdown();
     SetActive(PauseButton, false);
     SetActive(GameFailDialogue, true);
     if (AudioSource* sound = completeSound.get()) sound->Play();
     ShowInterstitialUnlessAdFree(engine());
     SetActive(TimeBar, false);
     log().Info("over ad");
+}
+
+// Either outcome stops the countdown; a level without one, or a countdown
+// already stopped, has nothing to cancel.
+void GamePlayHandlerNew::StopCountdown() {
+    if (IsInvoking("Countdown")) CancelInvoke("Countdown");
 }
 
 void GamePlayHandlerNew::OkButtonClicked() {
@@ -172,10 +181,16 @@ void GamePlayHandlerNew::CashReward() {
         return;
     }
     // Road scenes and the bus screen have no farm camera: the video still pays.
-    SetCoins(Coins() + kVideoReward);
+    AddCoins(kVideoReward);
 }
 
 FURROW_REGISTER(GamePlayHandlerNew, [](auto& t) {
+    using Session = GamePlayHandlerNew;
+    t.ReadOnly("instance", [](const Session& s) { return Ref<Session>(Session::instance(s.engine())); });
+    t.Constant("COINS_PREFS", Session::COINS_PREFS);
+    t.ReadOnly("isBus2Unlocked", [](const Session& s) { return s.engine().Service<SessionBusUnlocks>().isBus2Unlocked; });
+    t.ReadOnly("isBus3Unlocked", [](const Session& s) { return s.engine().Service<SessionBusUnlocks>().isBus3Unlocked; });
+    t.ReadOnly("isBus4Unlocked", [](const Session& s) { return s.engine().Service<SessionBusUnlocks>().isBus4Unlocked; });
     t.Property("Coins", &GamePlayHandlerNew::Coins, &GamePlayHandlerNew::SetCoins);
     t.Field("Levels", &GamePlayHandlerNew::Levels);
     t.Field("Missions", &GamePlayHandlerNew::Missions);

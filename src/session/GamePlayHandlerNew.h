@@ -56,6 +56,8 @@ public:
     // The in-level coin counter ("Coins"); writing shows it in coinsText.
     int Coins() const;
     void SetCoins(int value);
+    // Adds to or takes from the coins, stopping at the int limits.
+    void AddCoins(int change);
     // The level ended, won or lost: later outcomes change nothing.
     bool ended() const { return isComp || isFailed; }
 
@@ -78,6 +80,9 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+
+private:
+    void StopCountdown();
 };
 
 }  // namespace furrow

@@ -45,6 +45,9 @@ void TargetDestinationScript::OnTriggerEnter(Collider& other) {
 }
 
 FURROW_REGISTER(TargetDestinationScript, [](auto& t) {
+    t.ReadOnly("instance", [](const TargetDestinationScript& s) {
+        return Ref<TargetDestinationScript>(TargetDestinationScript::instance(s.engine()));
+    });
     t.Field("targetPos", &TargetDestinationScript::targetPos);
     t.Field("DummyBus", &TargetDestinationScript::DummyBus);
     t.Method("SetDes", &TargetDestinationScript::SetDes);

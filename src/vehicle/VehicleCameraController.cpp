@@ -252,19 +252,22 @@ void VehicleCameraController::buy_coins() {
     GamePlayHandlerNew* session = Session("buy_coins");
     FuelSystem* tank = CurrentTank("buy_coins");
     if (session == nullptr || tank == nullptr) return;
-    session->SetCoins(session->Coins() + GamePlayHandlerNew::kVideoReward);
+    session->AddCoins(GamePlayHandlerNew::kVideoReward);
     tank->UpdateUI();
 }
 
 FURROW_REGISTER(VehicleCameraController, [](auto& t) {
+    using Controller = VehicleCameraController;
+    t.ReadOnly("instance", [](const Controller& c) { return Ref<Controller>(Controller::instance(c.engine())); });
     t.Field("mode", &VehicleCameraController::mode);
+    t.Field("target", &VehicleCameraController::target);
     t.Field("harvesterPosInLevel2", &VehicleCameraController::harvesterPosInLevel2);
     t.Field("Machines", &VehicleCameraController::Machines);
     t.Field("counter", &VehicleCameraController::counter);
     t.Field("CurrentVehicle", &VehicleCameraController::CurrentVehicle);
     t.Field("targetFixedPosition", &VehicleCameraController::targetFixedPosition);
     t.Field("changeCameraKey", &VehicleCameraController::changeCameraKey);
-    using Controller = VehicleCameraController;
+    t.Field("isfilled", &VehicleCameraController::isfilled);
     using Orbit = CameraOrbitSettings;
     t.Field("orbitSettings.distance", &Controller::orbitSettings, &Orbit::distance);
     t.Field("orbitSettings.horizontalSpeed", &Controller::orbitSettings, &Orbit::horizontalSpeed);
@@ -277,10 +280,22 @@ FURROW_REGISTER(VehicleCameraController, [](auto& t) {
     t.Field("orbitSettings.orbitDamping", &Controller::orbitSettings, &Orbit::orbitDamping);
     t.Field("orbitSettings.distanceDamping", &Controller::orbitSettings, &Orbit::distanceDamping);
     using Follow = CameraSmoothFollowSettings;
+    t.Field("smoothFollowSettings.distance", &Controller::smoothFollowSettings, &Follow::distance);
+    t.Field("smoothFollowSettings.height", &Controller::smoothFollowSettings, &Follow::height);
+    t.Field("smoothFollowSettings.viewHeightRatio", &Controller::smoothFollowSettings, &Follow::viewHeightRatio);
     t.Field("smoothFollowSettings.heightDamping", &Controller::smoothFollowSettings, &Follow::heightDamping);
     t.Field("smoothFollowSettings.rotationDamping", &Controller::smoothFollowSettings, &Follow::rotationDamping);
     t.Field("smoothFollowSettings.followVelocity", &Controller::smoothFollowSettings, &Follow::followVelocity);
     t.Field("smoothFollowSettings.velocityDamping", &Controller::smoothFollowSettings, &Follow::velocityDamping);
+    // The follow and orbit state the camera works out frame by frame.
+    t.ReadOnly("m_transform", [](const Controller& c) { return Ref<GameObject>(&c.gameObject()); });
+    t.ReadOnly("m_prevMode", [](const Controller& c) { return c.m_prevMode; });
+    t.ReadOnly("m_smoothLastPos", [](const Controller& c) { return c.m_smoothLastPos; });
+    t.ReadOnly("m_smoothVelocity", [](const Controller& c) { return c.m_smoothVelocity; });
+    t.ReadOnly("m_smoothTargetAngle", [](const Controller& c) { return c.m_smoothTargetAngle; });
+    t.ReadOnly("m_orbitX", [](const Controller& c) { return c.m_orbitX; });
+    t.ReadOnly("m_orbitY", [](const Controller& c) { return c.m_orbitY; });
+    t.ReadOnly("m_orbitDistance", [](const Controller& c) { return c.m_orbitDistance; });
     t.Method("SelectTargetTransform", &VehicleCameraController::SelectTargetTransform);
     t.Method("counterController", &VehicleCameraController::counterController);
     t.Method("Change_Camera", &VehicleCameraController::Change_Camera);

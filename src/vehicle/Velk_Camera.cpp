@@ -239,9 +239,28 @@ void Velk_Camera::Collision(const furrow::Collision& collision) {
 
 FURROW_REGISTER(Velk_Camera, [](auto& t) {
     t.Property("_playerCar", &Velk_Camera::_playerCar, &Velk_Camera::SetPlayerCar);
+    // Set through _playerCar, which also picks up the vehicle's body and mounts.
+    t.ReadOnly("playerCar", &Velk_Camera::_playerCar);
+    t.Field("playerRigid", &Velk_Camera::playerRigid);
     t.Field("cam", &Velk_Camera::cam);
     t.Field("pivot", &Velk_Camera::pivot);
+    t.Field("cameraMode", &Velk_Camera::cameraMode);
     t.Field("cameraSwitchCount", &Velk_Camera::cameraSwitchCount);
+    t.Field("rotationDamping", &Velk_Camera::rotationDamping);
+    t.Field("tiltAngle", &Velk_Camera::tiltAngle);
+    t.Field("hoodCam", &Velk_Camera::hoodCam);
+    t.Field("wheelCam", &Velk_Camera::wheelCam);
+    t.Field("fixedCam", &Velk_Camera::fixedCam);
+    t.Field("targetPosition", &Velk_Camera::targetPosition);
+    t.Field("pastFollowerPosition", &Velk_Camera::pastFollowerPosition);
+    t.Field("pastTargetPosition", &Velk_Camera::pastTargetPosition);
+    t.Field("speed", &Velk_Camera::speed);
+    t.Field("localVector", &Velk_Camera::localVector);
+    t.Field("collisionPos", &Velk_Camera::collisionPos);
+    t.Field("collisionRot", &Velk_Camera::collisionRot);
+    t.Field("index", &Velk_Camera::index);
+    t.Field("SelectedCar", &Velk_Camera::SelectedCar);
+    t.Field("CarReference", &Velk_Camera::CarReference);
     t.Field("distance", &Velk_Camera::distance);
     t.Field("height", &Velk_Camera::height);
     t.Field("heightDamping", &Velk_Camera::heightDamping);

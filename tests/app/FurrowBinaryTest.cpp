@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,12 @@ namespace fs = std::filesystem;
 Outcome RunFurrow(const std::vector<std::string>& args, const fs::path& scratch,
                   const std::map<std::string, std::string>& environment = {}) {
     return FurrowProcess(args, scratch, environment).Wait();
+}
+
+// The launcher runs build/dev's game: only a test of that tree may check it.
+bool LauncherBuildsThisTree() {
+    std::error_code ignored;
+    return fs::equivalent(FURROW_BINARY_DIR, fs::path(FURROW_SOURCE_DIR) / "build" / "dev", ignored);
 }
 
 class FurrowBinary : public ::testing::Test {
@@ -133,14 +141,62 @@ TEST_F(FurrowBinary, HelpAndVersion) {
 }
 
 TEST_F(FurrowBinary, TheLauncherNamesAMisspeltCommandAndWhereTheHelpIs) {
+    if (!LauncherBuildsThisTree()) GTEST_SKIP() << "the launcher builds build/dev, not this tree";
     const Outcome outcome = FurrowProcess({"plya"}, scratch_, {}, FURROW_SOURCE_DIR "/furrow").Wait();
     EXPECT_EQ(outcome.exitCode, 2);
-    EXPECT_EQ(outcome.err, "furrow: unknown command \"plya\"\n(./furrow --help lists the commands and options)\n");
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_TRUE(outcome.err.ends_with("furrow: unknown command \"plya\"\n(furrow --help lists the commands and options)\n"))
+        << outcome.err;
     // The text it points at lists the launcher's own commands too.
     const std::string help = Run({"--help"}).out;
     for (const char* part : {"\n  play ", "\n  run ", "\n  scenes ", "\n  bench field ", "\n  deps ", "\n  test [CTEST ARGS] ",
                              "go to ctest as they are", "\n  bench [ARGS] ", "\n  package ", "--after T", "--userdir DIR"})
         EXPECT_NE(help.find(part), std::string::npos) << part;
+}
+
+// Every command the game's help lists reaches the game through the launcher
+// (which builds first); a command added to the help without a case here fails.
+// `bench field` is left out: the launcher times it on the release build.
+TEST_F(FurrowBinary, TheLauncherPassesEveryCommandOfTheHelpToTheGame) {
+    if (!LauncherBuildsThisTree()) GTEST_SKIP() << "the launcher builds build/dev, not this tree";
+    struct Case {
+        std::vector<std::string> args;
+        std::string out;  // a piece of what the command prints
+        int exitCode = 0;
+    };
+    const std::map<std::string, Case> cases = {
+        {"play", {{"play", "--headless", "--frames", "2", "--userdir", scratch_.string()}, ""}},
+        {"demo", {{"demo", "--level", "1"}, "demo: 1 of 1 levels won"}},
+        {"replay", {{"replay", FURROW_SOURCE_DIR "/tests/replays/level1.json"}, ""}},
+        {"run", {{"run", Script("p.scn", "set pref int Cash 1\nexpect pref int Cash 1\n")}, "1 passed, 0 failed"}},
+        {"scenes", {{"scenes"}, "0 Boot"}},
+        {"check-scenes", {{"check-scenes"}, ""}},
+        {"help", {{"help"}, "usage: furrow COMMAND"}},
+        // The crawl needs a window: here it reaches the game and says so.
+        {"crawl", {{"crawl", "--out", (scratch_ / "crawl").string()}, "crawl needs a window", 1}},
+    };
+    const std::string help = Run({"--help"}).out;
+    const std::size_t from = help.find("commands:\n"), to = help.find("\ncommands of the ./furrow launcher");
+    ASSERT_NE(from, std::string::npos);
+    ASSERT_NE(to, std::string::npos);
+    std::istringstream lines(help.substr(from, to - from));
+    std::vector<std::string> listed;
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with("  ") && line[2] != ' ') listed.push_back(line.substr(2, line.find(' ', 2) - 2));
+    EXPECT_GE(listed.size(), cases.size());
+    for (const std::string& command : listed) {
+        if (command == "bench") continue;
+        SCOPED_TRACE(command);
+        const auto c = cases.find(command);
+        ASSERT_NE(c, cases.end()) << "no launcher case for the game's command " << command;
+        const Outcome outcome = FurrowProcess(c->second.args, scratch_,
+                                              {{"XDG_DATA_HOME", scratch_.string()}, {"DISPLAY", ":4242"}, {"WAYLAND_DISPLAY", ""}},
+                                              FURROW_SOURCE_DIR "/furrow")
+                                    .Wait();
+        EXPECT_EQ(outcome.exitCode, c->second.exitCode) << outcome.out << outcome.err;
+        EXPECT_NE((outcome.out + outcome.err).find(c->second.out), std::string::npos) << outcome.out;
+        EXPECT_EQ(outcome.err.find("unknown command"), std::string::npos) << outcome.err;
+    }
 }
 
 TEST_F(FurrowBinary, ScenesMarksTheEntriesThatCannotLoad) {

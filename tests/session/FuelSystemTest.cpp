@@ -116,6 +116,20 @@ TEST_F(FuelScene, AStationTopsUpOnceAndChargesOnce) {
     EXPECT_NEAR(m.fuel->startFuel, 5, 0.15);
 }
 
+// A tractor whose cab, body and implement colliders all stand in the
+// station refuels as fast as one with a single collider.
+TEST_F(FuelScene, AVehicleWithSeveralCollidersInAStationRefuelsOncePerStep) {
+    Machine& m = AddMachine(50);
+    for (const char* part : {"Cab", "Hitch"}) {
+        Engine::ConstructionScope scope(engine);
+        GameObject& child = engine.CreateObject(part, &m.object->transform());
+        child.AddComponent<BoxCollider>();
+    }
+    AddStation(m);
+    RunFor(1);
+    EXPECT_NEAR(m.fuel->startFuel, 55, 0.15);
+}
+
 TEST_F(FuelScene, AFullTankAtAStationIsNeitherChargedNorMarked) {
     Machine& m = AddMachine(100);
     AddStation(m);

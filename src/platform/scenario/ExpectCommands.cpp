@@ -93,13 +93,13 @@ void ExpectInteractable(ScenarioSession& session, const std::string& word, bool 
 void ExpectValue(ScenarioSession& session, const CommandArgs& args) {
     Target target;
     if (!ReadTarget(session, args[0], target)) return;
-    const Expected<Component*> component = ComponentWithField(target, args[1]);
-    if (!component) {
-        session.Error(component.error());
+    const Expected<TargetValue> member = ValueAt(target, args[1]);
+    if (!member) {
+        session.Error(member.error());
         return;
     }
-    const FieldValue value = FindField(**component, args[1]);
-    const std::string shown = std::string((*component)->TypeName()) + "." + args[1];
+    const FieldValue& value = member->value;
+    const std::string& shown = member->shown;
     const std::string got = shown + " = " + value.ToText();
     const std::optional<double> number = value.ToNumber();
     if (const std::optional<NumberRange> range = ParseRange(args[2])) {

@@ -105,13 +105,13 @@ void Sweep(ScenarioSession& session, const CommandArgs& args) {
 void SetValue(ScenarioSession& session, const CommandArgs& args) {
     Target target;
     if (!ReadTarget(session, args[0], target)) return;
-    const Expected<Component*> component = ComponentWithField(target, args[1]);
-    if (!component) {
-        session.Error(component.error());
+    const Expected<TargetValue> member = ValueAt(target, args[1]);
+    if (!member) {
+        session.Error(member.error());
         return;
     }
-    if (const Expected<> set = FindField(**component, args[1]).SetText(args[2], session.engine()); !set)
-        session.Error(set.error());
+    if (const Expected<> set = member->value.SetText(args[2], session.engine()); !set)
+        session.Error(member->shown + ": " + set.error());
 }
 
 void AddObjectCommands(CommandTable& table) {

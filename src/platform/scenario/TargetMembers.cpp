@@ -1,7 +1,10 @@
 #include "platform/scenario/TargetMembers.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/animation/Animator.h"
 #include "platform/engine/reflection/TypeRegistry.h"
+
+#include <memory>
 
 namespace furrow {
 
@@ -22,7 +25,48 @@ Expected<Component*> ComponentWhere(const Target& target, std::string_view membe
     return Fail("no component of " + target.object->name() + " has a " + kind + " " + std::string(member));
 }
 
+template <class V, class Set>
+FieldValue Settable(V value, Set set) {
+    return FieldValue(ValueTypeOf<V>(), std::make_shared<V>(value),
+                      [set](const void* written) { set(*static_cast<const V*>(written)); });
+}
+
+Expected<FieldValue> TransformValue(Transform& t, std::string_view part) {
+    if (part == "position") return Settable(t.position(), [&t](const Vector3& v) { t.SetPosition(v); });
+    if (part == "localPosition") return Settable(t.localPosition(), [&t](const Vector3& v) { t.SetLocalPosition(v); });
+    if (part == "rotation") return Settable(t.rotation(), [&t](const Quaternion& q) { t.SetRotation(q); });
+    if (part == "localRotation")
+        return Settable(t.localRotation(), [&t](const Quaternion& q) { t.SetLocalRotation(q); });
+    if (part == "localScale") return Settable(t.localScale(), [&t](const Vector3& v) { t.SetLocalScale(v); });
+    return Fail("a transform has position, localPosition, rotation, localRotation and localScale, not " +
+                std::string(part));
+}
+
+Expected<FieldValue> AnimatorValue(const Target& target, const std::string& parameter) {
+    auto* animator = dynamic_cast<Animator*>(target.component);
+    if (!animator) animator = target.object->GetComponentInChildren<Animator>(/*includeInactive=*/true);
+    if (!animator) return Fail("no animator on " + target.object->name() + " or below it");
+    if (!animator->HasParameter(parameter))
+        return Fail("the animator on " + animator->gameObject().name() + " has no parameter " + parameter);
+    return Settable(animator->GetBool(parameter), [animator, parameter](bool on) { animator->SetBool(parameter, on); });
+}
+
 }  // namespace
+
+Expected<TargetValue> ValueAt(const Target& target, std::string_view field) {
+    constexpr std::string_view kTransform = "transform.", kAnimator = "animator.";
+    if (field.starts_with(kTransform) || field.starts_with(kAnimator)) {
+        const bool transform = field.starts_with(kTransform);
+        const std::string_view part = field.substr(transform ? kTransform.size() : kAnimator.size());
+        Expected<FieldValue> value =
+            transform ? TransformValue(target.object->transform(), part) : AnimatorValue(target, std::string(part));
+        if (!value) return value.failure();
+        return TargetValue{*value, target.object->name() + "." + std::string(field)};
+    }
+    const Expected<Component*> component = ComponentWithField(target, field);
+    if (!component) return component.failure();
+    return TargetValue{FindField(**component, field), std::string((*component)->TypeName()) + "." + std::string(field)};
+}
 
 FieldValue FindField(Component& component, std::string_view field) {
     const TypeInfo* type = TypeRegistry::Of(component);

@@ -8,7 +8,11 @@
 
 namespace furrow {
 
-MobileButtonPanel* MobileButtonPanel::Find(Engine& engine) { return engine.FindObjectOfType<MobileButtonPanel>(); }
+// A panel that a scene shows later (the road scenes reveal theirs after a
+// while) is still the one its cars and fuel read.
+MobileButtonPanel* MobileButtonPanel::Find(Engine& engine) {
+    return engine.FindObjectOfType<MobileButtonPanel>(/*includeInactive=*/true);
+}
 
 MobileDriveButton* MobileButtonPanel::FindShownControl(Engine& engine, DriveControl control) {
     if (const MobileButtonPanel* panel = Find(engine))

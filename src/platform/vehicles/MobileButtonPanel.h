@@ -26,7 +26,7 @@ public:
     Ref<MobileDriveButton> handbrakeButton;
     std::vector<Ref<CarController>> controlledCars;
 
-    // The first live panel of the scene, or null.
+    // The first live panel of the scene, shown or not yet shown, or null.
     static MobileButtonPanel* Find(Engine& engine);
     // The shown control a player would touch for `control`: the panel's,
     // else the first one shown in the scene; null when none is shown.

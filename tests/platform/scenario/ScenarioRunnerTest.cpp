@@ -148,6 +148,8 @@ TEST(ScenarioRunner, FailedExpectationsSayWhatWasExpectedAndWhatWasFound) {
         {"expect value FixtureGate lastToucher Plow",
          "yard.scn:3: expected FixtureGate.lastToucher = Plow, got FixtureGate.lastToucher = null"},
         {"expect scene Field", "yard.scn:3: expected scene Field, got scene Yard"},
+        {"expect value #Gate transform.position 1,0,0",
+         "yard.scn:3: expected Gate.transform.position = 1,0,0, got Gate.transform.position = 0,0,0"},
         {"expect active #Panel", "yard.scn:3: expected Panel active, got Panel inactive"},
         {"expect inactive #Menu", "yard.scn:3: expected Menu inactive, got Menu active"},
         {"expect interactable #Locked", "yard.scn:3: expected Locked interactable, got Locked not interactable"},
@@ -226,6 +228,9 @@ TEST(ScenarioRunner, LinesThatCannotBeCarriedOutAreErrorsAndTheRunGoesOn) {
         {"set ads mediation-popup fill", "\"mediation-popup\" is not an ad format"},
         {"set ads mediation-rewarded loud", "\"loud\" is not an ad behaviour"},
         {"set remote-fetch sometimes", "\"sometimes\" is not a fetch outcome"},
+        {"expect value #Gate transform.spin 0", "a transform has position, localPosition, rotation"},
+        {"expect value #Gate animator.Open true", "no animator on Gate or below it"},
+        {"set value #Gate transform.position 1,two,3", "Gate.transform.position: "},
     };
     for (const FailingCase& c : cases) {
         SCOPED_TRACE(c.line);

@@ -41,6 +41,11 @@ bool Animator::GetBool(const std::string& name) const {
     return it != parameters_.end() && it->second;
 }
 
+bool Animator::HasParameter(const std::string& name) {
+    Bound();
+    return parameters_.contains(name);
+}
+
 const std::string& Animator::currentState() const {
     static const std::string none;
     return bound_ && current_ >= 0 ? bound_->states[std::size_t(current_)].name : none;

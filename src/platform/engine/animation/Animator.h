@@ -27,6 +27,8 @@ public:
     // An undeclared parameter is a log line and changes nothing.
     void SetBool(const std::string& name, bool value);
     bool GetBool(const std::string& name) const;
+    // Whether the controller declares the parameter (binding it first).
+    bool HasParameter(const std::string& name);
 
     float speed() const { return speed_; }
     void SetSpeed(float speed) { speed_ = speed; }

@@ -496,7 +496,10 @@ std::size_t FieldValue::size() const { return isList() ? type_->listSize(address
 
 FieldValue FieldValue::operator[](std::size_t index) const {
     if (index >= size()) return {};
-    return FieldValue(*type_->element, type_->listAt(address_, index));
+    FieldValue element(*type_->element, type_->listAt(address_, index));
+    element.readOnly_ = readOnly_;
+    element.copy_ = copy_;  // the element lives in the list's copy
+    return element;
 }
 
 std::string FieldValue::ToText() const { return *this ? EncodeText(*type_, address_) : std::string(); }
@@ -526,19 +529,21 @@ GameObject* FieldValue::ReferencedObject() const {
 
 Expected<> FieldValue::SetText(std::string_view text, Engine& engine) const {
     if (!*this) return Fail("no such value");
+    if (readOnly_) return Fail("it is read-only");
     std::string error;
     if (!Stored(DecodeText(*type_, address_, text, engine, error))) return Fail(std::move(error));
     return {};
 }
 
 bool FieldValue::SetReference(Object* target) const {
-    if (!*this || !type_->isReference() || (target && !type_->refAccepts(*target))) return false;
+    if (!*this || readOnly_ || !type_->isReference() || (target && !type_->refAccepts(*target))) return false;
     type_->refSet(address_, target);
     return Stored(true);
 }
 
 Expected<> FieldValue::SetJson(const json& value, ReferenceResolver& refs) const {
     if (!*this) return Fail("no such value");
+    if (readOnly_) return Fail("it is read-only");
     std::string error;
     if (!Stored(DecodeJson(*type_, address_, value, refs, error))) return Fail(std::move(error));
     return {};

@@ -28,6 +28,13 @@ public:
     // made, handed to `store` (its setter) after every write that succeeds.
     FieldValue(const ValueType& type, std::shared_ptr<void> copy, std::function<void(const void*)> store)
         : type_(&type), address_(copy.get()), copy_(std::move(copy)), store_(std::move(store)) {}
+    // A read-only value: a copy read when the view is made; every write fails.
+    static FieldValue ReadOnly(const ValueType& type, std::shared_ptr<void> copy) {
+        FieldValue value(type, std::move(copy), nullptr);
+        value.readOnly_ = true;
+        return value;
+    }
+    bool readOnly() const { return readOnly_; }
 
     explicit operator bool() const { return type_ != nullptr && address_ != nullptr; }
     const ValueType* type() const { return type_; }
@@ -79,6 +86,7 @@ private:
     void* address_ = nullptr;
     std::shared_ptr<void> copy_;
     std::function<void(const void*)> store_;
+    bool readOnly_ = false;
 };
 
 }  // namespace furrow

@@ -41,8 +41,10 @@ void RemapClonedReferences(const CloneMap& copies) {
         auto* component = dynamic_cast<Component*>(copy);
         const TypeInfo* type = component ? TypeRegistry::Of(*component) : nullptr;
         if (!type) continue;
+        // Read-only values are copies of working state: nothing to point at the copies.
         for (const FieldInfo* field : type->Fields())
-            if (FieldValue value = field->Of(*component)) Remap(value, copies);
+            if (!field->readOnly())
+                if (FieldValue value = field->Of(*component)) Remap(value, copies);
     }
 }
 

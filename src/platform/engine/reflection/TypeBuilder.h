@@ -5,6 +5,7 @@
 #include "platform/engine/reflection/ValueType.h"
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -72,6 +73,26 @@ public:
                               [&owner, setter](const void* value) { (owner.*setter)(*static_cast<const V*>(value)); });
         }));
         return *this;
+    }
+
+    // A value that scripts and tools read and nothing sets (working state
+    // such as a private flag, a count or a run-wide switch): `read` is a
+    // const getter of T or a base, or a callable taking const T&.
+    template <class F>
+    requires std::is_invocable_v<F, const T&> TypeBuilder& ReadOnly(std::string name, F read) {
+        using V = std::remove_cvref_t<std::invoke_result_t<F, const T&>>;
+        const ValueType& type = ValueTypeOf<V>();
+        info_->AddField(FieldInfo(
+            std::move(name), type, &IsInstance,
+            [read, &type](Component& c) {
+                return FieldValue::ReadOnly(type, std::make_shared<V>(std::invoke(read, static_cast<const T&>(c))));
+            },
+            /*readOnly=*/true));
+        return *this;
+    }
+    // A text constant of the type (a preference key's name), read-only.
+    TypeBuilder& Constant(std::string name, std::string value) {
+        return ReadOnly(std::move(name), [value](const T&) { return value; });
     }
 
     // void(), void(int) or void(std::string / const std::string&); results are ignored.

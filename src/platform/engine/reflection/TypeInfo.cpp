@@ -14,10 +14,27 @@ const TypeInfo* TypeInfo::base() const {
     return b != this ? b : nullptr;
 }
 
+namespace {
+
+// Every component can be switched off and on: scene files and scripts reach
+// that through "enabled" on any type, as through a registered property.
+const FieldInfo& EnabledField() {
+    static const FieldInfo field(
+        "enabled", ValueTypeOf<bool>(), [](const Component&) { return true; },
+        [](Component& c) {
+            return FieldValue(ValueTypeOf<bool>(), std::make_shared<bool>(c.enabled()),
+                              [&c](const void* value) { c.SetEnabled(*static_cast<const bool*>(value)); });
+        });
+    return field;
+}
+
+}  // namespace
+
 const FieldInfo* TypeInfo::FindField(std::string_view name) const {
     for (const TypeInfo* t = this; t; t = t->base())
         for (const FieldInfo& f : t->fields_)
             if (f.name() == name) return &f;
+    if (name == EnabledField().name()) return &EnabledField();
     return nullptr;
 }
 

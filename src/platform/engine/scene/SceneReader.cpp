@@ -313,6 +313,7 @@ public:
             for (const auto& [name, value] : fields->items()) {
                 const FieldInfo* field = c.type->FindField(name);
                 if (!field) Error(Key(fp, name), *typeName + " has no field " + Quoted(name));
+                else if (field->readOnly()) Error(Key(fp, name), *typeName + "." + name + " is read-only");
                 else c.fields.emplace_back(field, value);
             }
         }

@@ -22,17 +22,25 @@ public:
     // Shown (active and enabled) and interactable.
     bool clickable() const { return interactable_ && isActiveAndEnabled(); }
     // A switch-like button (a task that runs until pressed again) shows
-    // whether it is on; the front end draws the on state.
+    // whether it is on; the front end draws the on state. What it switches
+    // sets it, so the look follows the task rather than the taps. While on,
+    // its label (the Text on its object) reads toggledText, when one is given.
     bool toggled() const { return toggled_; }
-    void SetToggled(bool toggled) { toggled_ = toggled; }
+    void SetToggled(bool toggled);
+    const std::string& toggledText() const { return toggledText_; }
 
     const std::vector<ClickBinding>& onClick() const { return onClick_; }
     void AddBinding(ClickBinding binding) { onClick_.push_back(std::move(binding)); }
-    // Whether some binding calls this method (scripts name buttons this way).
+    // Run instead of onClick by a tap while the button is on (toggled): the
+    // same button starts a task and stops it.
+    const std::vector<ClickBinding>& offClick() const { return offClick_; }
+    void AddOffBinding(ClickBinding binding) { offClick_.push_back(std::move(binding)); }
+    // Whether some binding, on or off, calls this method (scripts name buttons this way).
     bool Calls(const std::string& method) const;
 
-    // Runs every binding; a hidden or non-interactable button ignores the tap
-    // and returns false. A binding that cannot run is a log line.
+    // Runs every binding of onClick, or of offClick while toggled and it has
+    // any; a hidden or non-interactable button ignores the tap and returns
+    // false. A binding that cannot run is a log line.
     bool Click();
 
     static void Describe(TypeBuilder<Button>& type);
@@ -40,7 +48,10 @@ public:
 private:
     bool interactable_ = true;
     bool toggled_ = false;
+    std::string toggledText_;
+    std::string untoggledText_;  // the label's text before it was switched on
     std::vector<ClickBinding> onClick_;
+    std::vector<ClickBinding> offClick_;
 };
 
 }  // namespace furrow

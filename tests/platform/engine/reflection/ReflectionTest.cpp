@@ -46,7 +46,7 @@ TEST(ReflectionRegistry, FindsTypesCreatesThemAndInheritsBaseFields) {
     std::unique_ptr<Component> made = TypeRegistry::Create("ReflectionProbe");
     ASSERT_NE(made, nullptr);
     EXPECT_STREQ(made->TypeName(), "ReflectionProbe");
-    EXPECT_EQ(probe->Fields().size(), 17u);
+    EXPECT_EQ(probe->Fields().size(), 20u);
 
     const TypeInfo* shiny = TypeRegistry::Find("ProbeShinyMarker");
     ASSERT_NE(shiny, nullptr);
@@ -213,6 +213,35 @@ TEST(ReflectionLists, ElementsAreReachableAndReferencesReadEmptyOnceTheTargetIsG
     EXPECT_EQ(levels[1].ToText(), "null");
     EXPECT_EQ(s.Field("marker").Referenced(), nullptr);
     EXPECT_EQ(s.Field("marker").ToText(), "null");
+}
+
+// Working state and constants are read like fields and refuse every write,
+// from a script, a file or a reference remap; "enabled" is on every type.
+TEST(ReflectionReadOnly, ValuesReadAndRefuseWritesAndEveryTypeHasEnabled) {
+    ProbeScene s;
+    s.probe->count = 4;
+    s.probe->steps = {2, 3};
+    EXPECT_EQ(s.Field("counted").ToText(), "4");
+    EXPECT_EQ(s.Field("stepsSeen").ToText(), "2;3");
+    EXPECT_EQ(s.Field("stepsSeen")[1].ToText(), "3");
+    EXPECT_EQ(s.Field("KEY").ToText(), "Probe_Key");
+    EXPECT_TRUE(s.type.FindField("counted")->readOnly());
+
+    const Expected<> fromText = s.Field("counted").SetText("9", s.engine);
+    ASSERT_FALSE(fromText);
+    EXPECT_EQ(fromText.error(), "it is read-only");
+    EXPECT_FALSE(s.Field("KEY").SetJson("Other", s.ids));
+    EXPECT_FALSE(s.Field("stepsSeen")[0].SetText("7", s.engine));
+    EXPECT_EQ(s.probe->count, 4);
+    EXPECT_EQ(s.probe->steps, (std::vector<int>{2, 3}));
+
+    const TypeInfo& marker = *TypeRegistry::Find("ProbeShinyMarker");
+    ProbeShinyMarker* shiny = s.silo.AddComponent<ProbeShinyMarker>();
+    ASSERT_TRUE(marker.Field(*shiny, "enabled").SetText("false", s.engine));
+    EXPECT_FALSE(shiny->enabled());
+    EXPECT_EQ(marker.Field(*shiny, "enabled").ToText(), "false");
+    EXPECT_TRUE(s.Field("enabled").SetJson(false, s.ids));
+    EXPECT_FALSE(s.probe->enabled());
 }
 
 TEST(ReflectionReads, NumbersAndBoolsForExpectations) {

@@ -33,6 +33,9 @@ FURROW_REGISTER(ReflectionProbe, [](auto& t) {
     t.Field("markers", &P::markers);
     t.Field("onClick", &P::onClick);
     t.Field("clicks", &P::clicks);
+    t.ReadOnly("counted", &P::Count);
+    t.ReadOnly("stepsSeen", [](const P& p) { return p.steps; });
+    t.Constant("KEY", "Probe_Key");
     t.Method("Reset", &P::Reset);
     t.Method("Pick", &P::Pick);
     t.Method("Say", &P::Say);

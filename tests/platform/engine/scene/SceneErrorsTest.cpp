@@ -53,6 +53,9 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenScene{"UnknownField",
                     OBJ("{\"id\": 1, \"components\": [{\"type\": \"SceneProbe\", \"fields\": {\"WaitTime\": 3}}]}"),
                     "bad.json: objects[0].components[0].fields.WaitTime: SceneProbe has no field \"WaitTime\""},
+        BrokenScene{"ReadOnlyField",
+                    OBJ("{\"id\": 1, \"components\": [{\"type\": \"SceneProbe\", \"fields\": {\"KEY\": \"x\"}}]}"),
+                    "bad.json: objects[0].components[0].fields.KEY: SceneProbe.KEY is read-only"},
         BrokenScene{
             "WrongValueType",
             OBJ("{\"id\": 1, \"components\": [{\"type\": \"SceneMarker\", \"fields\": {\"weight\": \"heavy\"}}]}"),

@@ -31,6 +31,7 @@ FURROW_REGISTER(SceneProbe, [](auto& t) {
     t.Field("marker", &SceneProbe::marker);
     t.Field("items", &SceneProbe::items);
     t.Field("loadOnUpdate", &SceneProbe::loadOnUpdate);
+    t.Constant("KEY", "Probe_Key");
 });
 
 }  // namespace furrow::test

@@ -1,5 +1,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/reflection/MethodReceiver.h"
+#include "platform/engine/reflection/TypeRegistry.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
@@ -36,6 +37,37 @@ TEST_F(UIButton, AClickRunsEveryBindingInOrderWithItsArgument) {
     EXPECT_EQ(other->calls, (std::vector<std::string>{"OtherReceiver.Ping"}));
     EXPECT_TRUE(button->Calls("Say"));
     EXPECT_FALSE(button->Calls("Hide"));
+}
+
+// A switch-like button: what it switches marks it on, and a tap while on
+// runs the off bindings instead; without off bindings every tap runs onClick.
+TEST_F(UIButton, ATapWhileToggledRunsTheOffBindings) {
+    button->AddBinding({&handler, "MethodReceiver", "Say", std::string("on")});
+    button->AddOffBinding({&handler, "MethodReceiver", "Say", std::string("off")});
+    EXPECT_TRUE(button->Calls("Say"));
+    button->Click();
+    button->SetToggled(true);
+    button->Click();
+    button->SetToggled(false);
+    button->Click();
+    EXPECT_EQ(receiver->calls, (std::vector<std::string>{"Say(on)", "Say(off)", "Say(on)"}));
+
+    // The label reads the on text while on, and its own text again after.
+    Text* label = buttonObject.AddComponent<Text>();
+    label->SetText("Plough");
+    ASSERT_TRUE(TypeRegistry::Find("Button")->Field(*button, "toggledText").SetText("Stop", engine));
+    button->SetToggled(true);
+    EXPECT_EQ(label->text(), "Stop");
+    button->SetToggled(true);
+    button->SetToggled(false);
+    EXPECT_EQ(label->text(), "Plough");
+
+    GameObject& plain = engine.CreateObject("Plain");
+    Button* once = plain.AddComponent<Button>();
+    once->AddBinding({&handler, "MethodReceiver", "Add", 1});
+    once->SetToggled(true);
+    once->Click();
+    EXPECT_EQ(receiver->calls.back(), "Add(1)");
 }
 
 TEST_F(UIButton, AHiddenOrNonInteractableButtonIgnoresTheTap) {
