@@ -4,9 +4,13 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/ModalPanel.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/minimap/RadarMinimap.h"
+#include "platform/render/ButtonStyle.h"
+#include "platform/render/CanvasFit.h"
+#include "platform/render/VectorIcons.h"
 #include "platform/vehicles/MobileDriveButton.h"
 
 #include <algorithm>
@@ -21,18 +25,16 @@ namespace {
 
 ImU32 ToImColor(const Color& c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
 
-// How a button's image is tinted in each state.
-Color ButtonTint(const Button& button, bool hovered, bool pressed) {
-    if (!button.interactable()) return {0.78f, 0.78f, 0.78f, 0.5f};
-    if (pressed) return {0.78f, 0.78f, 0.78f, 1};
-    if (hovered) return {0.92f, 0.92f, 0.92f, 1};
-    return Color::white();
-}
-
 // A button without an image of its own still needs something to press.
 constexpr Color kPlainButton{0.93f, 0.93f, 0.93f, 1};
-// A drive control darkens while it is held.
-constexpr Color kHeldControl{0.6f, 0.6f, 0.6f, 1};
+// What a modal panel lays over everything under it.
+constexpr ImU32 kModalDim = IM_COL32(0, 0, 0, 115);
+// Icons on a light face are dark, on any other face white.
+constexpr ImU32 kDarkInk = IM_COL32(30, 30, 30, 255);
+constexpr ImU32 kLightInk = IM_COL32(255, 255, 255, 255);
+constexpr float kLightFace = 0.62f;
+
+float Luminance(const Color& c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
 // The radar's blips, in radar units (its `radius` spans the rectangle's half).
 constexpr float kBlipRadius = 6, kEdgeBlipRadius = 4, kArrowLength = 14;
 
@@ -46,6 +48,19 @@ const char* NextCharacter(const char* p, const char* end) {
     do ++p;
     while (p < end && (static_cast<unsigned char>(*p) & 0xC0) == 0x80);
     return p;
+}
+
+// Whether a button's own label or one of its children's says anything: its
+// icon then goes beside the words instead of in the middle.
+bool HasLabel(const GameObject& object) {
+    const auto says = [](const GameObject& g) {
+        const Text* text = EnabledComponent<Text>(g);
+        return g.activeInHierarchy() && text && !text->text().empty();
+    };
+    if (says(object)) return true;
+    for (const Transform* child : object.transform().children())
+        if (says(child->gameObject())) return true;
+    return false;
 }
 
 // Lines broken to fit the rectangle's width, each centred, the block centred
@@ -79,24 +94,21 @@ void DrawLabel(ImDrawList& list, ImFont& font, float size, ImVec2 min, ImVec2 ma
 }  // namespace
 
 void CanvasLayer::Draw(Engine& engine, const Vector2& screenSize, const Vector2& pointsPerPixel, ImFont* labelFont) {
-    std::vector<Canvas*> canvases;
-    for (Canvas* canvas : engine.FindObjectsOfType<Canvas>())
-        if (canvas->enabled()) canvases.push_back(canvas);
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
-
     targets_.clear();
-    for (Canvas* canvas : canvases) {
-        const float scale = canvas->ScaleFactor(screenSize) * uiScale_;
+    for (Canvas* canvas : CanvasesInDrawOrder(engine)) {
+        const float scale = FittedCanvasScale(*canvas, screenSize, uiScale_);
         const Frame frame{ImGui::GetBackgroundDrawList(),
                           labelFont,
                           screenSize,
                           pointsPerPixel,
                           scale,
-                          Rect{0, 0, screenSize.x / scale, screenSize.y / scale}};
+                          Rect{0, 0, screenSize.x / scale, screenSize.y / scale},
+                          -FLT_MAX,
+                          0};
         DrawTree(canvas->gameObject(), frame, frame.canvas, true);
     }
     TrackPointers(screenSize, pointsPerPixel);
+    FollowFocus(screenSize, pointsPerPixel);
 }
 
 void CanvasLayer::DrawTree(GameObject& object, const Frame& frame, const Rect& parent, bool isCanvasRoot) {
@@ -107,39 +119,68 @@ void CanvasLayer::DrawTree(GameObject& object, const Frame& frame, const Rect& p
     // in the canvas's units per pixel; the canvas itself fills the screen.
     const RectTransform* layout = object.GetComponent<RectTransform>();
     const Rect own = !layout || isCanvasRoot ? frame.canvas : layout->RectIn(parent);
+    if (EnabledComponent<ModalPanel>(object)) {
+        const ImVec2 whole(frame.screenSize.x * frame.pointsPerPixel.x, frame.screenSize.y * frame.pointsPerPixel.y);
+        frame.list->AddRectFilled(ImVec2(0, 0), whole, kModalDim);
+        targets_.push_back({Rect{0, 0, frame.screenSize.x, frame.screenSize.y}, &object, true});
+    }
+    Frame inside = frame;
     if (layout)
-        DrawElement(object, frame,
+        DrawElement(object, inside,
                     {own.x * frame.scale, own.y * frame.scale, own.width * frame.scale, own.height * frame.scale});
-    for (Transform* child : object.transform().children()) DrawTree(child->gameObject(), frame, own, false);
+    for (Transform* child : object.transform().children()) DrawTree(child->gameObject(), inside, own, false);
 }
 
-void CanvasLayer::DrawElement(GameObject& object, const Frame& frame, const Rect& rect) {
+// `frame` comes back with what the element's children must keep to: a button
+// with an icon keeps their labels right of it, and sinks them when pressed.
+void CanvasLayer::DrawElement(GameObject& object, Frame& frame, const Rect& rect) {
     const auto toPoints = [&](float x, float y) {
         return ImVec2(x * frame.pointsPerPixel.x, (frame.screenSize.y - y) * frame.pointsPerPixel.y);
     };
     const ImVec2 min = toPoints(rect.xMin(), rect.yMax());
     const ImVec2 max = toPoints(rect.xMax(), rect.yMin());
+    const float unit = frame.scale * frame.pointsPerPixel.y;  // points per canvas unit
 
     const Button* button = EnabledComponent<Button>(object);
     const Image* image = EnabledComponent<Image>(object);
     const MobileDriveButton* control = EnabledComponent<MobileDriveButton>(object);
-    Color tint = button ? ButtonTint(*button, hovered_ == button, Pressing(*button)) : Color::white();
-    if (control && control->pressed()) tint = kHeldControl;
-    if (image) {
-        const float fill = image->fillAmount();
-        if (fill > 0)
-            frame.list->AddRectFilled(min, ImVec2(min.x + (max.x - min.x) * fill, max.y),
-                                      ToImColor(image->color() * tint));
-    } else if (button) {
-        frame.list->AddRectFilled(min, max, ToImColor(kPlainButton * tint), 6 * frame.scale * frame.pointsPerPixel.y);
+    const bool icon = image && IsIconName(image->sprite());
+    float labelLeft = frame.labelLeft, labelSink = frame.labelSink;
+    if (button || control) {
+        const ButtonLook look{button && hovered_ == button && button->interactable(),
+                              (button && Pressing(*button)) || (control && control->pressed()),
+                              button && button->toggled(), button && !button->interactable()};
+        const Color face = image ? image->color() : kPlainButton;
+        DrawButtonFace(*frame.list, min, max, face, look, unit);
+        labelSink = ButtonSink(look, unit);
+        if (icon) {
+            const float height = max.y - min.y, width = max.x - min.x;
+            const float side = std::min(height, width) * 0.62f;
+            const bool beside = HasLabel(object) && width >= height * 1.5f;
+            const ImVec2 centre(beside ? min.x + height * 0.55f : (min.x + max.x) * 0.5f,
+                                (min.y + max.y) * 0.5f + labelSink);
+            DrawIcon(*frame.list, image->sprite(), centre, side, Luminance(face) > kLightFace ? kDarkInk : kLightInk);
+            if (beside) labelLeft = min.x + height;
+        }
+    } else if (icon) {
+        DrawIcon(*frame.list, image->sprite(), ImVec2((min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f),
+                 std::min(max.x - min.x, max.y - min.y), ToImColor(image->color()));
+    } else if (image && image->fillAmount() > 0) {
+        const bool fillsScreen = rect.width >= frame.screenSize.x - 1 && rect.height >= frame.screenSize.y - 1;
+        DrawPanel(*frame.list, min, ImVec2(min.x + (max.x - min.x) * image->fillAmount(), max.y),
+                  ToImColor(image->color()), unit, !fillsScreen);
     }
     if (image || button) targets_.push_back({rect, &object});
     if (const RadarMinimap* radar = EnabledComponent<RadarMinimap>(object)) DrawBlips(*radar, min, max, frame);
 
     const Text* text = EnabledComponent<Text>(object);
-    if (text && !text->text().empty() && frame.font)
-        DrawLabel(*frame.list, *frame.font, float(text->fontSize()) * frame.scale * frame.pointsPerPixel.y, min, max,
-                  ToImColor(text->color()), text->text());
+    if (text && !text->text().empty() && frame.font) {
+        const ImVec2 labelMin(std::max(min.x, labelLeft), min.y + labelSink);
+        DrawLabel(*frame.list, *frame.font, float(text->fontSize()) * unit, labelMin,
+                  ImVec2(std::max(max.x, labelMin.x), max.y + labelSink), ToImColor(text->color()), text->text());
+    }
+    frame.labelLeft = labelLeft;
+    frame.labelSink = labelSink;
 }
 
 // The player's machine is an arrow at the centre pointing up (its heading);
@@ -169,11 +210,12 @@ void CanvasLayer::Forget() {
     pressed_.clear();
     held_.clear();
     inputs_.clear();
+    focus_.Forget();
 }
 
 const GameObject* CanvasLayer::TargetAt(const Vector2& pointer) const {
     for (auto it = targets_.rbegin(); it != targets_.rend(); ++it)
-        if (it->rect.Contains(pointer)) return it->object;
+        if (it->rect.Contains(pointer)) return it->modal ? nullptr : it->object;
     return nullptr;
 }
 
@@ -239,6 +281,38 @@ void CanvasLayer::TrackPointers(const Vector2& screenSize, const Vector2& points
         if (control && std::find(held.begin(), held.end(), control) == held.end())
             inputs_.push_back({CanvasInput::Kind::Control, control, {}, false});
     held_ = std::move(held);
+}
+
+// The buttons the keys can reach are those no modal panel covers; while the
+// drive controls are up and no dialog is, the arrows drive instead.
+void CanvasLayer::FollowFocus(const Vector2& screenSize, const Vector2& pointsPerPixel) {
+    std::vector<FocusNavigation::Candidate> candidates;
+    bool driving = false, dialog = false;
+    for (const Target& target : targets_) {
+        if (target.modal) {
+            candidates.clear();
+            driving = false;
+            dialog = true;
+            continue;
+        }
+        driving = driving || EnabledComponent<MobileDriveButton>(*target.object);
+        Button* button = EnabledComponent<Button>(*target.object);
+        if (button && button->clickable()) candidates.push_back({target.rect, button});
+    }
+    if (driving && !dialog) {
+        focus_.Drop();
+        return;
+    }
+    if (Button* tapped = focus_.Follow(candidates)) inputs_.push_back({CanvasInput::Kind::Tap, {}, tapped, true});
+    const Button* shown = focus_.shown();
+    for (const auto& candidate : candidates) {
+        if (candidate.button != shown) continue;
+        const Rect& r = candidate.rect;
+        const ImVec2 min(r.xMin() * pointsPerPixel.x, (screenSize.y - r.yMax()) * pointsPerPixel.y);
+        const ImVec2 max(r.xMax() * pointsPerPixel.x, (screenSize.y - r.yMin()) * pointsPerPixel.y);
+        DrawFocusRing(*ImGui::GetBackgroundDrawList(), min, max, std::min(max.y - min.y, max.x - min.x) / 90,
+                      ImGui::GetTime());
+    }
 }
 
 int CanvasLayer::DeliverInputs() {

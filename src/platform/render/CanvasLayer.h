@@ -4,6 +4,7 @@
 #include "platform/engine/math/Rect.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/render/CanvasInput.h"
+#include "platform/render/FocusNavigation.h"
 #include "platform/render/TouchPointers.h"
 
 #include <functional>
@@ -24,9 +25,14 @@ class MobileDriveButton;
 class RadarMinimap;
 
 // Draws every enabled canvas with Dear ImGui, lowest sorting order first and
-// each in hierarchy order so children cover their parents: images as filled
-// rectangles (the fill amount shows the left part), labels centred in their
-// rectangles, buttons tinted when hovered, pressed or not interactable.
+// each in hierarchy order so children cover their parents: images as rounded
+// panels (the fill amount shows the left part) or, when their sprite names
+// one, as a vector icon; labels centred in their rectangles; buttons and drive
+// controls as raised faces that show hover, press, an "on" switch and a
+// disabled state, with the icon of their image beside (or instead of) their
+// label. A modal panel dims everything drawn before it and takes every
+// pointer outside it. Canvases shrink where a shown element would leave the
+// screen (CanvasFit).
 //
 // Images and buttons catch the pointers (the mouse and every finger); the
 // topmost one under a pointer wins. A press released over the same button is
@@ -55,11 +61,14 @@ public:
     // The player's UI scale: every canvas is drawn this much larger (or
     // smaller) around its anchors, and is hit where it is drawn.
     void SetUiScale(float scale) { uiScale_ = scale; }
+    // The arrow keys, d-pad, Return and A, queued for the next Draw.
+    FocusNavigation& focus() { return focus_; }
 
 private:
     struct Target {
         Rect rect;  // pixels, origin bottom left
         GameObject* object;
+        bool modal = false;  // a modal panel's hold on the whole screen: it hits nothing
     };
     struct Frame {
         ImDrawList* list;
@@ -68,15 +77,18 @@ private:
         Vector2 pointsPerPixel;
         float scale;  // canvas units to pixels, with the UI scale
         Rect canvas;  // the whole screen in canvas units
+        float labelLeft;  // points: a button's icon keeps its labels right of this
+        float labelSink;  // points: the labels of a pressed button sink with it
     };
 
     // `parent` is the rectangle the object is laid out in, in canvas units.
     void DrawTree(GameObject& object, const Frame& frame, const Rect& parent, bool isCanvasRoot);
-    void DrawElement(GameObject& object, const Frame& frame, const Rect& rect);
+    void DrawElement(GameObject& object, Frame& frame, const Rect& rect);
     void DrawBlips(const RadarMinimap& radar, ImVec2 min, ImVec2 max, const Frame& frame);
     void TrackPointers(const Vector2& screenSize, const Vector2& pointsPerPixel);
     const GameObject* TargetAt(const Vector2& pointer) const;
     bool Pressing(const Button& button) const;
+    void FollowFocus(const Vector2& screenSize, const Vector2& pointsPerPixel);
 
     float uiScale_ = 1;
     std::vector<Target> targets_;
@@ -86,6 +98,7 @@ private:
     std::vector<Ref<MobileDriveButton>> held_;     // the drive controls under a pointer
     std::vector<CanvasInput> inputs_;
     std::function<void(const CanvasInput&)> listener_;
+    FocusNavigation focus_;
 };
 
 }  // namespace furrow

@@ -114,6 +114,16 @@ private:
 
 }  // namespace
 
+void WindowSettings::FitToDisplay(int& width, int& height, int usableWidth, int usableHeight) {
+    // The title bar and borders around the window's drawing area.
+    constexpr int kFrameWidth = 16, kFrameHeight = 64;
+    if (usableWidth <= kFrameWidth || usableHeight <= kFrameHeight || width <= 0 || height <= 0) return;
+    const double shrink = std::min({1.0, double(usableWidth - kFrameWidth) / width,
+                                    double(usableHeight - kFrameHeight) / height});
+    width = int(width * shrink);
+    height = int(height * shrink);
+}
+
 WindowSettings WindowSettings::FromText(std::string_view text, const std::string& source, Log& log) {
     WindowSettings settings;
     const Json root = Json::parse(text, nullptr, false);
