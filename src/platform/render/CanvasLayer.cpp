@@ -106,20 +106,33 @@ void CanvasLayer::Draw(Engine& engine, const Vector2& screenSize, const Vector2&
                           -FLT_MAX,
                           0};
         DrawTree(canvas->gameObject(), frame, frame.canvas, true);
+        // Modal panels go over the rest of their canvas, one over the other in
+        // the order they come (a modal inside a modal after it).
+        for (std::size_t i = 0; i < raised_.size(); ++i) {
+            const Raised raised = raised_[i];
+            if (GameObject* modal = raised.object.get()) DrawTree(*modal, raised.frame, raised.parent, false, true);
+        }
+        raised_.clear();
     }
     TrackPointers(screenSize, pointsPerPixel);
     FollowFocus(screenSize, pointsPerPixel);
 }
 
-void CanvasLayer::DrawTree(GameObject& object, const Frame& frame, const Rect& parent, bool isCanvasRoot) {
+void CanvasLayer::DrawTree(GameObject& object, const Frame& frame, const Rect& parent, bool isCanvasRoot,
+                           bool raised) {
     if (!object.activeInHierarchy()) return;
     // A canvas inside a canvas draws in its own turn, or not at all when disabled.
     if (!isCanvasRoot && object.GetComponent<Canvas>()) return;
+    const bool modal = EnabledComponent<ModalPanel>(object) != nullptr;
+    if (modal && !raised && !isCanvasRoot) {
+        raised_.push_back({&object, frame, parent});
+        return;
+    }
     // Laid out as RectTransform::ScreenRect does, top down, with the UI scale
     // in the canvas's units per pixel; the canvas itself fills the screen.
     const RectTransform* layout = object.GetComponent<RectTransform>();
     const Rect own = !layout || isCanvasRoot ? frame.canvas : layout->RectIn(parent);
-    if (EnabledComponent<ModalPanel>(object)) {
+    if (modal) {
         const ImVec2 whole(frame.screenSize.x * frame.pointsPerPixel.x, frame.screenSize.y * frame.pointsPerPixel.y);
         frame.list->AddRectFilled(ImVec2(0, 0), whole, kModalDim);
         targets_.push_back({Rect{0, 0, frame.screenSize.x, frame.screenSize.y}, &object, true});

@@ -30,8 +30,8 @@ class RadarMinimap;
 // one, as a vector icon; labels centred in their rectangles; buttons and drive
 // controls as raised faces that show hover, press, an "on" switch and a
 // disabled state, with the icon of their image beside (or instead of) their
-// label. A modal panel dims everything drawn before it and takes every
-// pointer outside it. Canvases shrink where a shown element would leave the
+// label. A modal panel is drawn over the rest of its canvas, dims everything
+// under it and takes every pointer outside it. Canvases shrink where a shown element would leave the
 // screen (CanvasFit).
 //
 // Images and buttons catch the pointers (the mouse and every finger); the
@@ -82,7 +82,8 @@ private:
     };
 
     // `parent` is the rectangle the object is laid out in, in canvas units.
-    void DrawTree(GameObject& object, const Frame& frame, const Rect& parent, bool isCanvasRoot);
+    // `raised`: a modal panel drawn at last, over the rest of its canvas.
+    void DrawTree(GameObject& object, const Frame& frame, const Rect& parent, bool isCanvasRoot, bool raised = false);
     void DrawElement(GameObject& object, Frame& frame, const Rect& rect);
     void DrawBlips(const RadarMinimap& radar, ImVec2 min, ImVec2 max, const Frame& frame);
     void TrackPointers(const Vector2& screenSize, const Vector2& pointsPerPixel);
@@ -90,7 +91,15 @@ private:
     bool Pressing(const Button& button) const;
     void FollowFocus(const Vector2& screenSize, const Vector2& pointsPerPixel);
 
+    // A modal panel waiting to be drawn over its canvas.
+    struct Raised {
+        Ref<GameObject> object;
+        Frame frame;
+        Rect parent;
+    };
+
     float uiScale_ = 1;
+    std::vector<Raised> raised_;
     std::vector<Target> targets_;
     std::vector<Pointer> fingers_;
     Ref<Button> hovered_;

@@ -182,15 +182,29 @@ void Draw(Pen& pen, std::string_view name) {
         pen.Box(-11, -7, 4, 7, 2.5f);
         pen.Polygon({{4, -1}, {11, -6}, {11, 6}, {4, 1}});
         pen.Polygon({{-6, -3.5f}, {0, 0}, {-6, 3.5f}});  // a play mark on the camera
+    } else if (name == "hitch") {
+        pen.Ring(-4, 4, 5, 2.5f);  // the hook's eye, and the drawbar leaving it
+        pen.Line(0, 0, 10, -10, 3);
+        pen.Line(-11, 11, -7, 7, 3);
+    } else if (name == "switch") {
+        pen.Line(-9, -4, 7, -4, 2.5f);
+        pen.Polygon({{11, -4}, {5, -9}, {5, 1}});
+        pen.Line(9, 5, -7, 5, 2.5f);
+        pen.Polygon({{-11, 5}, {-5, 0}, {-5, 10}});
+    } else if (name == "wheel") {
+        pen.Ring(0, 0, 9.5f, 2.8f);
+        pen.Disc(0, 0, 2.8f);
+        pen.Line(-9, 0, 9, 0, 2.5f);
+        pen.Line(0, 0, 0, 9, 2.5f);
     } else if (name == "close") {
         pen.Line(-8, -8, 8, 8, 3.5f);
         pen.Line(8, -8, -8, 8, 3.5f);
     }
 }
 
-constexpr std::array<std::string_view, 22> kNames{
-    "coin", "lock", "check", "plough", "spray", "cut", "harvest", "bale", "collect", "fuel", "play",
-    "back", "home", "restart", "pause", "gear", "arrow-left", "arrow-right", "cart", "video", "star", "close"};
+constexpr std::array<std::string_view, 25> kNames{
+    "coin", "lock", "check", "plough", "spray", "cut", "harvest", "bale", "collect", "fuel", "play", "back", "home",
+    "restart", "pause", "gear", "arrow-left", "arrow-right", "cart", "video", "star", "close", "hitch", "switch", "wheel"};
 
 }  // namespace
 

@@ -14,7 +14,7 @@ namespace furrow {
 //
 // Names: coin, lock, check, plough, spray, cut, harvest, bale, collect, fuel,
 // play, back, home, restart, pause, gear, arrow-left, arrow-right, cart,
-// video, star, close.
+// video, star, close, and the HUD's hitch, switch (machine) and wheel (drive).
 bool IsIconName(std::string_view name);
 // False, drawing nothing, for a name that is no icon.
 bool DrawIcon(ImDrawList& list, std::string_view name, const ImVec2& centre, float size, unsigned ink);

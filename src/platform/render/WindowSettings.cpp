@@ -115,8 +115,10 @@ private:
 }  // namespace
 
 void WindowSettings::FitToDisplay(int& width, int& height, int usableWidth, int usableHeight) {
-    // The title bar and borders around the window's drawing area.
+    // The title bar and borders around the window's drawing area. A window
+    // that fits the area as it is (a bare display, without them) stays.
     constexpr int kFrameWidth = 16, kFrameHeight = 64;
+    if (width <= usableWidth && height <= usableHeight) return;
     if (usableWidth <= kFrameWidth || usableHeight <= kFrameHeight || width <= 0 || height <= 0) return;
     const double shrink = std::min({1.0, double(usableWidth - kFrameWidth) / width,
                                     double(usableHeight - kFrameHeight) / height});

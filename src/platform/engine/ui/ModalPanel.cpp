@@ -10,14 +10,35 @@ namespace furrow {
 
 namespace {
 
+bool IsModal(const GameObject& object) {
+    const ModalPanel* modal = object.GetComponent<ModalPanel>();
+    return modal && modal->enabled();
+}
+
 // Walks what a canvas draws, parents before children; a canvas inside a
-// canvas draws in its own turn.
+// canvas draws in its own turn, and a modal panel after the rest of its
+// canvas (`raised` gathers them).
 template <class Visit>
-void WalkDrawn(GameObject& object, bool isCanvasRoot, Visit& visit) {
+void WalkDrawn(GameObject& object, bool isRoot, std::vector<GameObject*>& raised, Visit& visit) {
     if (!object.activeInHierarchy()) return;
-    if (!isCanvasRoot && object.GetComponent<Canvas>()) return;
+    if (!isRoot && object.GetComponent<Canvas>()) return;
+    if (!isRoot && IsModal(object)) {
+        raised.push_back(&object);
+        return;
+    }
     visit(object);
-    for (Transform* child : object.transform().children()) WalkDrawn(child->gameObject(), false, visit);
+    for (Transform* child : object.transform().children()) WalkDrawn(child->gameObject(), false, raised, visit);
+}
+
+template <class Visit>
+void WalkCanvas(Canvas& canvas, Visit& visit) {
+    std::vector<GameObject*> raised;
+    WalkDrawn(canvas.gameObject(), true, raised, visit);
+    for (std::size_t i = 0; i < raised.size(); ++i) {
+        GameObject& modal = *raised[i];
+        visit(modal);
+        for (Transform* child : modal.transform().children()) WalkDrawn(child->gameObject(), false, raised, visit);
+    }
 }
 
 }  // namespace
@@ -38,10 +59,9 @@ const ModalPanel* ModalPanel::Covering(const GameObject& element, Engine& engine
     const ModalPanel* covering = nullptr;
     auto visit = [&](GameObject& object) {
         if (&object == &element) seen = true;
-        else if (const ModalPanel* modal = object.GetComponent<ModalPanel>(); seen && modal && modal->enabled())
-            covering = modal;
+        else if (seen && IsModal(object)) covering = object.GetComponent<ModalPanel>();
     };
-    for (Canvas* canvas : CanvasesInDrawOrder(engine)) WalkDrawn(canvas->gameObject(), true, visit);
+    for (Canvas* canvas : CanvasesInDrawOrder(engine)) WalkCanvas(*canvas, visit);
     return covering;
 }
 

@@ -10,14 +10,16 @@ class Canvas;
 class Engine;
 class GameObject;
 
-// Marks a dialog or popup root as modal: while it is shown, everything drawn
-// before it (under it) is dimmed and takes no tap, in the window and in
-// scripted clicks alike. What is inside it, or drawn after it, still does.
+// Marks a dialog or popup root as modal: while it is shown it is drawn over
+// the rest of its canvas, and everything under it is dimmed and takes no tap,
+// in the window and in scripted clicks alike. What is inside it, or on a
+// canvas drawn later, still does.
 class ModalPanel : public Component {
     FURROW_COMPONENT(ModalPanel)
 public:
     // The topmost shown modal panel that covers `element`, or none. Canvases
-    // are drawn by sorting order, each in hierarchy order, as the window does.
+    // are drawn by sorting order, each in hierarchy order with its modal
+    // panels last, as the window does.
     static const ModalPanel* Covering(const GameObject& element, Engine& engine);
 };
 
