@@ -35,7 +35,8 @@ void DrawButtonFace(ImDrawList& list, const ImVec2& min, const ImVec2& max, cons
     const float depth = 5 * unit;
     Color face = colour;
     if (look.disabled) face = Mixed(face, kGrey, 0.6f);
-    else if (look.pressed) face = Mixed(face, kBlack, 0.22f);
+    // A dark face lights up when pressed, a light one darkens.
+    else if (look.pressed) face = face.r + face.g + face.b < 1 ? Mixed(face, kWhite, 0.3f) : Mixed(face, kBlack, 0.22f);
     else if (look.hovered) face = Mixed(face, kWhite, 0.18f);
     face.a = look.disabled ? colour.a * 0.6f : colour.a;
     const float alpha = face.a;

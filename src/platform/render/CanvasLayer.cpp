@@ -28,7 +28,7 @@ ImU32 ToImColor(const Color& c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c
 // A button without an image of its own still needs something to press.
 constexpr Color kPlainButton{0.93f, 0.93f, 0.93f, 1};
 // What a modal panel lays over everything under it.
-constexpr ImU32 kModalDim = IM_COL32(0, 0, 0, 115);
+constexpr ImU32 kModalDim = IM_COL32(0, 0, 0, 140);
 // Icons on a light face are dark, on any other face white.
 constexpr ImU32 kDarkInk = IM_COL32(30, 30, 30, 255);
 constexpr ImU32 kLightInk = IM_COL32(255, 255, 255, 255);
@@ -63,11 +63,29 @@ bool HasLabel(const GameObject& object) {
     return false;
 }
 
+// The widest word of the text at that size.
+float WidestWord(ImFont& font, float size, const std::string& text) {
+    float widest = 0;
+    const char* const end = text.data() + text.size();
+    for (const char* word = text.data(); word < end;) {
+        const char* wordEnd = word;
+        while (wordEnd < end && *wordEnd != ' ' && *wordEnd != '\n') ++wordEnd;
+        widest = std::max(widest, font.CalcTextSizeA(size, FLT_MAX, 0, word, wordEnd).x);
+        word = wordEnd + 1;
+    }
+    return widest;
+}
+
 // Lines broken to fit the rectangle's width, each centred, the block centred
-// vertically.
-void DrawLabel(ImDrawList& list, ImFont& font, float size, ImVec2 min, ImVec2 max, ImU32 colour,
+// vertically. A word wider than the rectangle shrinks the label (down to a
+// limit) rather than breaking in two; light letters get a dark shadow so they
+// read on any ground.
+void DrawLabel(ImDrawList& list, ImFont& font, float size, ImVec2 min, ImVec2 max, const Color& colour,
                const std::string& text) {
+    constexpr float kSmallestShrink = 0.6f;
     const float width = max.x - min.x;
+    if (const float widest = WidestWord(font, size, text); widest > width && widest > 0)
+        size *= std::max(kSmallestShrink, width / widest);
     std::vector<std::pair<const char*, const char*>> lines;
     const char* const end = text.data() + text.size();
     for (const char* paragraph = text.data(); paragraph <= end;) {
@@ -83,10 +101,16 @@ void DrawLabel(ImDrawList& list, ImFont& font, float size, ImVec2 min, ImVec2 ma
         } while (p < paragraphEnd);
         paragraph = paragraphEnd + 1;
     }
+    const bool light = Luminance(colour) > 0.5f;
+    const float shadow = std::max(1.0f, size / 18);
     float y = min.y + (max.y - min.y - size * float(lines.size())) * 0.5f;
     for (const auto& [begin, lineEnd] : lines) {
         const float lineWidth = font.CalcTextSizeA(size, FLT_MAX, 0, begin, lineEnd).x;
-        list.AddText(&font, size, ImVec2(min.x + (width - lineWidth) * 0.5f, y), colour, begin, lineEnd);
+        const ImVec2 at(min.x + (width - lineWidth) * 0.5f, y);
+        if (light)
+            list.AddText(&font, size, ImVec2(at.x + shadow, at.y + shadow),
+                         ToImColor(Color{0, 0, 0, 0.55f * colour.a}), begin, lineEnd);
+        list.AddText(&font, size, at, ToImColor(colour), begin, lineEnd);
         y += size;
     }
 }
@@ -190,7 +214,7 @@ void CanvasLayer::DrawElement(GameObject& object, Frame& frame, const Rect& rect
     if (text && !text->text().empty() && frame.font) {
         const ImVec2 labelMin(std::max(min.x, labelLeft), min.y + labelSink);
         DrawLabel(*frame.list, *frame.font, float(text->fontSize()) * unit, labelMin,
-                  ImVec2(std::max(max.x, labelMin.x), max.y + labelSink), ToImColor(text->color()), text->text());
+                  ImVec2(std::max(max.x, labelMin.x), max.y + labelSink), text->color(), text->text());
     }
     frame.labelLeft = labelLeft;
     frame.labelSink = labelSink;
