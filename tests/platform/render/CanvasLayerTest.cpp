@@ -3,6 +3,7 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/ModalPanel.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/render/CanvasLayer.h"
 #include "platform/vehicles/MobileDriveButton.h"
@@ -104,6 +105,30 @@ TEST_F(CanvasPointer, TheUiScaleMovesWhereAButtonIsHitWithWhereItIsDrawn) {
     EXPECT_TRUE(ClickHits(atScaleTwo));
     EXPECT_TRUE(ClickHits({atScaleTwo.x + 60, atScaleTwo.y - 60}));  // twice as large: 133 pixels across
     EXPECT_FALSE(ClickHits(atScaleOne));
+}
+
+TEST_F(CanvasPointer, AModalPanelTakesEveryTapUnderItEvenFromButtonsLaterInTheHierarchy) {
+    // The dialog comes first among the canvas's children, the HUD button
+    // after it, as in the farm scenes: the dialog still goes over it.
+    GameObject& dialog = engine.CreateObject("Dialog", &canvas->transform());
+    dialog.AddComponent<RectTransform>()->sizeDelta = {600, 400};
+    dialog.AddComponent<Image>();
+    dialog.AddComponent<ModalPanel>();
+    RectTransform& hud = AddButton(*canvas);
+    hud.anchorMin = hud.anchorMax = {0, 0};
+    hud.anchoredPosition = {200, 200};
+    const Vector2 onHud{200 * 2.0f / 3, 200 * 2.0f / 3};
+
+    EXPECT_FALSE(ClickHits(onHud));
+    dialog.GetComponent<ModalPanel>()->SetEnabled(false);
+    EXPECT_TRUE(ClickHits(onHud));
+    dialog.GetComponent<ModalPanel>()->SetEnabled(true);
+    dialog.SetActive(false);
+    EXPECT_TRUE(ClickHits(onHud));
+
+    dialog.SetActive(true);
+    AddButton(dialog).anchoredPosition = {0, -100};  // the dialog's own button
+    EXPECT_TRUE(ClickHits({kScreen.x / 2, kScreen.y / 2 - 100 * 2.0f / 3}));
 }
 
 constexpr Vector2 kReference{1920, 1080};  // the canvas's reference: one unit a pixel
