@@ -38,6 +38,7 @@ void DrawButtonFace(ImDrawList& list, const ImVec2& min, const ImVec2& max, cons
     // A dark face lights up when pressed, a light one darkens.
     else if (look.pressed) face = face.r + face.g + face.b < 1 ? Mixed(face, kWhite, 0.3f) : Mixed(face, kBlack, 0.22f);
     else if (look.hovered) face = Mixed(face, kWhite, 0.18f);
+    if (look.toggled && !look.disabled) face = Mixed(face, kOnGlow, 0.35f);
     face.a = look.disabled ? colour.a * 0.6f : colour.a;
     const float alpha = face.a;
 
@@ -55,7 +56,7 @@ void DrawButtonFace(ImDrawList& list, const ImVec2& min, const ImVec2& max, cons
     if (look.toggled) {
         list.AddRect(ImVec2(top.x + 3 * unit, top.y + 3 * unit), ImVec2(bottom.x - 3 * unit, bottom.y - 3 * unit),
                      ToImColor(kOnGlow), std::max(0.0f, r - 3 * unit), 0, 5 * unit);
-        const float lamp = std::clamp((bottom.y - top.y) * 0.1f, 4 * unit, 12 * unit);
+        const float lamp = std::clamp((bottom.y - top.y) * 0.12f, 5 * unit, 14 * unit);
         const ImVec2 at(bottom.x - r * 0.5f - lamp, top.y + r * 0.5f + lamp);
         list.AddCircleFilled(at, lamp, ToImColor(kOnLamp));
         list.AddCircle(at, lamp, ToImColor(Color{0, 0.25f, 0, 1}), 0, 1.5f * unit);
