@@ -69,8 +69,12 @@ Vector2 CanvasSizeNeeded(const Canvas& canvas) {
 float FittedCanvasScale(const Canvas& canvas, const Vector2& screenSize, float uiScale) {
     const float wanted = canvas.ScaleFactor(screenSize) * uiScale;
     if (screenSize.x <= 0 || screenSize.y <= 0) return wanted;
+    // Layouts are made for the reference size: much smaller, the corners'
+    // elements run into each other (a minimap over a pedal) though each fits.
+    constexpr float kLeastReferenceShare = 0.75f;
     const Vector2 needed = CanvasSizeNeeded(canvas);
-    return std::min({wanted, screenSize.x / needed.x, screenSize.y / needed.y});
+    const Vector2 least = canvas.referenceResolution() * kLeastReferenceShare;
+    return std::min({wanted, screenSize.x / std::max(needed.x, least.x), screenSize.y / std::max(needed.y, least.y)});
 }
 
 }  // namespace furrow

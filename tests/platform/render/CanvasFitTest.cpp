@@ -84,14 +84,16 @@ TEST_F(CanvasFitting, APanelOfTheReferenceSizeKeepsItsCornerButtonsOnEveryScreen
 TEST_F(CanvasFitting, TheUiScaleGrowsACanvasAsFarAsItsElementsStillFit) {
     Element(root, {0, 1}, {100, -100}, {200, 200});  // 200 from the top left corner, room to grow
     const Vector2 reference{1920, 1080};
-    EXPECT_FLOAT_EQ(FittedCanvasScale(*canvas, reference, 1.5f), 1.5f);
+    EXPECT_FLOAT_EQ(FittedCanvasScale(*canvas, reference, 1.25f), 1.25f);
     EXPECT_FLOAT_EQ(FittedCanvasScale(*canvas, reference, 0.75f), 0.75f);
-    // A centred panel 1200 units wide leaves 1920 / 1200 = 1.6 at most.
-    Element(root, {0.5f, 0.5f}, {0, 0}, {1200, 300});
-    EXPECT_FLOAT_EQ(FittedCanvasScale(*canvas, reference, 2), 1.6f);
+    // Never below three quarters of the reference: 1 / 0.75 at most.
+    EXPECT_FLOAT_EQ(FittedCanvasScale(*canvas, reference, 2), 4.0f / 3);
+    // A centred panel 1600 units wide leaves 1920 / 1600 = 1.2 at most.
+    Element(root, {0.5f, 0.5f}, {0, 0}, {1600, 300});
+    EXPECT_FLOAT_EQ(FittedCanvasScale(*canvas, reference, 2), 1.2f);
     // Hidden, it holds nothing back.
     root.transform().children().back()->gameObject().SetActive(false);
-    EXPECT_FLOAT_EQ(FittedCanvasScale(*canvas, reference, 2), 2);
+    EXPECT_FLOAT_EQ(FittedCanvasScale(*canvas, reference, 2), 4.0f / 3);
 }
 
 TEST_F(CanvasFitting, AnElementThatFitsNoCanvasDoesNotShrinkTheRest) {

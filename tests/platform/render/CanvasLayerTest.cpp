@@ -91,19 +91,19 @@ TEST_F(CanvasPointer, AtScaleOneAButtonIsHitWhereItsRectTransformPutsIt) {
 }
 
 TEST_F(CanvasPointer, TheUiScaleMovesWhereAButtonIsHitWithWhereItIsDrawn) {
-    // Bottom right, 150 units in from both edges, 100 units square.
+    // Bottom right, 300 units in from both edges, 60 units square.
     RectTransform& button = AddButton(*canvas);
     button.anchorMin = button.anchorMax = {1, 0};
-    button.anchoredPosition = {-150, 150};
-    button.sizeDelta = {100, 100};
-    const Vector2 atScaleOne{kScreen.x - 100, 100};
-    const Vector2 atScaleTwo{kScreen.x - 200, 200};
+    button.anchoredPosition = {-300, 300};
+    button.sizeDelta = {60, 60};
+    const Vector2 atScaleOne{kScreen.x - 200, 200};
+    const Vector2 atLarger{kScreen.x - 250, 250};
 
     EXPECT_TRUE(ClickHits(atScaleOne));
-    EXPECT_FALSE(ClickHits(atScaleTwo));
-    layer.SetUiScale(2);
-    EXPECT_TRUE(ClickHits(atScaleTwo));
-    EXPECT_TRUE(ClickHits({atScaleTwo.x + 60, atScaleTwo.y - 60}));  // twice as large: 133 pixels across
+    EXPECT_FALSE(ClickHits(atLarger));
+    layer.SetUiScale(1.25f);
+    EXPECT_TRUE(ClickHits(atLarger));
+    EXPECT_TRUE(ClickHits({atLarger.x + 22, atLarger.y - 22}));  // a quarter larger: 50 pixels across
     EXPECT_FALSE(ClickHits(atScaleOne));
 }
 
