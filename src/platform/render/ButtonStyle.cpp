@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <imgui.h>
 
 namespace furrow {
@@ -29,7 +30,7 @@ float Rounding(const ImVec2& min, const ImVec2& max, float unit) {
 float ButtonSink(const ButtonLook& look, float unit) { return look.pressed || look.toggled ? 3 * unit : 0; }
 
 void DrawButtonFace(ImDrawList& list, const ImVec2& min, const ImVec2& max, const Color& colour,
-                    const ButtonLook& look, float unit) {
+                    const ButtonLook& look, float unit, const std::function<void(float sink)>& inside) {
     const float r = Rounding(min, max, unit);
     const float sink = ButtonSink(look, unit);
     const float depth = 5 * unit;
@@ -40,19 +41,20 @@ void DrawButtonFace(ImDrawList& list, const ImVec2& min, const ImVec2& max, cons
     else if (look.hovered) face = Mixed(face, kWhite, 0.18f);
     if (look.toggled && !look.disabled) face = Mixed(face, kOnGlow, 0.35f);
     face.a = look.disabled ? colour.a * 0.6f : colour.a;
-    const float alpha = face.a;
+    const auto opaqueAs = [&](Color c) {
+        c.a = face.a;
+        return ToImColor(c);
+    };
 
-    // The edge under the face, which a press hides.
+    // Opaque parts first and the one see-through shine last, so a software
+    // renderer blends as little as it can. The edge under the face shows how
+    // far it can sink; a press hides most of it.
     list.AddRectFilled(ImVec2(min.x, min.y + depth), ImVec2(max.x, max.y + depth),
-                       ToImColor(Color{0, 0, 0, 0.35f * alpha}), r);
+                       opaqueAs(Mixed(face, kBlack, 0.55f)), r);
     const ImVec2 top(min.x, min.y + sink), bottom(max.x, max.y + sink);
-    list.AddRectFilled(top, bottom, ToImColor(Mixed(face, kBlack, 0.25f)), r);
-    list.AddRectFilled(top, ImVec2(bottom.x, bottom.y - 3 * unit), ToImColor(face), r);
-    // Light from above: the upper half shines.
-    list.AddRectFilled(ImVec2(top.x + 2 * unit, top.y + 2 * unit),
-                       ImVec2(bottom.x - 2 * unit, top.y + (bottom.y - top.y) * 0.45f),
-                       ToImColor(Color{1, 1, 1, (look.pressed ? 0.08f : 0.2f) * alpha}), std::max(0.0f, r - 2 * unit),
-                       ImDrawFlags_RoundCornersTop);
+    list.AddRectFilled(top, bottom, ToImColor(face), r);
+    list.AddRect(ImVec2(top.x + 2 * unit, top.y + 2 * unit), ImVec2(bottom.x - 2 * unit, bottom.y - 2 * unit),
+                 opaqueAs(Mixed(face, kWhite, 0.45f)), std::max(0.0f, r - 2 * unit), 0, 1.5f * unit);
     if (look.toggled) {
         list.AddRect(ImVec2(top.x + 3 * unit, top.y + 3 * unit), ImVec2(bottom.x - 3 * unit, bottom.y - 3 * unit),
                      ToImColor(kOnGlow), std::max(0.0f, r - 3 * unit), 0, 5 * unit);
@@ -61,9 +63,13 @@ void DrawButtonFace(ImDrawList& list, const ImVec2& min, const ImVec2& max, cons
         list.AddCircleFilled(at, lamp, ToImColor(kOnLamp));
         list.AddCircle(at, lamp, ToImColor(Color{0, 0.25f, 0, 1}), 0, 1.5f * unit);
     }
-    list.AddRect(ImVec2(top.x + 1.5f * unit, top.y + 1.5f * unit), ImVec2(bottom.x - 1.5f * unit, bottom.y - 1.5f * unit),
-                 ToImColor(Color{1, 1, 1, 0.55f * alpha}), std::max(0.0f, r - 1.5f * unit), 0, 1.5f * unit);
-    list.AddRect(top, bottom, ToImColor(Color{0.05f, 0.05f, 0.05f, 0.9f * alpha}), r, 0, 3 * unit);
+    list.AddRect(top, bottom, opaqueAs(Color{0.05f, 0.05f, 0.05f, 1}), r, 0, 3 * unit);
+    if (inside) inside(sink);
+    // Light from above: the upper half shines.
+    list.AddRectFilled(ImVec2(top.x + 3 * unit, top.y + 3 * unit),
+                       ImVec2(bottom.x - 3 * unit, top.y + (bottom.y - top.y) * 0.45f),
+                       ToImColor(Color{1, 1, 1, (look.pressed ? 0.06f : 0.16f) * face.a}), std::max(0.0f, r - 3 * unit),
+                       ImDrawFlags_RoundCornersTop);
 }
 
 void DrawFocusRing(ImDrawList& list, const ImVec2& min, const ImVec2& max, float unit, double seconds) {

@@ -2,6 +2,8 @@
 
 #include "platform/engine/math/Color.h"
 
+#include <functional>
+
 struct ImDrawList;
 struct ImVec2;
 
@@ -19,9 +21,11 @@ struct ButtonLook {
 // above, with a dark outline and a light inner edge that read on sand, grass
 // and sky alike; it sinks when pressed, brightens when hovered, greys out when
 // disabled, and an "on" switch glows amber with a lamp in its corner. `unit`
-// is points per canvas unit, so strokes grow with the UI.
+// is points per canvas unit, so strokes grow with the UI. `inside` draws
+// what sits on the face (its icon), given how far the face sank, before the
+// face's shine goes over it.
 void DrawButtonFace(ImDrawList& list, const ImVec2& min, const ImVec2& max, const Color& colour,
-                    const ButtonLook& look, float unit);
+                    const ButtonLook& look, float unit, const std::function<void(float sink)>& inside = {});
 // Where a face in that state is drawn: pressed and toggled faces sink a little.
 float ButtonSink(const ButtonLook& look, float unit);
 // A ring around the button the keyboard or a controller has reached;

@@ -210,12 +210,15 @@ constexpr std::array<std::string_view, 25> kNames{
 
 bool IsIconName(std::string_view name) { return std::find(kNames.begin(), kNames.end(), name) != kNames.end(); }
 
-bool DrawIcon(ImDrawList& list, std::string_view name, const ImVec2& centre, float size, unsigned ink) {
+bool DrawIcon(ImDrawList& list, std::string_view name, const ImVec2& centre, float size, unsigned ink,
+              bool shadow) {
     if (!IsIconName(name) || size <= 0) return false;
-    const float offset = size / 24;
-    const ImU32 shadowAlpha = ImU32(float((ink >> IM_COL32_A_SHIFT) & 0xFF) * 0.45f);
-    Pen shadow(list, ImVec2(centre.x + offset, centre.y + offset * 1.5f), size, IM_COL32(0, 0, 0, shadowAlpha), true);
-    Draw(shadow, name);
+    if (shadow) {
+        const float offset = size / 24;
+        const ImU32 alpha = ImU32(float((ink >> IM_COL32_A_SHIFT) & 0xFF) * 0.45f);
+        Pen pen(list, ImVec2(centre.x + offset, centre.y + offset * 1.5f), size, IM_COL32(0, 0, 0, alpha), true);
+        Draw(pen, name);
+    }
     Pen pen(list, centre, size, ink, false);
     Draw(pen, name);
     return true;
