@@ -29,8 +29,8 @@ float Rounding(const ImVec2& min, const ImVec2& max, float unit) {
 
 float ButtonSink(const ButtonLook& look, float unit) { return look.pressed || look.toggled ? 3 * unit : 0; }
 
-void DrawButtonFace(ImDrawList& list, const ImVec2& min, const ImVec2& max, const Color& colour,
-                    const ButtonLook& look, float unit, const std::function<void(float sink)>& inside) {
+void DrawButtonFace(ImDrawList& list, const ImVec2& min, const ImVec2& max, const Color& colour, const ButtonLook& look,
+                    float unit, const std::function<void(float sink)>& inside) {
     const float r = Rounding(min, max, unit);
     const float sink = ButtonSink(look, unit);
     const float depth = 5 * unit;
@@ -49,8 +49,8 @@ void DrawButtonFace(ImDrawList& list, const ImVec2& min, const ImVec2& max, cons
     // Opaque parts first and the one see-through shine last, so a software
     // renderer blends as little as it can. The edge under the face shows how
     // far it can sink; a press hides most of it.
-    list.AddRectFilled(ImVec2(min.x, min.y + depth), ImVec2(max.x, max.y + depth),
-                       opaqueAs(Mixed(face, kBlack, 0.55f)), r);
+    list.AddRectFilled(ImVec2(min.x, min.y + depth), ImVec2(max.x, max.y + depth), opaqueAs(Mixed(face, kBlack, 0.55f)),
+                       r);
     const ImVec2 top(min.x, min.y + sink), bottom(max.x, max.y + sink);
     list.AddRectFilled(top, bottom, ToImColor(face), r);
     list.AddRect(ImVec2(top.x + 2 * unit, top.y + 2 * unit), ImVec2(bottom.x - 2 * unit, bottom.y - 2 * unit),

@@ -24,8 +24,8 @@ struct ButtonLook {
 // is points per canvas unit, so strokes grow with the UI. `inside` draws
 // what sits on the face (its icon), given how far the face sank, before the
 // face's shine goes over it.
-void DrawButtonFace(ImDrawList& list, const ImVec2& min, const ImVec2& max, const Color& colour,
-                    const ButtonLook& look, float unit, const std::function<void(float sink)>& inside = {});
+void DrawButtonFace(ImDrawList& list, const ImVec2& min, const ImVec2& max, const Color& colour, const ButtonLook& look,
+                    float unit, const std::function<void(float sink)>& inside = {});
 // Where a face in that state is drawn: pressed and toggled faces sink a little.
 float ButtonSink(const ButtonLook& look, float unit);
 // A ring around the button the keyboard or a controller has reached;

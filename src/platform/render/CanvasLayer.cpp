@@ -108,8 +108,8 @@ void DrawLabel(ImDrawList& list, ImFont& font, float size, ImVec2 min, ImVec2 ma
         const float lineWidth = font.CalcTextSizeA(size, FLT_MAX, 0, begin, lineEnd).x;
         const ImVec2 at(min.x + (width - lineWidth) * 0.5f, y);
         if (light)
-            list.AddText(&font, size, ImVec2(at.x + shadow, at.y + shadow),
-                         ToImColor(Color{0, 0, 0, 0.55f * colour.a}), begin, lineEnd);
+            list.AddText(&font, size, ImVec2(at.x + shadow, at.y + shadow), ToImColor(Color{0, 0, 0, 0.55f * colour.a}),
+                         begin, lineEnd);
         list.AddText(&font, size, at, ToImColor(colour), begin, lineEnd);
         y += size;
     }
@@ -142,8 +142,7 @@ void CanvasLayer::Draw(Engine& engine, const Vector2& screenSize, const Vector2&
     FollowFocus(screenSize, pointsPerPixel);
 }
 
-void CanvasLayer::DrawTree(GameObject& object, const Frame& frame, const Rect& parent, bool isCanvasRoot,
-                           bool raised) {
+void CanvasLayer::DrawTree(GameObject& object, const Frame& frame, const Rect& parent, bool isCanvasRoot, bool raised) {
     if (!object.activeInHierarchy()) return;
     // A canvas inside a canvas draws in its own turn, or not at all when disabled.
     if (!isCanvasRoot && object.GetComponent<Canvas>()) return;
@@ -192,7 +191,8 @@ void CanvasLayer::DrawElement(GameObject& object, Frame& frame, const Rect& rect
         const bool beside = icon && HasLabel(object) && width >= height * 1.5f;
         DrawButtonFace(*frame.list, min, max, face, look, unit, [&](float sink) {
             if (!icon) return;
-            const ImVec2 centre(beside ? min.x + height * 0.55f : (min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f + sink);
+            const ImVec2 centre(beside ? min.x + height * 0.55f : (min.x + max.x) * 0.5f,
+                                (min.y + max.y) * 0.5f + sink);
             DrawIcon(*frame.list, image->sprite(), centre, std::min(height, width) * 0.62f,
                      Luminance(face) > kLightFace ? kDarkInk : kLightInk, false);
         });

@@ -75,8 +75,8 @@ private:
         ImFont* font;
         Vector2 screenSize;
         Vector2 pointsPerPixel;
-        float scale;  // canvas units to pixels, with the UI scale
-        Rect canvas;  // the whole screen in canvas units
+        float scale;      // canvas units to pixels, with the UI scale
+        Rect canvas;      // the whole screen in canvas units
         float labelLeft;  // points: a button's icon keeps its labels right of this
         float labelSink;  // points: the labels of a pressed button sink with it
     };

@@ -13,10 +13,10 @@ namespace {
 const FocusNavigation::Candidate* Nearest(const std::vector<FocusNavigation::Candidate>& candidates,
                                           const FocusNavigation::Candidate& from, FocusNavigation::Key key) {
     const Vector2 start = from.rect.center();
-    const Vector2 way = key == FocusNavigation::Key::Up      ? Vector2{0, 1}
-                        : key == FocusNavigation::Key::Down  ? Vector2{0, -1}
-                        : key == FocusNavigation::Key::Left  ? Vector2{-1, 0}
-                                                             : Vector2{1, 0};
+    const Vector2 way = key == FocusNavigation::Key::Up     ? Vector2{0, 1}
+                        : key == FocusNavigation::Key::Down ? Vector2{0, -1}
+                        : key == FocusNavigation::Key::Left ? Vector2{-1, 0}
+                                                            : Vector2{1, 0};
     const FocusNavigation::Candidate* best = nullptr;
     float bestScore = std::numeric_limits<float>::max();
     for (const auto& candidate : candidates) {

@@ -115,15 +115,15 @@ void Draw(Pen& pen, std::string_view name) {
     } else if (name == "check") {
         pen.Polyline({{-9, 0}, {-3, 7}, {10, -7}}, 4);
     } else if (name == "plough") {
-        pen.Line(-10, -9, 2, 3, 2.5f);  // the beam
+        pen.Line(-10, -9, 2, 3, 2.5f);                     // the beam
         pen.Polygon({{-1, 2}, {6, 1}, {10, 8}, {-4, 8}});  // the share
-        pen.Line(-11, 11, 11, 11, 2);  // the soil it turns
+        pen.Line(-11, 11, 11, 11, 2);                      // the soil it turns
     } else if (name == "spray") {
         pen.Box(-11, -3, -2, 3, 1.5f);
         pen.Box(-9, 3, -6, 9, 1);
         pen.Line(-2, 0, 1, 0, 2);
-        for (const ImVec2 drop : {ImVec2{5, -5}, ImVec2{6, 0}, ImVec2{5, 5}, ImVec2{10, -8}, ImVec2{11, 0},
-                                  ImVec2{10, 8}})
+        for (const ImVec2 drop :
+             {ImVec2{5, -5}, ImVec2{6, 0}, ImVec2{5, 5}, ImVec2{10, -8}, ImVec2{11, 0}, ImVec2{10, 8}})
             pen.Disc(drop.x, drop.y, 1.5f);
     } else if (name == "cut") {
         pen.Ring(-5, 7, 3.2f, 2);
@@ -135,7 +135,8 @@ void Draw(Pen& pen, std::string_view name) {
         // Grains leaning out from the stem, and one at the tip.
         for (const float y : {-6.0f, -1.5f, 3.0f})
             for (const float side : {-1.0f, 1.0f})
-                pen.Polygon({{side * 0.8f, y + 1}, {side * 2.2f, y - 3.5f}, {side * 4.6f, y - 2}, {side * 3.6f, y + 2}});
+                pen.Polygon(
+                    {{side * 0.8f, y + 1}, {side * 2.2f, y - 3.5f}, {side * 4.6f, y - 2}, {side * 3.6f, y + 2}});
         pen.Polygon({{0, -7}, {1.8f, -10}, {0, -13}, {-1.8f, -10}});
     } else if (name == "bale") {
         pen.Disc(0, 0, 10.5f);
@@ -203,15 +204,15 @@ void Draw(Pen& pen, std::string_view name) {
 }
 
 constexpr std::array<std::string_view, 25> kNames{
-    "coin", "lock", "check", "plough", "spray", "cut", "harvest", "bale", "collect", "fuel", "play", "back", "home",
-    "restart", "pause", "gear", "arrow-left", "arrow-right", "cart", "video", "star", "close", "hitch", "switch", "wheel"};
+    "coin", "lock",  "check", "plough", "spray",   "cut",    "harvest", "bale",       "collect",
+    "fuel", "play",  "back",  "home",   "restart", "pause",  "gear",    "arrow-left", "arrow-right",
+    "cart", "video", "star",  "close",  "hitch",   "switch", "wheel"};
 
 }  // namespace
 
 bool IsIconName(std::string_view name) { return std::find(kNames.begin(), kNames.end(), name) != kNames.end(); }
 
-bool DrawIcon(ImDrawList& list, std::string_view name, const ImVec2& centre, float size, unsigned ink,
-              bool shadow) {
+bool DrawIcon(ImDrawList& list, std::string_view name, const ImVec2& centre, float size, unsigned ink, bool shadow) {
     if (!IsIconName(name) || size <= 0) return false;
     if (shadow) {
         const float offset = size / 24;

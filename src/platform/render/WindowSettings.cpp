@@ -120,8 +120,8 @@ void WindowSettings::FitToDisplay(int& width, int& height, int usableWidth, int 
     constexpr int kFrameWidth = 16, kFrameHeight = 64;
     if (width <= usableWidth && height <= usableHeight) return;
     if (usableWidth <= kFrameWidth || usableHeight <= kFrameHeight || width <= 0 || height <= 0) return;
-    const double shrink = std::min({1.0, double(usableWidth - kFrameWidth) / width,
-                                    double(usableHeight - kFrameHeight) / height});
+    const double shrink =
+        std::min({1.0, double(usableWidth - kFrameWidth) / width, double(usableHeight - kFrameHeight) / height});
     width = int(width * shrink);
     height = int(height * shrink);
 }

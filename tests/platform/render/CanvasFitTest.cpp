@@ -35,7 +35,8 @@ void CollectRects(const GameObject& object, const Rect& parent, float scale, boo
     const Rect own = !layout || isRoot ? parent : layout->RectIn(parent);
     if (layout && !isRoot)
         rects.emplace_back(object.name(), Rect{own.x * scale, own.y * scale, own.width * scale, own.height * scale});
-    for (const Transform* child : object.transform().children()) CollectRects(child->gameObject(), own, scale, false, rects);
+    for (const Transform* child : object.transform().children())
+        CollectRects(child->gameObject(), own, scale, false, rects);
 }
 
 // The elements of the canvas that leave a screen, named with where they are.

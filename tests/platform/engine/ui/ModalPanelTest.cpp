@@ -42,9 +42,9 @@ TEST_F(ModalCovering, ADialogCoversItsCanvasButNotItselfNorALaterCanvas) {
         const GameObject* element;
         const char* covered;
     } cases[] = {
-        {&before, "Dialog"}, {&after, "Dialog"},  // drawn over its siblings, wherever they stand
-        {&inside, "nothing"},                     // its own buttons
-        {&onTop, "nothing"},                      // a canvas drawn later
+        {&before, "Dialog"},  {&after, "Dialog"},  // drawn over its siblings, wherever they stand
+        {&inside, "nothing"},                      // its own buttons
+        {&onTop, "nothing"},                       // a canvas drawn later
         {&menu, "Dialog"},
     };
     for (const auto& c : cases) EXPECT_EQ(CoveredBy(*c.element), c.covered) << c.element->name();
