@@ -191,13 +191,13 @@ void CanvasLayer::DrawElement(GameObject& object, Frame& frame, const Rect& rect
         const bool beside = icon && HasLabel(object) && width >= height * 1.5f;
         DrawButtonFace(*frame.list, min, max, face, look, unit, [&](float sink) {
             if (!icon) return;
-            const ImVec2 centre(beside ? min.x + height * 0.55f : (min.x + max.x) * 0.5f,
+            const ImVec2 centre(beside ? min.x + height * 0.5f : (min.x + max.x) * 0.5f,
                                 (min.y + max.y) * 0.5f + sink);
             DrawIcon(*frame.list, image->sprite(), centre, std::min(height, width) * 0.62f,
                      Luminance(face) > kLightFace ? kDarkInk : kLightInk, false);
         });
         labelSink = ButtonSink(look, unit);
-        if (beside) labelLeft = min.x + height;
+        if (beside) labelLeft = min.x + height * 0.85f;
     } else if (icon) {
         DrawIcon(*frame.list, image->sprite(), ImVec2((min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f),
                  std::min(max.x - min.x, max.y - min.y), ToImColor(image->color()));
