@@ -38,7 +38,9 @@ void DrawButtonFace(ImDrawList& list, const ImVec2& min, const ImVec2& max, cons
     if (look.disabled) face = Mixed(face, kGrey, 0.6f);
     // A dark face lights up when pressed, a light one darkens.
     else if (look.pressed) face = face.r + face.g + face.b < 1 ? Mixed(face, kWhite, 0.3f) : Mixed(face, kBlack, 0.22f);
-    else if (look.hovered) face = Mixed(face, kWhite, 0.18f);
+    // Hovered, it lights up; a face white already dims a little instead.
+    else if (look.hovered)
+        face = face.r + face.g + face.b > 2.7f ? Mixed(face, kBlack, 0.1f) : Mixed(face, kWhite, 0.18f);
     if (look.toggled && !look.disabled) face = Mixed(face, kOnGlow, 0.35f);
     face.a = look.disabled ? colour.a * 0.6f : colour.a;
     const auto opaqueAs = [&](Color c) {

@@ -107,6 +107,30 @@ TEST_F(CanvasPointer, TheUiScaleMovesWhereAButtonIsHitWithWhereItIsDrawn) {
     EXPECT_FALSE(ClickHits(atScaleOne));
 }
 
+TEST_F(CanvasPointer, AButtonUnderTheMouseIsDrawnLit) {
+    RectTransform& button = AddButton(*canvas);
+    button.sizeDelta = {300, 120};
+    // The colours drawn with the mouse at a point (origin bottom left), once
+    // the layer has seen it there.
+    const auto drawnWithMouseAt = [&](Vector2 at) {
+        std::vector<unsigned> colours;
+        for (int frame = 0; frame < 2; ++frame) {
+            ImGuiIO& io = ImGui::GetIO();
+            io.DeltaTime = 1.0f / 60;
+            io.MousePos = ImVec2(at.x, kScreen.y - at.y);
+            ImGui::NewFrame();
+            layer.Draw(engine, kScreen, {1, 1}, io.Fonts->Fonts[0]);
+            colours.clear();
+            for (const ImDrawVert& vertex : ImGui::GetBackgroundDrawList()->VtxBuffer) colours.push_back(vertex.col);
+            ImGui::Render();
+        }
+        return colours;
+    };
+    const std::vector<unsigned> away = drawnWithMouseAt({10, 10});
+    EXPECT_NE(drawnWithMouseAt(kScreen / 2), away);
+    EXPECT_EQ(drawnWithMouseAt({20, 20}), away);
+}
+
 TEST_F(CanvasPointer, AModalPanelTakesEveryTapUnderItEvenFromButtonsLaterInTheHierarchy) {
     // The dialog comes first among the canvas's children, the HUD button
     // after it, as in the farm scenes: the dialog still goes over it.
