@@ -130,6 +130,10 @@ bool ImGuiLayer::Open(const GlWindow& window, Log& log) {
     io.IniFilename = nullptr;  // nothing of the UI layout is worth keeping between runs
     io.LogFilename = nullptr;
     ImGui::StyleColorsDark();
+    // Rounded like the game's own buttons.
+    ImGuiStyle& style = ImGui::GetStyle();
+    style.WindowRounding = 10;
+    style.FrameRounding = style.GrabRounding = style.PopupRounding = style.ScrollbarRounding = 6;
 
     io.Fonts->AddFontDefault();
     for (const char* path : kLabelFonts) {
