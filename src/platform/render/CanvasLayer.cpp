@@ -33,10 +33,10 @@ constexpr ImU32 kModalDim = IM_COL32(0, 0, 0, 140);
 constexpr ImU32 kDarkInk = IM_COL32(30, 30, 30, 255);
 constexpr ImU32 kLightInk = IM_COL32(255, 255, 255, 255);
 constexpr float kLightFace = 0.62f;
-
-float Luminance(const Color& c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
 // The radar's blips, in radar units (its `radius` spans the rectangle's half).
 constexpr float kBlipRadius = 6, kEdgeBlipRadius = 4, kArrowLength = 14;
+
+float Luminance(const Color& c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
 
 template <class T>
 T* EnabledComponent(const GameObject& object) {
@@ -133,7 +133,7 @@ void CanvasLayer::Draw(Engine& engine, const Vector2& screenSize, const Vector2&
         // Modal panels go over the rest of their canvas, one over the other in
         // the order they come (a modal inside a modal after it).
         for (std::size_t i = 0; i < raised_.size(); ++i) {
-            const Raised raised = raised_[i];
+            const Raised raised = raised_[i];  // a copy: drawing it may raise more
             if (GameObject* modal = raised.object.get()) DrawTree(*modal, raised.frame, raised.parent, false, true);
         }
         raised_.clear();
@@ -191,8 +191,7 @@ void CanvasLayer::DrawElement(GameObject& object, Frame& frame, const Rect& rect
         const bool beside = icon && HasLabel(object) && width >= height * 1.5f;
         DrawButtonFace(*frame.list, min, max, face, look, unit, [&](float sink) {
             if (!icon) return;
-            const ImVec2 centre(beside ? min.x + height * 0.5f : (min.x + max.x) * 0.5f,
-                                (min.y + max.y) * 0.5f + sink);
+            const ImVec2 centre(beside ? min.x + height * 0.5f : (min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f + sink);
             DrawIcon(*frame.list, image->sprite(), centre, std::min(height, width) * 0.62f,
                      Luminance(face) > kLightFace ? kDarkInk : kLightInk, false);
         });
