@@ -9,8 +9,6 @@ namespace furrow {
 
 namespace {
 
-ImU32 ToImColor(const Color& c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
-
 Color Mixed(const Color& a, const Color& b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a};
 }
@@ -26,6 +24,8 @@ float Rounding(const ImVec2& min, const ImVec2& max, float unit) {
 }
 
 }  // namespace
+
+unsigned ToImColor(const Color& c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
 
 float ButtonSink(const ButtonLook& look, float unit) { return look.pressed || look.toggled ? 3 * unit : 0; }
 

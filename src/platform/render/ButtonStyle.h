@@ -9,6 +9,9 @@ struct ImVec2;
 
 namespace furrow {
 
+// An engine colour as ImGui packs it.
+unsigned ToImColor(const Color& c);
+
 // The state a button face shows.
 struct ButtonLook {
     bool hovered = false;

@@ -23,8 +23,6 @@ namespace furrow {
 
 namespace {
 
-ImU32 ToImColor(const Color& c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
-
 // A button without an image of its own still needs something to press.
 constexpr Color kPlainButton{0.93f, 0.93f, 0.93f, 1};
 // What a modal panel lays over everything under it.
