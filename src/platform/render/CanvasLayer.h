@@ -5,10 +5,12 @@
 #include "platform/engine/math/Vector2.h"
 #include "platform/render/CanvasInput.h"
 #include "platform/render/LayoutRecorder.h"
+#include "platform/render/FocusNavigation.h"
 #include "platform/render/TouchPointers.h"
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 struct ImDrawList;
@@ -25,9 +27,14 @@ class MobileDriveButton;
 class RadarMinimap;
 
 // Draws every enabled canvas with Dear ImGui, lowest sorting order first and
-// each in hierarchy order so children cover their parents: images as filled
-// rectangles (the fill amount shows the left part), labels centred in their
-// rectangles, buttons tinted when hovered, pressed or not interactable.
+// each in hierarchy order so children cover their parents: images as rounded
+// panels (the fill amount shows the left part) or, when their sprite names
+// one, as a vector icon; labels centred in their rectangles; buttons and drive
+// controls as raised faces that show hover, press, an "on" switch and a
+// disabled state, with the icon of their image beside (or instead of) their
+// label. A modal panel is drawn over the rest of its canvas, dims everything
+// under it and takes every pointer outside it. Canvases shrink where a shown element would leave the
+// screen (CanvasFit).
 //
 // Images and buttons catch the pointers (the mouse and every finger); the
 // topmost one under a pointer wins. A press released over the same button is
@@ -63,30 +70,46 @@ public:
     // The button a click at a point of the last Draw (pixels, origin bottom
     // left) reaches: the one every pointer is hit-tested with.
     Button* ButtonAt(const Vector2& pointer) const;
+    // The arrow keys, d-pad, Return and A, queued for the next Draw.
+    FocusNavigation& focus() { return focus_; }
 
 private:
     struct Target {
         Rect rect;  // pixels, origin bottom left
         GameObject* object;
+        bool modal = false;  // a modal panel's hold on the whole screen: it hits nothing
     };
     struct Frame {
         ImDrawList* list;
         ImFont* font;
         Vector2 screenSize;
         Vector2 pointsPerPixel;
-        float scale;  // canvas units to pixels, with the UI scale
-        Rect canvas;  // the whole screen in canvas units
+        float scale;      // canvas units to pixels, with the UI scale
+        Rect canvas;      // the whole screen in canvas units
+        float labelLeft;  // points: a button's icon keeps its labels right of this
+        float labelSink;  // points: the labels of a pressed button sink with it
     };
 
     // `parent` is the rectangle the object is laid out in, in canvas units.
-    void DrawTree(GameObject& object, const Frame& frame, const Rect& parent, bool isCanvasRoot);
-    void DrawElement(GameObject& object, const Frame& frame, const Rect& rect);
+    // `raised`: a modal panel drawn at last, over the rest of its canvas.
+    void DrawTree(GameObject& object, const Frame& frame, const Rect& parent, bool isCanvasRoot, bool raised = false);
+    std::optional<Rect> DrawElement(GameObject& object, Frame& frame, const Rect& rect);
     void DrawBlips(const RadarMinimap& radar, ImVec2 min, ImVec2 max, const Frame& frame);
     void TrackPointers(const Vector2& screenSize, const Vector2& pointsPerPixel);
     const GameObject* TargetAt(const Vector2& pointer) const;
     bool Pressing(const Button& button) const;
+    void FollowFocus(const Vector2& screenSize, const Vector2& pointsPerPixel);
+
+    // A modal panel waiting to be drawn over its canvas.
+    struct Raised {
+        Ref<GameObject> object;
+        Frame frame;
+        Rect parent;
+        int layoutParent;  // the recorded element it lies in
+    };
 
     float uiScale_ = 1;
+    std::vector<Raised> raised_;
     std::vector<Target> targets_;
     std::vector<Pointer> fingers_;
     Ref<Button> hovered_;
@@ -97,6 +120,7 @@ private:
     bool recordLayout_ = false;
     LayoutRecorder layout_;
     int layoutParent_ = -1;  // while drawing: the recorded element the next one lies in
+    FocusNavigation focus_;
 };
 
 }  // namespace furrow

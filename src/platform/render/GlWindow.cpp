@@ -76,10 +76,14 @@ bool GlWindow::TryContext(const WindowOptions& options, const WindowSettings& se
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);  // shadows darken each pixel once
     const Uint32 fullscreen = settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
-                               settings.height,
+    // A size chosen on a larger screen would open with its edges off this one.
+    int width = settings.width, height = settings.height;
+    if (SDL_Rect usable{}; SDL_GetDisplayUsableBounds(0, &usable) == 0)
+        WindowSettings::FitToDisplay(width, height, usable.w, usable.h);
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | fullscreen);
     if (!window_) return false;
+    SDL_SetWindowMinimumSize(window_, WindowSettings::kMinWidth, WindowSettings::kMinHeight);
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
         SDL_DestroyWindow(window_);
@@ -149,6 +153,8 @@ bool GlWindow::SetFullscreen(bool on, Log& log) {
 }
 
 void GlWindow::SetSize(int width, int height) {
+    if (SDL_Rect usable{}; SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window_), &usable) == 0)
+        WindowSettings::FitToDisplay(width, height, usable.w, usable.h);
     SDL_SetWindowSize(window_, width, height);
     SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }

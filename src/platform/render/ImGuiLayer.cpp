@@ -5,10 +5,12 @@
 
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
+#include <cmath>
 #include <cstdint>
 #include <epoxy/gl.h>
 #include <filesystem>
 #include <imgui.h>
+#include <vector>
 
 namespace furrow {
 
@@ -40,12 +42,29 @@ Fill FillOf(const ImDrawList& list, const ImDrawCmd& command, unsigned firstInde
 void BlendOff(const ImDrawList*, const ImDrawCmd*) { glDisable(GL_BLEND); }
 void BlendOn(const ImDrawList*, const ImDrawCmd*) { glEnable(GL_BLEND); }
 
+float TriangleArea(const ImDrawList& list, const ImDrawCmd& command, unsigned firstIndex) {
+    const auto at = [&](unsigned i) { return list.VtxBuffer[int(command.VtxOffset + list.IdxBuffer[int(i)])].pos; };
+    const ImVec2 a = at(firstIndex), b = at(firstIndex + 1), c = at(firstIndex + 2);
+    return std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5f;
+}
+
+// Below this many square points an opaque run is blended with its
+// neighbours: switching blending off costs more than blending a button's
+// face, and every anti-aliased shape ends in a see-through fringe.
+constexpr float kLeastUnblendedArea = 40000;
+
 // Rewrites a list's commands so that runs of flat triangles (panels, buttons,
 // bars) sample a 1x1 white texture without filtering instead of the font
-// atlas's white texel, and opaque runs draw without blending: a software
-// rasteriser spends about as long filtering and blending a full-screen panel
-// as on the rest of the frame. The picture stays the same, in the same order.
+// atlas's white texel, and large opaque runs draw without blending: a
+// software rasteriser spends about as long filtering and blending a
+// full-screen panel as on the rest of the frame. The picture stays the same,
+// in the same order.
 void SplitFlatFills(ImDrawList& list, ImTextureID atlas, ImVec2 whiteUv, ImTextureID white) {
+    struct Run {
+        unsigned first, end;
+        Fill fill;
+        float area;
+    };
     ImVector<ImDrawCmd> split;
     bool blending = true;
     const auto setBlending = [&](bool on) {
@@ -55,31 +74,41 @@ void SplitFlatFills(ImDrawList& list, ImTextureID atlas, ImVec2 whiteUv, ImTextu
         split.push_back(change);
         blending = on;
     };
-    const auto addRun = [&](const ImDrawCmd& command, unsigned first, unsigned end, Fill fill) {
-        ImDrawCmd run = command;
-        run.IdxOffset = first;
-        run.ElemCount = end - first;
-        run.TextureId = fill == Fill::Textured ? atlas : white;
-        setBlending(fill != Fill::OpaqueFlat);
-        split.push_back(run);
-    };
+    std::vector<Run> runs;
     for (const ImDrawCmd& command : list.CmdBuffer) {
         if (command.UserCallback || command.TextureId != atlas || command.ElemCount < 3) {
             setBlending(true);
             split.push_back(command);
             continue;
         }
+        runs.clear();
         const unsigned end = command.IdxOffset + command.ElemCount;
-        unsigned runStart = command.IdxOffset;
-        Fill runFill = FillOf(list, command, runStart, whiteUv);
-        for (unsigned i = runStart + 3; i + 2 < end; i += 3) {
+        for (unsigned i = command.IdxOffset; i + 2 < end; i += 3) {
             const Fill fill = FillOf(list, command, i, whiteUv);
-            if (fill == runFill) continue;
-            addRun(command, runStart, i, runFill);
-            runStart = i;
-            runFill = fill;
+            const float area = fill == Fill::OpaqueFlat ? TriangleArea(list, command, i) : 0;
+            if (!runs.empty() && runs.back().fill == fill) {
+                runs.back().end = i + 3;
+                runs.back().area += area;
+            } else {
+                runs.push_back({i, i + 3, fill, area});
+            }
         }
-        addRun(command, runStart, end, runFill);
+        runs.back().end = end;
+        for (std::size_t i = 0; i < runs.size();) {
+            Run run = runs[i++];
+            if (run.fill == Fill::OpaqueFlat && run.area < kLeastUnblendedArea) run.fill = Fill::Flat;
+            // Small opaque runs join the flat runs around them.
+            while (run.fill == Fill::Flat && i < runs.size() &&
+                   (runs[i].fill == Fill::Flat ||
+                    (runs[i].fill == Fill::OpaqueFlat && runs[i].area < kLeastUnblendedArea)))
+                run.end = runs[i++].end;
+            ImDrawCmd part = command;
+            part.IdxOffset = run.first;
+            part.ElemCount = run.end - run.first;
+            part.TextureId = run.fill == Fill::Textured ? atlas : white;
+            setBlending(run.fill != Fill::OpaqueFlat);
+            split.push_back(part);
+        }
     }
     setBlending(true);
     list.CmdBuffer.swap(split);
@@ -101,6 +130,10 @@ bool ImGuiLayer::Open(const GlWindow& window, Log& log) {
     io.IniFilename = nullptr;  // nothing of the UI layout is worth keeping between runs
     io.LogFilename = nullptr;
     ImGui::StyleColorsDark();
+    // Rounded like the game's own buttons.
+    ImGuiStyle& style = ImGui::GetStyle();
+    style.WindowRounding = 10;
+    style.FrameRounding = style.GrabRounding = style.PopupRounding = style.ScrollbarRounding = 6;
 
     io.Fonts->AddFontDefault();
     for (const char* path : kLabelFonts) {

@@ -4,7 +4,6 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
-#include "platform/render/LabelLines.h"
 #include "platform/vehicles/MobileDriveButton.h"
 
 #include <algorithm>
@@ -34,12 +33,12 @@ void LayoutRecorder::Begin(const Vector2& screenSize, const Vector2& pointsPerPi
     pointsPerPixel_ = pointsPerPixel;
 }
 
-int LayoutRecorder::Add(const GameObject& object, const Rect& rect, ImFont* font, float fontPoints, int parent) {
+int LayoutRecorder::Add(const GameObject& object, const Rect& rect, const std::optional<Rect>& textRect, int parent) {
     const Button* button = EnabledComponent<Button>(object);
     const bool image = EnabledComponent<Image>(object) != nullptr;
     const Text* text = EnabledComponent<Text>(object);
     const bool control = EnabledComponent<MobileDriveButton>(object) != nullptr;
-    const bool label = text && !text->text().empty() && font;
+    const bool label = text && textRect;
     if (!button && !image && !label && !control) return -1;
 
     LayoutElement e;
@@ -52,16 +51,8 @@ int LayoutRecorder::Add(const GameObject& object, const Rect& rect, ImFont* font
     e.takesClicks = button && button->interactable();
     e.hasImage = image;
     if (label) {
-        // Laid out as the window draws it: lines centred one under the other,
-        // the block centred in the rectangle.
         e.text = text->text();
-        const std::vector<LabelLine> lines = BreakLabel(*font, fontPoints, rect.width * pointsPerPixel_.x, e.text);
-        float widest = 0;
-        for (const LabelLine& line : lines) widest = std::max(widest, line.width);
-        const float width = widest / pointsPerPixel_.x;
-        const float height = fontPoints * float(lines.size()) / pointsPerPixel_.y;
-        const Vector2 centre = rect.center();
-        e.textRect = {centre.x - width * 0.5f, centre.y - height * 0.5f, width, height};
+        e.textRect = *textRect;
     }
     facts_.elements.push_back(std::move(e));
     return int(facts_.elements.size()) - 1;

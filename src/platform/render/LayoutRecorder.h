@@ -3,8 +3,7 @@
 #include "platform/engine/ui/LayoutFacts.h"
 
 #include <functional>
-
-struct ImFont;
+#include <optional>
 
 namespace furrow {
 
@@ -16,9 +15,9 @@ class LayoutRecorder {
 public:
     void Begin(const Vector2& screenSize, const Vector2& pointsPerPixel);
     // An element laid out at `rect` (pixels, origin bottom left) under the
-    // element `parent` returned; its label drawn `fontPoints` high in `font`.
-    // -1 when it draws nothing of its own.
-    int Add(const GameObject& object, const Rect& rect, ImFont* font, float fontPoints, int parent);
+    // element `parent` returned; `textRect`: where its label's lines were
+    // drawn. -1 when it draws nothing of its own.
+    int Add(const GameObject& object, const Rect& rect, const std::optional<Rect>& textRect, int parent);
     // Once the frame's hit test is in place: `buttonAt` is it.
     void Finish(std::function<const Button*(const Vector2&)> buttonAt);
 

@@ -7,6 +7,7 @@
 #include "platform/render/GlWindow.h"
 #include "platform/render/WindowInput.h"
 
+#include <algorithm>
 #include <imgui.h>
 
 namespace furrow {
@@ -84,9 +85,20 @@ void SettingsController::Apply() {
     KeepPlayerChoices();
 }
 
+void SettingsController::WindowResized(int width, int height) {
+    if (window_.fullscreen() || (SDL_GetWindowFlags(window_.window()) & SDL_WINDOW_MAXIMIZED)) return;
+    if (width < WindowSettings::kMinWidth || height < WindowSettings::kMinHeight) return;
+    settings_.width = applied_.width = std::min(width, int(WindowSettings::kMaxWidth));
+    settings_.height = applied_.height = std::min(height, int(WindowSettings::kMaxHeight));
+    // A drag resizes the window many times: the file is written once it stops.
+    framesUntilSizeSaved_ = 30;
+}
+
 // The game sets the quality by the device's memory on its loading screen, and
 // the master volume back to full when it resumes from its pause.
 void SettingsController::KeepPlayerChoices() {
+    if (framesUntilSizeSaved_ > 0 && --framesUntilSizeSaved_ == 0 && !path_.empty())
+        settings_.Save(path_, engine_->log());
     QualitySettings& quality = engine_->Service<QualitySettings>();
     if (settings_.quality && quality.GetQualityLevel() != *settings_.quality) {
         gameQuality_ = quality.GetQualityLevel();

@@ -44,6 +44,9 @@ public:
     bool gameWaits() const { return paused_; }
     // After the game's frame: the player's quality and volume win over the game's.
     void KeepPlayerChoices();
+    // The player resized the window (not to fullscreen or maximised): the new
+    // size is the one to open at next time, saved once the resizing settles.
+    void WindowResized(int width, int height);
     // Inside an ImGui frame: the settings screen, or its gear button.
     void Draw(float displayWidth, float displayHeight, ImFont* font);
     // Called after the events and after Draw: pauses or resumes the game.
@@ -65,6 +68,8 @@ private:
     std::optional<int> gameQuality_;
     bool paused_ = false;
     bool audioWasPaused_ = false;
+    // Frames until a resized window's size is saved; 0 when nothing waits.
+    int framesUntilSizeSaved_ = 0;
 };
 
 }  // namespace furrow

@@ -189,7 +189,10 @@ private:
             sound_.HandleEvent(event);
             if (event.type == SDL_KEYDOWN && !event.key.repeat && HandleWindowKey(event.key.keysym.sym)) continue;
             if (IsCloseEvent(event)) open = false;
+            if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_RESIZED)
+                settings_.WindowResized(event.window.data1, event.window.data2);
             if (settings_.gameWaits() && IsPlayerInput(event)) continue;
+            FollowFocusKeys(event);
             input_.Handle(event, engine_->input());
         }
         settings_.FollowScreen();
@@ -216,6 +219,14 @@ private:
             SDL_PushEvent(&event);
         }
         synthetic_.pop_front();
+    }
+
+    // The arrows, d-pad, Return and A also move and press the focus between
+    // the buttons; the mouse or a finger puts the focus away.
+    void FollowFocusKeys(const SDL_Event& event) {
+        if (const auto key = FocusNavigation::KeyOf(event)) canvases_.focus().Queue(*key);
+        if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEMOTION || event.type == SDL_FINGERDOWN)
+            canvases_.focus().PointerUsed();
     }
 
     // The keys of the window itself rather than the game's; true when it was one.

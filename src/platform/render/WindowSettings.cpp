@@ -113,6 +113,18 @@ private:
 
 }  // namespace
 
+void WindowSettings::FitToDisplay(int& width, int& height, int usableWidth, int usableHeight) {
+    // The title bar and borders around the window's drawing area. A window
+    // that fits the area as it is (a bare display, without them) stays.
+    constexpr int kFrameWidth = 16, kFrameHeight = 64;
+    if (width <= usableWidth && height <= usableHeight) return;
+    if (usableWidth <= kFrameWidth || usableHeight <= kFrameHeight || width <= 0 || height <= 0) return;
+    const double shrink =
+        std::min({1.0, double(usableWidth - kFrameWidth) / width, double(usableHeight - kFrameHeight) / height});
+    width = int(width * shrink);
+    height = int(height * shrink);
+}
+
 WindowSettings WindowSettings::FromText(std::string_view text, const std::string& source, Log& log) {
     WindowSettings settings;
     const Expected<Json> root = ParseJsonObject(text);

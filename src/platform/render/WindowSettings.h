@@ -36,6 +36,12 @@ struct WindowSettings {
     double uiScale = 1.0;
     KeyBindings keys = KeyBindings::Defaults();
 
+    // The size a window opens at on a display whose usable area (without
+    // panels) is that large: the chosen size when it fits, else shrunk with
+    // its shape kept until it fits with room for the window's frame. An
+    // unknown area (0) keeps it.
+    static void FitToDisplay(int& width, int& height, int usableWidth, int usableHeight);
+
     static WindowSettings FromText(std::string_view text, const std::string& source, Log& log);
     std::string ToText() const;
 

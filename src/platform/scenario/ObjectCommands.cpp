@@ -1,6 +1,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/reflection/TypeRegistry.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/ModalPanel.h"
 #include "platform/scenario/CommandTable.h"
 #include "platform/scenario/CommandWords.h"
 #include "platform/scenario/ScenarioSession.h"
@@ -13,7 +14,8 @@ namespace furrow {
 
 namespace {
 
-// A hidden or non-interactable button ignores the tap, as it would for a player.
+// A hidden or non-interactable button, or one under a dialog, ignores the tap,
+// as it would for a player.
 void Click(ScenarioSession& session, const CommandArgs& args) {
     Target target;
     if (!ReadTarget(session, args[0], target)) return;
@@ -21,6 +23,12 @@ void Click(ScenarioSession& session, const CommandArgs& args) {
     if (!button) button = target.object->GetComponent<Button>();
     if (!button) {
         session.Error("no button at " + args[0] + " (" + target.object->name() + ")");
+        return;
+    }
+    if (const ModalPanel* modal = ModalPanel::Covering(button->gameObject(), session.engine());
+        modal && button->clickable()) {
+        session.Note("the button " + target.object->name() + " is under the dialog " + modal->gameObject().name() +
+                     "; the tap is ignored");
         return;
     }
     if (button->Click()) return;

@@ -3,6 +3,7 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/ModalPanel.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/render/CanvasLayer.h"
@@ -91,19 +92,19 @@ TEST_F(CanvasPointer, AtScaleOneAButtonIsHitWhereItsRectTransformPutsIt) {
 }
 
 TEST_F(CanvasPointer, TheUiScaleMovesWhereAButtonIsHitWithWhereItIsDrawn) {
-    // Bottom right, 150 units in from both edges, 100 units square.
+    // Bottom right, 300 units in from both edges, 60 units square.
     RectTransform& button = AddButton(*canvas);
     button.anchorMin = button.anchorMax = {1, 0};
-    button.anchoredPosition = {-150, 150};
-    button.sizeDelta = {100, 100};
-    const Vector2 atScaleOne{kScreen.x - 100, 100};
-    const Vector2 atScaleTwo{kScreen.x - 200, 200};
+    button.anchoredPosition = {-300, 300};
+    button.sizeDelta = {60, 60};
+    const Vector2 atScaleOne{kScreen.x - 200, 200};
+    const Vector2 atLarger{kScreen.x - 250, 250};
 
     EXPECT_TRUE(ClickHits(atScaleOne));
-    EXPECT_FALSE(ClickHits(atScaleTwo));
-    layer.SetUiScale(2);
-    EXPECT_TRUE(ClickHits(atScaleTwo));
-    EXPECT_TRUE(ClickHits({atScaleTwo.x + 60, atScaleTwo.y - 60}));  // twice as large: 133 pixels across
+    EXPECT_FALSE(ClickHits(atLarger));
+    layer.SetUiScale(1.25f);
+    EXPECT_TRUE(ClickHits(atLarger));
+    EXPECT_TRUE(ClickHits({atLarger.x + 22, atLarger.y - 22}));  // a quarter larger: 50 pixels across
     EXPECT_FALSE(ClickHits(atScaleOne));
 }
 
@@ -153,6 +154,54 @@ TEST_F(CanvasPointer, TheRecordedLayoutIsWhereThingsAreDrawnAndWhoGetsAClick) {
     EXPECT_EQ(facts->elements[std::size_t(facts->Find(&button.gameObject()))].clickAtCentre, -1);
     EXPECT_EQ(facts->CoveredBy(facts->Find(&button.gameObject())), facts->Find(&cover));
     EXPECT_EQ(facts->clickAt({rect.x + 10, rect.y + 10}), facts->Find(&button.gameObject()));
+}
+
+TEST_F(CanvasPointer, AButtonUnderTheMouseIsDrawnLit) {
+    RectTransform& button = AddButton(*canvas);
+    button.sizeDelta = {300, 120};
+    // The colours drawn with the mouse at a point (origin bottom left), once
+    // the layer has seen it there.
+    const auto drawnWithMouseAt = [&](Vector2 at) {
+        std::vector<unsigned> colours;
+        for (int frame = 0; frame < 2; ++frame) {
+            ImGuiIO& io = ImGui::GetIO();
+            io.DeltaTime = 1.0f / 60;
+            io.MousePos = ImVec2(at.x, kScreen.y - at.y);
+            ImGui::NewFrame();
+            layer.Draw(engine, kScreen, {1, 1}, io.Fonts->Fonts[0]);
+            colours.clear();
+            for (const ImDrawVert& vertex : ImGui::GetBackgroundDrawList()->VtxBuffer) colours.push_back(vertex.col);
+            ImGui::Render();
+        }
+        return colours;
+    };
+    const std::vector<unsigned> away = drawnWithMouseAt({10, 10});
+    EXPECT_NE(drawnWithMouseAt(kScreen / 2), away);
+    EXPECT_EQ(drawnWithMouseAt({20, 20}), away);
+}
+
+TEST_F(CanvasPointer, AModalPanelTakesEveryTapUnderItEvenFromButtonsLaterInTheHierarchy) {
+    // The dialog comes first among the canvas's children, the HUD button
+    // after it, as in the farm scenes: the dialog still goes over it.
+    GameObject& dialog = engine.CreateObject("Dialog", &canvas->transform());
+    dialog.AddComponent<RectTransform>()->sizeDelta = {600, 400};
+    dialog.AddComponent<Image>();
+    dialog.AddComponent<ModalPanel>();
+    RectTransform& hud = AddButton(*canvas);
+    hud.anchorMin = hud.anchorMax = {0, 0};
+    hud.anchoredPosition = {200, 200};
+    const Vector2 onHud{200 * 2.0f / 3, 200 * 2.0f / 3};
+
+    EXPECT_FALSE(ClickHits(onHud));
+    dialog.GetComponent<ModalPanel>()->SetEnabled(false);
+    EXPECT_TRUE(ClickHits(onHud));
+    dialog.GetComponent<ModalPanel>()->SetEnabled(true);
+    dialog.SetActive(false);
+    EXPECT_TRUE(ClickHits(onHud));
+
+    dialog.SetActive(true);
+    AddButton(dialog).anchoredPosition = {0, -100};  // the dialog's own button
+    EXPECT_TRUE(ClickHits({kScreen.x / 2, kScreen.y / 2 - 100 * 2.0f / 3}));
 }
 
 constexpr Vector2 kReference{1920, 1080};  // the canvas's reference: one unit a pixel

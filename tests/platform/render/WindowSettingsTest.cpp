@@ -166,6 +166,25 @@ TEST_F(WindowSettingsFile, AFileThatCannotBeWrittenIsALogLineAndTheOldOneStays) 
     EXPECT_EQ(std::distance(fs::directory_iterator(Path("")), fs::directory_iterator()), 2) << "no temporary file left";
 }
 
+TEST(WindowPlacement, AWindowLargerThanTheDisplayOpensShrunkToFitWithItsShape) {
+    const struct {
+        int width, height, usableWidth, usableHeight;
+        int fittedWidth, fittedHeight;
+    } cases[] = {
+        {1280, 720, 1024, 768, 1008, 567},   // the 4:3 laptop: the frame's borders fit beside it
+        {1280, 720, 1280, 720, 1280, 720},   // just fits (a bare display has no frame)
+        {1280, 720, 1920, 1040, 1280, 720},  // room to spare
+        {1920, 1080, 1366, 728, 1180, 664},  // a panel takes part of the height
+        {1280, 720, 0, 0, 1280, 720},        // an unknown display
+    };
+    for (const auto& c : cases) {
+        int width = c.width, height = c.height;
+        WindowSettings::FitToDisplay(width, height, c.usableWidth, c.usableHeight);
+        EXPECT_EQ(width, c.fittedWidth) << c.usableWidth << "x" << c.usableHeight;
+        EXPECT_EQ(height, c.fittedHeight) << c.usableWidth << "x" << c.usableHeight;
+    }
+}
+
 } // namespace
 } // namespace test
 } // namespace furrow

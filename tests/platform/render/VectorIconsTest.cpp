@@ -1,0 +1,39 @@
+#include "platform/render/VectorIcons.h"
+
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+namespace furrow {
+namespace {
+
+// The icons scenes may name: each draws, in ImGui's draw list without a window.
+TEST(VectorIcons, EveryIconTheScenesMayNameDrawsAndOtherNamesDrawNothing) {
+    ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    io.DisplaySize = ImVec2(640, 480);
+    unsigned char* pixels = nullptr;
+    int width = 0, height = 0;
+    io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+    ImGui::NewFrame();
+    ImDrawList& list = *ImGui::GetBackgroundDrawList();
+    for (const char* name :
+         {"coin", "lock",  "check", "plough", "spray",   "cut",    "harvest", "bale",       "collect",
+          "fuel", "play",  "back",  "home",   "restart", "pause",  "gear",    "arrow-left", "arrow-right",
+          "cart", "video", "star",  "close",  "hitch",   "switch", "wheel"}) {
+        const int before = list.VtxBuffer.Size;
+        EXPECT_TRUE(IsIconName(name)) << name;
+        EXPECT_TRUE(DrawIcon(list, name, ImVec2(100, 100), 48, IM_COL32_WHITE)) << name;
+        EXPECT_GT(list.VtxBuffer.Size, before) << name;
+    }
+    for (const char* name : {"", "Coin", "coins", "arrow"}) {
+        const int before = list.VtxBuffer.Size;
+        EXPECT_FALSE(DrawIcon(list, name, ImVec2(100, 100), 48, IM_COL32_WHITE)) << name;
+        EXPECT_EQ(list.VtxBuffer.Size, before) << name;
+    }
+    ImGui::Render();
+    ImGui::DestroyContext();
+}
+
+}  // namespace
+}  // namespace furrow
