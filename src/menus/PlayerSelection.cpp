@@ -12,6 +12,7 @@
 #include "platform/engine/ui/Text.h"
 #include "platform/tween/Tween.h"
 
+#include <algorithm>
 #include <array>
 
 namespace furrow {
@@ -34,17 +35,25 @@ constexpr std::array<VehicleStats, 4> kStats = {{
 
 }  // namespace
 
-void PlayerSelection::Start() {
+void PlayerSelection::LoadOwned() {
+    if (loaded_) return;
+    loaded_ = true;
     _DataManager* profile = ProfileFor(*this, "the shop's saved vehicles");
-    if (profile != nullptr) {
-        profile->SetCurrentCarNo(0);
-        const std::vector<bool> saved = profile->currentPlayer();
-        if (!saved.empty()) isBuy.assign(saved.begin(), saved.end());
-    }
+    if (profile == nullptr) return;
+    const std::vector<bool> saved = profile->currentPlayer();
+    if (!saved.empty()) isBuy.assign(saved.begin(), saved.end());
+}
+
+void PlayerSelection::Start() {
+    if (_DataManager* profile = ProfileFor(*this, "the vehicle the shop spawns")) profile->SetCurrentCarNo(0);
+    LoadOwned();
+    started_ = true;
     if (Owned(currentMaterial)) {
+        lastOwned_ = currentMaterial;
         if (Text* price = PriceText.get()) price->SetText(kOwnedText);
         SetShown(*this, BuyPanel, false, "BuyPanel");
     }
+    SnapToSlots(false);
     Slide(currentMaterial, Inner, "Inner");
     GameObject* camera = cam.get();
     if (camera != nullptr && InArray(*this, currentMaterial, _Player.size(), "_Player"))
@@ -53,6 +62,30 @@ void PlayerSelection::Start() {
                                                           vehicle->transform().position(),
                                                           Mathf::Clamp01(time().deltaTime * kCameraCatchUp)));
     SpecsPannelShow();
+}
+
+// A slide cut short by leaving the shop would leave two vehicles half in view.
+void PlayerSelection::OnEnable() {
+    if (started_) SnapToSlots(true);
+}
+
+// A vehicle the player does not own is never driven: leaving the shop while
+// one is browsed spawns the last owned one instead.
+void PlayerSelection::OnDisable() {
+    if (!started_ || Owned(currentMaterial)) return;
+    _DataManager* profile = _DataManager::Instance(engine());
+    if (profile == nullptr) return;  // the run is ending
+    profile->SetCurrentCarNo(lastOwned_);
+    log().Info("car pref Selected : " + std::to_string(profile->CurrentCarNo()));
+}
+
+void PlayerSelection::SnapToSlots(bool browsedToo) {
+    for (int i = 0; i < int(_Player.size()); ++i) {
+        if (i == currentMaterial && !browsedToo) continue;
+        GameObject* vehicle = _Player[std::size_t(i)].get();
+        GameObject* slot = (i == currentMaterial ? Inner : i < currentMaterial ? OutLeft : OutRight).get();
+        if (vehicle != nullptr && slot != nullptr) vehicle->transform().SetPosition(slot->transform().position());
+    }
 }
 
 void PlayerSelection::Update() {
@@ -98,6 +131,7 @@ void PlayerSelection::StoreBrowsed(int index) {
     if (profile == nullptr) return;
     profile->SetCurrentCarNo(index);
     log().Info("car pref Selected : " + std::to_string(profile->CurrentCarNo()));
+    if (Owned(index)) lastOwned_ = index;
 }
 
 void PlayerSelection::CharacterToBuy(int index) {
@@ -133,6 +167,7 @@ void PlayerSelection::BuyPlayer() {
     SaveOwned();
     profile->SetCoins(profile->Coins() - price);
     log().Info("Owned By User");
+    lastOwned_ = vehicle;
     CharacterToBuy(vehicle);
 }
 
@@ -141,8 +176,23 @@ void PlayerSelection::NotEnoughBalance() { SetShown(*this, UnsufficientBalance, 
 void PlayerSelection::PurchaseCar() {
     if (!InArray(*this, currentMaterial, isBuy.size(), "isBuy")) return;
     isBuy[std::size_t(currentMaterial)] = 1;
+    lastOwned_ = currentMaterial;
     CharacterToBuy(currentMaterial);
     SaveOwned();
+}
+
+void PlayerSelection::GrantVehicle(int index) {
+    LoadOwned();
+    if (!InArray(*this, index, isBuy.size(), "isBuy") || Owned(index)) return;
+    if (index == currentMaterial) return PurchaseCar();
+    isBuy[std::size_t(index)] = 1;
+    SaveOwned();
+}
+
+void PlayerSelection::GrantAllVehicles() {
+    LoadOwned();
+    if (std::all_of(isBuy.begin(), isBuy.end(), [](int owned) { return owned != 0; })) return;
+    PurchaseAllCars();
 }
 
 // Saved too, so that the purchase outlives this run.
@@ -151,6 +201,7 @@ void PlayerSelection::PurchaseAllCars() {
         isBuy[std::size_t(i)] = 1;
         CharacterToBuy(i);
     }
+    if (Owned(currentMaterial)) lastOwned_ = currentMaterial;
     SaveOwned();
 }
 
@@ -218,6 +269,8 @@ FURROW_REGISTER(PlayerSelection, [](auto& t) {
     t.Method("PurchaseCar", &PlayerSelection::PurchaseCar);
     t.Method("PurchaseAllCars", &PlayerSelection::PurchaseAllCars);
     t.Method("SpecsPannelShow", &PlayerSelection::SpecsPannelShow);
+    t.Method("GrantVehicle", &PlayerSelection::GrantVehicle);
+    t.Method("GrantAllVehicles", &PlayerSelection::GrantAllVehicles);
 });
 
 }  // namespace furrow

@@ -8,6 +8,7 @@
 #include "platform/render/ImGuiLayer.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/SettingsController.h"
+#include "platform/render/StoreOverlay.h"
 #include "platform/render/WindowInput.h"
 #include "platform/render/WindowOverlay.h"
 #include "platform/render/WindowSound.h"
@@ -192,6 +193,7 @@ private:
         input_.fingers().EndFrame();
         canvases_.Draw(*engine_, screen.size(), pointsPerPixel, ui_.labelFont());
         DrawOverlays(*engine_, options_);
+        store_.Draw(*engine_, {io.DisplaySize.x, io.DisplaySize.y});
         settings_.Draw(io.DisplaySize.x, io.DisplaySize.y, ui_.labelFont());
         settings_.FollowScreen();
         uiDrawCalls_ = ui_.EndFrame();
@@ -212,6 +214,7 @@ private:
     WindowInput input_;
     SettingsController settings_{*engine_, window_, canvases_, input_};
     WindowSound sound_;
+    StoreOverlay store_;  // in every window: scripts shown in one buy through it too
     int uiDrawCalls_ = 0;
     bool saveScreenshot_ = false;
 };
