@@ -55,6 +55,7 @@ void PlayerSelection::Start() {
     }
     SnapToSlots(false);
     Slide(currentMaterial, Inner, "Inner");
+    ShowName();
     GameObject* camera = cam.get();
     if (camera != nullptr && InArray(*this, currentMaterial, _Player.size(), "_Player"))
         if (GameObject* vehicle = _Player[std::size_t(currentMaterial)].get())
@@ -111,6 +112,7 @@ void PlayerSelection::Browse(int step, const Ref<GameObject>& outSlot, const cha
     Slide(currentMaterial, Inner, "Inner");
     CharacterToBuy(currentMaterial);
     StoreBrowsed(currentMaterial);
+    ShowName();
     SpecsPannelShow();
 }
 
@@ -123,6 +125,14 @@ void PlayerSelection::SetValue(int index) {
     currentMaterial = index;
     CharacterToBuy(index);
     StoreBrowsed(index);
+    ShowName();
+}
+
+void PlayerSelection::ShowName() {
+    Text* name = NameText.get();
+    if (name == nullptr) return;
+    const bool known = currentMaterial >= 0 && std::size_t(currentMaterial) < vehicleNames.size();
+    name->SetText(known ? vehicleNames[std::size_t(currentMaterial)] : std::string());
 }
 
 // Even a vehicle not owned yet is what the next gameplay scene spawns.
@@ -260,6 +270,8 @@ FURROW_REGISTER(PlayerSelection, [](auto& t) {
     t.Field("InApp1", &PlayerSelection::InApp1);
     t.Field("InApp2", &PlayerSelection::InApp2);
     t.Field("InApp3", &PlayerSelection::InApp3);
+    t.Field("vehicleNames", &PlayerSelection::vehicleNames);
+    t.Field("NameText", &PlayerSelection::NameText);
     t.Method("Next", &PlayerSelection::Next);
     t.Method("Previous", &PlayerSelection::Previous);
     t.Method("SetValue", &PlayerSelection::SetValue);

@@ -40,6 +40,8 @@ public:
     std::string Zoom;  // clip played on this object's audio source when browsing
     Ref<Text> CoinsTxt;
     Ref<GameObject> InApp1, InApp2, InApp3;  // store buttons of vehicles 1 to 3
+    std::vector<std::string> vehicleNames;    // by vehicle index, shown in NameText
+    Ref<Text> NameText;
 
     void Start() override;
     void OnEnable() override;
@@ -74,6 +76,7 @@ private:
     void Slide(int vehicle, const Ref<GameObject>& slot, const char* slotName);
     void Browse(int step, const Ref<GameObject>& outSlot, const char* outSlotName);
     void StoreBrowsed(int index);
+    void ShowName();
 
     bool loaded_ = false;
     bool started_ = false;
