@@ -43,9 +43,16 @@ const char* InAppStore::NameOf(PurchaseOutcome outcome) {
 
 std::optional<StoreProduct> InAppStore::Product(const std::string& id) const {
     const Settings& settings = engine_.Service<Settings>();
-    const nlohmann::json* listing = settings.Find(std::string(kCatalogue) + "." + id);
-    if (id.empty() || !listing || !listing->is_object()) return std::nullopt;
-    return StoreProduct{id, listing->value("title", id), listing->value("price", std::string())};
+    // Product ids are dotted, so the catalogue is searched rather than walked as a settings path.
+    const nlohmann::json* catalogue = settings.Find(kCatalogue);
+    if (id.empty() || !catalogue || !catalogue->is_object()) return std::nullopt;
+    const auto listing = catalogue->find(id);
+    if (listing == catalogue->end() || !listing->is_object()) return std::nullopt;
+    const auto text = [&](const char* key, const std::string& fallback) {
+        const auto it = listing->find(key);
+        return it != listing->end() && it->is_string() ? it->get<std::string>() : fallback;
+    };
+    return StoreProduct{id, text("title", id), text("price", "")};
 }
 
 // The account's purchases: made before this profile knew of them, and since.
