@@ -13,6 +13,8 @@ namespace {
 
 constexpr ImU32 kDim = IM_COL32(0, 0, 0, 150);
 const ImVec4 kTestMark{0.9f, 0.7f, 0.16f, 1};
+constexpr float kTextPixels = 18;
+constexpr float kTitlePixels = 28;
 
 }  // namespace
 
@@ -31,16 +33,21 @@ void StoreOverlay::Draw(Engine& engine, const Vector2& screenSize) {
     ImGui::End();
 
     ImGui::SetNextWindowPos({screenSize.x / 2, screenSize.y / 2}, ImGuiCond_Always, {0.5f, 0.5f});
-    ImGui::SetNextWindowSize({360 * scale, 0});
+    ImGui::SetNextWindowSize({400 * scale, 0});
     ImGui::SetNextWindowFocus();
     ImGui::Begin("Store##purchase", nullptr,
-                 ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize |
+                 ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize |
                      ImGuiWindowFlags_NoSavedSettings);
-    ImGui::SetWindowFontScale(scale);
+    // The game's label font is the last one loaded (ImGui's own when there is none).
+    ImFont* font = ImGui::GetIO().Fonts->Fonts.back();
+    ImGui::PushFont(font);
+    ImGui::SetWindowFontScale(scale * kTextPixels / font->FontSize);
     ImGui::TextColored(kTestMark, "Test purchase - no money is charged");
     ImGui::Separator();
     ImGui::Spacing();
+    ImGui::SetWindowFontScale(scale * kTitlePixels / font->FontSize);
     ImGui::TextWrapped("%s", sheet->product.title.c_str());
+    ImGui::SetWindowFontScale(scale * kTextPixels / font->FontSize);
     ImGui::Text("Price: %s", sheet->product.price.empty() ? "-" : sheet->product.price.c_str());
     ImGui::TextDisabled("The store answers in %d s", int(std::ceil(sheet->secondsLeft)));
     ImGui::Spacing();
@@ -48,6 +55,7 @@ void StoreOverlay::Draw(Engine& engine, const Vector2& screenSize) {
     const bool buy = ImGui::Button("Buy", button);
     ImGui::SameLine();
     const bool cancel = ImGui::Button("Cancel", button);
+    ImGui::PopFont();
     ImGui::End();
     if (buy) store.ConfirmByPlayer();
     else if (cancel) store.CancelByPlayer();
