@@ -226,6 +226,9 @@ TEST(ScenarioRunner, LinesThatCannotBeCarriedOutAreErrorsAndTheRunGoesOn) {
         {"set ads mediation-popup fill", "\"mediation-popup\" is not an ad format"},
         {"set ads mediation-rewarded loud", "\"loud\" is not an ad behaviour"},
         {"set remote-fetch sometimes", "\"sometimes\" is not a fetch outcome"},
+        {"set store outcome maybe", "\"maybe\" is not a purchase outcome"},
+        {"set store owned no.such.product", "\"no.such.product\" is not a product of the store's catalogue"},
+        {"set store colour red", "expected set store outcome OUTCOME or set store owned ID..."},
     };
     for (const FailingCase& c : cases) {
         SCOPED_TRACE(c.line);
