@@ -150,6 +150,7 @@ void PlayerSelection::CharacterToBuy(int index) {
         SetShown(*this, PlayButton, true, "PlayButton");
         if (Text* price = PriceText.get()) price->SetText(kOwnedText);
         SetShown(*this, BuyPanel, false, "BuyPanel");
+        if (index == currentMaterial) ShowStoreButton(0);
         return;
     }
     SetShown(*this, PlayButton, false, "PlayButton");
@@ -221,9 +222,14 @@ void PlayerSelection::SpecsPannelShow() {
     const std::array<Image*, 4> bars = {Bar1.get(), Bar2.get(), Bar3.get(), Bar4.get()};
     for (std::size_t i = 0; i < bars.size(); ++i)
         if (bars[i] != nullptr) bars[i]->SetFillAmount(stats.bars[i]);
+    // A vehicle owned already is not offered in the store again.
+    ShowStoreButton(Owned(currentMaterial) ? 0 : stats.storeButton);
+}
+
+void PlayerSelection::ShowStoreButton(int shown) {
     const std::array<GameObject*, 3> storeButtons = {InApp1.get(), InApp2.get(), InApp3.get()};
     for (std::size_t i = 0; i < storeButtons.size(); ++i)
-        if (storeButtons[i] != nullptr) storeButtons[i]->SetActive(stats.storeButton == int(i) + 1);
+        if (storeButtons[i] != nullptr) storeButtons[i]->SetActive(shown == int(i) + 1);
 }
 
 bool PlayerSelection::Owned(int index) const {

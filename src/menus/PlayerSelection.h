@@ -77,6 +77,8 @@ private:
     void Browse(int step, const Ref<GameObject>& outSlot, const char* outSlotName);
     void StoreBrowsed(int index);
     void ShowName();
+    // 0 hides all three store buttons, else InApp1 to InApp3 alone.
+    void ShowStoreButton(int shown);
 
     bool loaded_ = false;
     bool started_ = false;
