@@ -30,7 +30,8 @@ std::string InAppManager::ProductId(const std::string& role) const {
 }
 
 std::string InAppManager::VehicleProduct(int index) const {
-    const std::vector<std::string> ids = engine().Service<Settings>().GetStringList(std::string(kProducts) + ".vehicles");
+    const std::vector<std::string> ids =
+        engine().Service<Settings>().GetStringList(std::string(kProducts) + ".vehicles");
     return index >= 0 && std::size_t(index) < ids.size() ? ids[std::size_t(index)] : std::string();
 }
 

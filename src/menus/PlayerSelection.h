@@ -40,7 +40,7 @@ public:
     std::string Zoom;  // clip played on this object's audio source when browsing
     Ref<Text> CoinsTxt;
     Ref<GameObject> InApp1, InApp2, InApp3;  // store buttons of vehicles 1 to 3
-    std::vector<std::string> vehicleNames;    // by vehicle index, shown in NameText
+    std::vector<std::string> vehicleNames;   // by vehicle index, shown in NameText
     Ref<Text> NameText;
 
     void Start() override;

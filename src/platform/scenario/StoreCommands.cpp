@@ -29,8 +29,8 @@ void SetStoreOwned(ScenarioSession& session, const CommandArgs& args) {
     Settings& settings = session.engine().Service<Settings>();
     for (const std::string& id : args)
         if (!session.engine().Service<InAppStore>().Product(id))
-            return session.Error(Quoted(id) + " is not a product of the store's catalogue (" +
-                                 InAppStore::kCatalogue + ")");
+            return session.Error(Quoted(id) + " is not a product of the store's catalogue (" + InAppStore::kCatalogue +
+                                 ")");
     settings.Set(InAppStore::kOwned, nlohmann::json(args));
     KeepStoreSetting(session, InAppStore::kOwned);
 }
@@ -42,8 +42,8 @@ void CompletePending(ScenarioSession& session, const CommandArgs&) {
 }
 
 void AddStoreCommands(CommandTable& table) {
-    table.Add({"set store", "set store outcome completed|cancelled|failed|pending · set store owned ID...", 2,
-               32, [](ScenarioSession& session, const CommandArgs& args) {
+    table.Add({"set store", "set store outcome completed|cancelled|failed|pending, or set store owned ID...", 2, 32,
+               [](ScenarioSession& session, const CommandArgs& args) {
                    const CommandArgs rest(args.begin() + 1, args.end());
                    if (args[0] == "outcome" && rest.size() == 1) return SetStoreOutcome(session, rest);
                    if (args[0] == "owned") return SetStoreOwned(session, rest);
