@@ -13,6 +13,7 @@
 #include "platform/engine/ui/Text.h"
 #include "platform/tween/Tween.h"
 
+#include <algorithm>
 #include <array>
 
 namespace furrow {
@@ -35,18 +36,27 @@ constexpr std::array<VehicleStats, 4> kStats = {{
 
 }  // namespace
 
-void PlayerSelection::Start() {
+void PlayerSelection::LoadOwned() {
+    if (loaded_) return;
+    loaded_ = true;
     _DataManager* profile = ProfileFor(*this, "the shop's saved vehicles");
-    if (profile != nullptr) {
-        profile->SetCurrentCarNo(0);
-        const std::vector<bool> saved = profile->currentPlayer();
-        if (!saved.empty()) isBuy.assign(saved.begin(), saved.end());
-    }
+    if (profile == nullptr) return;
+    const std::vector<bool> saved = profile->currentPlayer();
+    if (!saved.empty()) isBuy.assign(saved.begin(), saved.end());
+}
+
+void PlayerSelection::Start() {
+    if (_DataManager* profile = ProfileFor(*this, "the vehicle the shop spawns")) profile->SetCurrentCarNo(0);
+    LoadOwned();
+    started_ = true;
     if (Owned(currentMaterial)) {
+        lastOwned_ = currentMaterial;
         if (Text* price = PriceText.get()) price->SetText(kOwnedText);
         SetShown(*this, BuyPanel, false, "BuyPanel");
     }
+    SnapToSlots(false);
     Slide(currentMaterial, Inner, "Inner");
+    ShowName();
     GameObject* camera = cam.get();
     if (camera != nullptr && InArray(*this, currentMaterial, _Player.size(), "_Player"))
         if (GameObject* vehicle = _Player[std::size_t(currentMaterial)].get())
@@ -54,6 +64,30 @@ void PlayerSelection::Start() {
                                                           vehicle->transform().position(),
                                                           Mathf::Clamp01(time().deltaTime * kCameraCatchUp)));
     SpecsPannelShow();
+}
+
+// A slide cut short by leaving the shop would leave two vehicles half in view.
+void PlayerSelection::OnEnable() {
+    if (started_) SnapToSlots(true);
+}
+
+// A vehicle the player does not own is never driven: leaving the shop while
+// one is browsed spawns the last owned one instead.
+void PlayerSelection::OnDisable() {
+    if (!started_ || Owned(currentMaterial)) return;
+    _DataManager* profile = _DataManager::Instance(engine());
+    if (profile == nullptr) return;  // the run is ending
+    profile->SetCurrentCarNo(lastOwned_);
+    log().Info("car pref Selected : " + std::to_string(profile->CurrentCarNo()));
+}
+
+void PlayerSelection::SnapToSlots(bool browsedToo) {
+    for (int i = 0; i < int(_Player.size()); ++i) {
+        if (i == currentMaterial && !browsedToo) continue;
+        GameObject* vehicle = _Player[std::size_t(i)].get();
+        GameObject* slot = (i == currentMaterial ? Inner : i < currentMaterial ? OutLeft : OutRight).get();
+        if (vehicle != nullptr && slot != nullptr) vehicle->transform().SetPosition(slot->transform().position());
+    }
 }
 
 void PlayerSelection::Update() {
@@ -79,6 +113,7 @@ void PlayerSelection::Browse(int step, const Ref<GameObject>& outSlot, const cha
     Slide(currentMaterial, Inner, "Inner");
     CharacterToBuy(currentMaterial);
     StoreBrowsed(currentMaterial);
+    ShowName();
     SpecsPannelShow();
 }
 
@@ -91,6 +126,14 @@ void PlayerSelection::SetValue(int index) {
     currentMaterial = index;
     CharacterToBuy(index);
     StoreBrowsed(index);
+    ShowName();
+}
+
+void PlayerSelection::ShowName() {
+    Text* name = NameText.get();
+    if (name == nullptr) return;
+    const bool known = currentMaterial >= 0 && std::size_t(currentMaterial) < vehicleNames.size();
+    name->SetText(known ? vehicleNames[std::size_t(currentMaterial)] : std::string());
 }
 
 // Even a vehicle not owned yet is what the next gameplay scene spawns.
@@ -99,6 +142,7 @@ void PlayerSelection::StoreBrowsed(int index) {
     if (profile == nullptr) return;
     profile->SetCurrentCarNo(index);
     log().Info("car pref Selected : " + std::to_string(profile->CurrentCarNo()));
+    if (Owned(index)) lastOwned_ = index;
 }
 
 void PlayerSelection::CharacterToBuy(int index) {
@@ -107,6 +151,7 @@ void PlayerSelection::CharacterToBuy(int index) {
         SetShown(*this, PlayButton, true, "PlayButton");
         if (Text* price = PriceText.get()) price->SetText(kOwnedText);
         SetShown(*this, BuyPanel, false, "BuyPanel");
+        if (index == currentMaterial) ShowStoreButton(0);
         return;
     }
     SetShown(*this, PlayButton, false, "PlayButton");
@@ -134,6 +179,7 @@ void PlayerSelection::BuyPlayer() {
     SaveOwned();
     profile->SetCoins(Balance::Add(profile->Coins(), -price));
     log().Info("Owned By User");
+    lastOwned_ = vehicle;
     CharacterToBuy(vehicle);
 }
 
@@ -142,8 +188,23 @@ void PlayerSelection::NotEnoughBalance() { SetShown(*this, UnsufficientBalance, 
 void PlayerSelection::PurchaseCar() {
     if (!InArray(*this, currentMaterial, isBuy.size(), "isBuy")) return;
     isBuy[std::size_t(currentMaterial)] = 1;
+    lastOwned_ = currentMaterial;
     CharacterToBuy(currentMaterial);
     SaveOwned();
+}
+
+void PlayerSelection::GrantVehicle(int index) {
+    LoadOwned();
+    if (!InArray(*this, index, isBuy.size(), "isBuy") || Owned(index)) return;
+    if (index == currentMaterial) return PurchaseCar();
+    isBuy[std::size_t(index)] = 1;
+    SaveOwned();
+}
+
+void PlayerSelection::GrantAllVehicles() {
+    LoadOwned();
+    if (std::all_of(isBuy.begin(), isBuy.end(), [](int owned) { return owned != 0; })) return;
+    PurchaseAllCars();
 }
 
 // Saved too, so that the purchase outlives this run.
@@ -152,6 +213,7 @@ void PlayerSelection::PurchaseAllCars() {
         isBuy[std::size_t(i)] = 1;
         CharacterToBuy(i);
     }
+    if (Owned(currentMaterial)) lastOwned_ = currentMaterial;
     SaveOwned();
 }
 
@@ -161,9 +223,14 @@ void PlayerSelection::SpecsPannelShow() {
     const std::array<Image*, 4> bars = {Bar1.get(), Bar2.get(), Bar3.get(), Bar4.get()};
     for (std::size_t i = 0; i < bars.size(); ++i)
         if (bars[i] != nullptr) bars[i]->SetFillAmount(stats.bars[i]);
+    // A vehicle owned already is not offered in the store again.
+    ShowStoreButton(Owned(currentMaterial) ? 0 : stats.storeButton);
+}
+
+void PlayerSelection::ShowStoreButton(int shown) {
     const std::array<GameObject*, 3> storeButtons = {InApp1.get(), InApp2.get(), InApp3.get()};
     for (std::size_t i = 0; i < storeButtons.size(); ++i)
-        if (storeButtons[i] != nullptr) storeButtons[i]->SetActive(stats.storeButton == int(i) + 1);
+        if (storeButtons[i] != nullptr) storeButtons[i]->SetActive(shown == int(i) + 1);
 }
 
 bool PlayerSelection::Owned(int index) const {
@@ -210,6 +277,8 @@ FURROW_REGISTER(PlayerSelection, [](auto& t) {
     t.Field("InApp1", &PlayerSelection::InApp1);
     t.Field("InApp2", &PlayerSelection::InApp2);
     t.Field("InApp3", &PlayerSelection::InApp3);
+    t.Field("vehicleNames", &PlayerSelection::vehicleNames);
+    t.Field("NameText", &PlayerSelection::NameText);
     t.Method("Next", &PlayerSelection::Next);
     t.Method("Previous", &PlayerSelection::Previous);
     t.Method("SetValue", &PlayerSelection::SetValue);
@@ -219,6 +288,8 @@ FURROW_REGISTER(PlayerSelection, [](auto& t) {
     t.Method("PurchaseCar", &PlayerSelection::PurchaseCar);
     t.Method("PurchaseAllCars", &PlayerSelection::PurchaseAllCars);
     t.Method("SpecsPannelShow", &PlayerSelection::SpecsPannelShow);
+    t.Method("GrantVehicle", &PlayerSelection::GrantVehicle);
+    t.Method("GrantAllVehicles", &PlayerSelection::GrantAllVehicles);
 });
 
 }  // namespace furrow

@@ -40,8 +40,12 @@ public:
     std::string Zoom;  // clip played on this object's audio source when browsing
     Ref<Text> CoinsTxt;
     Ref<GameObject> InApp1, InApp2, InApp3;  // store buttons of vehicles 1 to 3
+    std::vector<std::string> vehicleNames;   // by vehicle index, shown in NameText
+    Ref<Text> NameText;
 
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
     void Next();
@@ -54,12 +58,31 @@ public:
     void PurchaseAllCars();
     void SpecsPannelShow();
 
+    // What the store hands out once it reports a purchase completed or
+    // restored: PurchaseCar when that vehicle is the one browsed (or
+    // PurchaseAllCars), else the flag is set and saved. Owned ones stay as they are.
+    void GrantVehicle(int index);
+    void GrantAllVehicles();
+
 private:
     bool Owned(int index) const;
+    // The saved owned flags replace the scene's, once: at Start, or earlier
+    // when the store hands out a vehicle before the shop was first opened.
+    void LoadOwned();
+    // Puts the vehicles before the browsed one on the left and those after it
+    // on the right, so browsing brings the next one in from its side.
+    void SnapToSlots(bool browsedToo);
     void SaveOwned();
     void Slide(int vehicle, const Ref<GameObject>& slot, const char* slotName);
     void Browse(int step, const Ref<GameObject>& outSlot, const char* outSlotName);
     void StoreBrowsed(int index);
+    void ShowName();
+    // 0 hides all three store buttons, else InApp1 to InApp3 alone.
+    void ShowStoreButton(int shown);
+
+    bool loaded_ = false;
+    bool started_ = false;
+    int lastOwned_ = 0;  // the last owned vehicle browsed: what leaving the shop spawns
 };
 
 }  // namespace furrow

@@ -12,8 +12,8 @@ namespace furrow {
 class Text;
 
 // The bus-style vehicle screen: vehicles 1 to 4, of which 2, 3 and 4 unlock
-// by completing levels 3, 5 and 7; shows the "UserCash" balance and stores
-// the confirmed vehicle in "SelectedPlayer".
+// by completing levels 3, 5 and 7; shows the "UserCash" balance (and the
+// "Coins" its video pays into) and stores the confirmed vehicle in "SelectedPlayer".
 class PlayerSelectionHandler : public Component {
     FURROW_COMPONENT(PlayerSelectionHandler)
 
@@ -34,6 +34,7 @@ public:
     int Bus2Price = 0, Bus3Price = 0, Bus4Price = 0;
     Ref<Text> buspriceText;
     Ref<Text> userCash;
+    Ref<Text> coinsText;  // "Coins", which the video pays into, kept current every frame
     int currentCash = 0;
 
     void Start() override;

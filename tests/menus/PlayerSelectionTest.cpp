@@ -152,6 +152,56 @@ TEST_F(Shop, BuyingOneFromTheStoreIsSaved) {
     EXPECT_EQ(prefs().GetInt("CurrentCarNo"), 2);
 }
 
+TEST_F(Shop, TheStoreHandingOutAVehicleBeforeTheShopOpensKeepsTheSavedFlags) {
+    profile->SetCurrentPlayer({true, true, false, false});
+    shop->GrantVehicle(2);
+    EXPECT_EQ(profile->currentPlayer(), (std::vector<bool>{true, true, true, false}));
+    Frame();
+    shop->SetValue(1);
+    EXPECT_EQ(Price(), "Owned");
+    shop->GrantAllVehicles();
+    EXPECT_EQ(profile->currentPlayer(), (std::vector<bool>(4, true)));
+}
+
+TEST_F(Shop, TheStoreHandingOutAnotherVehicleLeavesTheBrowsedOneOnShow) {
+    Frame();
+    shop->Next();
+    shop->GrantVehicle(3);
+    EXPECT_EQ(profile->currentPlayer(), (std::vector<bool>{true, false, false, true}));
+    EXPECT_EQ(Price(), "$1,500.00");
+    EXPECT_FALSE(Shown(shop->PlayButton));
+    shop->GrantVehicle(1);
+    EXPECT_EQ(Price(), "Owned");
+    EXPECT_TRUE(Shown(shop->PlayButton));
+}
+
+TEST_F(Shop, LeavingWithAVehicleForSaleBrowsedSpawnsTheLastOwnedOne) {
+    profile->SetCoins(1500);
+    Frame();
+    shop->Next();
+    shop->BuyPlayer();
+    shop->Next();
+    EXPECT_EQ(prefs().GetInt("CurrentCarNo"), 2) << "browsing stores every vehicle";
+    shop->gameObject().SetActive(false);
+    EXPECT_EQ(prefs().GetInt("CurrentCarNo"), 1);
+    shop->gameObject().SetActive(true);
+    shop->Previous();
+    shop->gameObject().SetActive(false);
+    EXPECT_EQ(prefs().GetInt("CurrentCarNo"), 1) << "an owned vehicle browsed stays the one";
+}
+
+TEST_F(Shop, ReopeningTheShopFinishesASlideThatLeavingCutShort) {
+    Frame();
+    shop->Next();
+    RunSeconds(0.2);
+    shop->gameObject().SetActive(false);
+    RunSeconds(1);
+    shop->gameObject().SetActive(true);
+    EXPECT_EQ(X(1), 0);
+    EXPECT_EQ(X(0), -50);
+    EXPECT_EQ(X(3), 50);
+}
+
 TEST_F(Shop, SetValueCentresOneVehicleAndSendsTheOthersLeft) {
     Frame();
     shop->SetValue(3);

@@ -9,6 +9,7 @@
 #include "platform/render/SaveNotice.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/SettingsController.h"
+#include "platform/render/StoreOverlay.h"
 #include "platform/render/WindowInput.h"
 #include "platform/render/WindowOverlay.h"
 #include "platform/render/WindowSound.h"
@@ -278,6 +279,7 @@ private:
         canvases_.Draw(*engine_, screen.size(), pointsPerPixel, ui_.labelFont());
         DrawOverlays(*engine_, options_);
         DrawSaveNotice(engine_->prefs(), {io.DisplaySize.x, io.DisplaySize.y}, ui_.labelFont());
+        store_.Draw(*engine_, {io.DisplaySize.x, io.DisplaySize.y});
         settings_.Draw(io.DisplaySize.x, io.DisplaySize.y, ui_.labelFont());
         settings_.FollowScreen();
         uiDrawCalls_ = ui_.EndFrame();
@@ -300,6 +302,7 @@ private:
     WindowInput input_;
     SettingsController settings_{*engine_, window_, canvases_, input_};
     WindowSound sound_;
+    StoreOverlay store_;  // in every window: scripts shown in one buy through it too
     int uiDrawCalls_ = 0;
     bool saveScreenshot_ = false;
     Picture picture_;

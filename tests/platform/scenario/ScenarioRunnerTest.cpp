@@ -231,6 +231,9 @@ TEST(ScenarioRunner, LinesThatCannotBeCarriedOutAreErrorsAndTheRunGoesOn) {
         {"expect value #Gate transform.spin 0", "a transform has position, localPosition, rotation"},
         {"expect value #Gate animator.Open true", "no animator on Gate or below it"},
         {"set value #Gate transform.position 1,two,3", "Gate.transform.position: "},
+        {"set store outcome maybe", "\"maybe\" is not a purchase outcome"},
+        {"set store owned no.such.product", "\"no.such.product\" is not a product of the store's catalogue"},
+        {"set store colour red", "expected set store outcome OUTCOME or set store owned ID..."},
     };
     for (const FailingCase& c : cases) {
         SCOPED_TRACE(c.line);
