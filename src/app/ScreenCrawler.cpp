@@ -37,9 +37,11 @@ bool HoldsButtons(const GameObject& object) {
     return false;
 }
 
+// A screen is named by what holds its buttons, pictured or not: a menu over
+// a 3D backdrop (or a canvas of its own) has no picture behind its buttons.
 void Panels(const GameObject& object, std::vector<std::string>& out) {
     if (!object.activeInHierarchy()) return;
-    if (Enabled<Image>(object) && HoldsButtons(object)) out.push_back(object.name());
+    if (HoldsButtons(object)) out.push_back(object.name());
     for (const Transform* child : object.transform().children()) Panels(child->gameObject(), out);
 }
 
