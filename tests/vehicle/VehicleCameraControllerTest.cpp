@@ -5,6 +5,7 @@
 #include "platform/engine/ui/Text.h"
 #include "platform/minimap/RadarMinimap.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/vehicles/CameraMount.h"
 #include "platform/vehicles/CameraSetting.h"
 #include "platform/vehicles/CarController.h"
 #include "platform/vehicles/MobileButtonPanel.h"
@@ -373,7 +374,7 @@ TEST_F(FarmCamera, APausedFrameKeepsTheFollowCameraWhereItWas) {
     EXPECT_NE(farm->transform().position(), before);
 }
 
-TEST_F(FarmCamera, OrbitKeepsItsAngleAndDistanceWithinTheirLimits) {
+TEST_F(FarmCamera, OrbitKeepsItsAngleAndDistanceWithinTheirLimitsAndStaysAboveTheGround) {
     struct Case {
         float distance;
         float pointerY;
@@ -382,21 +383,65 @@ TEST_F(FarmCamera, OrbitKeepsItsAngleAndDistanceWithinTheirLimits) {
     };
     AddFleet(1);
     RunSeconds(engine, 0.3);
-    for (const Case c : {Case{2, -100, 5, 80}, Case{100, 100, 50, -20}, Case{20, -4, 20, 10}}) {
+    farm->mode = VehicleCameraController::OrbitMode;
+    Frames(1);
+    // The orbit turns around a point 1 m up the machine (a quarter of its
+    // 4 m height) and keeps 1 m above the ground: it looks up from level at most.
+    const Vector3 centre = machines[0]->transform().position() + Vector3{0, 1, 0};
+    for (const Case c : {Case{2, -100, 5, 80}, Case{100, 100, 50, 0}, Case{20, -4, 20, 10}}) {
         SCOPED_TRACE("distance " + std::to_string(c.distance));
-        farm->mode = VehicleCameraController::OrbitMode;
         farm->m_orbitY = 0;
         farm->orbitSettings.distance = c.distance;
         engine.input().SetAxis("Mouse Y", c.pointerY);
         Frames(1);
         engine.input().SetAxis("Mouse Y", 0);
-        RunSeconds(engine, 6);
+        RunSeconds(engine, 1.9);  // settled, and not yet drifting back
         EXPECT_EQ(farm->orbitSettings.distance, c.distanceAfter);
         EXPECT_EQ(farm->m_orbitY, c.pitchAfter);
-        const Vector3 away = farm->transform().position() - machines[0]->transform().position();
-        EXPECT_NEAR(away.magnitude(), c.distanceAfter, 1e-2);
-        EXPECT_NEAR(farm->transform().eulerAngles().x, Mathf::Repeat(c.pitchAfter, 360), 1e-2);
+        EXPECT_NEAR((farm->transform().position() - centre).magnitude(), c.distanceAfter, 0.05);
+        EXPECT_NEAR(farm->transform().eulerAngles().x, Mathf::Repeat(c.pitchAfter, 360), 0.1);
+        EXPECT_GE(farm->transform().position().y, 1 - 1e-3);
     }
+}
+
+TEST_F(FarmCamera, OrbitDriftsBackBehindTheMachineAfterAMomentWithoutInput) {
+    AddMachine().transform().SetPosition({0, 0, 0});
+    RunSeconds(engine, 0.3);
+    PressKey(KeyCode::C);
+    ASSERT_EQ(farm->mode, VehicleCameraController::OrbitMode);
+    engine.input().SetAxis("Mouse X", 18);  // a quarter turn to the right
+    Frames(1);
+    engine.input().SetAxis("Mouse X", 0);
+    RunSeconds(engine, 1.5);
+    const Transform& camera = farm->transform();
+    EXPECT_GT(camera.forward().x, 0.9f) << "looks across the machine from its left";
+    RunSeconds(engine, 6);
+    EXPECT_NEAR(camera.position().x, 0, 0.1);
+    EXPECT_LT(camera.position().z, -7);
+    // Back at the follow view's own pitch: 3 m down over 8 m.
+    EXPECT_NEAR(farm->m_orbitY, std::atan2(3.0f, 8.0f) * Mathf::Rad2Deg, 0.1);
+}
+
+TEST_F(FarmCamera, EnteringTheOrbitStartsFromTheFollowViewWithoutAJump) {
+    AddMachine();
+    RunSeconds(engine, 6);
+    const Vector3 before = farm->transform().position();
+    PressKey(KeyCode::C);
+    EXPECT_LT(Vector3::Distance(farm->transform().position(), before), 0.3f);
+}
+
+TEST_F(FarmCamera, ASwitchedMachineIsShownFromBehindAtOnce) {
+    AddFleet(2);
+    machines[1]->transform().SetEulerAngles({0, 90, 0});  // machine 1 at x = 10 faces east
+    RunSeconds(engine, 3);
+    farm->counterController();
+    Frames(1);
+    // Machine 1 frames itself 9 m behind and 5 m above.
+    const Vector3 camera = farm->transform().position();
+    EXPECT_NEAR(camera.x, 1, 0.1);
+    EXPECT_NEAR(camera.y, 5, 0.1);
+    EXPECT_NEAR(camera.z, 0, 0.1);
+    EXPECT_GT(farm->transform().forward().x, 0.9f);
 }
 
 TEST_F(FarmCamera, OrbitStartsFromTheCamerasOwnSignedPitchAndYaw) {
@@ -410,12 +455,23 @@ TEST_F(FarmCamera, OrbitStartsFromTheCamerasOwnSignedPitchAndYaw) {
     EXPECT_EQ(camera->m_orbitDistance, 10);
 }
 
-TEST_F(FarmCamera, TheFixedViewTakesItsAnchorOrElseTheMachine) {
+TEST_F(FarmCamera, TheFixedViewTakesItsAnchorElseTheMachinesCabElseTheMachine) {
     GameObject& machine = AddMachine();
     machine.transform().SetPositionAndRotation({5, 1, 2}, Quaternion::Euler(0, 45, 0));
     farm->mode = VehicleCameraController::FixedMode;
     RunSeconds(engine, 0.3);
     EXPECT_EQ(farm->transform().position(), machine.transform().position());
+
+    GameObject& wheel = engine.CreateObject("WheelView", &machine.transform());
+    wheel.AddComponent<CameraMount>()->view = CameraMount::View::Wheel;
+    GameObject& cab = engine.CreateObject("CabView", &machine.transform());
+    cab.transform().SetLocalPosition({0, 2, 0.5});
+    cab.transform().SetLocalEulerAngles({8, 0, 0});
+    cab.AddComponent<CameraMount>()->view = CameraMount::View::Hood;
+    Frames(1);
+    EXPECT_LT(Vector3::Distance(farm->transform().position(), machine.transform().TransformPoint({0, 2, 0.5})), 1e-4f);
+    EXPECT_LT(Quaternion::Angle(farm->transform().rotation(), cab.transform().rotation()), 1e-3f);
+
     GameObject& anchor = engine.CreateObject("Anchor");
     anchor.transform().SetPositionAndRotation({-3, 12, 7}, Quaternion::Euler(30, 0, 0));
     farm->targetFixedPosition = &anchor;
