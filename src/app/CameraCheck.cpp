@@ -22,6 +22,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <set>
 
@@ -48,8 +49,9 @@ std::string PathOf(const GameObject& object) {
 }
 
 std::string At(const Vector3& p) {
-    auto one = [](float v) { return std::to_string(std::lround(v * 10) / 10.0).substr(0, 6); };
-    return " (camera at " + one(p.x) + ", " + one(p.y) + ", " + one(p.z) + ")";
+    char text[96];
+    std::snprintf(text, sizeof text, " (camera at %.1f, %.1f, %.1f)", double(p.x), double(p.y), double(p.z));
+    return text;
 }
 
 bool Inside(const WorldShape& shape, const Vector3& p) {
@@ -247,7 +249,8 @@ void CameraCheck::Run() {
 void CameraCheck::CheckFarmLevel(int level) {
     const std::string where = std::string(FarmSceneOfLevel(level)) + " level " + std::to_string(level);
     Seen seen{report_, {}};
-    // A machine a drive of its own, so that none meets a level already won.
+    // Each machine gets a drive of its own, so that none meets a level already
+    // won. A scene that does not load is the scene check's to report.
     for (int machine = 0; machine < kMaxMachines; ++machine) {
         Engine engine;
         engine.log().SetEcho(false);
@@ -299,7 +302,7 @@ void CameraCheck::CheckRoute(int route) {
     const Velk_Camera* chase = engine.FindObjectOfType<Velk_Camera>();
     if (chase == nullptr) return seen(where, "has no chase camera");
     for (int mode = Velk_Camera::TPSMode; mode <= Velk_Camera::FIXEDMode; ++mode) {
-        if (mode > 0) drive.PressCameraKey();
+        if (mode != Velk_Camera::TPSMode) drive.PressCameraKey();
         const GameObject* followed = chase->playerCar.get();
         const std::string what =
             where + ", " + (followed ? followed->name() : "no vehicle") + ", " + kRoadModes[mode];
