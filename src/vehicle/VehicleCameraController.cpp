@@ -84,6 +84,7 @@ void VehicleCameraController::SelectTargetTransform() {
         return;
     }
     target = Machines[std::size_t(counter)];
+    m_obstacles.Collect(engine());
     for (int i = 0; i < count; ++i) {
         GameObject* machine = Machines[std::size_t(i)].get();
         if (machine == nullptr) {
@@ -128,8 +129,8 @@ void VehicleCameraController::ShowFromBehind() {
     const Vector3 machine = followed->transform().position();
     const CameraSmoothFollowSettings& s = smoothFollowSettings;
     Vector3 position = machine - Quaternion::Euler(0, m_smoothTargetAngle, 0) * Vector3::forward() * s.distance;
-    position.y = machine.y + s.height;
-    transform().SetPosition(position);
+    position.y = m_followHeight = machine.y + s.height;
+    transform().SetPosition(m_obstacles.Clear(ViewCentre(), position));
     transform().LookAt(ViewCentre());
     InitializeMouseOrbit();
 }
@@ -193,6 +194,7 @@ void VehicleCameraController::Change_Camera() {
 }
 
 void VehicleCameraController::ResetSmoothFollow() {
+    m_followHeight = transform().position().y;
     const GameObject* followed = target.get();
     if (followed == nullptr) return;
     m_smoothLastPos = followed->transform().position();
@@ -249,11 +251,12 @@ void VehicleCameraController::DoSmoothFollow() {
     Transform& camera = transform();
     const float wantedHeight = machinePosition.y + s.height;
     const float yaw = Mathf::LerpAngle(camera.eulerAngles().y, m_smoothTargetAngle, s.rotationDamping * dt);
-    const float y = Mathf::Lerp(camera.position().y, wantedHeight, s.heightDamping * dt);
+    m_followHeight = Mathf::Lerp(m_followHeight, wantedHeight, s.heightDamping * dt);
     Vector3 position = machinePosition - Quaternion::Euler(0, yaw, 0) * Vector3::forward() * s.distance;
-    position.y = y;
-    camera.SetPosition(position);
-    camera.LookAt(machinePosition + Vector3::up() * (s.height * s.viewHeightRatio));
+    position.y = m_followHeight;
+    // A building or a tree behind the machine brings the camera in, in front of it.
+    camera.SetPosition(m_obstacles.Clear(ViewCentre(), position));
+    camera.LookAt(ViewCentre());
 }
 
 void VehicleCameraController::DoMouseOrbit() {
@@ -280,7 +283,7 @@ void VehicleCameraController::DoMouseOrbit() {
     const Vector3 centre = ViewCentre();
     const Quaternion rotation =
         Quaternion::Slerp(camera.rotation(), Quaternion::Euler(m_orbitY, m_orbitX, 0), s.orbitDamping * dt);
-    Vector3 position = centre + rotation * Vector3{0, 0, -m_orbitDistance};
+    const Vector3 position = m_obstacles.Clear(centre, centre + rotation * Vector3{0, 0, -m_orbitDistance});
     // The turn lags the pitch limit: it must not dip under the ground meanwhile.
     const float lowest = followed->transform().position().y + kOrbitLeastHeight;
     if (position.y >= lowest) {

@@ -7,6 +7,7 @@
 #include "platform/engine/math/Vector3.h"
 #include "vehicle/CameraOrbitSettings.h"
 #include "vehicle/CameraSmoothFollowSettings.h"
+#include "vehicle/ViewObstacles.h"
 
 #include <vector>
 
@@ -79,6 +80,11 @@ private:
     Vector3 ViewCentre() const;
     float RestPitch() const;
     float LowestPitch() const;
+
+    ViewObstacles m_obstacles;
+    // The follow view's own height: where the camera would be with nothing
+    // in the way, so that a roof it ducks under does not pull it down for good.
+    float m_followHeight = 0;
 };
 
 }  // namespace furrow

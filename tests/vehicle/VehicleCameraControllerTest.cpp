@@ -1,6 +1,7 @@
 #include "core/SceneTestSupport.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/HeadlessClock.h"
+#include "platform/engine/graphics/MeshRenderer.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/minimap/RadarMinimap.h"
@@ -356,6 +357,30 @@ TEST_F(FarmCamera, SmoothFollowTurnsTowardsWhereTheMachineGoesUnlessToldToKeepIt
             EXPECT_LT(offset.z, -9);
         }
     }
+}
+
+TEST_F(FarmCamera, AWallBehindTheMachineBringsTheViewInFrontOfItUntilItIsGone) {
+    AddMachine().transform().SetPosition({0, 0, 0});
+    GameObject& wall = engine.CreateObject("BarnWall");  // 6 m high, 5.75 m to 6.25 m behind
+    wall.transform().SetPosition({0, 3, -6});
+    wall.transform().SetLocalScale({10, 6, 0.5f});
+    wall.AddComponent<MeshRenderer>();
+    RunSeconds(engine, 6);
+    const Transform& camera = farm->transform();
+    EXPECT_GT(camera.position().z, -5.75f + 0.3f);
+    EXPECT_LT(camera.position().z, -4.5f);
+    const Vector3 look = (Vector3{0, 1, 0} - camera.position()).normalized();
+    EXPECT_GT(Vector3::Dot(camera.forward(), look), 0.9999f);
+
+    farm->mode = VehicleCameraController::OrbitMode;
+    RunSeconds(engine, 1);
+    EXPECT_GT(camera.position().z, -5.75f + 0.3f) << "the orbit too";
+
+    farm->mode = VehicleCameraController::SmoothFollowMode;
+    wall.SetActive(false);
+    RunSeconds(engine, 6);
+    EXPECT_NEAR(camera.position().y, 4, 1e-2);
+    EXPECT_NEAR(camera.position().z, -8, 1e-2);
 }
 
 TEST_F(FarmCamera, APausedFrameKeepsTheFollowCameraWhereItWas) {
