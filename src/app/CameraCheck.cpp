@@ -35,6 +35,12 @@ constexpr int kRoadVehicles = 4;
 constexpr int kMaxMachines = 4;      // the switch button cycles over four at most
 constexpr double kSettleSeconds = 1;  // the objective dialog is closed, the machine chosen
 constexpr int kFramesPerMode = 90;    // 1.5 s of driving in each camera mode
+// In the orbit view the player also looks round with the mouse for half a
+// second, round to the front and down as far as it goes, then lets go and
+// watches the view drift back behind the machine.
+constexpr int kLookFrames = 30;
+constexpr float kLookTurn = 1.2f, kLookTilt = 1;
+constexpr int kOrbitFrames = kLookFrames + 180;
 constexpr int kSampleEvery = 10;
 constexpr float kGroundClearance = 0.05f;
 // Of the screen's width and height: less of the machine than that is lost.
@@ -272,7 +278,11 @@ void CameraCheck::CheckFarmLevel(int level) {
                 seen(what, "the camera key does not reach it");
                 continue;
             }
-            for (int frame = 1; frame <= kFramesPerMode; ++frame) {
+            const bool orbit = expected == VehicleCameraController::OrbitMode;
+            for (int frame = 1; frame <= (orbit ? kOrbitFrames : kFramesPerMode); ++frame) {
+                const bool looking = orbit && frame <= kLookFrames;
+                engine.input().SetAxis("Mouse X", looking ? kLookTurn : 0);
+                engine.input().SetAxis("Mouse Y", looking ? kLookTilt : 0);
                 drive.Frame();
                 if (frame % kSampleEvery != 0) continue;
                 const GameObject* target = farm->target.get();

@@ -3,6 +3,7 @@
 #include "core/PrefKeys.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/InstanceSlot.h"
+#include "platform/engine/graphics/MeshRenderer.h"
 #include "platform/engine/math/Mathf.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/physics/Rigidbody.h"
@@ -32,8 +33,11 @@ constexpr int kHarvesterParkedLevel = 2;
 // this share per second.
 constexpr float kOrbitReturnDelay = 2;
 constexpr float kOrbitReturnRate = 1.5f;
-// The orbit keeps at least this far above the ground the machine stands on.
-constexpr float kOrbitLeastHeight = 1;
+// The orbit never looks up at the machine from below this pitch (over other
+// machines and the crops of a field), nor comes closer than this to the
+// ground the machine stands on.
+constexpr float kOrbitLowestPitch = 5;
+constexpr float kOrbitLeastHeight = 2;
 
 void ShowLabel(const FuelSystem& tank, bool show) {
     if (Text* label = tank.fuelIndicatorTxt.get()) label->gameObject().SetActive(show);
@@ -84,7 +88,7 @@ void VehicleCameraController::SelectTargetTransform() {
         return;
     }
     target = Machines[std::size_t(counter)];
-    m_obstacles.Collect(engine());
+    if (const GameObject* followed = target.get()) m_obstacles.Collect(engine(), *followed);
     for (int i = 0; i < count; ++i) {
         GameObject* machine = Machines[std::size_t(i)].get();
         if (machine == nullptr) {
@@ -130,7 +134,7 @@ void VehicleCameraController::ShowFromBehind() {
     const CameraSmoothFollowSettings& s = smoothFollowSettings;
     Vector3 position = machine - Quaternion::Euler(0, m_smoothTargetAngle, 0) * Vector3::forward() * s.distance;
     position.y = m_followHeight = machine.y + s.height;
-    transform().SetPosition(m_obstacles.Clear(ViewCentre(), position));
+    transform().SetPosition(m_obstacles.Clear(ViewCentre(), position, Reach()));
     transform().LookAt(ViewCentre());
     InitializeMouseOrbit();
 }
@@ -147,12 +151,29 @@ float VehicleCameraController::RestPitch() const {
     return std::atan2(s.height * (1 - s.viewHeightRatio), s.distance) * Mathf::Rad2Deg;
 }
 
-// Looking up from lower than this would take the orbit under the ground.
+// Lower than this the orbit would look up from among the other machines, or
+// from under the ground.
 float VehicleCameraController::LowestPitch() const {
     const GameObject* followed = target.get();
-    if (followed == nullptr || m_orbitDistance <= 0) return -90;
+    if (followed == nullptr || m_orbitDistance <= 0) return kOrbitLowestPitch;
     const float above = ViewCentre().y - followed->transform().position().y;
-    return std::asin(Mathf::Clamp((kOrbitLeastHeight - above) / m_orbitDistance, -1.0f, 1.0f)) * Mathf::Rad2Deg;
+    const float overGround =
+        std::asin(Mathf::Clamp((kOrbitLeastHeight - above) / m_orbitDistance, -1.0f, 1.0f)) * Mathf::Rad2Deg;
+    return Mathf::Max(kOrbitLowestPitch, overGround);
+}
+
+float VehicleCameraController::Reach() const {
+    const GameObject* followed = target.get();
+    if (followed == nullptr) return 0;
+    const Vector3 centre = ViewCentre();
+    float reach = 0;
+    for (const MeshRenderer* mesh : followed->GetComponentsInChildren<MeshRenderer>()) {
+        const Transform& part = mesh->transform();
+        const Vector3 size = part.lossyScale();
+        const float radius = Vector3{std::fabs(size.x), std::fabs(size.y), std::fabs(size.z)}.magnitude() / 2;
+        reach = Mathf::Max(reach, Vector3::Distance(centre, part.position()) + radius);
+    }
+    return reach;
 }
 
 // In level 2 the harvester waits at its spot, whichever machine is driven.
@@ -255,7 +276,7 @@ void VehicleCameraController::DoSmoothFollow() {
     Vector3 position = machinePosition - Quaternion::Euler(0, yaw, 0) * Vector3::forward() * s.distance;
     position.y = m_followHeight;
     // A building or a tree behind the machine brings the camera in, in front of it.
-    camera.SetPosition(m_obstacles.Clear(ViewCentre(), position));
+    camera.SetPosition(m_obstacles.Clear(ViewCentre(), position, Reach()));
     camera.LookAt(ViewCentre());
 }
 
@@ -283,7 +304,7 @@ void VehicleCameraController::DoMouseOrbit() {
     const Vector3 centre = ViewCentre();
     const Quaternion rotation =
         Quaternion::Slerp(camera.rotation(), Quaternion::Euler(m_orbitY, m_orbitX, 0), s.orbitDamping * dt);
-    const Vector3 position = m_obstacles.Clear(centre, centre + rotation * Vector3{0, 0, -m_orbitDistance});
+    const Vector3 position = m_obstacles.Clear(centre, centre + rotation * Vector3{0, 0, -m_orbitDistance}, Reach());
     // The turn lags the pitch limit: it must not dip under the ground meanwhile.
     const float lowest = followed->transform().position().y + kOrbitLeastHeight;
     if (position.y >= lowest) {

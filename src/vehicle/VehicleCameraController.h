@@ -80,6 +80,9 @@ private:
     Vector3 ViewCentre() const;
     float RestPitch() const;
     float LowestPitch() const;
+    // How far the machine and what it tows reach from the view centre: a
+    // camera brought in closer would be inside them.
+    float Reach() const;
 
     ViewObstacles m_obstacles;
     // The follow view's own height: where the camera would be with nothing

@@ -3,6 +3,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/graphics/MeshRenderer.h"
 #include "platform/engine/math/Mathf.h"
+#include "platform/engine/physics/Collider.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/vehicles/CarController.h"
 
@@ -18,8 +19,13 @@ namespace {
 // A shape thinner than this across its two larger sides (a rail, a post, a
 // plant) hides little of a view.
 constexpr float kLeastSide = 1;
-// The camera stops this far in front of a shape: its near plane stays out.
+// The camera stops this far in front of a shape, and keeps the edges of its
+// near plane this far clear of one beside its line of sight.
 constexpr float kMargin = 0.5f;
+constexpr float kEdge = 0.5f;
+// Blocked too near the machine, the camera tries this much higher, this many times.
+constexpr float kRiseStep = 1.5f;
+constexpr int kRises = 6;
 
 Vector3 Column(const Matrix4x4& m, int c) { return {m(0, c), m(1, c), m(2, c)}; }
 
@@ -78,38 +84,91 @@ std::optional<float> Entry(PrimitiveShape shape, const Vector3& p, const Vector3
 
 }  // namespace
 
-void ViewObstacles::Collect(const Engine& engine) {
+void ViewObstacles::Collect(const Engine& engine, const GameObject& followed) {
     obstacles_.clear();
-    for (const MeshRenderer* mesh : engine.FindObjectsOfType<MeshRenderer>(/*includeInactive=*/true)) {
-        GameObject& object = mesh->gameObject();
-        if (mesh->shape() == PrimitiveShape::Plane || object.GetComponentInParent<CarController>() != nullptr ||
-            object.GetComponentInParent<Rigidbody>() != nullptr)
-            continue;
-        const Matrix4x4 pose = LocalToWorldMatrix(object.transform());
-        const Bounds bounds = WorldBounds(pose);
-        std::array<float, 3> sides{bounds.size().x, bounds.size().y, bounds.size().z};
+    const auto keep = [this](Obstacle o) {
+        o.bounds = WorldBounds(PoseOf(o));
+        std::array<float, 3> sides{o.bounds.size().x, o.bounds.size().y, o.bounds.size().z};
         std::sort(sides.begin(), sides.end());
-        if (sides[1] < kLeastSide) continue;
-        obstacles_.push_back({&object, mesh->shape(), pose.inverse(), bounds});
+        if (sides[1] < kLeastSide) return;
+        o.toLocal = PoseOf(o).inverse();
+        obstacles_.push_back(o);
+    };
+    for (MeshRenderer* mesh : engine.FindObjectsOfType<MeshRenderer>(/*includeInactive=*/true)) {
+        GameObject& object = mesh->gameObject();
+        const bool moves = object.GetComponentInParent<CarController>() != nullptr;
+        if (mesh->shape() == PrimitiveShape::Plane || object.transform().IsChildOf(followed.transform()) ||
+            (!moves && object.GetComponentInParent<Rigidbody>() != nullptr))
+            continue;
+        keep({&object, nullptr, mesh->shape(), moves, {}, {}});
+    }
+    for (CarController* car : engine.FindObjectsOfType<CarController>(/*includeInactive=*/true)) {
+        if (&car->gameObject() == &followed) continue;
+        for (Collider* volume : car->gameObject().GetComponentsInChildren<Collider>(/*includeInactive=*/true))
+            if (!volume->isTrigger()) keep({&volume->gameObject(), volume, PrimitiveShape::Box, true, {}, {}});
     }
 }
 
-Vector3 ViewObstacles::Clear(const Vector3& centre, const Vector3& wanted) const {
-    const Vector3 way = wanted - centre;
-    const float length = way.magnitude();
-    if (length <= kMargin) return wanted;
+Matrix4x4 ViewObstacles::PoseOf(const Obstacle& o) {
+    const Collider* volume = o.volume.get();
+    if (volume == nullptr) return LocalToWorldMatrix(o.object->transform());
+    const WorldShape shape = volume->worldShape();
+    Matrix4x4 pose = Matrix4x4::identity();
+    for (int c = 0; c < 3; ++c) {
+        const Vector3 axis = shape.axes[c] * (shape.kind == WorldShape::Kind::Sphere ? 2 * shape.radius
+                                                                                      : 2 * shape.halfExtents[c]);
+        pose(0, c) = axis.x, pose(1, c) = axis.y, pose(2, c) = axis.z;
+    }
+    pose(0, 3) = shape.center.x, pose(1, 3) = shape.center.y, pose(2, 3) = shape.center.z;
+    return pose;
+}
+
+float ViewObstacles::FirstEntry(const Vector3& centre, const Vector3& wanted) const {
     Bounds reach = Bounds::FromCenterExtents(centre, Vector3::zero());
     reach.Encapsulate(Bounds::FromCenterExtents(wanted, Vector3::zero()));
     float first = 1;
     for (const Obstacle& o : obstacles_) {
         const GameObject* object = o.object.get();
-        if (object == nullptr || !object->activeInHierarchy() || !reach.Intersects(o.bounds)) continue;
-        const Vector3 from = o.toLocal.MultiplyPoint3x4(centre);
-        const Vector3 to = o.toLocal.MultiplyPoint3x4(wanted);
-        if (const std::optional<float> at = Entry(o.shape, from, to - from)) first = std::min(first, *at);
+        if (object == nullptr || !object->activeInHierarchy() || (o.volume && !o.volume->enabled())) continue;
+        const Matrix4x4 pose = o.moves ? PoseOf(o) : Matrix4x4{};
+        if (!reach.Intersects(o.moves ? WorldBounds(pose) : o.bounds)) continue;
+        const Matrix4x4 toLocal = o.moves ? pose.inverse() : o.toLocal;
+        const PrimitiveShape shape =
+            o.volume && o.volume->worldShape().kind == WorldShape::Kind::Sphere ? PrimitiveShape::Sphere : o.shape;
+        const Vector3 from = toLocal.MultiplyPoint3x4(centre);
+        if (const std::optional<float> at = Entry(shape, from, toLocal.MultiplyPoint3x4(wanted) - from))
+            first = std::min(first, *at);
     }
-    if (first >= 1) return wanted;
-    return centre + way * Mathf::Max(0.0f, first - kMargin / length);
+    return first;
+}
+
+float ViewObstacles::FirstEntryOfView(const Vector3& centre, const Vector3& wanted) const {
+    // The view's edges as well as its middle: a roof just over the line
+    // would still cut into the top of the picture.
+    const Vector3 way = wanted - centre;
+    const Vector3 across = Vector3::Cross(Vector3::up(), way).normalized() * kEdge;
+    const Vector3 up = Vector3::Cross(way, across).normalized() * kEdge;
+    float first = 1;
+    for (const Vector3& edge : {Vector3::zero(), across + up, across - up, up - across, -across - up})
+        first = std::min(first, FirstEntry(centre, wanted + edge));
+    return first;
+}
+
+Vector3 ViewObstacles::Clear(const Vector3& centre, const Vector3& wanted, float closest) const {
+    std::optional<Vector3> pulledIn;
+    for (int rise = 0; rise <= kRises; ++rise) {
+        const Vector3 spot = wanted + Vector3::up() * (float(rise) * kRiseStep);
+        const Vector3 way = spot - centre;
+        const float length = way.magnitude();
+        if (length <= kMargin) return spot;
+        const float first = FirstEntryOfView(centre, spot);
+        if (first >= 1) return spot;
+        const float keep = Mathf::Max(0.0f, first * length - kMargin);
+        const Vector3 inFront = centre + way * (keep / length);
+        if (keep >= closest) return inFront;
+        if (!pulledIn) pulledIn = inFront;
+    }
+    return *pulledIn;
 }
 
 }  // namespace furrow

@@ -406,14 +406,16 @@ TEST_F(FarmCamera, OrbitKeepsItsAngleAndDistanceWithinTheirLimitsAndStaysAboveTh
         float distanceAfter;
         float pitchAfter;
     };
-    AddFleet(1);
+    auto* framing = AddMachine().GetComponent<CameraSetting>();
+    framing->Height = 8;
+    framing->viewHeightRatio = 0.5f;
     RunSeconds(engine, 0.3);
     farm->mode = VehicleCameraController::OrbitMode;
     Frames(1);
-    // The orbit turns around a point 1 m up the machine (a quarter of its
-    // 4 m height) and keeps 1 m above the ground: it looks up from level at most.
-    const Vector3 centre = machines[0]->transform().position() + Vector3{0, 1, 0};
-    for (const Case c : {Case{2, -100, 5, 80}, Case{100, 100, 50, 0}, Case{20, -4, 20, 10}}) {
+    // The orbit turns around a point 4 m up the machine (half its 8 m
+    // height), never looks up at it and looks down at least 5 degrees.
+    const Vector3 centre = machines[0]->transform().position() + Vector3{0, 4, 0};
+    for (const Case c : {Case{2, -100, 5, 80}, Case{100, 100, 50, 5}, Case{20, -4, 20, 10}}) {
         SCOPED_TRACE("distance " + std::to_string(c.distance));
         farm->m_orbitY = 0;
         farm->orbitSettings.distance = c.distance;
@@ -425,7 +427,7 @@ TEST_F(FarmCamera, OrbitKeepsItsAngleAndDistanceWithinTheirLimitsAndStaysAboveTh
         EXPECT_EQ(farm->m_orbitY, c.pitchAfter);
         EXPECT_NEAR((farm->transform().position() - centre).magnitude(), c.distanceAfter, 0.05);
         EXPECT_NEAR(farm->transform().eulerAngles().x, Mathf::Repeat(c.pitchAfter, 360), 0.1);
-        EXPECT_GE(farm->transform().position().y, 1 - 1e-3);
+        EXPECT_GE(farm->transform().position().y, 2 - 1e-3);
     }
 }
 
