@@ -23,9 +23,11 @@ constexpr float kLeastSide = 1;
 // near plane this far clear of one beside its line of sight.
 constexpr float kMargin = 0.5f;
 constexpr float kEdge = 0.5f;
-// Blocked too near the machine, the camera tries this much higher, this many times.
-constexpr float kRiseStep = 1.5f;
-constexpr int kRises = 6;
+// Blocked too near the machine, the camera tries looking down this many
+// degrees more steeply, this many times, up to nearly straight down.
+constexpr float kRiseStep = 12;
+constexpr int kRises = 7;
+constexpr float kSteepest = 85;
 
 Vector3 Column(const Matrix4x4& m, int c) { return {m(0, c), m(1, c), m(2, c)}; }
 
@@ -155,16 +157,20 @@ float ViewObstacles::FirstEntryOfView(const Vector3& centre, const Vector3& want
 }
 
 Vector3 ViewObstacles::Clear(const Vector3& centre, const Vector3& wanted, float closest) const {
+    const Vector3 way = wanted - centre;
+    const float length = way.magnitude();
+    const Vector3 flat = Vector3{way.x, 0, way.z}.normalized();
+    if (length <= kMargin || flat == Vector3::zero()) return wanted;
+    const float elevation = std::atan2(way.y, Vector3{way.x, 0, way.z}.magnitude()) * Mathf::Rad2Deg;
     std::optional<Vector3> pulledIn;
     for (int rise = 0; rise <= kRises; ++rise) {
-        const Vector3 spot = wanted + Vector3::up() * (float(rise) * kRiseStep);
-        const Vector3 way = spot - centre;
-        const float length = way.magnitude();
-        if (length <= kMargin) return spot;
+        // Each try looks down on the machine more steeply, over what is in the way.
+        const float angle = Mathf::Min(elevation + float(rise) * kRiseStep, kSteepest) * Mathf::Deg2Rad;
+        const Vector3 spot = centre + (flat * std::cos(angle) + Vector3::up() * std::sin(angle)) * length;
         const float first = FirstEntryOfView(centre, spot);
-        if (first >= 1) return spot;
+        if (first >= 1) return rise == 0 ? wanted : spot;
         const float keep = Mathf::Max(0.0f, first * length - kMargin);
-        const Vector3 inFront = centre + way * (keep / length);
+        const Vector3 inFront = centre + (spot - centre) * (keep / length);
         if (keep >= closest) return inFront;
         if (!pulledIn) pulledIn = inFront;
     }

@@ -2,6 +2,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/HeadlessClock.h"
 #include "platform/engine/graphics/MeshRenderer.h"
+#include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/minimap/RadarMinimap.h"
@@ -21,6 +22,10 @@
 
 namespace furrow::test {
 namespace {
+
+bool Contains(const Bounds& b, const Vector3& p) {
+    return p.x >= b.min.x && p.x <= b.max.x && p.y >= b.min.y && p.y <= b.max.y && p.z >= b.min.z && p.z <= b.max.z;
+}
 
 // A farm level: the session with its not-enough-money notice, a radar, the
 // farm camera and machines that each carry what the camera switches.
@@ -381,6 +386,25 @@ TEST_F(FarmCamera, AWallBehindTheMachineBringsTheViewInFrontOfItUntilItIsGone) {
     RunSeconds(engine, 6);
     EXPECT_NEAR(camera.position().y, 4, 1e-2);
     EXPECT_NEAR(camera.position().z, -8, 1e-2);
+}
+
+TEST_F(FarmCamera, AMachineParkedRightBehindIsLookedDownOverNotEntered) {
+    GameObject& driven = AddMachine();
+    driven.transform().SetPosition({0, 0, 0});
+    GameObject& body = engine.CreateObject("Body", &driven.transform());
+    body.transform().SetLocalPosition({0, 1, 0});
+    body.transform().SetLocalScale({2, 2, 4});
+    body.AddComponent<MeshRenderer>();
+    GameObject& parked = AddMachine();
+    parked.transform().SetPosition({0, 0, -4.5f});
+    auto* volume = parked.AddComponent<BoxCollider>();  // 1.5 m to 7.5 m behind, 5 m high: round the view's spot
+    volume->SetSize({3, 5, 6});
+    volume->SetCenter({0, 2.5f, 0});
+    RunSeconds(engine, 6);
+    const Vector3 camera = farm->transform().position();
+    EXPECT_FALSE(Contains(volume->bounds(), camera)) << camera.y << " " << camera.z;
+    EXPECT_FALSE(Contains(Bounds::FromCenterExtents({0, 1, 0}, {1, 1, 2}), camera)) << "pulled into the driven one";
+    EXPECT_GT(farm->transform().eulerAngles().x, 45) << "looks down over it, more steeply than its own 20 degrees";
 }
 
 TEST_F(FarmCamera, APausedFrameKeepsTheFollowCameraWhereItWas) {
