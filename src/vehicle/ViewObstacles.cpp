@@ -28,6 +28,8 @@ constexpr float kEdge = 0.5f;
 constexpr float kRiseStep = 12;
 constexpr int kRises = 7;
 constexpr float kSteepest = 85;
+// No part of a machine lies further than this from its origin.
+constexpr float kMachineReach = 12;
 
 Vector3 Column(const Matrix4x4& m, int c) { return {m(0, c), m(1, c), m(2, c)}; }
 
@@ -98,16 +100,17 @@ void ViewObstacles::Collect(const Engine& engine, const GameObject& followed) {
     };
     for (MeshRenderer* mesh : engine.FindObjectsOfType<MeshRenderer>(/*includeInactive=*/true)) {
         GameObject& object = mesh->gameObject();
-        const bool moves = object.GetComponentInParent<CarController>() != nullptr;
+        CarController* machine = object.GetComponentInParent<CarController>();
         if (mesh->shape() == PrimitiveShape::Plane || object.transform().IsChildOf(followed.transform()) ||
-            (!moves && object.GetComponentInParent<Rigidbody>() != nullptr))
+            (machine == nullptr && object.GetComponentInParent<Rigidbody>() != nullptr))
             continue;
-        keep({&object, nullptr, mesh->shape(), moves, {}, {}});
+        keep({&object, nullptr, machine ? &machine->gameObject() : nullptr, mesh->shape(), {}, {}});
     }
     for (CarController* car : engine.FindObjectsOfType<CarController>(/*includeInactive=*/true)) {
         if (&car->gameObject() == &followed) continue;
         for (Collider* volume : car->gameObject().GetComponentsInChildren<Collider>(/*includeInactive=*/true))
-            if (!volume->isTrigger()) keep({&volume->gameObject(), volume, PrimitiveShape::Box, true, {}, {}});
+            if (!volume->isTrigger())
+                keep({&volume->gameObject(), volume, &car->gameObject(), PrimitiveShape::Box, {}, {}});
     }
 }
 
@@ -125,34 +128,48 @@ Matrix4x4 ViewObstacles::PoseOf(const Obstacle& o) {
     return pose;
 }
 
-float ViewObstacles::FirstEntry(const Vector3& centre, const Vector3& wanted) const {
-    Bounds reach = Bounds::FromCenterExtents(centre, Vector3::zero());
-    reach.Encapsulate(Bounds::FromCenterExtents(wanted, Vector3::zero()));
-    float first = 1;
+std::vector<ViewObstacles::Placed> ViewObstacles::PlaceWithin(const Bounds& around) const {
+    std::vector<Placed> placed;
     for (const Obstacle& o : obstacles_) {
         const GameObject* object = o.object.get();
         if (object == nullptr || !object->activeInHierarchy() || (o.volume && !o.volume->enabled())) continue;
-        const Matrix4x4 pose = o.moves ? PoseOf(o) : Matrix4x4{};
-        if (!reach.Intersects(o.moves ? WorldBounds(pose) : o.bounds)) continue;
-        const Matrix4x4 toLocal = o.moves ? pose.inverse() : o.toLocal;
-        const PrimitiveShape shape =
-            o.volume && o.volume->worldShape().kind == WorldShape::Kind::Sphere ? PrimitiveShape::Sphere : o.shape;
-        const Vector3 from = toLocal.MultiplyPoint3x4(centre);
-        if (const std::optional<float> at = Entry(shape, from, toLocal.MultiplyPoint3x4(wanted) - from))
-            first = std::min(first, *at);
+        if (!o.moves()) {
+            if (around.Intersects(o.bounds)) placed.push_back({o.toLocal, o.bounds, o.shape});
+            continue;
+        }
+        // A machine far off is passed over whole, before any of its parts is posed.
+        const GameObject* machine = o.machine.get();
+        if (machine == nullptr || !around.Intersects(Bounds::FromCenterExtents(machine->transform().position(),
+                                                                               Vector3::one() * kMachineReach)))
+            continue;
+        const Matrix4x4 pose = PoseOf(o);
+        const Bounds bounds = WorldBounds(pose);
+        if (!around.Intersects(bounds)) continue;
+        const bool round = o.volume && o.volume->worldShape().kind == WorldShape::Kind::Sphere;
+        placed.push_back({pose.inverse(), bounds, round ? PrimitiveShape::Sphere : o.shape});
     }
-    return first;
+    return placed;
 }
 
-float ViewObstacles::FirstEntryOfView(const Vector3& centre, const Vector3& wanted) const {
+float ViewObstacles::FirstEntryOfView(const std::vector<Placed>& placed, const Vector3& centre,
+                                      const Vector3& wanted) {
     // The view's edges as well as its middle: a roof just over the line
     // would still cut into the top of the picture.
     const Vector3 way = wanted - centre;
     const Vector3 across = Vector3::Cross(Vector3::up(), way).normalized() * kEdge;
     const Vector3 up = Vector3::Cross(way, across).normalized() * kEdge;
     float first = 1;
-    for (const Vector3& edge : {Vector3::zero(), across + up, across - up, up - across, -across - up})
-        first = std::min(first, FirstEntry(centre, wanted + edge));
+    for (const Vector3& edge : {Vector3::zero(), across + up, across - up, up - across, -across - up}) {
+        const Vector3 end = wanted + edge;
+        Bounds reach = Bounds::FromCenterExtents(centre, Vector3::zero());
+        reach.Encapsulate(Bounds::FromCenterExtents(end, Vector3::zero()));
+        for (const Placed& p : placed) {
+            if (!reach.Intersects(p.bounds)) continue;
+            const Vector3 from = p.toLocal.MultiplyPoint3x4(centre);
+            if (const std::optional<float> at = Entry(p.shape, from, p.toLocal.MultiplyPoint3x4(end) - from))
+                first = std::min(first, *at);
+        }
+    }
     return first;
 }
 
@@ -161,13 +178,17 @@ Vector3 ViewObstacles::Clear(const Vector3& centre, const Vector3& wanted, float
     const float length = way.magnitude();
     const Vector3 flat = Vector3{way.x, 0, way.z}.normalized();
     if (length <= kMargin || flat == Vector3::zero()) return wanted;
+    // Every spot tried lies this far from the centre, its edges a little further.
+    const float around = length + 2 * kEdge;
+    const std::vector<Placed> placed = PlaceWithin(Bounds::FromCenterExtents(centre, {around, around, around}));
+    if (placed.empty()) return wanted;
     const float elevation = std::atan2(way.y, Vector3{way.x, 0, way.z}.magnitude()) * Mathf::Rad2Deg;
     std::optional<Vector3> pulledIn;
     for (int rise = 0; rise <= kRises; ++rise) {
         // Each try looks down on the machine more steeply, over what is in the way.
         const float angle = Mathf::Min(elevation + float(rise) * kRiseStep, kSteepest) * Mathf::Deg2Rad;
         const Vector3 spot = centre + (flat * std::cos(angle) + Vector3::up() * std::sin(angle)) * length;
-        const float first = FirstEntryOfView(centre, spot);
+        const float first = FirstEntryOfView(placed, centre, spot);
         if (first >= 1) return rise == 0 ? wanted : spot;
         const float keep = Mathf::Max(0.0f, first * length - kMargin);
         const Vector3 inFront = centre + (spot - centre) * (keep / length);

@@ -27,25 +27,34 @@ public:
 
     // Where a camera looking at `centre` from `wanted` can stand: `wanted`,
     // or a little in front of the first shape on the way there; where that
-    // is nearer `centre` than `closest` (inside the followed machine), raised
-    // over the shape instead.
+    // is nearer `centre` than `closest` (inside the followed machine), moved
+    // up round `centre` to look down over the shape instead.
     Vector3 Clear(const Vector3& centre, const Vector3& wanted, float closest = 0) const;
 
 private:
     struct Obstacle {
         Ref<GameObject> object;
         Ref<Collider> volume;  // set for a machine's solid volume, whose pose is its own
+        Ref<GameObject> machine;  // the machine it is part of, if any
         PrimitiveShape shape;
-        bool moves;  // a part of another machine
         Matrix4x4 toLocal;
         Bounds bounds;
+        bool moves() const { return bool(machine); }
+    };
+    // An obstacle as it stands now: its unit shape's pose undone, its box.
+    struct Placed {
+        Matrix4x4 toLocal;
+        Bounds bounds;
+        PrimitiveShape shape;
     };
     // The unit shape's pose in the world now.
     static Matrix4x4 PoseOf(const Obstacle& o);
-    // How far along centre -> wanted the first shown obstacle starts, 1 for none.
-    float FirstEntry(const Vector3& centre, const Vector3& wanted) const;
-    // The same for the view's middle and its edges.
-    float FirstEntryOfView(const Vector3& centre, const Vector3& wanted) const;
+    // The obstacles shown now that meet `around`, each posed once.
+    std::vector<Placed> PlaceWithin(const Bounds& around) const;
+    // How far along centre -> wanted the first of them starts, 1 for none;
+    // for the view's middle and its edges.
+    static float FirstEntryOfView(const std::vector<Placed>& placed, const Vector3& centre, const Vector3& wanted);
+
     std::vector<Obstacle> obstacles_;
 };
 
