@@ -1,5 +1,6 @@
 #include "app/AppCommands.h"
 #include "app/AppSetup.h"
+#include "app/CameraCheck.h"
 #include "core/DirectLevelStart.h"
 #include "core/PrefKeys.h"
 #include "platform/engine/Engine.h"
@@ -40,6 +41,11 @@ public:
     explicit SceneCheck(const AppSetup& setup) : setup_(setup) {}
 
     int problems() const { return problems_; }
+
+    void Report(const std::string& what, const std::string& problem) {
+        ++problems_;
+        std::cout << what << ": " << problem << '\n';
+    }
 
     // Loads the scene (after the boot scene, for its singletons) and reports
     // every error the load or its first half second logs.
@@ -131,11 +137,6 @@ private:
         }
     }
 
-    void Report(const std::string& what, const std::string& problem) {
-        ++problems_;
-        std::cout << what << ": " << problem << '\n';
-    }
-
     const AppSetup& setup_;
     int problems_ = 0;
 };
@@ -145,7 +146,9 @@ private:
 // Loads every scene of the build list, and every level of the farm scenes,
 // and lists what a player would run into: load faults and warnings, missing
 // references, a level without a countdown, gate or reachable finish, field
-// items without their tag. 1 when there is any.
+// items without their tag, and cameras that show a level from under the
+// ground, from inside a shape or without the machine they follow. 1 when
+// there is any.
 int CheckScenesCommand(const AppSetup& setup) {
     Engine list;
     list.log().SetEcho(false);
@@ -156,6 +159,8 @@ int CheckScenesCommand(const AppSetup& setup) {
     }
     SceneCheck check(setup);
     for (int i = 0; i < list.scenes().sceneCount(); ++i) check.CheckScene(list.scenes().NameAt(i));
+    CameraCheck(setup, [&check](const std::string& what, const std::string& problem) { check.Report(what, problem); })
+        .Run();
     std::cout << (check.problems() == 0 ? "scenes: no problems\n"
                                         : "scenes: " + std::to_string(check.problems()) + " problems\n");
     return check.problems() == 0 ? 0 : 1;

@@ -3,6 +3,7 @@
 #include "core/PrefKeys.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/InstanceSlot.h"
+#include "platform/engine/graphics/MeshRenderer.h"
 #include "platform/engine/math/Mathf.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/physics/Rigidbody.h"
@@ -10,6 +11,7 @@
 #include "platform/engine/ui/Text.h"
 #include "platform/minimap/RadarMinimap.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/vehicles/CameraMount.h"
 #include "platform/vehicles/CameraSetting.h"
 #include "platform/vehicles/CarController.h"
 #include "platform/vehicles/MobileButtonPanel.h"
@@ -27,6 +29,15 @@ constexpr float kSelectionDelay = 0.2f;
 constexpr int kLastSwitchableMachine = 3;
 constexpr int kHarvester = 1;
 constexpr int kHarvesterParkedLevel = 2;
+// Left alone this long, the orbit view drifts back behind the machine, at
+// this share per second.
+constexpr float kOrbitReturnDelay = 2;
+constexpr float kOrbitReturnRate = 1.5f;
+// The orbit never looks up at the machine from below this pitch (over other
+// machines and the crops of a field), nor comes closer than this to the
+// ground the machine stands on.
+constexpr float kOrbitLowestPitch = 5;
+constexpr float kOrbitLeastHeight = 2;
 
 void ShowLabel(const FuelSystem& tank, bool show) {
     if (Text* label = tank.fuelIndicatorTxt.get()) label->gameObject().SetActive(show);
@@ -57,6 +68,8 @@ void VehicleCameraController::LateUpdate() {
         mode = mode >= FixedMode && mode < OrbitMode ? mode + 1 : FixedMode;
     if (mode != m_prevMode) {
         ResetSmoothFollow();
+        // The orbit starts from the view there was, not from where it was left.
+        if (mode == OrbitMode) InitializeMouseOrbit();
         m_prevMode = mode;
     }
     switch (mode) {
@@ -75,6 +88,7 @@ void VehicleCameraController::SelectTargetTransform() {
         return;
     }
     target = Machines[std::size_t(counter)];
+    if (const GameObject* followed = target.get()) m_obstacles.Collect(engine(), *followed);
     for (int i = 0; i < count; ++i) {
         GameObject* machine = Machines[std::size_t(i)].get();
         if (machine == nullptr) {
@@ -107,6 +121,59 @@ void VehicleCameraController::SelectTargetTransform() {
         CurrentVehicle = machine;
     }
     if (engine().prefs().GetInt(PrefKeys::CurrentLevel, 1) == kHarvesterParkedLevel) ParkHarvester();
+    ShowFromBehind();
+}
+
+// A newly selected machine is shown from behind at once, not after a swing
+// across the yard from where the last one stood.
+void VehicleCameraController::ShowFromBehind() {
+    const GameObject* followed = target.get();
+    if (followed == nullptr) return;
+    ResetSmoothFollow();
+    const Vector3 machine = followed->transform().position();
+    const CameraSmoothFollowSettings& s = smoothFollowSettings;
+    Vector3 position = machine - Quaternion::Euler(0, m_smoothTargetAngle, 0) * Vector3::forward() * s.distance;
+    position.y = m_followHeight = machine.y + s.height;
+    transform().SetPosition(m_obstacles.Clear(ViewCentre(), position, Reach()));
+    transform().LookAt(ViewCentre());
+    InitializeMouseOrbit();
+}
+
+Vector3 VehicleCameraController::ViewCentre() const {
+    const GameObject* followed = target.get();
+    const Vector3 base = followed ? followed->transform().position() : transform().position();
+    return base + Vector3::up() * (smoothFollowSettings.height * smoothFollowSettings.viewHeightRatio);
+}
+
+// The follow view's own downward look: where the orbit comes back to.
+float VehicleCameraController::RestPitch() const {
+    const CameraSmoothFollowSettings& s = smoothFollowSettings;
+    return std::atan2(s.height * (1 - s.viewHeightRatio), s.distance) * Mathf::Rad2Deg;
+}
+
+// Lower than this the orbit would look up from among the other machines, or
+// from under the ground.
+float VehicleCameraController::LowestPitch() const {
+    const GameObject* followed = target.get();
+    if (followed == nullptr || m_orbitDistance <= 0) return kOrbitLowestPitch;
+    const float above = ViewCentre().y - followed->transform().position().y;
+    const float overGround =
+        std::asin(Mathf::Clamp((kOrbitLeastHeight - above) / m_orbitDistance, -1.0f, 1.0f)) * Mathf::Rad2Deg;
+    return Mathf::Max(kOrbitLowestPitch, overGround);
+}
+
+float VehicleCameraController::Reach() const {
+    const GameObject* followed = target.get();
+    if (followed == nullptr) return 0;
+    const Vector3 centre = ViewCentre();
+    float reach = 0;
+    for (const MeshRenderer* mesh : followed->GetComponentsInChildren<MeshRenderer>()) {
+        const Transform& part = mesh->transform();
+        const Vector3 size = part.lossyScale();
+        const float radius = Vector3{std::fabs(size.x), std::fabs(size.y), std::fabs(size.z)}.magnitude() / 2;
+        reach = Mathf::Max(reach, Vector3::Distance(centre, part.position()) + radius);
+    }
+    return reach;
 }
 
 // In level 2 the harvester waits at its spot, whichever machine is driven.
@@ -139,6 +206,7 @@ void VehicleCameraController::counterController() {
 void VehicleCameraController::Change_Camera() {
     if (mode == SmoothFollowMode) {
         mode = OrbitMode;
+        InitializeMouseOrbit();
         DoMouseOrbit();
     } else if (mode == OrbitMode) {
         mode = SmoothFollowMode;
@@ -147,6 +215,7 @@ void VehicleCameraController::Change_Camera() {
 }
 
 void VehicleCameraController::ResetSmoothFollow() {
+    m_followHeight = transform().position().y;
     const GameObject* followed = target.get();
     if (followed == nullptr) return;
     m_smoothLastPos = followed->transform().position();
@@ -155,7 +224,12 @@ void VehicleCameraController::ResetSmoothFollow() {
 }
 
 void VehicleCameraController::InitializeMouseOrbit() {
-    m_orbitDistance = orbitSettings.distance;
+    // From the view there is, where a machine is followed: no jump in or out.
+    const CameraOrbitSettings& s = orbitSettings;
+    m_orbitDistance = target ? Mathf::Clamp(Vector3::Distance(transform().position(), ViewCentre()), s.minDistance,
+                                            s.maxDistance)
+                             : s.distance;
+    m_orbitIdle = 0;
     const Vector3 angles = transform().eulerAngles();
     m_orbitX = angles.y;
     // Signed, so a camera looking slightly up starts just below 0, not near 360.
@@ -163,7 +237,13 @@ void VehicleCameraController::InitializeMouseOrbit() {
 }
 
 void VehicleCameraController::DoFixedCamera() {
-    const GameObject* anchor = targetFixedPosition ? targetFixedPosition.get() : target.get();
+    const GameObject* anchor = targetFixedPosition.get();
+    // The machine's own origin is on the ground, between its wheels: the
+    // view is from its cab where it has one.
+    if (anchor == nullptr && target) {
+        const CameraMount* cab = CameraMount::Find(*target, CameraMount::View::Hood);
+        anchor = cab ? &cab->gameObject() : target.get();
+    }
     if (anchor == nullptr) return;
     transform().SetPositionAndRotation(anchor->transform().position(), anchor->transform().rotation());
 }
@@ -192,11 +272,12 @@ void VehicleCameraController::DoSmoothFollow() {
     Transform& camera = transform();
     const float wantedHeight = machinePosition.y + s.height;
     const float yaw = Mathf::LerpAngle(camera.eulerAngles().y, m_smoothTargetAngle, s.rotationDamping * dt);
-    const float y = Mathf::Lerp(camera.position().y, wantedHeight, s.heightDamping * dt);
+    m_followHeight = Mathf::Lerp(m_followHeight, wantedHeight, s.heightDamping * dt);
     Vector3 position = machinePosition - Quaternion::Euler(0, yaw, 0) * Vector3::forward() * s.distance;
-    position.y = y;
-    camera.SetPosition(position);
-    camera.LookAt(machinePosition + Vector3::up() * (s.height * s.viewHeightRatio));
+    position.y = m_followHeight;
+    // A building or a tree behind the machine brings the camera in, in front of it.
+    camera.SetPosition(m_obstacles.Clear(ViewCentre(), position, Reach()));
+    camera.LookAt(ViewCentre());
 }
 
 void VehicleCameraController::DoMouseOrbit() {
@@ -205,18 +286,33 @@ void VehicleCameraController::DoMouseOrbit() {
     CameraOrbitSettings& s = orbitSettings;
     const Input& pointer = engine().input();
     const float dt = time().deltaTime;
+    const float turn = pointer.GetAxis("Mouse X"), tilt = pointer.GetAxis("Mouse Y");
+    m_orbitIdle = turn != 0 || tilt != 0 ? 0 : m_orbitIdle + dt;
 
-    m_orbitX += pointer.GetAxis("Mouse X") * s.horizontalSpeed;
-    m_orbitY =
-        Mathf::Clamp(m_orbitY - pointer.GetAxis("Mouse Y") * s.verticalSpeed, s.minVerticalAngle, s.maxVerticalAngle);
+    m_orbitX += turn * s.horizontalSpeed;
+    m_orbitY -= tilt * s.verticalSpeed;
+    if (m_orbitIdle > kOrbitReturnDelay) {
+        const float back = Mathf::Clamp01(kOrbitReturnRate * dt);
+        m_orbitX = Mathf::LerpAngle(m_orbitX, followed->transform().eulerAngles().y, back);
+        m_orbitY = Mathf::Lerp(m_orbitY, RestPitch(), back);
+    }
     s.distance = Mathf::Clamp(s.distance, s.minDistance, s.maxDistance);
     m_orbitDistance = Mathf::Lerp(m_orbitDistance, s.distance, s.distanceDamping * dt);
+    m_orbitY = Mathf::Clamp(m_orbitY, Mathf::Max(s.minVerticalAngle, LowestPitch()), s.maxVerticalAngle);
 
     Transform& camera = transform();
+    const Vector3 centre = ViewCentre();
     const Quaternion rotation =
         Quaternion::Slerp(camera.rotation(), Quaternion::Euler(m_orbitY, m_orbitX, 0), s.orbitDamping * dt);
-    camera.SetPositionAndRotation(followed->transform().position() + rotation * Vector3{0, 0, -m_orbitDistance},
-                                  rotation);
+    const Vector3 position = m_obstacles.Clear(centre, centre + rotation * Vector3{0, 0, -m_orbitDistance}, Reach());
+    // The turn lags the pitch limit: it must not dip under the ground meanwhile.
+    const float lowest = followed->transform().position().y + kOrbitLeastHeight;
+    if (position.y >= lowest) {
+        camera.SetPositionAndRotation(position, rotation);
+    } else {
+        camera.SetPosition({position.x, lowest, position.z});
+        camera.LookAt(centre);
+    }
 }
 
 GamePlayHandlerNew* VehicleCameraController::Session(const char* operation) const {

@@ -7,6 +7,7 @@
 #include "platform/engine/math/Vector3.h"
 #include "vehicle/CameraOrbitSettings.h"
 #include "vehicle/CameraSmoothFollowSettings.h"
+#include "vehicle/ViewObstacles.h"
 
 #include <vector>
 
@@ -18,8 +19,9 @@ class GamePlayHandlerNew;
 
 // The farm levels' camera. It decides which of the level's machines the
 // player drives (the others stand parked and frozen), follows that machine
-// with a fixed, a smooth-follow or an orbit view, and sells the fuel refill
-// and pays the video reward of the level.
+// with a fixed view (from the machine's cab mount), a smooth-follow or an
+// orbit view, and sells the fuel refill and pays the video reward of the
+// level.
 class VehicleCameraController : public Component {
     FURROW_COMPONENT(VehicleCameraController)
 
@@ -48,6 +50,7 @@ public:
     float m_orbitX = 0;
     float m_orbitY = 0;
     float m_orbitDistance = 0;
+    float m_orbitIdle = 0;  // seconds without pointer input: after a moment the orbit swings back behind
 
     void SelectTargetTransform();
     void counterController();
@@ -71,6 +74,20 @@ private:
     GamePlayHandlerNew* Session(const char* operation) const;
     FuelSystem* CurrentTank(const char* operation) const;
     void ParkHarvester();
+    void ShowFromBehind();
+    // The point the follow view looks at and the orbit turns around: up the
+    // machine, not at its wheels.
+    Vector3 ViewCentre() const;
+    float RestPitch() const;
+    float LowestPitch() const;
+    // How far the machine and what it tows reach from the view centre: a
+    // camera brought in closer would be inside them.
+    float Reach() const;
+
+    ViewObstacles m_obstacles;
+    // The follow view's own height: where the camera would be with nothing
+    // in the way, so that a roof it ducks under does not pull it down for good.
+    float m_followHeight = 0;
 };
 
 }  // namespace furrow

@@ -257,12 +257,18 @@ TEST_F(FurrowBinary, CheckScenesNamesWhatAPlayerWouldRunInto) {
     edit("GamePlay_City.json", R"({"id": 107, "name": "Level7",)", R"({"id": 107, "name": "Level7", "active": false,)");
     edit("GamePlay_Desert.json", R"("name": "DeliverToSilo", "parent": 202, "active": false, "transform": {"position": [4, 0, 75]})",
          R"("name": "DeliverToSilo", "parent": 202, "active": false, "transform": {"position": [4, 50, 75]})");
+    // A fixed view anchored on the ground, and a road without its roadside camera.
+    edit("GamePlay_City.json", R"("harvesterPosInLevel2": {"ref": 5})",
+         R"("harvesterPosInLevel2": {"ref": 5}, "targetFixedPosition": {"ref": 3})");
+    edit("Gameplay.json", R"("name": "RoadsideCamera", )", R"("name": "RoadsideCamera", "active": false, )");
     const Outcome broken = FurrowProcess({"check-scenes"}, scratch_, {}, FURROW_BINARY_DIR "/furrow", game).Wait();
     EXPECT_EQ(broken.exitCode, 1) << broken.out << broken.err;
     for (const char* line : {"GamePlay_City level 3: has no countdown (Timer is 0)\n",
                              "GamePlay_City level 1: field item Flower has no item tag (it has \"Untagged\")\n",
                              "GamePlay_Desert level 2: finish trigger DeliverToSilo cannot be reached by a vehicle\n",
-                             "GamePlay_City level 7: level root Level6 is empty\n"})
+                             "GamePlay_City level 7: level root Level6 is empty\n",
+                             "GamePlay_City level 1, Tractor, fixed view: the near plane is under the ground (",
+                             "Gameplay route 1, Pickup, roadside view: the camera key does not reach it\n"})
         EXPECT_NE(broken.out.find(line), std::string::npos) << line << broken.out;
     EXPECT_EQ(broken.out.find("GamePlay_City level 5:"), std::string::npos) << broken.out;
 }

@@ -1,10 +1,13 @@
 #include "core/SceneTestSupport.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/HeadlessClock.h"
+#include "platform/engine/graphics/MeshRenderer.h"
+#include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/minimap/RadarMinimap.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/vehicles/CameraMount.h"
 #include "platform/vehicles/CameraSetting.h"
 #include "platform/vehicles/CarController.h"
 #include "platform/vehicles/MobileButtonPanel.h"
@@ -19,6 +22,10 @@
 
 namespace furrow::test {
 namespace {
+
+bool Contains(const Bounds& b, const Vector3& p) {
+    return p.x >= b.min.x && p.x <= b.max.x && p.y >= b.min.y && p.y <= b.max.y && p.z >= b.min.z && p.z <= b.max.z;
+}
 
 // A farm level: the session with its not-enough-money notice, a radar, the
 // farm camera and machines that each carry what the camera switches.
@@ -357,6 +364,49 @@ TEST_F(FarmCamera, SmoothFollowTurnsTowardsWhereTheMachineGoesUnlessToldToKeepIt
     }
 }
 
+TEST_F(FarmCamera, AWallBehindTheMachineBringsTheViewInFrontOfItUntilItIsGone) {
+    AddMachine().transform().SetPosition({0, 0, 0});
+    GameObject& wall = engine.CreateObject("BarnWall");  // 6 m high, 5.75 m to 6.25 m behind
+    wall.transform().SetPosition({0, 3, -6});
+    wall.transform().SetLocalScale({10, 6, 0.5f});
+    wall.AddComponent<MeshRenderer>();
+    RunSeconds(engine, 6);
+    const Transform& camera = farm->transform();
+    EXPECT_GT(camera.position().z, -5.75f + 0.3f);
+    EXPECT_LT(camera.position().z, -4.5f);
+    const Vector3 look = (Vector3{0, 1, 0} - camera.position()).normalized();
+    EXPECT_GT(Vector3::Dot(camera.forward(), look), 0.9999f);
+
+    farm->mode = VehicleCameraController::OrbitMode;
+    RunSeconds(engine, 1);
+    EXPECT_GT(camera.position().z, -5.75f + 0.3f) << "the orbit too";
+
+    farm->mode = VehicleCameraController::SmoothFollowMode;
+    wall.SetActive(false);
+    RunSeconds(engine, 6);
+    EXPECT_NEAR(camera.position().y, 4, 1e-2);
+    EXPECT_NEAR(camera.position().z, -8, 1e-2);
+}
+
+TEST_F(FarmCamera, AMachineParkedRightBehindIsLookedDownOverNotEntered) {
+    GameObject& driven = AddMachine();
+    driven.transform().SetPosition({0, 0, 0});
+    GameObject& body = engine.CreateObject("Body", &driven.transform());
+    body.transform().SetLocalPosition({0, 1, 0});
+    body.transform().SetLocalScale({2, 2, 4});
+    body.AddComponent<MeshRenderer>();
+    GameObject& parked = AddMachine();
+    parked.transform().SetPosition({0, 0, -4.5f});
+    auto* volume = parked.AddComponent<BoxCollider>();  // 1.5 m to 7.5 m behind, 5 m high: round the view's spot
+    volume->SetSize({3, 5, 6});
+    volume->SetCenter({0, 2.5f, 0});
+    RunSeconds(engine, 6);
+    const Vector3 camera = farm->transform().position();
+    EXPECT_FALSE(Contains(volume->bounds(), camera)) << camera.y << " " << camera.z;
+    EXPECT_FALSE(Contains(Bounds::FromCenterExtents({0, 1, 0}, {1, 1, 2}), camera)) << "pulled into the driven one";
+    EXPECT_GT(farm->transform().eulerAngles().x, 45) << "looks down over it, more steeply than its own 20 degrees";
+}
+
 TEST_F(FarmCamera, APausedFrameKeepsTheFollowCameraWhereItWas) {
     AddMachine();
     RunSeconds(engine, 2);
@@ -373,30 +423,76 @@ TEST_F(FarmCamera, APausedFrameKeepsTheFollowCameraWhereItWas) {
     EXPECT_NE(farm->transform().position(), before);
 }
 
-TEST_F(FarmCamera, OrbitKeepsItsAngleAndDistanceWithinTheirLimits) {
+TEST_F(FarmCamera, OrbitKeepsItsAngleAndDistanceWithinTheirLimitsAndStaysAboveTheGround) {
     struct Case {
         float distance;
         float pointerY;
         float distanceAfter;
         float pitchAfter;
     };
-    AddFleet(1);
+    auto* framing = AddMachine().GetComponent<CameraSetting>();
+    framing->Height = 8;
+    framing->viewHeightRatio = 0.5f;
     RunSeconds(engine, 0.3);
-    for (const Case c : {Case{2, -100, 5, 80}, Case{100, 100, 50, -20}, Case{20, -4, 20, 10}}) {
+    farm->mode = VehicleCameraController::OrbitMode;
+    Frames(1);
+    // The orbit turns around a point 4 m up the machine (half its 8 m
+    // height), never looks up at it and looks down at least 5 degrees.
+    const Vector3 centre = machines[0]->transform().position() + Vector3{0, 4, 0};
+    for (const Case c : {Case{2, -100, 5, 80}, Case{100, 100, 50, 5}, Case{20, -4, 20, 10}}) {
         SCOPED_TRACE("distance " + std::to_string(c.distance));
-        farm->mode = VehicleCameraController::OrbitMode;
         farm->m_orbitY = 0;
         farm->orbitSettings.distance = c.distance;
         engine.input().SetAxis("Mouse Y", c.pointerY);
         Frames(1);
         engine.input().SetAxis("Mouse Y", 0);
-        RunSeconds(engine, 6);
+        RunSeconds(engine, 1.9);  // settled, and not yet drifting back
         EXPECT_EQ(farm->orbitSettings.distance, c.distanceAfter);
         EXPECT_EQ(farm->m_orbitY, c.pitchAfter);
-        const Vector3 away = farm->transform().position() - machines[0]->transform().position();
-        EXPECT_NEAR(away.magnitude(), c.distanceAfter, 1e-2);
-        EXPECT_NEAR(farm->transform().eulerAngles().x, Mathf::Repeat(c.pitchAfter, 360), 1e-2);
+        EXPECT_NEAR((farm->transform().position() - centre).magnitude(), c.distanceAfter, 0.05);
+        EXPECT_NEAR(farm->transform().eulerAngles().x, Mathf::Repeat(c.pitchAfter, 360), 0.1);
+        EXPECT_GE(farm->transform().position().y, 2 - 1e-3);
     }
+}
+
+TEST_F(FarmCamera, OrbitDriftsBackBehindTheMachineAfterAMomentWithoutInput) {
+    AddMachine().transform().SetPosition({0, 0, 0});
+    RunSeconds(engine, 0.3);
+    PressKey(KeyCode::C);
+    ASSERT_EQ(farm->mode, VehicleCameraController::OrbitMode);
+    engine.input().SetAxis("Mouse X", 18);  // a quarter turn to the right
+    Frames(1);
+    engine.input().SetAxis("Mouse X", 0);
+    RunSeconds(engine, 1.5);
+    const Transform& camera = farm->transform();
+    EXPECT_GT(camera.forward().x, 0.9f) << "looks across the machine from its left";
+    RunSeconds(engine, 6);
+    EXPECT_NEAR(camera.position().x, 0, 0.1);
+    EXPECT_LT(camera.position().z, -7);
+    // Back at the follow view's own pitch: 3 m down over 8 m.
+    EXPECT_NEAR(farm->m_orbitY, std::atan2(3.0f, 8.0f) * Mathf::Rad2Deg, 0.1);
+}
+
+TEST_F(FarmCamera, EnteringTheOrbitStartsFromTheFollowViewWithoutAJump) {
+    AddMachine();
+    RunSeconds(engine, 6);
+    const Vector3 before = farm->transform().position();
+    PressKey(KeyCode::C);
+    EXPECT_LT(Vector3::Distance(farm->transform().position(), before), 0.3f);
+}
+
+TEST_F(FarmCamera, ASwitchedMachineIsShownFromBehindAtOnce) {
+    AddFleet(2);
+    machines[1]->transform().SetEulerAngles({0, 90, 0});  // machine 1 at x = 10 faces east
+    RunSeconds(engine, 3);
+    farm->counterController();
+    Frames(1);
+    // Machine 1 frames itself 9 m behind and 5 m above.
+    const Vector3 camera = farm->transform().position();
+    EXPECT_NEAR(camera.x, 1, 0.1);
+    EXPECT_NEAR(camera.y, 5, 0.1);
+    EXPECT_NEAR(camera.z, 0, 0.1);
+    EXPECT_GT(farm->transform().forward().x, 0.9f);
 }
 
 TEST_F(FarmCamera, OrbitStartsFromTheCamerasOwnSignedPitchAndYaw) {
@@ -410,12 +506,23 @@ TEST_F(FarmCamera, OrbitStartsFromTheCamerasOwnSignedPitchAndYaw) {
     EXPECT_EQ(camera->m_orbitDistance, 10);
 }
 
-TEST_F(FarmCamera, TheFixedViewTakesItsAnchorOrElseTheMachine) {
+TEST_F(FarmCamera, TheFixedViewTakesItsAnchorElseTheMachinesCabElseTheMachine) {
     GameObject& machine = AddMachine();
     machine.transform().SetPositionAndRotation({5, 1, 2}, Quaternion::Euler(0, 45, 0));
     farm->mode = VehicleCameraController::FixedMode;
     RunSeconds(engine, 0.3);
     EXPECT_EQ(farm->transform().position(), machine.transform().position());
+
+    GameObject& wheel = engine.CreateObject("WheelView", &machine.transform());
+    wheel.AddComponent<CameraMount>()->view = CameraMount::View::Wheel;
+    GameObject& cab = engine.CreateObject("CabView", &machine.transform());
+    cab.transform().SetLocalPosition({0, 2, 0.5});
+    cab.transform().SetLocalEulerAngles({8, 0, 0});
+    cab.AddComponent<CameraMount>()->view = CameraMount::View::Hood;
+    Frames(1);
+    EXPECT_LT(Vector3::Distance(farm->transform().position(), machine.transform().TransformPoint({0, 2, 0.5})), 1e-4f);
+    EXPECT_LT(Quaternion::Angle(farm->transform().rotation(), cab.transform().rotation()), 1e-3f);
+
     GameObject& anchor = engine.CreateObject("Anchor");
     anchor.transform().SetPositionAndRotation({-3, 12, 7}, Quaternion::Euler(30, 0, 0));
     farm->targetFixedPosition = &anchor;

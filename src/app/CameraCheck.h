@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace furrow {
+
+class AppSetup;
+class Engine;
+class GameObject;
+
+// Judges what the camera that renders shows a player from positions and
+// bounds alone, headless: a view from under the ground, from inside a machine
+// or any other shape, or one that has lost the machine it follows.
+class CameraCheck {
+public:
+    using Report = std::function<void(const std::string& what, const std::string& problem)>;
+
+    // The window's default size: the view the player gets first.
+    static constexpr float kScreenWidth = 1280;
+    static constexpr float kScreenHeight = 720;
+
+    CameraCheck(const AppSetup& setup, Report report) : setup_(setup), report_(std::move(report)) {}
+
+    // Plays every farm level (with each of its machines) and every road route
+    // a few seconds with the autopilot in each camera mode the camera key
+    // cycles through, and reports every fault, once per level, machine, mode
+    // and kind.
+    void Run();
+
+    // The faults of this frame's view, each a short sentence. `followed` is
+    // the machine the camera follows; `mountedOn` the one it sits on (a cab,
+    // hood or wheel view), whose own shapes and volumes it may be inside.
+    static std::vector<std::string> ViewFaults(Engine& engine, const GameObject& followed, const GameObject* mountedOn);
+
+private:
+    struct Seen;
+    void CheckFarmLevel(int level);
+    void CheckRoute(int route);
+
+    const AppSetup& setup_;
+    Report report_;
+};
+
+}  // namespace furrow
