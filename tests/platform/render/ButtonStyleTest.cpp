@@ -1,5 +1,7 @@
 #include "platform/render/ButtonStyle.h"
 
+#include "ImGuiContext.h"
+
 #include <gtest/gtest.h>
 #include <imgui.h>
 #include <set>
@@ -23,13 +25,7 @@ std::vector<unsigned> Face(const ButtonLook& look) {
 
 // Every state a player must tell apart looks different from every other.
 TEST(ButtonFace, EachStateLooksDifferent) {
-    ImGui::CreateContext();
-    ImGuiIO& io = ImGui::GetIO();
-    io.IniFilename = nullptr;
-    io.DisplaySize = ImVec2(640, 480);
-    unsigned char* pixels = nullptr;
-    int width = 0, height = 0;
-    io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+    const test::TestImGuiContext imgui(ImVec2(640, 480));
     ImGui::NewFrame();
     const struct {
         const char* name;
@@ -44,7 +40,6 @@ TEST(ButtonFace, EachStateLooksDifferent) {
     std::set<std::vector<unsigned>> faces;
     for (const auto& state : states) EXPECT_TRUE(faces.insert(Face(state.look)).second) << state.name;
     ImGui::Render();
-    ImGui::DestroyContext();
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "platform/render/CanvasLayer.h"
 #include "platform/vehicles/MobileDriveButton.h"
 
+#include "ImGuiContext.h"
+
 #include <gtest/gtest.h>
 #include <imgui.h>
 
@@ -23,21 +25,14 @@ namespace {
 class CanvasPointer : public ::testing::Test {
 protected:
     static constexpr Vector2 kScreen{1280, 720};
+    const TestImGuiContext imgui{ImVec2(kScreen.x, kScreen.y)};
 
     CanvasPointer() {
-        ImGui::CreateContext();
-        ImGuiIO& io = ImGui::GetIO();
-        io.IniFilename = nullptr;
-        io.DisplaySize = ImVec2(kScreen.x, kScreen.y);
-        unsigned char* pixels = nullptr;
-        int width = 0, height = 0;
-        io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
         engine.log().SetEcho(false);
         canvas = &engine.CreateObject("Canvas");
         canvas->AddComponent<Canvas>();
         canvas->AddComponent<RectTransform>();
     }
-    ~CanvasPointer() override { ImGui::DestroyContext(); }
 
     // A button that hides a marker when clicked.
     RectTransform& AddButton(GameObject& parent) {
@@ -211,16 +206,9 @@ constexpr Vector2 kReference{1920, 1080};  // the canvas's reference: one unit a
 // window, no SDL); what the pointers do is written down as words.
 class CanvasTouch : public ::testing::Test {
 protected:
+    const TestImGuiContext imgui{ImVec2(kReference.x, kReference.y)};
     void SetUp() override {
         engine.log().SetEcho(false);
-        ImGui::CreateContext();
-        ImGuiIO& io = ImGui::GetIO();
-        io.DisplaySize = ImVec2(kReference.x, kReference.y);
-        io.DeltaTime = 1.0f / 60;
-        io.IniFilename = nullptr;
-        unsigned char* pixels = nullptr;
-        int width = 0, height = 0;
-        io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
 
         GameObject& root = engine.CreateObject("Canvas");
         root.AddComponent<Canvas>();
@@ -234,7 +222,6 @@ protected:
         button = ok.AddComponent<Button>();
         layer.SetListener([this](const CanvasInput& input) { heard.push_back(Words(input)); });
     }
-    void TearDown() override { ImGui::DestroyContext(); }
 
     // A 200 x 200 target with its lower left corner at `at`.
     GameObject& Place(GameObject& root, const std::string& name, Vector2 at) {

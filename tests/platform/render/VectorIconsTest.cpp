@@ -1,5 +1,7 @@
 #include "platform/render/VectorIcons.h"
 
+#include "ImGuiContext.h"
+
 #include <gtest/gtest.h>
 #include <imgui.h>
 
@@ -8,13 +10,7 @@ namespace {
 
 // The icons scenes may name: each draws, in ImGui's draw list without a window.
 TEST(VectorIcons, EveryIconTheScenesMayNameDrawsAndOtherNamesDrawNothing) {
-    ImGui::CreateContext();
-    ImGuiIO& io = ImGui::GetIO();
-    io.IniFilename = nullptr;
-    io.DisplaySize = ImVec2(640, 480);
-    unsigned char* pixels = nullptr;
-    int width = 0, height = 0;
-    io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+    const test::TestImGuiContext imgui(ImVec2(640, 480));
     ImGui::NewFrame();
     ImDrawList& list = *ImGui::GetBackgroundDrawList();
     for (const char* name :
@@ -32,7 +28,6 @@ TEST(VectorIcons, EveryIconTheScenesMayNameDrawsAndOtherNamesDrawNothing) {
         EXPECT_EQ(list.VtxBuffer.Size, before) << name;
     }
     ImGui::Render();
-    ImGui::DestroyContext();
 }
 
 }  // namespace
