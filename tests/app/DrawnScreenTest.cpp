@@ -1,4 +1,5 @@
 #include "FurrowProcess.h"
+#include "PrivateDisplay.h"
 
 #include <gtest/gtest.h>
 
@@ -42,21 +43,25 @@ protected:
 #ifndef FURROW_HAS_WINDOW
         GTEST_SKIP() << "this build has no window front end";
 #endif
-        if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
-            GTEST_SKIP() << "no xvfb-run (./furrow deps installs it): the crawler is not tested";
         scratch_ = fs::temp_directory_path() / ("furrow-crawl-" + std::to_string(::getpid()) + "-" +
                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(scratch_);
         fs::create_directories(scratch_);
+        // Always an Xvfb of its own: the fixtures are laid out for 1280 x 720.
+        server_.emplace(scratch_ / "x");
+        display_ = server_->Start();
+        if (!display_) GTEST_SKIP() << "no Xvfb (./furrow deps installs it): the crawler is not tested";
     }
-    void TearDown() override { fs::remove_all(scratch_); }
+    void TearDown() override {
+        server_.reset();
+        fs::remove_all(scratch_);
+    }
 
     // `furrow WORDS...` on a fixture's own data, under a private Xvfb.
     Outcome OnFixture(const std::string& fixture, const std::vector<std::string>& words) {
-        std::vector<std::string> args{"-a", "-s", "-screen 0 1280x720x24", FURROW_BINARY_DIR "/furrow"};
-        args.insert(args.end(), words.begin(), words.end());
-        return FurrowProcess(args, scratch_, {{"LIBGL_ALWAYS_SOFTWARE", "1"}}, "xvfb-run", kFixtures / fixture)
-            .Wait(120s);
+        std::map<std::string, std::string> environment = PrivateDisplay::On(*display_);
+        environment["LIBGL_ALWAYS_SOFTWARE"] = "1";
+        return FurrowProcess(words, scratch_, environment, FURROW_BINARY_DIR "/furrow", kFixtures / fixture).Wait(120s);
     }
     Outcome CrawlFixture(const std::string& fixture, std::vector<std::string> more = {}) {
         std::vector<std::string> words{"crawl", "--out", (scratch_ / "sheet").string()};
@@ -65,6 +70,8 @@ protected:
     }
 
     fs::path scratch_;
+    std::optional<PrivateDisplay> server_;
+    std::optional<std::string> display_;
 };
 
 TEST_F(Crawl, FindsEachPlantedFaultAndNoOther) {

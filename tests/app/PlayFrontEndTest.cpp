@@ -1,4 +1,5 @@
 #include "FurrowProcess.h"
+#include "PrivateDisplay.h"
 
 #include <gtest/gtest.h>
 
@@ -27,21 +28,6 @@ std::size_t Count(const std::string& text, const std::string& part) {
     return n;
 }
 
-// The process id an X server writes into its lock file, without padding.
-std::string LockHolder(int n) {
-    std::string text = ReadWholeFile("/tmp/.X" + std::to_string(n) + "-lock");
-    text.erase(0, text.find_first_not_of(' '));
-    return text.substr(0, text.find_first_not_of("0123456789"));
-}
-
-// A lock left by a server that was killed does not hold its number: a new
-// server clears such a lock and its socket when it starts.
-bool DisplayNumberFree(int n) {
-    if (!fs::exists("/tmp/.X" + std::to_string(n) + "-lock")) return !fs::exists("/tmp/.X11-unix/X" + std::to_string(n));
-    const std::string holder = LockHolder(n);
-    return !holder.empty() && ::kill(static_cast<pid_t>(std::stol(holder)), 0) != 0 && errno == ESRCH;
-}
-
 class PlayFrontEnd : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -51,12 +37,6 @@ protected:
         fs::create_directories(scratch_ / "x");
     }
     void TearDown() override {
-        // Asked to stop, the server takes its lock file and socket with it;
-        // killed, it would leave its display number taken for good.
-        if (server_) {
-            server_->Signal(SIGTERM);
-            server_->Wait(5s);
-        }
         server_.reset();
         fs::remove_all(scratch_);
     }
@@ -68,29 +48,14 @@ protected:
     // Xvfb. Nothing when neither is there.
     std::optional<std::string> Display() {
         if (const char* display = std::getenv("DISPLAY"); display && *display) return std::string(display);
-        for (int n = 60 + ::getpid() % 200; n < 1000; ++n) {
-            if (!DisplayNumberFree(n)) continue;
-            const std::string display = std::string(":").append(std::to_string(n));
-            server_.emplace(std::vector<std::string>{display, "-screen", "0", "1280x720x24", "-nolisten", "tcp"},
-                            scratch_ / "x", std::map<std::string, std::string>{}, "Xvfb");
-            // Another test may have taken the same number a moment earlier: the
-            // display is ours only when the server's lock names our process.
-            const auto ours = [&] {
-                return fs::exists("/tmp/.X11-unix/X" + std::to_string(n)) &&
-                       LockHolder(n) == std::to_string(server_->pid());
-            };
-            if (server_->started() && WaitUntil(ours, 10s)) return display;
-            server_.reset();
-        }
-        return std::nullopt;
+        server_.emplace(scratch_ / "x");
+        return server_->Start();
     }
 
-    std::map<std::string, std::string> OnDisplay(const std::string& display) const {
-        return {{"DISPLAY", display}, {"WAYLAND_DISPLAY", ""}};
-    }
+    std::map<std::string, std::string> OnDisplay(const std::string& display) const { return PrivateDisplay::On(display); }
 
     fs::path scratch_;
-    std::optional<FurrowProcess> server_;
+    std::optional<PrivateDisplay> server_;
 };
 
 #ifdef FURROW_HAS_WINDOW
@@ -121,7 +86,7 @@ TEST_F(PlayFrontEnd, CtrlCAndSigtermEndHeadlessPlayThroughTheCleanExit) {
 TEST_F(PlayFrontEnd, ADisplayThatCannotBeOpenedMeansHeadlessSaidOnce) {
     SKIP_WITHOUT_WINDOW();
     int free = 399;
-    while (!DisplayNumberFree(free)) --free;
+    while (!PrivateDisplay::NumberFree(free)) --free;
     const std::string display = ":" + std::to_string(free);
     const Outcome outcome =
         FurrowProcess({"play", "--frames", "2", "--userdir", user()}, scratch_, OnDisplay(display)).Wait(30s);
