@@ -62,10 +62,11 @@ int RunCommand(const CommandLine& line, const AppSetup& setup) {
     ScenarioRunner runner(std::move(scenario), std::cout);
     for (const std::string& script : line.scripts) runner.RunFile(script);
     const int exitCode = runner.Finish();
-    if (!runner.stopped()) return exitCode;
     // The session in progress has ended and saved; what was left did not run.
-    std::cout << "run: stopped by " << StopSignalName() << "; the rest of the scripts did not run\n";
-    return 0;
+    // The stop fails nothing, but what failed before it still counts.
+    if (runner.stopped())
+        std::cout << "run: stopped by " << StopSignalName() << "; the rest of the scripts did not run\n";
+    return exitCode;
 }
 
 }  // namespace furrow
