@@ -77,14 +77,14 @@ TEST_F(StopSignal, EveryCommandThatRunsFramesEndsAtTheNextFrameSavesAndSaysSo) {
 
 // A stop fails nothing, but what failed before it still fails the run.
 TEST_F(StopSignal, AStoppedRunStillFailsForWhatFailedBeforeTheStop) {
-    const std::string script = Write("fails.scn", "boot\nexpect pref int Never 1\nwait 30000\n");
-    FurrowProcess process({"run", script, "--userdir", user()}, scratch_, kNoDisplay);
-    // The failure is told on the standard error as it happens.
-    ASSERT_TRUE(WaitUntil([&] { return process.err().find("expected int Never") != std::string::npos; }, 30s))
-        << process.err();
+    // The expectation fails before the game starts, so before the stop can come.
+    const std::string script = Write("fails.scn", "expect pref int Never 1\nboot\nwait 30000\n");
+    FurrowProcess process({"run", script, "--userdir", user(), "--log-level", "info"}, scratch_, kNoDisplay);
+    ASSERT_TRUE(WaitUntil([&] { return process.err().find("loaded") != std::string::npos; }, 30s)) << process.err();
     process.Signal(SIGTERM);
     const Outcome outcome = process.Wait(10s);
     EXPECT_EQ(outcome.exitCode, 1) << outcome.out << outcome.err;
+    EXPECT_NE(outcome.out.find("expected int Never"), std::string::npos) << outcome.out;
     EXPECT_NE(outcome.out.find("run: stopped by SIGTERM"), std::string::npos) << outcome.out;
 }
 
