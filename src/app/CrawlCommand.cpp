@@ -113,9 +113,13 @@ int CrawlCommand(const CommandLine& line, const AppSetup& setup) {
     }
     const std::string out = line.out.empty() ? std::string("crawl") : line.out;
     std::error_code error;
-    std::filesystem::create_directories(out, error);
+    if (std::filesystem::create_directories(out, error); error) {
+        std::cerr << "furrow: crawl: the folder " << Quoted(out) << " cannot be made: " << error.message() << '\n';
+        return 1;
+    }
+    // Only the pictures of an earlier crawl go: the folder may hold anything else.
     for (const auto& entry : std::filesystem::directory_iterator(out, error))
-        if (entry.path().extension() == ".png") std::filesystem::remove(entry.path(), error);
+        if (IsCrawlPicture(entry.path().filename().string())) std::filesystem::remove(entry.path(), error);
 
     const auto started = std::chrono::steady_clock::now();
     std::string unused;
@@ -148,8 +152,10 @@ int CrawlCommand(const CommandLine& line, const AppSetup& setup) {
     const CrawlVerdict verdict = JudgeCrawl(crawler.screens(), known);
     const std::string sheet = out + "/index.html";
     if (const Expected<> written = WriteContactSheet(sheet, crawler.screens(), crawler.notes(), known, verdict, seconds);
-        !written)
+        !written) {
         std::cerr << "furrow: " << written.error() << '\n';
+        return 1;
+    }
 
     std::size_t faults = 0;
     for (const CrawledScreen& screen : crawler.screens()) {

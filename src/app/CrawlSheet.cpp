@@ -1,9 +1,11 @@
 #include "app/CrawlSheet.h"
 
+#include "platform/engine/settings/DataFiles.h"
+#include "platform/text/NumberParser.h"
 #include "platform/text/Quoted.h"
 
 #include <algorithm>
-#include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -38,8 +40,9 @@ std::string FaultKey(const CrawledScreen& screen, const CrawlFault& fault) {
 }
 
 Expected<std::map<std::string, int>> ReadKnownFaults(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) return Fail("cannot read the known faults " + Quoted(path));
+    const Expected<std::string> text = ReadTextFile(path);
+    if (!text) return Fail("the known faults " + Quoted(path) + ": " + text.error());
+    std::istringstream in(*text);
     std::map<std::string, int> known;
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
@@ -47,9 +50,10 @@ Expected<std::map<std::string, int>> ReadKnownFaults(const std::string& path) {
         if (line.empty() || line.front() == '#') continue;
         const std::size_t bar = line.find(" | ");
         const std::string issue = bar == std::string::npos ? std::string() : line.substr(0, bar);
-        if (issue.empty() || !std::all_of(issue.begin(), issue.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        const std::optional<int> owner = ParseNumber<int>(issue);
+        if (!owner || *owner <= 0)
             return Fail(path + ":" + std::to_string(number) + ": expected \"ISSUE | screen | kind | element\"");
-        known.emplace(Trimmed(line.substr(bar + 3)), std::stoi(issue));
+        known.emplace(Trimmed(line.substr(bar + 3)), *owner);
     }
     return known;
 }
@@ -115,8 +119,8 @@ Expected<> WriteContactSheet(const std::string& path, const std::vector<CrawledS
         html << "</details>\n</div>\n";
     }
     html << "</body></html>\n";
-    std::ofstream out(path);
-    if (!(out << html.str())) return Fail("cannot write the contact sheet " + Quoted(path));
+    if (const Expected<> written = WriteFileAtomically(path, html.str()); !written)
+        return Fail("the contact sheet " + written.error());
     return {};
 }
 

@@ -5,7 +5,7 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/DrawnScreen.h"
-#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/ModalPanel.h"
 #include "session/LevelSetup.h"
 
 #include <algorithm>
@@ -67,19 +67,28 @@ ScreenId IdentifyScreen(Engine& engine, bool settingsOpen) {
         id.parts.insert("level " + level->gameObject().name());
         break;
     }
-    std::vector<Canvas*> canvases;
-    for (Canvas* canvas : engine.FindObjectsOfType<Canvas>())
-        if (canvas->enabled()) canvases.push_back(canvas);
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
     std::vector<std::string> panels;
-    for (const Canvas* canvas : canvases) Panels(canvas->gameObject(), panels);
+    for (const Canvas* canvas : CanvasesInDrawOrder(engine)) Panels(canvas->gameObject(), panels);
     if (settingsOpen) panels.push_back("settings");
     for (std::size_t i = 0; i < panels.size(); ++i) {
         id.name += (i == 0 ? " > " : " + ") + panels[i];
         id.parts.insert("panel " + panels[i]);
     }
     return id;
+}
+
+std::string CrawlPictureName(std::size_t number) {
+    char file[32];
+    std::snprintf(file, sizeof file, "screen-%03zu.png", number);
+    return file;
+}
+
+bool IsCrawlPicture(const std::string& fileName) {
+    constexpr std::string_view kFront = "screen-", kBack = ".png";
+    if (fileName.size() < kFront.size() + 3 + kBack.size() || !fileName.starts_with(kFront) || !fileName.ends_with(kBack))
+        return false;
+    const std::string_view digits(fileName.data() + kFront.size(), fileName.size() - kFront.size() - kBack.size());
+    return std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 double CommonestColourShare(const std::vector<std::uint8_t>& rgb, std::uint32_t& colour) {
@@ -251,8 +260,7 @@ void ScreenCrawler::Visit(const CrawlRoot& root, const std::vector<CrawlStep>& p
         notes_.push_back("stopped at " + std::to_string(kMostScreens) + " screens; \"" + id.name + "\" not crawled");
         return;
     }
-    char file[32];
-    std::snprintf(file, sizeof file, "screen-%03zu.png", screens_.size() + 1);
+    const std::string file = CrawlPictureName(screens_.size() + 1);
     screens_.push_back({id.name, root.name, path, file, {}, {}});
     const std::size_t index = screens_.size() - 1;
     const auto here = [&]() -> CrawledScreen& { return screens_[index]; };

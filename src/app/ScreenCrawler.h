@@ -118,6 +118,11 @@ private:
 
 
 // The share of the picture's pixels that have its commonest colour, and that colour.
+// The crawl's pictures are "screen-NNN.png", numbered from 1 in the order the
+// screens were found; the name of a picture an earlier crawl left.
+std::string CrawlPictureName(std::size_t number);
+bool IsCrawlPicture(const std::string& fileName);
+
 double CommonestColourShare(const std::vector<std::uint8_t>& rgb, std::uint32_t& colour);
 
 }  // namespace furrow
