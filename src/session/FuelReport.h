@@ -17,10 +17,11 @@ class FuelReport : public Component {
     FURROW_COMPONENT(FuelReport)
 
 public:
-    Ref<Text> message;  // else the Text on this object
+    Ref<Text> message;      // else the Text on this object
+    bool sellsFuel = true;  // the dialog has a refill button (the road's has only the video)
 
     // The message for a tank at `fuel` of `maxFuel` with `coins` to spend.
-    static std::string Describe(float fuel, float maxFuel, int coins);
+    static std::string Describe(float fuel, float maxFuel, int coins, bool sellsFuel = true);
 
     void OnEnable() override;
     void Update() override;

@@ -100,8 +100,9 @@ void GamePlayHandlerNew::ShowGameComplete() {
     if (ended()) return;
     isComp = true;
     StopCountdown();
-    // Pausing to restart would replay a level already paid for.
-    SetActive(PauseButton, false);
+    // Pausing to restart would replay a level already paid for, and fuel is
+    // no longer for sale over the outcome's dialog.
+    CloseLevelControls();
     PreferenceStore& prefs = engine().prefs();
     const int level = prefs.GetInt(PrefKeys::CurrentLevel, 1);
     // Only completing the highest unlocked level unlocks the next one.
@@ -142,7 +143,7 @@ void GamePlayHandlerNew::GameOverAD() {
     if (ended()) return;
     isFailed = true;
     StopCountdown();
-    SetActive(PauseButton, false);
+    CloseLevelControls();
     SetActive(GameFailDialogue, true);
     if (AudioSource* sound = completeSound.get()) sound->Play();
     ShowInterstitialUnlessAdFree(engine());
@@ -162,6 +163,11 @@ void GamePlayHandlerNew::OkButtonClicked() {
     // The countdown runs from the moment the player has read the task.
     if (Timer > 0 && !ended() && !IsInvoking("Countdown"))
         InvokeRepeating("Countdown", kCountdownPeriod, kCountdownPeriod, [this] { Countdown(); });
+}
+
+void GamePlayHandlerNew::CloseLevelControls() {
+    SetActive(PauseButton, false);
+    SetActive(FuelDialogue, false);
 }
 
 void GamePlayHandlerNew::petrolIconClicked() { SetActive(FuelDialogue, true); }

@@ -83,6 +83,8 @@ public:
 
 private:
     void StopCountdown();
+    // Once the level has an outcome: no pause, no fuel dialog.
+    void CloseLevelControls();
 };
 
 }  // namespace furrow
