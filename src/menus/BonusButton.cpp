@@ -7,9 +7,12 @@
 
 namespace furrow {
 
+// A scene may name the button and its status label; what it leaves unset is
+// the tile's own button and its first child's label.
 void BonusButton::Awake() {
-    _bonusButton = gameObject().GetComponent<Button>();
-    if (Transform* label = transform().GetChild(0)) _bonusText = label->gameObject().GetComponent<Text>();
+    if (!_bonusButton) _bonusButton = gameObject().GetComponent<Button>();
+    if (Transform* label = transform().GetChild(0); !_bonusText && label)
+        _bonusText = label->gameObject().GetComponent<Text>();
 }
 
 FURROW_REGISTER(BonusButton, [](auto& t) {

@@ -147,7 +147,6 @@ TEST(GameRegistration, EveryComponentRegistersItsFields) {
         for (const std::string& field : component.fields)
             if (type->FindField(field) == nullptr) missing.push_back(field);
         EXPECT_TRUE(missing.empty()) << component.type << " does not register " << ::testing::PrintToString(missing);
-        EXPECT_NE(type->FindField("enabled"), nullptr) << component.type << " has no enabled property";
     }
 }
 

@@ -16,12 +16,6 @@
 namespace furrow {
 namespace {
 
-void Tell(const MessageSink& sink, const std::string& message) {
-    if (sink) {
-        sink(message);
-    }
-}
-
 std::unique_ptr<PreferenceStore> TemporaryProfile(const MessageSink& sink, const std::string& problem) {
     Tell(sink, problem + "; using a temporary profile for this run, changes will not be kept.");
     return std::make_unique<MemoryPreferenceStore>();

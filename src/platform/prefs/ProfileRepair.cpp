@@ -23,12 +23,6 @@ constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm"};
 constexpr std::string_view kPartial = ".rescue-partial";
 constexpr std::string_view kReady = ".rescued";
 
-void Tell(const MessageSink& sink, const std::string& message) {
-    if (sink) {
-        sink(message);
-    }
-}
-
 bool Exists(const std::string& path) {
     struct stat status {};
     return ::lstat(path.c_str(), &status) == 0;
