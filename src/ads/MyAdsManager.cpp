@@ -5,6 +5,7 @@
 #include "ads/WhileAlive.h"
 #include "core/PrefKeys.h"
 #include "core/RunSingleton.h"
+#include "core/SceneNames.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/InstanceSlot.h"
 #include "platform/engine/app/Application.h"
@@ -97,8 +98,9 @@ void MyAdsManager::SetAdIds() {
 }
 
 Routine MyAdsManager::SendMainMenuStarted() {
-    // The event names the menu: during the boot scene it waits for the next scene.
-    while (engine().scenes().activeScene().buildIndex == 0) co_await NextFrame();
+    // The event names the menu: it waits for the menu scene (past the boot
+    // scene, or past a level the game was started in).
+    while (engine().scenes().activeScene().name != SceneNames::MyMenu) co_await NextFrame();
     engine().Service<Analytics>().LogEvent("main_menu_started", "main_menu_started", "started");
 }
 
