@@ -54,6 +54,10 @@ struct AdsWorld {
         settings().LoadText(kSettings, "test settings");
         app().SetInternetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
         app().SetSystemMemorySize(8192);
+        // The managers run in the menu scene, whose start the primary one tells analytics.
+        AddCodeScene(engine, "MyMenu");
+        engine.scenes().LoadSceneNow(0);
+        engine.log().ClearCapture();  // what the ads write starts from here
     }
 
     Settings& settings() { return engine.Service<Settings>(); }
