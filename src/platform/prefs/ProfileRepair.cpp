@@ -82,10 +82,12 @@ std::string FreeAsideName(const std::string& path) {
     return {};
 }
 
-// Returns why it failed, or nothing; a file that is not there is no failure.
-std::optional<std::string> Move(const std::string& from, const std::string& to) {
+// Returns why it failed, or nothing. A companion that is not there is no
+// failure; a rescue that is not there is (another copy of the game took it).
+enum class Missing { Fine, Fails };
+std::optional<std::string> Move(const std::string& from, const std::string& to, Missing missing = Missing::Fine) {
     const int moved = RenameWithoutReplacing(from, to);
-    if (moved == 0 || moved == ENOENT) {
+    if (moved == 0 || (moved == ENOENT && missing == Missing::Fine)) {
         return std::nullopt;
     }
     return "cannot move " + Quoted(from) + " to " + Quoted(to) + ": " + std::strerror(moved);
@@ -110,6 +112,11 @@ std::optional<std::string> PutRescueInPlace(const std::string& path, const std::
             onStep(done);
         }
     };
+    // Nothing of the original moves unless its rescue is there to take its place.
+    const std::string ready = aside + std::string(kReady);
+    if (!std::filesystem::exists(ready)) {
+        return "its rescue " + Quoted(ready) + " is gone";
+    }
     if (std::optional<std::string> error = MoveCompanionsAside(path, aside)) {
         return error;
     }
@@ -119,7 +126,7 @@ std::optional<std::string> PutRescueInPlace(const std::string& path, const std::
     }
     SyncFolder(path);
     step(RepairStep::OriginalAside);
-    if (std::optional<std::string> error = Move(aside + std::string(kReady), path)) {
+    if (std::optional<std::string> error = Move(ready, path, Missing::Fails)) {
         return error;
     }
     SyncFolder(path);
@@ -189,7 +196,7 @@ std::optional<std::string> RepairProfile(const std::string& path, const std::str
     if (onStep) {
         onStep(RepairStep::RescueWritten);
     }
-    if (std::optional<std::string> error = Move(partial, aside + std::string(kReady))) {
+    if (std::optional<std::string> error = Move(partial, aside + std::string(kReady), Missing::Fails)) {
         std::remove(partial.c_str());
         return error;
     }

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <random>
@@ -149,6 +150,28 @@ TEST(ProfileRepair, AStartStoppedAtAnyStepOfTheRepairLosesNoRescuedValue) {
             EXPECT_THAT(lines, ElementsAre(HasSubstr(c.said)));
         }
     }
+}
+
+// Another copy of the game starting on the same damaged profile may take the
+// rescue this one made ready: then the original stays where it is, untouched,
+// and the repair is told as failed, never as done.
+TEST(ProfileRepair, ARescueTakenByAnotherCopyLeavesTheOriginalInPlace) {
+    test::TempDir scratch;
+    const DamagedProfile damaged(20, scratch);
+    test::TempDir dir;
+    const std::string path = dir.File("profile.sqlite");
+    damaged.WriteAt(path);
+    Messages messages;
+    const auto store = OpenProfile(path, messages.Sink(), [&](RepairStep step) {
+        if (step != RepairStep::RescueReady) return;
+        for (const std::string& name : test::FolderEntries(dir.Path()))
+            if (name.ends_with(".rescued")) std::filesystem::remove(dir.File(name));
+    });
+    EXPECT_EQ(test::ReadBytes(path), damaged.main);
+    EXPECT_EQ(test::ReadBytes(path + "-wal"), damaged.wal);
+    ASSERT_EQ(messages.lines.size(), 1u);
+    EXPECT_THAT(messages.lines[0], HasSubstr("could not be repaired"));
+    EXPECT_THAT(messages.lines[0], ::testing::Not(HasSubstr("kept 20 values")));
 }
 
 TEST(ProfileRepair, KillsAtRandomMomentsOfTheRepairLoseNoRescuedValue) {
