@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sched.h>
 #include <sys/mount.h>
 
 #include <cerrno>
@@ -30,7 +31,10 @@ protected:
         scratch_ = fs::temp_directory_path() / ("furrow-full-disk-" + std::to_string(::getpid()));
         fs::remove_all(scratch_);
         fs::create_directories(disk_ = scratch_ / "disk");
-        if (::mount("furrow-test", disk_.c_str(), "tmpfs", 0, "size=64k") != 0)
+        // In a mount namespace of this test's own: the small disk is nobody
+        // else's, and it goes with the test's process even when that is killed.
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("furrow-test", disk_.c_str(), "tmpfs", 0, "size=64k") != 0)
             GTEST_SKIP() << "no small filesystem can be mounted here (" << std::strerror(errno)
                          << "; it needs root): the full disk is not tested";
         mounted_ = true;
