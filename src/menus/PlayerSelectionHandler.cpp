@@ -45,7 +45,6 @@ void PlayerSelectionHandler::Update() {
     ShowIfSet(leftButton, vehicleNumber != kVehicleCount);
     const GameObject* lock = Lock.get();
     ShowIfSet(Select, lock == nullptr || !lock->activeSelf());
-    if (Text* coins = coinsText.get()) coins->SetText(std::to_string(engine().prefs().GetInt(PrefKeys::Coins, 0)));
 }
 
 void PlayerSelectionHandler::LeftButtonClicked() {
@@ -134,7 +133,6 @@ FURROW_REGISTER(PlayerSelectionHandler, [](auto& t) {
     t.Field("Bus4Price", &PlayerSelectionHandler::Bus4Price);
     t.Field("buspriceText", &PlayerSelectionHandler::buspriceText);
     t.Field("userCash", &PlayerSelectionHandler::userCash);
-    t.Field("coinsText", &PlayerSelectionHandler::coinsText);
     t.Field("currentCash", &PlayerSelectionHandler::currentCash);
     t.Method("LeftButtonClicked", &PlayerSelectionHandler::LeftButtonClicked);
     t.Method("RightButtonClicked", &PlayerSelectionHandler::RightButtonClicked);

@@ -34,7 +34,6 @@ public:
     int Bus2Price = 0, Bus3Price = 0, Bus4Price = 0;
     Ref<Text> buspriceText;
     Ref<Text> userCash;
-    Ref<Text> coinsText;  // "Coins", which the video pays into, kept current every frame
     int currentCash = 0;
 
     void Start() override;
