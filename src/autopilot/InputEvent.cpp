@@ -1,6 +1,7 @@
 #include "autopilot/InputEvent.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/settings/DataFiles.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/sdk/FullScreenAdDisplay.h"
 #include "platform/text/Quoted.h"
@@ -79,10 +80,8 @@ nlohmann::json InputEvent::ToJson() const {
 
 bool InputEvent::FromJson(const nlohmann::json& json, InputEvent& event) {
     // A frame past an int is refused, never cut to fit.
-    if (!json.is_array() || json.size() < 3 || json.size() > 4 || !json[0].is_number_integer() ||
-        json[0].get<std::int64_t>() < 0 ||
-        json[0].get<std::uint64_t>() > std::uint64_t(std::numeric_limits<int>::max()) || !json[1].is_string() ||
-        !json[2].is_string())
+    if (!json.is_array() || json.size() < 3 || json.size() > 4 ||
+        !WholeNumberIn(json[0], 0, std::numeric_limits<int>::max()) || !json[1].is_string() || !json[2].is_string())
         return false;
     const std::string kind = json[1];
     if (kind == "control") event.kind = Kind::Control;

@@ -26,11 +26,7 @@ const Json& Field(const Json& json, const char* name) {
 // or a number out of range is refused, never cut to fit.
 Expected<std::int64_t> WholeNumber(const Json& json, const char* name, std::int64_t min, std::int64_t max) {
     const Json& value = Field(json, name);
-    // An unsigned number past int64 would read back negative: it is out of range anyway.
-    const bool whole = value.is_number_integer() &&
-                       !(value.is_number_unsigned() && value.get<std::uint64_t>() > std::uint64_t(max));
-    if (whole && value.get<std::int64_t>() >= min && value.get<std::int64_t>() <= max)
-        return value.get<std::int64_t>();
+    if (const std::optional<std::int64_t> number = WholeNumberIn(value, min, max)) return *number;
     return Fail(std::string(name) + " is " + (value.is_null() ? "missing" : JsonExcerpt(value)) +
                 ", not a whole number from " + std::to_string(min) + " to " + std::to_string(max));
 }

@@ -231,6 +231,15 @@ Expected<> WriteFileAtomically(const std::string& path, std::string_view text) {
     return {};
 }
 
+std::optional<std::int64_t> WholeNumberIn(const nlohmann::json& value, std::int64_t min, std::int64_t max) {
+    if (!value.is_number_integer()) return std::nullopt;
+    // An unsigned number past int64 would read back negative: it is out of range anyway.
+    if (value.is_number_unsigned() && value.get<std::uint64_t>() > std::uint64_t(max)) return std::nullopt;
+    const std::int64_t number = value.get<std::int64_t>();
+    if (number < min || number > max) return std::nullopt;
+    return number;
+}
+
 std::string JsonExcerpt(const nlohmann::json& value) {
     constexpr std::size_t kLongest = 60;
     std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);

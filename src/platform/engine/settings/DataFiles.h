@@ -41,6 +41,10 @@ Expected<nlohmann::json> ReadJsonFile(const std::string& path);
 // space left on device; the old file is kept"), the temporary file removed.
 Expected<> WriteFileAtomically(const std::string& path, std::string_view text);
 
+// The value when it is a whole number from `min` to `max`: a fraction, a
+// text or a number past either end (an unsigned one past int64 too) is not.
+std::optional<std::int64_t> WholeNumberIn(const nlohmann::json& value, std::int64_t min, std::int64_t max);
+
 // A JSON value as a message shows it: compact, cut after a few dozen
 // characters, never throwing on text that is not UTF-8.
 std::string JsonExcerpt(const nlohmann::json& value);

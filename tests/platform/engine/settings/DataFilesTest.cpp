@@ -56,5 +56,20 @@ TEST_F(AtomicWrite, ReplacesTheFileWholeKeepingItsPermissionsAndNoTemporaryFile)
     EXPECT_EQ(Entries(), 2u);
 }
 
+// A number read from a file is taken whole and in range, or not at all:
+// never cut to fit.
+TEST(WholeNumberIn, TakesOnlyWholeNumbersInTheRange) {
+    const struct {
+        const char* json;
+        std::optional<std::int64_t> read;
+    } cases[] = {
+        {"0", 0}, {"2147483647", 2147483647}, {"-1", std::nullopt}, {"2147483648", std::nullopt},
+        {"857.9", std::nullopt}, {"\"12\"", std::nullopt}, {"null", std::nullopt},
+        {"18446744073709551615", std::nullopt},  // past int64: it must not read back as -1
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WholeNumberIn(nlohmann::json::parse(c.json), 0, 2147483647), c.read) << c.json;
+}
+
 }  // namespace
 }  // namespace furrow
