@@ -60,6 +60,14 @@ void InAppManager::Heard(const PurchaseUpdate& update) {
     }
 }
 
+namespace {
+
+void Hide(const Ref<GameObject>& offer) {
+    if (GameObject* shown = offer.get()) shown->SetActive(false);
+}
+
+}  // namespace
+
 void InAppManager::Grant(const std::string& product) {
     for (int vehicle = 0; vehicle <= PlayerSelection::kLastVehicle; ++vehicle) {
         if (product != VehicleProduct(vehicle)) continue;
@@ -68,17 +76,21 @@ void InAppManager::Grant(const std::string& product) {
         return;
     }
     if (product == ProductId("allVehicles")) {
+        Hide(allVehiclesOffer);
         if (PlayerSelection* s = shop.get()) s->GrantAllVehicles();
         else log().Warning("InAppManager: shop is not set; " + product + " not handed out");
     } else if (product == ProductId("allLevels")) {
+        Hide(allLevelsOffer);
         engine().prefs().SetInt(PrefKeys::InAppAllLevels, 1);
         engine().prefs().Save();
         if (LevelSelectionHandler* levels = levelSelection.get()) levels->LevelStatus();
     } else if (product == ProductId("removeAds")) {
+        Hide(noAdsOffer);
         // Restored every time the menu starts: the banner is hidden once.
         if (engine().prefs().GetInt(PrefKeys::No_Ads) == 1) return;
         if (MainMenueHandler* menu = mainMenu.get()) menu->RemoveAds();
         else log().Warning("InAppManager: mainMenu is not set; " + product + " not handed out");
+        engine().prefs().Save();  // paid for: kept at once, like every level
     } else {
         log().Warning("InAppManager: " + product + " is none of the game's products; ignored");
     }
@@ -88,6 +100,9 @@ FURROW_REGISTER(InAppManager, [](auto& t) {
     t.Field("shop", &InAppManager::shop);
     t.Field("levelSelection", &InAppManager::levelSelection);
     t.Field("mainMenu", &InAppManager::mainMenu);
+    t.Field("allVehiclesOffer", &InAppManager::allVehiclesOffer);
+    t.Field("allLevelsOffer", &InAppManager::allLevelsOffer);
+    t.Field("noAdsOffer", &InAppManager::noAdsOffer);
     t.Method("BuyVehicle", &InAppManager::BuyVehicle);
     t.Method("BuyAllVehicles", &InAppManager::BuyAllVehicles);
     t.Method("BuyAllLevels", &InAppManager::BuyAllLevels);

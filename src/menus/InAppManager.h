@@ -9,6 +9,7 @@
 
 namespace furrow {
 
+class GameObject;
 class LevelSelectionHandler;
 class MainMenueHandler;
 class PlayerSelection;
@@ -28,6 +29,10 @@ public:
     Ref<PlayerSelection> shop;
     Ref<LevelSelectionHandler> levelSelection;
     Ref<MainMenueHandler> mainMenu;
+    // The shop's whole-store offers, hidden once what they sell is owned.
+    Ref<GameObject> allVehiclesOffer;
+    Ref<GameObject> allLevelsOffer;
+    Ref<GameObject> noAdsOffer;
 
     void Start() override;
     void OnDestroy() override;
