@@ -5,8 +5,12 @@
 #include "platform/engine/graphics/Camera.h"
 #include "platform/engine/graphics/MeshRenderer.h"
 #include "platform/engine/math/Mathf.h"
+#include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Vector4.h"
+#include "platform/render/HillRing.h"
+#include "platform/render/LampSelection.h"
 #include "platform/render/PrimitiveMesh.h"
+#include "platform/render/SceneShaders.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,120 +29,17 @@ constexpr GLuint kNormalAttribute = 1;
 constexpr GLuint kModelAttribute = 2;
 constexpr GLuint kColorAttribute = 6;
 constexpr int kInstanceFloats = 20;
+constexpr GLuint kCornerAttribute = 0;
 
-// Shared by the 3.3 core and 2.1 shader dialects through these few words.
-constexpr const char* kVertexDialectCore = "#define ATTRIBUTE in\n#define VARYING out\n";
-constexpr const char* kVertexDialectLegacy = "#define ATTRIBUTE attribute\n#define VARYING varying\n";
-constexpr const char* kFragmentDialectCore = "#define VARYING in\nout vec4 fragColor;\n#define FRAG_COLOR fragColor\n";
-constexpr const char* kFragmentDialectLegacy = "#define VARYING varying\n#define FRAG_COLOR gl_FragColor\n";
-
-// The model and colour come as attributes: per instance when the context
-// draws instances, otherwise as constant attribute values set per shape.
-// Light and fog are worked out per vertex, which leaves the software
-// rasteriser little to do per pixel: faces are flat or finely divided, and
-// the fog follows the depth along the view, which is linear across a triangle
-// (only its clamp waits for the pixel). Normals go through the cofactors of
-// the model's 3x3 part: the inverse transpose up to its length, which keeps
-// them at right angles to surfaces under uneven scales and still exists for a
-// flat plane scaled to zero height.
-constexpr const char* kVertexShader = R"(
-ATTRIBUTE vec3 aPosition;
-ATTRIBUTE vec3 aNormal;
-ATTRIBUTE vec4 aModel0;
-ATTRIBUTE vec4 aModel1;
-ATTRIBUTE vec4 aModel2;
-ATTRIBUTE vec4 aModel3;
-ATTRIBUTE vec4 aColor;
-uniform mat4 uViewProjection;
-uniform mat4 uFlatten;
-uniform vec3 uLightDirection;
-uniform vec3 uCameraPosition;
-uniform vec3 uViewDirection;
-uniform float uFogStart;
-uniform float uFogEnd;
-uniform float uShadow;
-VARYING vec4 vColor;
-VARYING float vFog;
-void main() {
-    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
-    vec4 world = uFlatten * model * vec4(aPosition, 1.0);
-    gl_Position = uViewProjection * world;
-    vFog = (dot(world.xyz - uCameraPosition, uViewDirection) - uFogStart) / (uFogEnd - uFogStart);
-    if (uShadow > 0.5) {
-        vColor = vec4(0.05, 0.06, 0.04, 0.32);
-        return;
-    }
-    vec3 x = aModel0.xyz, y = aModel1.xyz, z = aModel2.xyz;
-    vec3 n = normalize(mat3(cross(y, z), cross(z, x), cross(x, y)) * aNormal);
-    float sun = max(dot(n, uLightDirection), 0.0);
-    vec3 sky = mix(vec3(0.33, 0.30, 0.27), vec3(0.52, 0.58, 0.68), 0.5 + 0.5 * n.y);
-    vColor = vec4(aColor.rgb * (sky + sun * vec3(0.78, 0.74, 0.64)), aColor.a);
-}
-)";
-
-// Lit shapes fade into the sky colour, shadows fade out (over their own range).
-constexpr const char* kFragmentShader = R"(
-VARYING vec4 vColor;
-VARYING float vFog;
-uniform vec3 uFogColor;
-uniform float uShadow;
-void main() {
-    float fog = clamp(vFog, 0.0, 1.0);
-    FRAG_COLOR = uShadow > 0.5 ? vec4(vColor.rgb, vColor.a * (1.0 - fog)) : vec4(mix(vColor.rgb, uFogColor, fog), vColor.a);
-}
-)";
-
-// Towards the sun: high in the sky, a little to the right and behind the usual view.
-const Vector3 kTowardsSun = Vector3{0.35f, 0.85f, -0.4f}.normalized();
-
-// How far each quality level draws, as a share of the camera's far plane,
-// and from which level objects cast shadows. Shadows reach the level's shadow
-// distance (in metres along the view) or the start of the fog, whichever is
-// nearer, fading out over the last part of it.
-constexpr std::array<float, 6> kDrawDistanceShare = {0.35f, 0.5f, 0.7f, 0.85f, 1.0f, 1.0f};
-constexpr int kShadowsFromLevel = 2;
-constexpr std::array<float, 6> kShadowDistance = {0, 0, 40, 90, 140, 200};
+// Shadows fade out over the last part of their reach; fog starts at this
+// share of the draw distance.
 constexpr float kFogStartShare = 0.6f;
 constexpr float kShadowFadeStartShare = 0.7f;
 
-GLuint Compile(GLenum stage, const char* version, const char* dialect, const char* body, Log& log) {
-    const GLuint shader = glCreateShader(stage);
-    const char* parts[] = {version, "\n", dialect, body};
-    glShaderSource(shader, 4, parts, nullptr);
-    glCompileShader(shader);
-    GLint ok = GL_FALSE;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (ok) return shader;
-    char message[1024] = {};
-    glGetShaderInfoLog(shader, sizeof message, nullptr, message);
-    log.Error(std::string("Window: scene shader did not compile: ") + message);
-    glDeleteShader(shader);
-    return 0;
-}
-
-GLuint Link(GLuint vertex, GLuint fragment, Log& log) {
-    const GLuint program = glCreateProgram();
-    glAttachShader(program, vertex);
-    glAttachShader(program, fragment);
-    glBindAttribLocation(program, kPositionAttribute, "aPosition");
-    glBindAttribLocation(program, kNormalAttribute, "aNormal");
-    glBindAttribLocation(program, kModelAttribute + 0, "aModel0");
-    glBindAttribLocation(program, kModelAttribute + 1, "aModel1");
-    glBindAttribLocation(program, kModelAttribute + 2, "aModel2");
-    glBindAttribLocation(program, kModelAttribute + 3, "aModel3");
-    glBindAttribLocation(program, kColorAttribute, "aColor");
-    glLinkProgram(program);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
-    GLint ok = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (ok) return program;
-    char message[1024] = {};
-    glGetProgramInfoLog(program, sizeof message, nullptr, message);
-    log.Error(std::string("Window: scene shader did not link: ") + message);
-    glDeleteProgram(program);
-    return 0;
-}
+// Hills ring the largest ground plane from where its sides end, and only
+// ground this large gets them (not a showroom floor).
+constexpr float kHillsFromGroundSide = 40;
+constexpr Color kHillColor{0.42f, 0.56f, 0.3f, 1};
 
 void SetAttributePointers() {
     glEnableVertexAttribArray(kPositionAttribute);
@@ -239,36 +140,62 @@ constexpr float kShadowHeight = 0.02f;
 constexpr std::array<int, 3> kRoundSegments = {32, 16, 8};
 constexpr std::array<float, 3> kDetailFromPixels = {104, 26, 0};
 
+void SetColor(int location, const Color& c) { glUniform3f(location, c.r, c.g, c.b); }
+void SetVector(int location, const Vector3& v) { glUniform3f(location, v.x, v.y, v.z); }
+
 }  // namespace
 
 SceneRenderer::~SceneRenderer() {
+    const auto release = [](GpuMesh& mesh) {
+        if (mesh.vertexArray) glDeleteVertexArrays(1, &mesh.vertexArray);
+        if (mesh.vertexBuffer) glDeleteBuffers(1, &mesh.vertexBuffer);
+        if (mesh.indexBuffer) glDeleteBuffers(1, &mesh.indexBuffer);
+    };
     for (auto& details : meshes_)
-        for (GpuMesh& mesh : details) {
-            if (mesh.vertexArray) glDeleteVertexArrays(1, &mesh.vertexArray);
-            if (mesh.vertexBuffer) glDeleteBuffers(1, &mesh.vertexBuffer);
-            if (mesh.indexBuffer) glDeleteBuffers(1, &mesh.indexBuffer);
-        }
+        for (GpuMesh& mesh : details) release(mesh);
+    release(hills_);
+    if (skyArray_) glDeleteVertexArrays(1, &skyArray_);
+    if (skyBuffer_) glDeleteBuffers(1, &skyBuffer_);
     if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
-    if (program_) glDeleteProgram(program_);
+}
+
+void SceneRenderer::Upload(GpuMesh& mesh, const PrimitiveMesh& data) const {
+    if (vertexArrays_) {
+        glGenVertexArrays(1, &mesh.vertexArray);
+        glBindVertexArray(mesh.vertexArray);
+    }
+    glGenBuffers(1, &mesh.vertexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.vertices.size() * sizeof(MeshVertex)), data.vertices.data(),
+                 GL_STATIC_DRAW);
+    glGenBuffers(1, &mesh.indexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(data.indices.size() * sizeof(std::uint16_t)),
+                 data.indices.data(), GL_STATIC_DRAW);
+    mesh.indexCount = int(data.indices.size());
+    if (vertexArrays_) SetAttributePointers();
 }
 
 bool SceneRenderer::Open(bool coreProfile, const char* glslVersion, Log& log) {
-    const GLuint vertex = Compile(GL_VERTEX_SHADER, glslVersion,
-                                  coreProfile ? kVertexDialectCore : kVertexDialectLegacy, kVertexShader, log);
-    const GLuint fragment = Compile(GL_FRAGMENT_SHADER, glslVersion,
-                                    coreProfile ? kFragmentDialectCore : kFragmentDialectLegacy, kFragmentShader, log);
-    if (!vertex || !fragment) {
-        if (vertex) glDeleteShader(vertex);
-        if (fragment) glDeleteShader(fragment);
+    if (!shapes_.Build("scene", coreProfile, glslVersion, SceneShaders::ShapeVertex().c_str(),
+                       SceneShaders::ShapeFragment().c_str(),
+                       {{kPositionAttribute, "aPosition"},
+                        {kNormalAttribute, "aNormal"},
+                        {kModelAttribute + 0, "aModel0"},
+                        {kModelAttribute + 1, "aModel1"},
+                        {kModelAttribute + 2, "aModel2"},
+                        {kModelAttribute + 3, "aModel3"},
+                        {kColorAttribute, "aColor"}},
+                       log))
         return false;
-    }
-    program_ = Link(vertex, fragment, log);
-    if (!program_) return false;
-    uniforms_ = {glGetUniformLocation(program_, "uViewProjection"), glGetUniformLocation(program_, "uFlatten"),
-                 glGetUniformLocation(program_, "uLightDirection"), glGetUniformLocation(program_, "uCameraPosition"),
-                 glGetUniformLocation(program_, "uViewDirection"),  glGetUniformLocation(program_, "uFogColor"),
-                 glGetUniformLocation(program_, "uFogStart"),       glGetUniformLocation(program_, "uFogEnd"),
-                 glGetUniformLocation(program_, "uShadow")};
+    const ShaderProgram& s = shapes_;
+    shapeUniforms_ = {s.Uniform("uViewProjection"), s.Uniform("uFlatten"),       s.Uniform("uTowardsSun"),
+                      s.Uniform("uSun"),            s.Uniform("uSkyAmbient"),    s.Uniform("uGroundAmbient"),
+                      s.Uniform("uCameraPosition"), s.Uniform("uViewDirection"), s.Uniform("uFogColor"),
+                      s.Uniform("uFogStart"),       s.Uniform("uFogEnd"),        s.Uniform("uShadow"),
+                      s.Uniform("uShadowStrength"), s.Uniform("uGround"),        s.Uniform("uExposure"),
+                      s.Uniform("uLampCount"),      s.Uniform("uLampPosition"),  s.Uniform("uLampColor"),
+                      s.Uniform("uLampDirection")};
 
     vertexArrays_ = coreProfile || epoxy_gl_version() >= 30 || epoxy_has_gl_extension("GL_ARB_vertex_array_object");
     instancing_ = epoxy_gl_version() >= 33 || (epoxy_has_gl_extension("GL_ARB_instanced_arrays") &&
@@ -277,24 +204,36 @@ bool SceneRenderer::Open(bool coreProfile, const char* glslVersion, Log& log) {
     if (instancing_) glGenBuffers(1, &instanceBuffer_);
     for (PrimitiveShape shape :
          {PrimitiveShape::Box, PrimitiveShape::Sphere, PrimitiveShape::Cylinder, PrimitiveShape::Plane})
-        for (Detail detail : {Full, Medium, Coarse}) {
-            const PrimitiveMesh data = PrimitiveMesh::Build(shape, kRoundSegments[detail]);
-            GpuMesh& mesh = MeshFor(shape, detail);
-            if (vertexArrays_) {
-                glGenVertexArrays(1, &mesh.vertexArray);
-                glBindVertexArray(mesh.vertexArray);
-            }
-            glGenBuffers(1, &mesh.vertexBuffer);
-            glBindBuffer(GL_ARRAY_BUFFER, mesh.vertexBuffer);
-            glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.vertices.size() * sizeof(MeshVertex)), data.vertices.data(),
-                         GL_STATIC_DRAW);
-            glGenBuffers(1, &mesh.indexBuffer);
-            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indexBuffer);
-            glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(data.indices.size() * sizeof(std::uint16_t)),
-                         data.indices.data(), GL_STATIC_DRAW);
-            mesh.indexCount = int(data.indices.size());
-            if (vertexArrays_) SetAttributePointers();
+        for (Detail detail : {Full, Medium, Coarse})
+            Upload(MeshFor(shape, detail), PrimitiveMesh::Build(shape, kRoundSegments[detail]));
+    Upload(hills_, HillRing::Build(24, 160));
+
+    // Without a sky the window still shows the background colour behind the shapes.
+    if (sky_.Build("sky", coreProfile, glslVersion, SceneShaders::SkyVertex().c_str(),
+                   SceneShaders::SkyFragment().c_str(), {{kCornerAttribute, "aCorner"}}, log)) {
+        skyUniforms_ = {sky_.Uniform("uInverseViewProjection"), sky_.Uniform("uCameraPosition"),
+                        sky_.Uniform("uZenith"),
+                        sky_.Uniform("uHorizon"),
+                        sky_.Uniform("uSun"),
+                        sky_.Uniform("uTowardsSun"),
+                        sky_.Uniform("uClouds"),
+                        sky_.Uniform("uCloudCover"),
+                        sky_.Uniform("uSunDisc"),
+                        sky_.Uniform("uTime"),
+                        sky_.Uniform("uExposure")};
+        const float corners[] = {-1, -1, 3, -1, -1, 3};
+        if (vertexArrays_) {
+            glGenVertexArrays(1, &skyArray_);
+            glBindVertexArray(skyArray_);
         }
+        glGenBuffers(1, &skyBuffer_);
+        glBindBuffer(GL_ARRAY_BUFFER, skyBuffer_);
+        glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
+        if (vertexArrays_) {
+            glEnableVertexAttribArray(kCornerAttribute);
+            glVertexAttribPointer(kCornerAttribute, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+        }
+    }
     if (vertexArrays_) glBindVertexArray(0);
     return true;
 }
@@ -312,11 +251,11 @@ void SceneRenderer::Bind(const GpuMesh& mesh) const {
 void SceneRenderer::DrawBatches(const std::vector<Batch>& batches, const std::vector<float>& instances) {
     for (const Batch& batch : batches) {
         if (batch.count == 0) continue;
-        const GpuMesh& mesh = MeshFor(batch.shape, batch.detail);
+        const GpuMesh& mesh = *batch.mesh;
         Bind(mesh);
-        // Planes are seen from both sides; the closed shapes show only their outsides.
-        if (batch.shape == PrimitiveShape::Plane) glDisable(GL_CULL_FACE);
+        if (batch.twoSided) glDisable(GL_CULL_FACE);
         else glEnable(GL_CULL_FACE);
+        glUniform1f(shapeUniforms_.ground, batch.ground ? 1 : 0);
         if (instancing_) {
             glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
             SetInstancePointers(batch.first * kInstanceFloats);
@@ -334,35 +273,42 @@ void SceneRenderer::DrawBatches(const std::vector<Batch>& batches, const std::ve
     }
 }
 
-void SceneRenderer::Draw(Engine& engine, int width, int height) {
-    drawCalls_ = 0;
+bool SceneRenderer::BeginFrame(Engine& engine, int width, int height, View& view) {
     glViewport(0, 0, width, height);
     const Camera* camera = Camera::Current(engine);
     const Color background = camera ? camera->backgroundColor() : Color{0.08f, 0.08f, 0.09f, 1};
     glClearColor(background.r, background.g, background.b, 1);
     glClearDepth(1);
     glClearStencil(0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    // The sky paints every pixel the shapes leave, so the colour needs no clearing then.
+    const bool skyFills = camera && shapes_.id() && sky_.id();
+    glClear((skyFills ? 0 : GL_COLOR_BUFFER_BIT) | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     if (!camera) {
         if (!warnedNoCamera_) engine.log().Info("Window: no camera is shown, only the UI is drawn");
         warnedNoCamera_ = true;
-        return;
+        return false;
     }
     warnedNoCamera_ = false;
-    if (!program_) return;
+    if (!shapes_.id()) return false;
 
-    const int quality = engine.Service<QualitySettings>().GetQualityLevel();
-    const float drawDistance = camera->farClipPlane() * kDrawDistanceShare[std::size_t(quality)];
-    const bool shadows = quality >= kShadowsFromLevel;
-    const float fogStart = drawDistance * kFogStartShare;
-    const float shadowDistance = std::min(kShadowDistance[std::size_t(quality)], fogStart);
-    const Vector3 eye = camera->transform().position();
-    const Vector3 forward = camera->transform().forward();
+    view.camera = camera;
+    view.quality = RenderQuality::ForLevel(engine.Service<QualitySettings>().GetQualityLevel());
+    view.lighting = FrameLighting::For(engine.Service<SceneLighting>().timeOfDay(), background);
+    view.drawDistance = camera->farClipPlane() * view.quality.drawDistanceShare;
+    view.fogStart = view.drawDistance * kFogStartShare;
+    view.shadowDistance = std::min(view.quality.shadowDistance, view.fogStart);
+    view.eye = camera->transform().position();
+    view.forward = camera->transform().forward();
     const float aspect = height > 0 ? float(width) / float(height) : 1;
-    const Matrix4x4 viewProjection = camera->projectionMatrix(aspect) * camera->worldToCameraMatrix();
-    const Matrix4x4 flatten = FlattenAlong(kTowardsSun, kShadowHeight);
-    const ViewVolume view(viewProjection);
+    view.viewProjection = camera->projectionMatrix(aspect) * camera->worldToCameraMatrix();
+    view.flatten = FlattenAlong(view.lighting.towardsSun, kShadowHeight);
+    // How many pixels across a shape one unit wide is at one unit of depth.
+    view.pixelsPerUnit = float(height) * 0.5f / std::tan(camera->fieldOfView() * Mathf::Deg2Rad * 0.5f);
+    view.time = float(engine.time().unscaledTime);
+    return true;
+}
 
+SceneRenderer::DrawList SceneRenderer::Gather(Engine& engine, const View& view) const {
     // Opaque shapes go in one batch a shape, in the order of the shape list,
     // see-through ones one at a time from far to near. A shape out of view may
     // still throw its shadow into it: a sphere's shadow on the ground lies
@@ -371,22 +317,33 @@ void SceneRenderer::Draw(Engine& engine, int width, int height) {
     // [only the shadow seen], so both passes draw one run of them.
     enum Group { Seen, SeenWithShadow, OnlyShadow };
     std::array<std::array<std::array<std::vector<DrawItem>, 3>, kDetails>, kShapes> opaque;
-    // How many pixels across a shape one unit wide is at one unit of depth.
-    const float pixelsPerUnit = float(height) * 0.5f / std::tan(camera->fieldOfView() * Mathf::Deg2Rad * 0.5f);
+    const ViewVolume volume(view.viewProjection);
+    const bool shadows = view.shadowDistance > 0;
+    const Vector3 towardsSun = view.lighting.towardsSun;
     std::vector<DrawItem> seeThrough;
+    // The largest opaque plane is the ground the hills ring.
+    float groundArea = 0;
+    Vector3 groundCentre, groundScale;
     for (const MeshRenderer* renderer : engine.FindObjectsOfType<MeshRenderer>()) {
         if (!renderer->enabled() || renderer->color().a <= 0) continue;
         const Transform& transform = renderer->transform();
         const Vector3 centre = transform.position();
         const Vector3 scale = transform.lossyScale();
-        const float radius = std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
-        const float depth = Vector3::Dot(centre - eye, forward);
-        if (depth - radius > drawDistance) continue;
-        const bool seen = view.Touches(centre, radius);
         const bool opaqueShape = renderer->color().a >= 1;
-        const bool castsShadow =
-            shadows && opaqueShape && renderer->shape() != PrimitiveShape::Plane && depth - radius <= shadowDistance;
-        const bool shadowSeen = castsShadow && view.Touches(flatten.MultiplyPoint3x4(centre), radius / kTowardsSun.y);
+        if (opaqueShape && renderer->shape() == PrimitiveShape::Plane &&
+            std::abs(scale.x * scale.z) > groundArea) {
+            groundArea = std::abs(scale.x * scale.z);
+            groundCentre = centre;
+            groundScale = scale;
+        }
+        const float radius = std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+        const float depth = Vector3::Dot(centre - view.eye, view.forward);
+        if (depth - radius > view.drawDistance) continue;
+        const bool seen = volume.Touches(centre, radius);
+        const bool castsShadow = shadows && opaqueShape && renderer->shape() != PrimitiveShape::Plane &&
+                                 depth - radius <= view.shadowDistance;
+        const bool shadowSeen =
+            castsShadow && volume.Touches(view.flatten.MultiplyPoint3x4(centre), radius / towardsSun.y);
         if (!seen && !shadowSeen) continue;
         DrawItem item{renderer->shape(), KeepFrontFacesOutside(LocalToWorldMatrix(transform)), renderer->color(),
                       depth};
@@ -398,7 +355,7 @@ void SceneRenderer::Draw(Engine& engine, int width, int height) {
         // needs the segments of its width, not of its height.
         const float roundWidth =
             item.shape == PrimitiveShape::Cylinder ? std::max(std::abs(scale.x), std::abs(scale.z)) : radius;
-        const float pixels = depth > radius ? roundWidth * pixelsPerUnit / depth : kDetailFromPixels[Full];
+        const float pixels = depth > radius ? roundWidth * view.pixelsPerUnit / depth : kDetailFromPixels[Full];
         Detail detail = Full;
         while (detail < Coarse && pixels < kDetailFromPixels[detail]) detail = Detail(detail + 1);
         opaque[std::size_t(item.shape)][detail][!seen        ? OnlyShadow
@@ -409,71 +366,149 @@ void SceneRenderer::Draw(Engine& engine, int width, int height) {
     std::sort(seeThrough.begin(), seeThrough.end(),
               [](const DrawItem& a, const DrawItem& b) { return a.depth > b.depth; });
 
-    std::vector<float> instances;
-    std::vector<Batch> solid, shadowCasters, blended;
+    DrawList list;
     for (std::size_t shape = 0; shape < kShapes; ++shape)
         for (Detail detail : {Full, Medium, Coarse}) {
             const auto& groups = opaque[shape][detail];
-            const std::size_t first = instances.size() / kInstanceFloats;
-            solid.push_back(
-                {PrimitiveShape(shape), detail, first, groups[Seen].size() + groups[SeenWithShadow].size()});
+            const std::size_t first = list.instances.size() / kInstanceFloats;
+            const bool plane = PrimitiveShape(shape) == PrimitiveShape::Plane;
+            list.solid.push_back({&MeshFor(PrimitiveShape(shape), detail), plane, plane, first,
+                                  groups[Seen].size() + groups[SeenWithShadow].size()});
             // A shadow is a faint flat patch: its outline holds up with half the segments.
-            shadowCasters.push_back({PrimitiveShape(shape), std::min(Detail(detail + 1), Coarse),
-                                     first + groups[Seen].size(),
-                                     groups[SeenWithShadow].size() + groups[OnlyShadow].size()});
+            list.shadowCasters.push_back({&MeshFor(PrimitiveShape(shape), std::min(Detail(detail + 1), Coarse)),
+                                          plane, false, first + groups[Seen].size(),
+                                          groups[SeenWithShadow].size() + groups[OnlyShadow].size()});
             for (const auto& group : groups)
-                for (const DrawItem& item : group) AppendInstance(instances, item.model, item.color);
+                for (const DrawItem& item : group) AppendInstance(list.instances, item.model, item.color);
         }
-    for (const DrawItem& item : seeThrough) {
-        if (!blended.empty() && blended.back().shape == item.shape) ++blended.back().count;
-        else blended.push_back({item.shape, Full, instances.size() / kInstanceFloats, 1});
-        AppendInstance(instances, item.model, item.color);
+    const float groundSide = std::min(std::abs(groundScale.x), std::abs(groundScale.z));
+    if (groundSide >= kHillsFromGroundSide) {
+        const float radius = groundSide * 0.5f;
+        list.solid.push_back({&hills_, false, true, list.instances.size() / kInstanceFloats, 1});
+        AppendInstance(list.instances,
+                       Matrix4x4::TRS({groundCentre.x, groundCentre.y, groundCentre.z}, Quaternion::identity(),
+                                      {radius, radius, radius}),
+                       kHillColor);
     }
+    for (const DrawItem& item : seeThrough) {
+        const GpuMesh* mesh = &MeshFor(item.shape, Full);
+        if (!list.blended.empty() && list.blended.back().mesh == mesh) ++list.blended.back().count;
+        else
+            list.blended.push_back({mesh, item.shape == PrimitiveShape::Plane, false,
+                                    list.instances.size() / kInstanceFloats, 1});
+        AppendInstance(list.instances, item.model, item.color);
+    }
+    return list;
+}
 
+void SceneRenderer::SetShapeUniforms(const View& view, const std::vector<LampData>& lamps) {
+    const FrameLighting& light = view.lighting;
     const Matrix4x4 identity = Matrix4x4::identity();
-    glUseProgram(program_);
-    glUniformMatrix4fv(uniforms_.viewProjection, 1, GL_FALSE, viewProjection.data());
-    glUniformMatrix4fv(uniforms_.flatten, 1, GL_FALSE, identity.data());
-    glUniform3f(uniforms_.lightDirection, kTowardsSun.x, kTowardsSun.y, kTowardsSun.z);
-    glUniform3f(uniforms_.cameraPosition, eye.x, eye.y, eye.z);
-    glUniform3f(uniforms_.viewDirection, forward.x, forward.y, forward.z);
-    glUniform3f(uniforms_.fogColor, background.r, background.g, background.b);
-    glUniform1f(uniforms_.fogStart, fogStart);
-    glUniform1f(uniforms_.fogEnd, drawDistance);
-    glUniform1f(uniforms_.shadow, 0);
+    glUseProgram(shapes_.id());
+    glUniformMatrix4fv(shapeUniforms_.viewProjection, 1, GL_FALSE, view.viewProjection.data());
+    glUniformMatrix4fv(shapeUniforms_.flatten, 1, GL_FALSE, identity.data());
+    SetVector(shapeUniforms_.towardsSun, light.towardsSun);
+    SetColor(shapeUniforms_.sun, light.sun);
+    SetColor(shapeUniforms_.skyAmbient, light.skyAmbient);
+    SetColor(shapeUniforms_.groundAmbient, light.groundAmbient);
+    SetVector(shapeUniforms_.cameraPosition, view.eye);
+    SetVector(shapeUniforms_.viewDirection, view.forward);
+    SetColor(shapeUniforms_.fogColor, light.horizon);
+    glUniform1f(shapeUniforms_.fogStart, view.fogStart);
+    glUniform1f(shapeUniforms_.fogEnd, view.drawDistance);
+    glUniform1f(shapeUniforms_.shadow, 0);
+    glUniform1f(shapeUniforms_.shadowStrength, light.shadowStrength);
+    glUniform1f(shapeUniforms_.exposure, light.exposure);
+    std::vector<float> positions, colors, directions;
+    for (const LampData& lamp : lamps) {
+        positions.insert(positions.end(), {lamp.position.x, lamp.position.y, lamp.position.z, lamp.range});
+        colors.insert(colors.end(), {lamp.light.r, lamp.light.g, lamp.light.b, 1});
+        directions.insert(directions.end(), {lamp.direction.x, lamp.direction.y, lamp.direction.z, lamp.coneCosine});
+    }
+    glUniform1i(shapeUniforms_.lampCount, GLint(lamps.size()));
+    if (!lamps.empty()) {
+        glUniform4fv(shapeUniforms_.lampPosition, GLsizei(lamps.size()), positions.data());
+        glUniform4fv(shapeUniforms_.lampColor, GLsizei(lamps.size()), colors.data());
+        glUniform4fv(shapeUniforms_.lampDirection, GLsizei(lamps.size()), directions.data());
+    }
+}
+
+void SceneRenderer::DrawShadows(const View& view, const DrawList& list) {
+    // Each ground pixel darkens once, however many shapes cover it. Culled
+    // back faces leave each shape covering its shadow once: the faces
+    // towards the sun, flattened, still face the camera above.
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, 0, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+    glUniformMatrix4fv(shapeUniforms_.flatten, 1, GL_FALSE, view.flatten.data());
+    glUniform1f(shapeUniforms_.shadow, 1);
+    glUniform1f(shapeUniforms_.fogStart, view.shadowDistance * kShadowFadeStartShare);
+    glUniform1f(shapeUniforms_.fogEnd, view.shadowDistance);
+    DrawBatches(list.shadowCasters, list.instances);
+    const Matrix4x4 identity = Matrix4x4::identity();
+    glUniformMatrix4fv(shapeUniforms_.flatten, 1, GL_FALSE, identity.data());
+    glUniform1f(shapeUniforms_.shadow, 0);
+    glUniform1f(shapeUniforms_.fogStart, view.fogStart);
+    glUniform1f(shapeUniforms_.fogEnd, view.drawDistance);
+    glDisable(GL_STENCIL_TEST);
+}
+
+void SceneRenderer::DrawSky(const View& view) {
+    if (!sky_.id()) return;
+    const FrameLighting& light = view.lighting;
+    const Matrix4x4 inverse = view.viewProjection.inverse();
+    glUseProgram(sky_.id());
+    glUniformMatrix4fv(skyUniforms_.inverseViewProjection, 1, GL_FALSE, inverse.data());
+    SetVector(skyUniforms_.cameraPosition, view.eye);
+    SetColor(skyUniforms_.zenith, light.zenith);
+    SetColor(skyUniforms_.horizon, light.horizon);
+    SetColor(skyUniforms_.sun, light.sun);
+    SetVector(skyUniforms_.towardsSun, light.towardsSun);
+    SetColor(skyUniforms_.clouds, light.clouds);
+    glUniform1f(skyUniforms_.cloudCover, light.cloudCover);
+    glUniform1f(skyUniforms_.sunDisc, light.sunDisc);
+    glUniform1f(skyUniforms_.time, view.time);
+    glUniform1f(skyUniforms_.exposure, light.exposure);
+    if (vertexArrays_) glBindVertexArray(skyArray_);
+    else {
+        glBindBuffer(GL_ARRAY_BUFFER, skyBuffer_);
+        glEnableVertexAttribArray(kCornerAttribute);
+        glVertexAttribPointer(kCornerAttribute, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    }
+    // Only where no shape wrote a depth nearer than the far plane.
+    glDisable(GL_CULL_FACE);
+    glDepthFunc(GL_LEQUAL);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthFunc(GL_LESS);
+    ++drawCalls_;
+}
+
+void SceneRenderer::Draw(Engine& engine, int width, int height) {
+    drawCalls_ = 0;
+    View view{};
+    if (!BeginFrame(engine, width, height, view)) return;
+    const DrawList list = Gather(engine, view);
+    SetShapeUniforms(view, NearestLamps(engine, view.eye, std::min(view.quality.lamps, SceneShaders::kMaxLamps)));
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glFrontFace(GL_CW);  // the front faces of the left-handed world
     glCullFace(GL_BACK);
-
     if (instancing_) {
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances.size() * sizeof(float)), instances.data(), GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.instances.size() * sizeof(float)), list.instances.data(),
+                     GL_STREAM_DRAW);
     }
     glDisable(GL_BLEND);
-    DrawBatches(solid, instances);
+    DrawBatches(list.solid, list.instances);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    if (shadows) {
-        // Each ground pixel darkens once, however many shapes cover it. Culled
-        // back faces leave each shape covering its shadow once: the faces
-        // towards the sun, flattened, still face the camera above.
-        glEnable(GL_STENCIL_TEST);
-        glStencilFunc(GL_EQUAL, 0, 0xFF);
-        glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
-        glUniformMatrix4fv(uniforms_.flatten, 1, GL_FALSE, flatten.data());
-        glUniform1f(uniforms_.shadow, 1);
-        glUniform1f(uniforms_.fogStart, shadowDistance * kShadowFadeStartShare);
-        glUniform1f(uniforms_.fogEnd, shadowDistance);
-        DrawBatches(shadowCasters, instances);
-        glUniformMatrix4fv(uniforms_.flatten, 1, GL_FALSE, identity.data());
-        glUniform1f(uniforms_.shadow, 0);
-        glUniform1f(uniforms_.fogStart, fogStart);
-        glUniform1f(uniforms_.fogEnd, drawDistance);
-        glDisable(GL_STENCIL_TEST);
-    }
-    DrawBatches(blended, instances);
+    if (view.shadowDistance > 0) DrawShadows(view, list);
+    glDisable(GL_BLEND);
+    DrawSky(view);
+    glEnable(GL_BLEND);
+    glUseProgram(shapes_.id());
+    DrawBatches(list.blended, list.instances);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);

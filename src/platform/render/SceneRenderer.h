@@ -1,23 +1,32 @@
 #pragma once
 
+#include "platform/engine/graphics/Matrix4x4.h"
 #include "platform/engine/graphics/PrimitiveShape.h"
+#include "platform/engine/math/Vector3.h"
+#include "platform/render/FrameLighting.h"
+#include "platform/render/RenderQuality.h"
+#include "platform/render/ShaderProgram.h"
 
 #include <array>
 #include <vector>
 
 namespace furrow {
 
+class Camera;
 class Engine;
 class Log;
+struct LampData;
 
-// Draws the world through the current camera: clears to its background
-// colour (the sky), then every enabled mesh renderer on an active object as its
-// shape, lit by a low sun and the sky, fading into the background towards the
-// quality level's draw distance. Opaque shapes go first, all of one shape (and
-// level of detail) in a single instanced draw call, so a field of thousands of
-// items costs a few calls; then their shadows flattened onto the ground (from the Medium level
-// up); then see-through shapes from far to near. Contexts without instancing
-// draw shape by shape with the same picture.
+// Draws the world through the current camera: every enabled mesh renderer on
+// an active object as its shape, in linear light from the sun, the sky and
+// the ground (and at night the nearest lamps), tone mapped, fading into the
+// sky's horizon towards the quality tier's draw distance; gentle hills ring
+// the ground, and the sky (gradient, sun disc, drifting clouds) fills what
+// no shape covers. Opaque shapes go first, all of one shape (and level of
+// detail) in a single instanced draw call, so a field of thousands of items
+// costs a few calls; then their shadows flattened onto the ground (from the
+// Medium tier up); then the sky; then see-through shapes from far to near.
+// Contexts without instancing draw shape by shape with the same picture.
 class SceneRenderer {
 public:
     SceneRenderer() = default;
@@ -44,26 +53,59 @@ private:
     enum Detail : std::size_t { Full, Medium, Coarse, kDetails };
     // Instances [first, first + count) of the frame's instance buffer, all one mesh.
     struct Batch {
-        PrimitiveShape shape;
-        Detail detail;
+        const GpuMesh* mesh;
+        bool twoSided;  // planes are seen from both sides
+        bool ground;    // and take the ground's noise
         std::size_t first;
         std::size_t count;
     };
+    // What one frame looks through and by.
+    struct View {
+        const Camera* camera;
+        RenderQuality quality;
+        FrameLighting lighting;
+        Vector3 eye, forward;
+        Matrix4x4 viewProjection, flatten;
+        float drawDistance, fogStart, shadowDistance, pixelsPerUnit, time;
+    };
+    // The frame's instances and the batches that draw them.
+    struct DrawList {
+        std::vector<float> instances;
+        std::vector<Batch> solid, shadowCasters, blended;
+    };
 
+    // Clears and works out the view; false when there is no 3D view to draw.
+    bool BeginFrame(Engine& engine, int width, int height, View& view);
+    DrawList Gather(Engine& engine, const View& view) const;
+    void SetShapeUniforms(const View& view, const std::vector<LampData>& lamps);
+    void DrawShadows(const View& view, const DrawList& list);
+    void DrawSky(const View& view);
     void Bind(const GpuMesh& mesh) const;
     void DrawBatches(const std::vector<Batch>& batches, const std::vector<float>& instances);
     GpuMesh& MeshFor(PrimitiveShape shape, Detail detail) { return meshes_[std::size_t(shape)][detail]; }
+    const GpuMesh& MeshFor(PrimitiveShape shape, Detail detail) const { return meshes_[std::size_t(shape)][detail]; }
+    void Upload(GpuMesh& mesh, const struct PrimitiveMesh& data) const;
 
     std::array<std::array<GpuMesh, kDetails>, kShapes> meshes_{};
-    unsigned program_ = 0;
+    GpuMesh hills_;
+    ShaderProgram shapes_;
+    ShaderProgram sky_;
+    unsigned skyBuffer_ = 0;
+    unsigned skyArray_ = 0;
     unsigned instanceBuffer_ = 0;
     bool vertexArrays_ = false;
     bool instancing_ = false;
     int drawCalls_ = 0;
     bool warnedNoCamera_ = false;
     struct {
-        int viewProjection, flatten, lightDirection, cameraPosition, viewDirection, fogColor, fogStart, fogEnd, shadow;
-    } uniforms_{};
+        int viewProjection, flatten, towardsSun, sun, skyAmbient, groundAmbient, cameraPosition, viewDirection,
+            fogColor, fogStart, fogEnd, shadow, shadowStrength, ground, exposure, lampCount, lampPosition, lampColor,
+            lampDirection;
+    } shapeUniforms_{};
+    struct {
+        int inverseViewProjection, cameraPosition, zenith, horizon, sun, towardsSun, clouds, cloudCover, sunDisc, time,
+            exposure;
+    } skyUniforms_{};
 };
 
 }  // namespace furrow

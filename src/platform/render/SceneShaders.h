@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace furrow {
+
+// The GLSL of the 3D view, for the shared dialect of ShaderProgram. Shapes
+// and sky end in the same tone mapping, so the fog and the horizon meet.
+namespace SceneShaders {
+
+// Lamps lit per pixel at most.
+constexpr int kMaxLamps = 8;
+
+std::string ShapeVertex();
+std::string ShapeFragment();
+std::string SkyVertex();
+std::string SkyFragment();
+
+}  // namespace SceneShaders
+
+}  // namespace furrow
