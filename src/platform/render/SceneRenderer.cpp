@@ -176,9 +176,9 @@ void SceneRenderer::Upload(GpuMesh& mesh, const PrimitiveMesh& data) const {
     if (vertexArrays_) SetAttributePointers();
 }
 
-bool SceneRenderer::Open(bool coreProfile, const char* glslVersion, Log& log) {
-    if (!shapes_.Build("scene", coreProfile, glslVersion, SceneShaders::ShapeVertex().c_str(),
-                       SceneShaders::ShapeFragment().c_str(),
+bool SceneRenderer::ShapeProgram::Build(bool lamps, bool coreProfile, const char* glslVersion, Log& log) {
+    if (!program.Build(lamps ? "lit scene" : "scene", coreProfile, glslVersion, SceneShaders::ShapeVertex().c_str(),
+                       SceneShaders::ShapeFragment(lamps).c_str(),
                        {{kPositionAttribute, "aPosition"},
                         {kNormalAttribute, "aNormal"},
                         {kModelAttribute + 0, "aModel0"},
@@ -188,14 +188,22 @@ bool SceneRenderer::Open(bool coreProfile, const char* glslVersion, Log& log) {
                         {kColorAttribute, "aColor"}},
                        log))
         return false;
-    const ShaderProgram& s = shapes_;
-    shapeUniforms_ = {s.Uniform("uViewProjection"), s.Uniform("uFlatten"),       s.Uniform("uTowardsSun"),
-                      s.Uniform("uSun"),            s.Uniform("uSkyAmbient"),    s.Uniform("uGroundAmbient"),
-                      s.Uniform("uCameraPosition"), s.Uniform("uViewDirection"), s.Uniform("uFogColor"),
-                      s.Uniform("uFogStart"),       s.Uniform("uFogEnd"),        s.Uniform("uShadow"),
-                      s.Uniform("uShadowStrength"), s.Uniform("uGround"),        s.Uniform("uExposure"),
-                      s.Uniform("uLampCount"),      s.Uniform("uLampPosition"),  s.Uniform("uLampColor"),
-                      s.Uniform("uLampDirection")};
+    const ShaderProgram& s = program;
+    uniforms = {s.Uniform("uViewProjection"), s.Uniform("uFlatten"),       s.Uniform("uTowardsSun"),
+                s.Uniform("uSun"),            s.Uniform("uSkyAmbient"),    s.Uniform("uGroundAmbient"),
+                s.Uniform("uCameraPosition"), s.Uniform("uViewDirection"), s.Uniform("uFogColor"),
+                s.Uniform("uFogStart"),       s.Uniform("uFogEnd"),        s.Uniform("uShadow"),
+                s.Uniform("uShadowStrength"), s.Uniform("uGround"),        s.Uniform("uExposure"),
+                s.Uniform("uLampCount"),      s.Uniform("uLampPosition"),  s.Uniform("uLampColor"),
+                s.Uniform("uLampDirection")};
+    return true;
+}
+
+bool SceneRenderer::Open(bool coreProfile, const char* glslVersion, Log& log) {
+    // Without the lit program the lamps are left dark.
+    if (!shapePrograms_[0].Build(false, coreProfile, glslVersion, log)) return false;
+    shapePrograms_[1].Build(true, coreProfile, glslVersion, log);
+    target_.Open(coreProfile, glslVersion, log);
 
     vertexArrays_ = coreProfile || epoxy_gl_version() >= 30 || epoxy_has_gl_extension("GL_ARB_vertex_array_object");
     instancing_ = epoxy_gl_version() >= 33 || (epoxy_has_gl_extension("GL_ARB_instanced_arrays") &&
@@ -255,7 +263,7 @@ void SceneRenderer::DrawBatches(const std::vector<Batch>& batches, const std::ve
         Bind(mesh);
         if (batch.twoSided) glDisable(GL_CULL_FACE);
         else glEnable(GL_CULL_FACE);
-        glUniform1f(shapeUniforms_.ground, batch.ground ? 1 : 0);
+        glUniform1f(shapes_->uniforms.ground, batch.ground ? 1 : 0);
         if (instancing_) {
             glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
             SetInstancePointers(batch.first * kInstanceFloats);
@@ -274,14 +282,19 @@ void SceneRenderer::DrawBatches(const std::vector<Batch>& batches, const std::ve
 }
 
 bool SceneRenderer::BeginFrame(Engine& engine, int width, int height, View& view) {
-    glViewport(0, 0, width, height);
     const Camera* camera = Camera::Current(engine);
+    const bool drawn = camera && shapePrograms_[0].program.id();
+    if (drawn) {
+        view.quality = RenderQuality::ForLevel(engine.Service<QualitySettings>().GetQualityLevel());
+        target_.Begin(width, height, view.quality.antiAliasingSamples, view.quality.smoothEdges);
+    }
+    glViewport(0, 0, width, height);
     const Color background = camera ? camera->backgroundColor() : Color{0.08f, 0.08f, 0.09f, 1};
     glClearColor(background.r, background.g, background.b, 1);
     glClearDepth(1);
     glClearStencil(0);
     // The sky paints every pixel the shapes leave, so the colour needs no clearing then.
-    const bool skyFills = camera && shapes_.id() && sky_.id();
+    const bool skyFills = drawn && sky_.id();
     glClear((skyFills ? 0 : GL_COLOR_BUFFER_BIT) | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     if (!camera) {
         if (!warnedNoCamera_) engine.log().Info("Window: no camera is shown, only the UI is drawn");
@@ -289,10 +302,9 @@ bool SceneRenderer::BeginFrame(Engine& engine, int width, int height, View& view
         return false;
     }
     warnedNoCamera_ = false;
-    if (!shapes_.id()) return false;
+    if (!drawn) return false;
 
     view.camera = camera;
-    view.quality = RenderQuality::ForLevel(engine.Service<QualitySettings>().GetQualityLevel());
     view.lighting = FrameLighting::For(engine.Service<SceneLighting>().timeOfDay(), background);
     view.drawDistance = camera->farClipPlane() * view.quality.drawDistanceShare;
     view.fogStart = view.drawDistance * kFogStartShare;
@@ -404,32 +416,32 @@ SceneRenderer::DrawList SceneRenderer::Gather(Engine& engine, const View& view) 
 void SceneRenderer::SetShapeUniforms(const View& view, const std::vector<LampData>& lamps) {
     const FrameLighting& light = view.lighting;
     const Matrix4x4 identity = Matrix4x4::identity();
-    glUseProgram(shapes_.id());
-    glUniformMatrix4fv(shapeUniforms_.viewProjection, 1, GL_FALSE, view.viewProjection.data());
-    glUniformMatrix4fv(shapeUniforms_.flatten, 1, GL_FALSE, identity.data());
-    SetVector(shapeUniforms_.towardsSun, light.towardsSun);
-    SetColor(shapeUniforms_.sun, light.sun);
-    SetColor(shapeUniforms_.skyAmbient, light.skyAmbient);
-    SetColor(shapeUniforms_.groundAmbient, light.groundAmbient);
-    SetVector(shapeUniforms_.cameraPosition, view.eye);
-    SetVector(shapeUniforms_.viewDirection, view.forward);
-    SetColor(shapeUniforms_.fogColor, light.horizon);
-    glUniform1f(shapeUniforms_.fogStart, view.fogStart);
-    glUniform1f(shapeUniforms_.fogEnd, view.drawDistance);
-    glUniform1f(shapeUniforms_.shadow, 0);
-    glUniform1f(shapeUniforms_.shadowStrength, light.shadowStrength);
-    glUniform1f(shapeUniforms_.exposure, light.exposure);
+    glUseProgram(shapes_->program.id());
+    glUniformMatrix4fv(shapes_->uniforms.viewProjection, 1, GL_FALSE, view.viewProjection.data());
+    glUniformMatrix4fv(shapes_->uniforms.flatten, 1, GL_FALSE, identity.data());
+    SetVector(shapes_->uniforms.towardsSun, light.towardsSun);
+    SetColor(shapes_->uniforms.sun, light.sun);
+    SetColor(shapes_->uniforms.skyAmbient, light.skyAmbient);
+    SetColor(shapes_->uniforms.groundAmbient, light.groundAmbient);
+    SetVector(shapes_->uniforms.cameraPosition, view.eye);
+    SetVector(shapes_->uniforms.viewDirection, view.forward);
+    SetColor(shapes_->uniforms.fogColor, light.horizon);
+    glUniform1f(shapes_->uniforms.fogStart, view.fogStart);
+    glUniform1f(shapes_->uniforms.fogEnd, view.drawDistance);
+    glUniform1f(shapes_->uniforms.shadow, 0);
+    glUniform1f(shapes_->uniforms.shadowStrength, light.shadowStrength);
+    glUniform1f(shapes_->uniforms.exposure, light.exposure);
     std::vector<float> positions, colors, directions;
     for (const LampData& lamp : lamps) {
         positions.insert(positions.end(), {lamp.position.x, lamp.position.y, lamp.position.z, lamp.range});
         colors.insert(colors.end(), {lamp.light.r, lamp.light.g, lamp.light.b, 1});
         directions.insert(directions.end(), {lamp.direction.x, lamp.direction.y, lamp.direction.z, lamp.coneCosine});
     }
-    glUniform1i(shapeUniforms_.lampCount, GLint(lamps.size()));
+    glUniform1i(shapes_->uniforms.lampCount, GLint(lamps.size()));
     if (!lamps.empty()) {
-        glUniform4fv(shapeUniforms_.lampPosition, GLsizei(lamps.size()), positions.data());
-        glUniform4fv(shapeUniforms_.lampColor, GLsizei(lamps.size()), colors.data());
-        glUniform4fv(shapeUniforms_.lampDirection, GLsizei(lamps.size()), directions.data());
+        glUniform4fv(shapes_->uniforms.lampPosition, GLsizei(lamps.size()), positions.data());
+        glUniform4fv(shapes_->uniforms.lampColor, GLsizei(lamps.size()), colors.data());
+        glUniform4fv(shapes_->uniforms.lampDirection, GLsizei(lamps.size()), directions.data());
     }
 }
 
@@ -440,16 +452,16 @@ void SceneRenderer::DrawShadows(const View& view, const DrawList& list) {
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_EQUAL, 0, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
-    glUniformMatrix4fv(shapeUniforms_.flatten, 1, GL_FALSE, view.flatten.data());
-    glUniform1f(shapeUniforms_.shadow, 1);
-    glUniform1f(shapeUniforms_.fogStart, view.shadowDistance * kShadowFadeStartShare);
-    glUniform1f(shapeUniforms_.fogEnd, view.shadowDistance);
+    glUniformMatrix4fv(shapes_->uniforms.flatten, 1, GL_FALSE, view.flatten.data());
+    glUniform1f(shapes_->uniforms.shadow, 1);
+    glUniform1f(shapes_->uniforms.fogStart, view.shadowDistance * kShadowFadeStartShare);
+    glUniform1f(shapes_->uniforms.fogEnd, view.shadowDistance);
     DrawBatches(list.shadowCasters, list.instances);
     const Matrix4x4 identity = Matrix4x4::identity();
-    glUniformMatrix4fv(shapeUniforms_.flatten, 1, GL_FALSE, identity.data());
-    glUniform1f(shapeUniforms_.shadow, 0);
-    glUniform1f(shapeUniforms_.fogStart, view.fogStart);
-    glUniform1f(shapeUniforms_.fogEnd, view.drawDistance);
+    glUniformMatrix4fv(shapes_->uniforms.flatten, 1, GL_FALSE, identity.data());
+    glUniform1f(shapes_->uniforms.shadow, 0);
+    glUniform1f(shapes_->uniforms.fogStart, view.fogStart);
+    glUniform1f(shapes_->uniforms.fogEnd, view.drawDistance);
     glDisable(GL_STENCIL_TEST);
 }
 
@@ -488,7 +500,10 @@ void SceneRenderer::Draw(Engine& engine, int width, int height) {
     View view{};
     if (!BeginFrame(engine, width, height, view)) return;
     const DrawList list = Gather(engine, view);
-    SetShapeUniforms(view, NearestLamps(engine, view.eye, std::min(view.quality.lamps, SceneShaders::kMaxLamps)));
+    std::vector<LampData> lamps = NearestLamps(engine, view.eye, std::min(view.quality.lamps, SceneShaders::kMaxLamps));
+    if (!shapePrograms_[1].program.id()) lamps.clear();
+    shapes_ = &shapePrograms_[lamps.empty() ? 0 : 1];
+    SetShapeUniforms(view, lamps);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glFrontFace(GL_CW);  // the front faces of the left-handed world
@@ -507,7 +522,7 @@ void SceneRenderer::Draw(Engine& engine, int width, int height) {
     glDisable(GL_BLEND);
     DrawSky(view);
     glEnable(GL_BLEND);
-    glUseProgram(shapes_.id());
+    glUseProgram(shapes_->program.id());
     DrawBatches(list.blended, list.instances);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
@@ -516,6 +531,7 @@ void SceneRenderer::Draw(Engine& engine, int width, int height) {
     glFrontFace(GL_CCW);
     if (vertexArrays_) glBindVertexArray(0);
     glUseProgram(0);
+    target_.End(drawCalls_);
 }
 
 }  // namespace furrow

@@ -5,6 +5,7 @@
 #include "platform/engine/math/Vector3.h"
 #include "platform/render/FrameLighting.h"
 #include "platform/render/RenderQuality.h"
+#include "platform/render/SceneTarget.h"
 #include "platform/render/ShaderProgram.h"
 
 #include <array>
@@ -26,6 +27,8 @@ struct LampData;
 // detail) in a single instanced draw call, so a field of thousands of items
 // costs a few calls; then their shadows flattened onto the ground (from the
 // Medium tier up); then the sky; then see-through shapes from far to near.
+// Edges are smoothed by multisampling where the context offers it, else by
+// a smoothing pass, as the tier asks.
 // Contexts without instancing draw shape by shape with the same picture.
 class SceneRenderer {
 public:
@@ -74,7 +77,8 @@ private:
         std::vector<Batch> solid, shadowCasters, blended;
     };
 
-    // Clears and works out the view; false when there is no 3D view to draw.
+    // Works out the view, binds the target it is drawn into and clears it;
+    // false when there is no 3D view to draw.
     bool BeginFrame(Engine& engine, int width, int height, View& view);
     DrawList Gather(Engine& engine, const View& view) const;
     void SetShapeUniforms(const View& view, const std::vector<LampData>& lamps);
@@ -86,10 +90,24 @@ private:
     const GpuMesh& MeshFor(PrimitiveShape shape, Detail detail) const { return meshes_[std::size_t(shape)][detail]; }
     void Upload(GpuMesh& mesh, const struct PrimitiveMesh& data) const;
 
+    // The shapes' program and where its uniforms are.
+    struct ShapeProgram {
+        ShaderProgram program;
+        struct {
+            int viewProjection, flatten, towardsSun, sun, skyAmbient, groundAmbient, cameraPosition, viewDirection,
+                fogColor, fogStart, fogEnd, shadow, shadowStrength, ground, exposure, lampCount, lampPosition,
+                lampColor, lampDirection;
+        } uniforms{};
+        bool Build(bool lamps, bool coreProfile, const char* glslVersion, Log& log);
+    };
+
     std::array<std::array<GpuMesh, kDetails>, kShapes> meshes_{};
     GpuMesh hills_;
-    ShaderProgram shapes_;
+    // Without lamps, and with them (only while one is lit: it costs per pixel).
+    std::array<ShapeProgram, 2> shapePrograms_;
+    const ShapeProgram* shapes_ = nullptr;  // of this frame
     ShaderProgram sky_;
+    SceneTarget target_;
     unsigned skyBuffer_ = 0;
     unsigned skyArray_ = 0;
     unsigned instanceBuffer_ = 0;
@@ -97,11 +115,6 @@ private:
     bool instancing_ = false;
     int drawCalls_ = 0;
     bool warnedNoCamera_ = false;
-    struct {
-        int viewProjection, flatten, towardsSun, sun, skyAmbient, groundAmbient, cameraPosition, viewDirection,
-            fogColor, fogStart, fogEnd, shadow, shadowStrength, ground, exposure, lampCount, lampPosition, lampColor,
-            lampDirection;
-    } shapeUniforms_{};
     struct {
         int inverseViewProjection, cameraPosition, zenith, horizon, sun, towardsSun, clouds, cloudCover, sunDisc, time,
             exposure;

@@ -4,10 +4,16 @@ namespace furrow::SceneShaders {
 
 namespace {
 
-// Value noise in the plane, and the filmic curve and gamma every pixel leaves by.
+// Value noise in the plane, and the filmic curve and gamma (2, close to the
+// display's and cheap both ways) every pixel leaves by.
 constexpr const char* kCommon = R"(
 uniform float uExposure;
-float Hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+// A hash of arithmetic only: the software rasteriser's sine is dear.
+float Hash(vec2 p) {
+    vec3 q = fract(vec3(p.xyx) * 0.1031);
+    q += dot(q, q.yzx + 33.33);
+    return fract((q.x + q.y) * q.z);
+}
 float Noise(vec2 p) {
     vec2 i = floor(p);
     vec2 f = fract(p);
@@ -18,7 +24,7 @@ vec3 ToDisplay(vec3 c) {
     // The curve deepens colours; a little less saturation keeps the authored ones.
     c = mix(vec3(dot(c, vec3(0.2126, 0.7152, 0.0722))), c, 0.85) * uExposure;
     c = (c * (2.51 * c + 0.03)) / (c * (2.43 * c + 0.59) + 0.14);
-    return pow(clamp(c, 0.0, 1.0), vec3(1.0 / 2.2));
+    return sqrt(clamp(c, 0.0, 1.0));
 }
 )";
 
@@ -63,7 +69,7 @@ void main() {
     vec3 x = aModel0.xyz, y = aModel1.xyz, z = aModel2.xyz;
     vec3 n = normalize(mat3(cross(y, z), cross(z, x), cross(x, y)) * aNormal);
     vNormal = n;
-    vAlbedo = pow(aColor.rgb, vec3(2.2));
+    vAlbedo = aColor.rgb * aColor.rgb;
     float sun = max(dot(n, uTowardsSun), 0.0);
     vec3 ambient = mix(uGroundAmbient, uSkyAmbient, 0.5 + 0.5 * n.y);
     vColor = vec4(vAlbedo * (ambient + sun * uSun), aColor.a);
@@ -72,23 +78,26 @@ void main() {
 
 // Ground planes get patches of lighter and darker colour from two scales of
 // noise, so a field, a road or sand does not read as one flat colour. Lamps
-// (headlights, street lamps) light per pixel; their count is 0 by day.
+// (headlights, street lamps) light per pixel, in a program of their own that
+// is used only while a lamp is lit.
 // Shadows are a flat dark patch that fades out over their own range.
 constexpr const char* kShapeFragment = R"(
 #define MAX_LAMPS %LAMPS%
 VARYING vec4 vColor;
+#if LAMPS
 VARYING vec3 vAlbedo;
 VARYING vec3 vNormal;
+uniform int uLampCount;
+uniform vec4 uLampPosition[MAX_LAMPS];
+uniform vec4 uLampColor[MAX_LAMPS];
+uniform vec4 uLampDirection[MAX_LAMPS];
+#endif
 VARYING vec3 vWorld;
 VARYING float vFog;
 uniform vec3 uFogColor;
 uniform float uShadow;
 uniform float uShadowStrength;
 uniform float uGround;
-uniform int uLampCount;
-uniform vec4 uLampPosition[MAX_LAMPS];
-uniform vec4 uLampColor[MAX_LAMPS];
-uniform vec4 uLampDirection[MAX_LAMPS];
 void main() {
     float fog = clamp(vFog, 0.0, 1.0);
     if (uShadow > 0.5) {
@@ -96,14 +105,15 @@ void main() {
         return;
     }
     vec3 c = vColor.rgb;
-    vec3 albedo = vAlbedo;
+    vec3 shade = vec3(1.0);
     if (uGround > 0.5) {
         float broad = Noise(vWorld.xz * 0.07);
         float fine = Noise(vWorld.xz * 0.8);
-        vec3 shade = (0.6 + 0.45 * broad + 0.2 * fine) * mix(vec3(1.0), vec3(1.12, 1.04, 0.72), broad * broad);
+        shade = (0.6 + 0.45 * broad + 0.2 * fine) * mix(vec3(1.0), vec3(1.12, 1.04, 0.72), broad * broad);
         c *= shade;
-        albedo *= shade;
     }
+#if LAMPS
+    vec3 albedo = vAlbedo * shade;
     vec3 normal = normalize(vNormal);
     for (int i = 0; i < MAX_LAMPS; ++i) {
         if (i >= uLampCount) break;
@@ -116,6 +126,7 @@ void main() {
         float facing = distance < 0.6 ? 1.0 : max(dot(normal, l), 0.0);
         c += albedo * uLampColor[i].rgb * (falloff * falloff * cone * facing);
     }
+#endif
     FRAG_COLOR = vec4(ToDisplay(mix(c, uFogColor, fog)), vColor.a);
 }
 )";
@@ -155,7 +166,7 @@ void main() {
     c += uSun * uSunDisc * 8.0 * smoothstep(0.9993, 0.9996, s);
     if (d.y > 0.0) {
         vec2 p = d.xz / (d.y + 0.08) * 1.3 + vec2(uTime * 0.006, uTime * 0.0025);
-        float n = Noise(p) * 0.6 + Noise(p * 2.7 + 3.1) * 0.3 + Noise(p * 6.3 + 1.7) * 0.1;
+        float n = Noise(p) * 0.65 + Noise(p * 2.7 + 3.1) * 0.35;
         float cover = smoothstep(1.0 - uCloudCover, 1.3 - uCloudCover, n) * smoothstep(0.0, 0.25, d.y);
         c = mix(c, uClouds * (0.7 + 0.4 * n), 0.85 * cover);
     }
@@ -167,8 +178,8 @@ void main() {
 
 std::string ShapeVertex() { return kShapeVertex; }
 
-std::string ShapeFragment() {
-    std::string body = std::string(kCommon) + kShapeFragment;
+std::string ShapeFragment(bool lamps) {
+    std::string body = std::string(lamps ? "#define LAMPS 1\n" : "#define LAMPS 0\n") + kCommon + kShapeFragment;
     const std::string slot = "%LAMPS%";
     body.replace(body.find(slot), slot.size(), std::to_string(kMaxLamps));
     return body;

@@ -12,7 +12,8 @@ namespace SceneShaders {
 constexpr int kMaxLamps = 8;
 
 std::string ShapeVertex();
-std::string ShapeFragment();
+// With the lamps' light or without.
+std::string ShapeFragment(bool lamps);
 std::string SkyVertex();
 std::string SkyFragment();
 

@@ -1,6 +1,6 @@
 #include "platform/render/SettingsScreen.h"
 
-#include "platform/engine/app/QualitySettings.h"
+#include "platform/render/RenderQuality.h"
 #include "platform/render/WindowSettings.h"
 
 #include <algorithm>
@@ -203,25 +203,26 @@ void SettingsScreen::DrawSoundAndGraphics(WindowSettings& settings, Changes& cha
     if (ImGui::IsItemDeactivatedAfterEdit()) changes = {true, true};
 
     Heading("Graphics");
-    const auto& levels = QualitySettings::kLevelNames;
-    const std::string shown(settings.quality ? levels[std::size_t(*settings.quality)]
+    // The game's six levels draw as three tiers; the player picks a tier.
+    const std::string shown(settings.quality ? RenderQuality::NameOf(RenderQuality::ForLevel(*settings.quality).tier)
                                              : WindowSettings::kAutomaticQuality);
     if (ImGui::BeginCombo("Quality", shown.c_str())) {
         if (ImGui::Selectable("Automatic (by the device's memory)", !settings.quality) && settings.quality) {
             settings.quality.reset();
             changes = {true, true};
         }
-        for (std::size_t level = 0; level < levels.size(); ++level) {
-            const bool chosen = settings.quality == int(level);
-            if (ImGui::Selectable(std::string(levels[level]).c_str(), chosen) && !chosen) {
-                settings.quality = int(level);
+        for (RenderQuality::Tier tier : {RenderQuality::Low, RenderQuality::Medium, RenderQuality::High}) {
+            const bool chosen = settings.quality && RenderQuality::ForLevel(*settings.quality).tier == tier;
+            if (ImGui::Selectable(std::string(RenderQuality::NameOf(tier)).c_str(), chosen) && !chosen) {
+                settings.quality = RenderQuality::LevelOf(tier);
                 changes = {true, true};
             }
         }
         ImGui::EndCombo();
     }
     ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
-    ImGui::TextWrapped("Medium and up draw shadows; higher levels see further.");
+    ImGui::TextWrapped("Low: no shadows, few particles, rough edges, a nearer haze. Medium: shadows near the "
+                       "machine, smooth edges. High: long shadows, more particles, the furthest view.");
     ImGui::PopStyleColor();
 }
 
