@@ -1,6 +1,7 @@
 #pragma once
 
 #include "farm/FieldTask.h"
+#include "platform/engine/graphics/ParticleKind.h"
 
 #include <string>
 
@@ -16,6 +17,7 @@ struct FieldPassRules {
     int finishAtOrBelow = 0;     // the item met while at most this many stood finishes the task
     std::string countLogPrefix;  // not empty: each item met logs this and the count, then the progress
     bool completesBeforeFinishedLine = false;
+    ParticleKind particles = ParticleKind::Chaff;  // thrown up where an item is worked
 };
 
 // A task done by driving a working implement across a field (ploughing,
@@ -37,6 +39,8 @@ public:
 
 protected:
     explicit FieldPassTask(const FieldPassRules& rules) : rules_(&rules) {}
+
+    ParticleKind WorkParticles() const override { return rules_->particles; }
 
 private:
     void MeetItem(GameObject& item);

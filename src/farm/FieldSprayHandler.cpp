@@ -12,6 +12,7 @@ const FieldPassRules FieldSprayHandler::kRules{
     .finishAtOrBelow = 60,
     .countLogPrefix = "",
     .completesBeforeFinishedLine = true,
+    .particles = ParticleKind::Spray,
 };
 
 void FieldSprayHandler::startSpray() { SetSpraying(true); }

@@ -1,6 +1,7 @@
 #include "farm/FieldTask.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/graphics/ParticleBursts.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
 #include "session/GamePlayHandlerNew.h"
@@ -9,6 +10,14 @@
 #include <cmath>
 
 namespace furrow {
+
+namespace {
+
+// Particles in the puff of an item worked, and in the sparkle of its pay.
+constexpr int kWorkParticles = 6;
+constexpr int kSparkles = 5;
+
+}  // namespace
 
 float FieldTask::PercentOf(float hidden, float total) {
     if (total == 0) return 100;
@@ -35,6 +44,8 @@ void FieldTask::FirstCount(const std::string& itemTag) {
 
 int FieldTask::CountAndHide(GameObject& item, const std::string& itemTag) {
     latestCount_ = int(engine().CountWithTag(itemTag));
+    workedAt_ = item.transform().position();
+    engine().Service<ParticleBursts>().Add(WorkParticles(), workedAt_, kWorkParticles);
     item.SetActive(false);
     return latestCount_;
 }
@@ -45,7 +56,10 @@ void FieldTask::ShowProgress(float percent) {
 }
 
 void FieldTask::PayForItem() {
-    if (GamePlayHandlerNew* session = Session("pay for the item")) session->AddCoins(kCoinsPerItem);
+    GamePlayHandlerNew* session = Session("pay for the item");
+    if (!session) return;
+    session->AddCoins(kCoinsPerItem);
+    engine().Service<ParticleBursts>().Add(ParticleKind::Sparkle, workedAt_ + Vector3{0, 1.2f, 0}, kSparkles);
 }
 
 void FieldTask::CompleteLevel() {

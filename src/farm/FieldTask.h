@@ -2,6 +2,8 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/graphics/ParticleKind.h"
+#include "platform/engine/math/Vector3.h"
 #include "platform/engine/ui/Text.h"
 
 #include <string>
@@ -42,10 +44,13 @@ protected:
     FieldTask() = default;
 
     void FirstCount(const std::string& itemTag);
+    // What flies up where an item is worked: chaff, soil, spray mist.
+    virtual ParticleKind WorkParticles() const { return ParticleKind::Chaff; }
     // Counts the active items with the tag while `item` still stands, then
-    // hides it; returns the count.
+    // hides it in a puff of the work's particles; returns the count.
     int CountAndHide(GameObject& item, const std::string& itemTag);
     void ShowProgress(float percent);
+    // Coins sparkle where the last item was worked.
     void PayForItem();
     void CompleteLevel();
     void RerunMission();
@@ -61,6 +66,7 @@ private:
     GamePlayHandlerNew* Session(const char* step);
 
     int latestCount_ = 0;
+    Vector3 workedAt_;
 };
 
 }  // namespace furrow

@@ -13,6 +13,7 @@ const FieldPassRules PloughingHandler::kRules{
     .finishAtOrBelow = 20,
     .countLogPrefix = "",
     .completesBeforeFinishedLine = false,
+    .particles = ParticleKind::Soil,
 };
 
 void PloughingHandler::plowDown() { SetPlowDown(true); }

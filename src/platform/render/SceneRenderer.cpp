@@ -215,6 +215,7 @@ bool SceneRenderer::Open(bool coreProfile, const char* glslVersion, Log& log) {
         for (Detail detail : {Full, Medium, Coarse})
             Upload(MeshFor(shape, detail), PrimitiveMesh::Build(shape, kRoundSegments[detail]));
     Upload(hills_, HillRing::Build(24, 160));
+    particleRenderer_.Open(coreProfile, glslVersion, vertexArrays_, log);
 
     // Without a sky the window still shows the background colour behind the shapes.
     if (sky_.Build("sky", coreProfile, glslVersion, SceneShaders::SkyVertex().c_str(),
@@ -336,12 +337,16 @@ SceneRenderer::DrawList SceneRenderer::Gather(Engine& engine, const View& view) 
     // The largest opaque plane is the ground the hills ring.
     float groundArea = 0;
     Vector3 groundCentre, groundScale;
+    std::vector<GroundPatch> ground;
     for (const MeshRenderer* renderer : engine.FindObjectsOfType<MeshRenderer>()) {
         if (!renderer->enabled() || renderer->color().a <= 0) continue;
         const Transform& transform = renderer->transform();
         const Vector3 centre = transform.position();
         const Vector3 scale = transform.lossyScale();
         const bool opaqueShape = renderer->color().a >= 1;
+        if (opaqueShape && renderer->shape() == PrimitiveShape::Plane)
+            ground.push_back({centre, std::abs(scale.x) * 0.5f, std::abs(scale.z) * 0.5f,
+                              GroundPatch::IsBare(renderer->color())});
         if (opaqueShape && renderer->shape() == PrimitiveShape::Plane &&
             std::abs(scale.x * scale.z) > groundArea) {
             groundArea = std::abs(scale.x * scale.z);
@@ -379,6 +384,7 @@ SceneRenderer::DrawList SceneRenderer::Gather(Engine& engine, const View& view) 
               [](const DrawItem& a, const DrawItem& b) { return a.depth > b.depth; });
 
     DrawList list;
+    list.ground = std::move(ground);
     for (std::size_t shape = 0; shape < kShapes; ++shape)
         for (Detail detail : {Full, Medium, Coarse}) {
             const auto& groups = opaque[shape][detail];
@@ -524,6 +530,12 @@ void SceneRenderer::Draw(Engine& engine, int width, int height) {
     glEnable(GL_BLEND);
     glUseProgram(shapes_->program.id());
     DrawBatches(list.blended, list.instances);
+    particles_.SetCapacity(view.quality.particlesPerKind);
+    particles_.Update(engine, list.ground, engine.time().deltaTime);
+    particleRenderer_.Draw({view.viewProjection, view.eye, view.forward, view.camera->transform().right(),
+                            view.camera->transform().up(), view.fogStart, view.drawDistance, &view.lighting},
+                           particles_, drawCalls_);
+    glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);

@@ -4,6 +4,8 @@
 #include "platform/engine/graphics/PrimitiveShape.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/render/FrameLighting.h"
+#include "platform/render/ParticleField.h"
+#include "platform/render/ParticleRenderer.h"
 #include "platform/render/RenderQuality.h"
 #include "platform/render/SceneTarget.h"
 #include "platform/render/ShaderProgram.h"
@@ -26,7 +28,8 @@ struct LampData;
 // no shape covers. Opaque shapes go first, all of one shape (and level of
 // detail) in a single instanced draw call, so a field of thousands of items
 // costs a few calls; then their shadows flattened onto the ground (from the
-// Medium tier up); then the sky; then see-through shapes from far to near.
+// Medium tier up); then the sky; then see-through shapes from far to near;
+// then the particles, one draw call a kind.
 // Edges are smoothed by multisampling where the context offers it, else by
 // a smoothing pass, as the tier asks.
 // Contexts without instancing draw shape by shape with the same picture.
@@ -75,6 +78,7 @@ private:
     struct DrawList {
         std::vector<float> instances;
         std::vector<Batch> solid, shadowCasters, blended;
+        std::vector<GroundPatch> ground;  // the opaque planes, for the dust
     };
 
     // Works out the view, binds the target it is drawn into and clears it;
@@ -108,6 +112,8 @@ private:
     const ShapeProgram* shapes_ = nullptr;  // of this frame
     ShaderProgram sky_;
     SceneTarget target_;
+    ParticleField particles_;
+    ParticleRenderer particleRenderer_;
     unsigned skyBuffer_ = 0;
     unsigned skyArray_ = 0;
     unsigned instanceBuffer_ = 0;

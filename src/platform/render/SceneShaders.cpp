@@ -176,6 +176,8 @@ void main() {
 
 }  // namespace
 
+std::string Common() { return kCommon; }
+
 std::string ShapeVertex() { return kShapeVertex; }
 
 std::string ShapeFragment(bool lamps) {

@@ -11,6 +11,8 @@ namespace SceneShaders {
 // Lamps lit per pixel at most.
 constexpr int kMaxLamps = 8;
 
+// Noise, and the tone mapping every pixel leaves by (uniform uExposure).
+std::string Common();
 std::string ShapeVertex();
 // With the lamps' light or without.
 std::string ShapeFragment(bool lamps);
