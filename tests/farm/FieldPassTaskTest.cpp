@@ -5,6 +5,7 @@
 #include "farm/PloughingHandler.h"
 #include "platform/engine/animation/AnimationLibrary.h"
 #include "platform/engine/animation/Animator.h"
+#include "platform/engine/graphics/ParticleBursts.h"
 #include "platform/engine/reflection/TypeRegistry.h"
 #include "platform/engine/scene/SceneManager.h"
 
@@ -23,17 +24,18 @@ struct PassCase {
     const char* gateTag;
     const char* gateLine;  // empty: the gate says nothing
     int completingItem;    // of a field of 100
+    ParticleKind thrownUp;
 };
 
 void PrintTo(const PassCase& c, std::ostream* os) { *os << c.name; }
 
 const PassCase kCases[] = {
     {"Ploughing", [](GameObject& o) -> FieldPassTask* { return o.AddComponent<PloughingHandler>(); }, "plowDown",
-     "plowUp", "Flower", "Crop Gate", "its crop gate", 81},
+     "plowUp", "Flower", "Crop Gate", "its crop gate", 81, ParticleKind::Soil},
     {"Spraying", [](GameObject& o) -> FieldPassTask* { return o.AddComponent<FieldSprayHandler>(); }, "startSpray",
-     "stopSpray", "SunFlower", "SunFlowerGate", "its SunFlower gate", 41},
+     "stopSpray", "SunFlower", "SunFlowerGate", "its SunFlower gate", 41, ParticleKind::Spray},
     {"Cutting", [](GameObject& o) -> FieldPassTask* { return o.AddComponent<GreenFieldCuttingHandler>(); },
-     "startCuttingGreen", "stopCuttingGreen", "GreenField", "BushesGate", "", 100},
+     "startCuttingGreen", "stopCuttingGreen", "GreenField", "BushesGate", "", 100, ParticleKind::Chaff},
 };
 
 // The implement with its task handler, task button and progress label, an
@@ -141,6 +143,26 @@ TEST_P(PassTask, ItemsMetWhileRaisedAreLeftStanding) {
     EXPECT_EQ(Coins(), 2);
     EXPECT_EQ(progress->text(), "0%");
     EXPECT_EQ(task->current, 0);
+}
+
+// Working an item throws up the work's particles where it stood, and its
+// pay sparkles above it; an item met while raised throws up nothing.
+TEST_P(PassTask, AnItemWorkedThrowsUpItsParticlesAndItsPaySparkles) {
+    Build(3);
+    ParticleBursts& bursts = engine.Service<ParticleBursts>();
+    bursts.Take();
+    field[0]->transform().SetPosition({4, 0, 7});
+    Touch(*implement, *field[1]);
+    EXPECT_TRUE(bursts.Take().empty());
+    Call(GetParam().switchOn);
+    Touch(*implement, *field[0]);
+    const std::vector<ParticleBursts::Burst> thrown = bursts.Take();
+    ASSERT_EQ(thrown.size(), 2u);
+    EXPECT_EQ(thrown[0].kind, GetParam().thrownUp);
+    EXPECT_EQ(thrown[0].position, (Vector3{4, 0, 7}));
+    EXPECT_EQ(thrown[1].kind, ParticleKind::Sparkle);
+    EXPECT_GT(thrown[1].position.y, 0.5f);
+    EXPECT_EQ(thrown[1].position.x, 4);
 }
 
 TEST_P(PassTask, AFieldEmptyAtTheFirstCountShowsFullProgress) {
