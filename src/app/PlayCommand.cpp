@@ -134,6 +134,10 @@ int PlayCommand(const CommandLine& line, const AppSetup& setup) {
         return 1;
     }
     if (line.level && !StartLevelDirectly(engine, *line.level, line.vehicle)) return 1;
+    if (!line.scene.empty() && !engine.scenes().LoadSceneNow(line.scene)) {
+        engine.log().Error("Play: the scene " + Quoted(line.scene) + " could not be loaded");
+        return 1;
+    }
     // The benchmark renders the field as the autopilot works it.
     if (line.benchFrames) AutopilotDriver::StartIn(engine);
     HeadlessClock clock(engine);
