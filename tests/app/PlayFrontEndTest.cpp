@@ -109,6 +109,21 @@ TEST_F(PlayFrontEnd, ProfileTroubleAtStartReachesTheLogFile) {
     EXPECT_NE(LogText().find(said), std::string::npos) << LogText();
 }
 
+// --scene starts past the boot scene in the scene named; one not in the
+// build list is an error and a failed run.
+TEST_F(PlayFrontEnd, PlayStartsInTheSceneNamed) {
+    const Outcome road =
+        FurrowProcess({"play", "--headless", "--frames", "2", "--scene", "Gameplay", "--userdir", user()}, scratch_)
+            .Wait(30s);
+    EXPECT_EQ(road.exitCode, 0) << road.err;
+    EXPECT_NE(LogText().find("Scene \"Gameplay\" loaded"), std::string::npos) << LogText();
+    const Outcome nowhere =
+        FurrowProcess({"play", "--headless", "--frames", "2", "--scene", "Nowhere", "--userdir", user()}, scratch_)
+            .Wait(30s);
+    EXPECT_EQ(nowhere.exitCode, 1);
+    EXPECT_NE(nowhere.err.find("Play: the scene \"Nowhere\" could not be loaded"), std::string::npos) << nowhere.err;
+}
+
 // The boot scene's wait of 5 s starts in the first frame, so the menu opens at
 // the end of frame 301. Either front end, given frames, shows the same moment.
 TEST_F(PlayFrontEnd, TheWindowRunsOnGameTimeLikeHeadlessPlay) {
