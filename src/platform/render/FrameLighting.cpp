@@ -10,6 +10,16 @@ Color ToLinear(const Color& srgb) {
     return {channel(srgb.r), channel(srgb.g), channel(srgb.b), srgb.a};
 }
 
+Color ToDisplay(const Color& linear, float exposure) {
+    const float grey = 0.2126f * linear.r + 0.7152f * linear.g + 0.0722f * linear.b;
+    const auto channel = [&](float c) {
+        c = (grey + (c - grey) * 0.85f) * exposure;
+        c = (c * (2.51f * c + 0.03f)) / (c * (2.43f * c + 0.59f) + 0.14f);
+        return std::sqrt(std::clamp(c, 0.0f, 1.0f));
+    };
+    return {channel(linear.r), channel(linear.g), channel(linear.b), linear.a};
+}
+
 FrameLighting FrameLighting::For(TimeOfDay time, const Color& background) {
     FrameLighting light;
     switch (time) {

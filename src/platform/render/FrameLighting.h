@@ -28,5 +28,8 @@ struct FrameLighting {
 
 // Authored colours are sRGB; light adds up in linear values.
 Color ToLinear(const Color& srgb);
+// Linear light to what the display shows: the shaders' filmic curve and
+// gamma, for colours the renderer hands over already mapped. Alpha is kept.
+Color ToDisplay(const Color& linear, float exposure);
 
 }  // namespace furrow

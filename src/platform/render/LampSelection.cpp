@@ -1,7 +1,6 @@
 #include "platform/render/LampSelection.h"
 
-#include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/graphics/Light.h"
 #include "platform/engine/math/Mathf.h"
 
@@ -10,14 +9,14 @@
 
 namespace furrow {
 
-std::vector<LampData> NearestLamps(const Engine& engine, const Vector3& eye, int count) {
+std::vector<LampData> NearestLamps(const std::vector<const Light*>& shown, const Vector3& eye, int count) {
     struct Candidate {
         float reach;
         LampData lamp;
     };
     std::vector<Candidate> candidates;
-    for (const Light* light : engine.FindObjectsOfType<Light>()) {
-        if (!light->enabled() || light->range() <= 0 || light->intensity() <= 0) continue;
+    for (const Light* light : shown) {
+        if (light->range() <= 0 || light->intensity() <= 0) continue;
         const Transform& transform = light->transform();
         LampData lamp;
         lamp.position = transform.position();

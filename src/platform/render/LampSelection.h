@@ -7,7 +7,7 @@
 
 namespace furrow {
 
-class Engine;
+class Light;
 
 // A lamp as the shader takes it: where, how far it reaches, its light, and
 // for a spot the axis it shines along and the cosine of its half angle
@@ -20,8 +20,9 @@ struct LampData {
     float coneCosine = -2;
 };
 
-// The enabled lamps on active objects whose light may reach the view, nearest
-// reach first (the distance to the eye less the lamp's range), at most `count`.
-std::vector<LampData> NearestLamps(const Engine& engine, const Vector3& eye, int count);
+// Of the lamps shown (SceneParts), those whose light may reach the view,
+// nearest reach first (the distance to the eye less the lamp's range), at
+// most `count`.
+std::vector<LampData> NearestLamps(const std::vector<const Light*>& shown, const Vector3& eye, int count);
 
 }  // namespace furrow

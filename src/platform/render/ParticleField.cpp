@@ -80,14 +80,14 @@ void ParticleField::Step(float seconds) {
     }
 }
 
-void ParticleField::Update(Engine& engine, const std::vector<GroundPatch>& ground, float seconds) {
+void ParticleField::Update(Engine& engine, const std::vector<const ParticleEmitter*>& emitters,
+                           const std::vector<GroundPatch>& ground, float seconds) {
     ++frame_;
     std::vector<ParticleBursts::Burst> bursts = engine.Service<ParticleBursts>().Take();
     if (bursts.size() > kBurstsAFrame) bursts.erase(bursts.begin(), bursts.end() - std::ptrdiff_t(kBurstsAFrame));
     for (const ParticleBursts::Burst& burst : bursts) Emit(burst.kind, burst.position, {}, burst.count);
 
-    for (const ParticleEmitter* emitter : engine.FindObjectsOfType<ParticleEmitter>()) {
-        if (!emitter->enabled()) continue;
+    for (const ParticleEmitter* emitter : emitters) {
         const Vector3 at = emitter->transform().position();
         auto [entry, fresh] = emitters_.try_emplace(emitter->id(), EmitterState{at});
         EmitterState& state = entry->second;

@@ -13,6 +13,7 @@
 namespace furrow {
 
 class Engine;
+class ParticleEmitter;
 
 // How a kind of particle looks and moves.
 struct ParticleStyle {
@@ -53,9 +54,11 @@ public:
     void Emit(ParticleKind kind, const Vector3& at, const Vector3& velocity, int count, float sizeScale = 1);
     // Ages and moves every particle, dropping those past their life.
     void Step(float seconds);
-    // The emitters of the scene (over `ground`) and the queued bursts, for a
-    // frame of `seconds` of game time; then Step. Paused time adds nothing.
-    void Update(Engine& engine, const std::vector<GroundPatch>& ground, float seconds);
+    // The emitters shown (SceneParts; dust over `ground`) and the engine's
+    // queued bursts, for a frame of `seconds` of game time; then Step. Paused
+    // time adds nothing.
+    void Update(Engine& engine, const std::vector<const ParticleEmitter*>& emitters,
+                const std::vector<GroundPatch>& ground, float seconds);
     const std::vector<Particle>& Of(ParticleKind kind) const { return pools_[std::size_t(kind)]; }
 
 private:

@@ -38,7 +38,7 @@ void main() {
     vec3 world = aCentre.xyz + (uRight * aCorner.x + uUp * aCorner.y) * (0.5 * aCentre.w);
     gl_Position = uViewProjection * vec4(world, 1.0);
     vCorner = aCorner;
-    vColor = vec4(aTint.rgb * aTint.rgb * mix(uLight, vec3(1.8), uGlow), aTint.a);
+    vColor = vec4(ToDisplay(aTint.rgb * aTint.rgb * mix(uLight, vec3(1.8), uGlow)), aTint.a);
     vFog = (dot(world - uCameraPosition, uViewDirection) - uFogStart) / (uFogEnd - uFogStart);
 }
 )";
@@ -52,7 +52,7 @@ void main() {
     float r = dot(vCorner, vCorner);
     if (r > 1.0) discard;
     vec3 c = mix(vColor.rgb, uFogColor, clamp(vFog, 0.0, 1.0));
-    FRAG_COLOR = vec4(ToDisplay(c), vColor.a * (1.0 - r));
+    FRAG_COLOR = vec4(c, vColor.a * (1.0 - r));
 }
 )";
 
@@ -71,8 +71,8 @@ bool ParticleRenderer::Open(bool coreProfile, const char* glslVersion, bool vert
         log.Info("Window: no instanced drawing, no particles are drawn");
         return false;
     }
-    const std::string fragment = SceneShaders::Common() + kFragment;
-    if (!program_.Build("particle", coreProfile, glslVersion, kVertex, fragment.c_str(),
+    const std::string vertex = SceneShaders::Common() + kVertex;
+    if (!program_.Build("particle", coreProfile, glslVersion, vertex.c_str(), kFragment,
                         {{kCornerAttribute, "aCorner"}, {kCentreAttribute, "aCentre"}, {kTintAttribute, "aTint"}},
                         log))
         return false;
@@ -122,7 +122,8 @@ void ParticleRenderer::Draw(const Frame& frame, const ParticleField& field, int&
     glUniform3f(uniforms_.viewDirection, frame.forward.x, frame.forward.y, frame.forward.z);
     glUniform1f(uniforms_.fogStart, frame.fogStart);
     glUniform1f(uniforms_.fogEnd, frame.fogEnd);
-    glUniform3f(uniforms_.fogColor, light.horizon.r, light.horizon.g, light.horizon.b);
+    const Color fog = ToDisplay(light.horizon, light.exposure);
+    glUniform3f(uniforms_.fogColor, fog.r, fog.g, fog.b);
     glUniform1f(uniforms_.exposure, light.exposure);
     if (vertexArrays_) glBindVertexArray(array_);
     // Without vertex arrays the shapes' instance attributes are still switched on.

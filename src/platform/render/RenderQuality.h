@@ -22,6 +22,9 @@ struct RenderQuality {
     bool smoothEdges = true;
     // Lamps lighting the scene at once (the nearest ones).
     int lamps = 6;
+    // Noise on the ground: 0 none, 1 broad patches, 2 fine grain over them.
+    int groundDetail = 1;
+    bool clouds = true;
 
     static RenderQuality ForLevel(int qualityLevel);
     // The game level each tier stands for on the settings screen.

@@ -10,7 +10,9 @@
 #include "platform/render/HillRing.h"
 #include "platform/render/LampSelection.h"
 #include "platform/render/PrimitiveMesh.h"
+#include "platform/render/SceneParts.h"
 #include "platform/render/SceneShaders.h"
+#include "platform/render/SkyDome.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,7 +31,6 @@ constexpr GLuint kNormalAttribute = 1;
 constexpr GLuint kModelAttribute = 2;
 constexpr GLuint kColorAttribute = 6;
 constexpr int kInstanceFloats = 20;
-constexpr GLuint kCornerAttribute = 0;
 
 // Shadows fade out over the last part of their reach; fog starts at this
 // share of the draw distance.
@@ -154,8 +155,7 @@ SceneRenderer::~SceneRenderer() {
     for (auto& details : meshes_)
         for (GpuMesh& mesh : details) release(mesh);
     release(hills_);
-    if (skyArray_) glDeleteVertexArrays(1, &skyArray_);
-    if (skyBuffer_) glDeleteBuffers(1, &skyBuffer_);
+    release(skyDome_);
     if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
 }
 
@@ -176,9 +176,13 @@ void SceneRenderer::Upload(GpuMesh& mesh, const PrimitiveMesh& data) const {
     if (vertexArrays_) SetAttributePointers();
 }
 
-bool SceneRenderer::ShapeProgram::Build(bool lamps, bool coreProfile, const char* glslVersion, Log& log) {
-    if (!program.Build(lamps ? "lit scene" : "scene", coreProfile, glslVersion, SceneShaders::ShapeVertex().c_str(),
-                       SceneShaders::ShapeFragment(lamps).c_str(),
+bool SceneRenderer::ShapeProgram::Build(Variant variant, bool coreProfile, const char* glslVersion, Log& log) {
+    constexpr std::array<const char*, kVariants> names = {"scene", "ground", "shadow", "lit scene", "lit ground"};
+    const bool lamps = variant == LitPlain || variant == LitGround;
+    const std::string fragment = variant == Shadow ? SceneShaders::ShadowFragment()
+                                                   : SceneShaders::ShapeFragment(lamps, variant == Ground || variant == LitGround);
+    if (!program.Build(names[variant], coreProfile, glslVersion, SceneShaders::ShapeVertex(lamps).c_str(),
+                       fragment.c_str(),
                        {{kPositionAttribute, "aPosition"},
                         {kNormalAttribute, "aNormal"},
                         {kModelAttribute + 0, "aModel0"},
@@ -192,17 +196,18 @@ bool SceneRenderer::ShapeProgram::Build(bool lamps, bool coreProfile, const char
     uniforms = {s.Uniform("uViewProjection"), s.Uniform("uFlatten"),       s.Uniform("uTowardsSun"),
                 s.Uniform("uSun"),            s.Uniform("uSkyAmbient"),    s.Uniform("uGroundAmbient"),
                 s.Uniform("uCameraPosition"), s.Uniform("uViewDirection"), s.Uniform("uFogColor"),
-                s.Uniform("uFogStart"),       s.Uniform("uFogEnd"),        s.Uniform("uShadow"),
-                s.Uniform("uShadowStrength"), s.Uniform("uGround"),        s.Uniform("uExposure"),
-                s.Uniform("uLampCount"),      s.Uniform("uLampPosition"),  s.Uniform("uLampColor"),
-                s.Uniform("uLampDirection")};
+                s.Uniform("uFogStart"),       s.Uniform("uFogEnd"),        s.Uniform("uShadowStrength"),
+                s.Uniform("uExposure"),       s.Uniform("uLampCount"),     s.Uniform("uLampPosition"),
+                s.Uniform("uLampColor"),      s.Uniform("uLampDirection"), s.Uniform("uFineDetail")};
     return true;
 }
 
 bool SceneRenderer::Open(bool coreProfile, const char* glslVersion, Log& log) {
-    // Without the lit program the lamps are left dark.
-    if (!shapePrograms_[0].Build(false, coreProfile, glslVersion, log)) return false;
-    shapePrograms_[1].Build(true, coreProfile, glslVersion, log);
+    // Without the plain program there is no 3D view; without another, what it
+    // draws falls back to the plain one (the lamps are left dark).
+    if (!shapePrograms_[Plain].Build(Plain, coreProfile, glslVersion, log)) return false;
+    for (Variant variant : {Ground, Shadow, LitPlain, LitGround})
+        shapePrograms_[variant].Build(variant, coreProfile, glslVersion, log);
     target_.Open(coreProfile, glslVersion, log);
 
     vertexArrays_ = coreProfile || epoxy_gl_version() >= 30 || epoxy_has_gl_extension("GL_ARB_vertex_array_object");
@@ -219,29 +224,12 @@ bool SceneRenderer::Open(bool coreProfile, const char* glslVersion, Log& log) {
 
     // Without a sky the window still shows the background colour behind the shapes.
     if (sky_.Build("sky", coreProfile, glslVersion, SceneShaders::SkyVertex().c_str(),
-                   SceneShaders::SkyFragment().c_str(), {{kCornerAttribute, "aCorner"}}, log)) {
-        skyUniforms_ = {sky_.Uniform("uInverseViewProjection"), sky_.Uniform("uCameraPosition"),
-                        sky_.Uniform("uZenith"),
-                        sky_.Uniform("uHorizon"),
-                        sky_.Uniform("uSun"),
-                        sky_.Uniform("uTowardsSun"),
-                        sky_.Uniform("uClouds"),
-                        sky_.Uniform("uCloudCover"),
-                        sky_.Uniform("uSunDisc"),
-                        sky_.Uniform("uTime"),
-                        sky_.Uniform("uExposure")};
-        const float corners[] = {-1, -1, 3, -1, -1, 3};
-        if (vertexArrays_) {
-            glGenVertexArrays(1, &skyArray_);
-            glBindVertexArray(skyArray_);
-        }
-        glGenBuffers(1, &skyBuffer_);
-        glBindBuffer(GL_ARRAY_BUFFER, skyBuffer_);
-        glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
-        if (vertexArrays_) {
-            glEnableVertexAttribArray(kCornerAttribute);
-            glVertexAttribPointer(kCornerAttribute, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
-        }
+                   SceneShaders::SkyFragment().c_str(), {{kPositionAttribute, "aPosition"}}, log)) {
+        skyUniforms_ = {sky_.Uniform("uViewProjection"), sky_.Uniform("uZenith"),     sky_.Uniform("uHorizon"),
+                        sky_.Uniform("uSun"),            sky_.Uniform("uTowardsSun"), sky_.Uniform("uClouds"),
+                        sky_.Uniform("uCloudCover"),     sky_.Uniform("uSunDisc"),    sky_.Uniform("uTime"),
+                        sky_.Uniform("uExposure"),       sky_.Uniform("uFineDetail")};
+        Upload(skyDome_, SkyDome::Build(64, 32));
     }
     if (vertexArrays_) glBindVertexArray(0);
     return true;
@@ -264,7 +252,11 @@ void SceneRenderer::DrawBatches(const std::vector<Batch>& batches, const std::ve
         Bind(mesh);
         if (batch.twoSided) glDisable(GL_CULL_FACE);
         else glEnable(GL_CULL_FACE);
-        glUniform1f(shapes_->uniforms.ground, batch.ground ? 1 : 0);
+        const bool lit = !lamps_.empty();
+        Use(shadowPass_                                                   ? Shadow
+            : batch.ground && view_->quality.groundDetail > 0 ? (lit ? LitGround : Ground)
+            : lit                                             ? LitPlain
+                                                              : Plain);
         if (instancing_) {
             glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
             SetInstancePointers(batch.first * kInstanceFloats);
@@ -284,7 +276,7 @@ void SceneRenderer::DrawBatches(const std::vector<Batch>& batches, const std::ve
 
 bool SceneRenderer::BeginFrame(Engine& engine, int width, int height, View& view) {
     const Camera* camera = Camera::Current(engine);
-    const bool drawn = camera && shapePrograms_[0].program.id();
+    const bool drawn = camera && shapePrograms_[Plain].program.id();
     if (drawn) {
         view.quality = RenderQuality::ForLevel(engine.Service<QualitySettings>().GetQualityLevel());
         target_.Begin(width, height, view.quality.antiAliasingSamples, view.quality.smoothEdges);
@@ -321,7 +313,8 @@ bool SceneRenderer::BeginFrame(Engine& engine, int width, int height, View& view
     return true;
 }
 
-SceneRenderer::DrawList SceneRenderer::Gather(Engine& engine, const View& view) const {
+SceneRenderer::DrawList SceneRenderer::Gather(const std::vector<const MeshRenderer*>& renderers,
+                                              const View& view) const {
     // Opaque shapes go in one batch a shape, in the order of the shape list,
     // see-through ones one at a time from far to near. A shape out of view may
     // still throw its shadow into it: a sphere's shadow on the ground lies
@@ -338,8 +331,8 @@ SceneRenderer::DrawList SceneRenderer::Gather(Engine& engine, const View& view) 
     float groundArea = 0;
     Vector3 groundCentre, groundScale;
     std::vector<GroundPatch> ground;
-    for (const MeshRenderer* renderer : engine.FindObjectsOfType<MeshRenderer>()) {
-        if (!renderer->enabled() || renderer->color().a <= 0) continue;
+    for (const MeshRenderer* renderer : renderers) {
+        if (renderer->color().a <= 0) continue;
         const Transform& transform = renderer->transform();
         const Vector3 centre = transform.position();
         const Vector3 scale = transform.lossyScale();
@@ -419,84 +412,85 @@ SceneRenderer::DrawList SceneRenderer::Gather(Engine& engine, const View& view) 
     return list;
 }
 
-void SceneRenderer::SetShapeUniforms(const View& view, const std::vector<LampData>& lamps) {
+void SceneRenderer::Use(Variant variant) {
+    const ShapeProgram* wanted = &shapePrograms_[variant];
+    if (!wanted->program.id()) wanted = &shapePrograms_[variant == Shadow ? Shadow : lamps_.empty() ? Plain : LitPlain];
+    if (!wanted->program.id()) wanted = &shapePrograms_[Plain];
+    if (wanted == current_) return;
+    current_ = wanted;
+    SetShapeUniforms(*wanted);
+}
+
+void SceneRenderer::SetShapeUniforms(const ShapeProgram& shapes) {
+    const View& view = *view_;
     const FrameLighting& light = view.lighting;
-    const Matrix4x4 identity = Matrix4x4::identity();
-    glUseProgram(shapes_->program.id());
-    glUniformMatrix4fv(shapes_->uniforms.viewProjection, 1, GL_FALSE, view.viewProjection.data());
-    glUniformMatrix4fv(shapes_->uniforms.flatten, 1, GL_FALSE, identity.data());
-    SetVector(shapes_->uniforms.towardsSun, light.towardsSun);
-    SetColor(shapes_->uniforms.sun, light.sun);
-    SetColor(shapes_->uniforms.skyAmbient, light.skyAmbient);
-    SetColor(shapes_->uniforms.groundAmbient, light.groundAmbient);
-    SetVector(shapes_->uniforms.cameraPosition, view.eye);
-    SetVector(shapes_->uniforms.viewDirection, view.forward);
-    SetColor(shapes_->uniforms.fogColor, light.horizon);
-    glUniform1f(shapes_->uniforms.fogStart, view.fogStart);
-    glUniform1f(shapes_->uniforms.fogEnd, view.drawDistance);
-    glUniform1f(shapes_->uniforms.shadow, 0);
-    glUniform1f(shapes_->uniforms.shadowStrength, light.shadowStrength);
-    glUniform1f(shapes_->uniforms.exposure, light.exposure);
+    const auto& u = shapes.uniforms;
+    glUseProgram(shapes.program.id());
+    glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, view.viewProjection.data());
+    const Matrix4x4 flatten = shadowPass_ ? view.flatten : Matrix4x4::identity();
+    glUniformMatrix4fv(u.flatten, 1, GL_FALSE, flatten.data());
+    SetVector(u.towardsSun, light.towardsSun);
+    SetColor(u.sun, light.sun);
+    SetColor(u.skyAmbient, light.skyAmbient);
+    SetColor(u.groundAmbient, light.groundAmbient);
+    SetVector(u.cameraPosition, view.eye);
+    SetVector(u.viewDirection, view.forward);
+    // Lamps tone map per pixel, after the fog; without them the colours come mapped.
+    SetColor(u.fogColor, lamps_.empty() ? ToDisplay(light.horizon, light.exposure) : light.horizon);
+    glUniform1f(u.fineDetail, view.quality.groundDetail >= 2 ? 1 : 0);
+    // Shadows fade out over the last part of their own reach.
+    glUniform1f(u.fogStart, shadowPass_ ? view.shadowDistance * kShadowFadeStartShare : view.fogStart);
+    glUniform1f(u.fogEnd, shadowPass_ ? view.shadowDistance : view.drawDistance);
+    glUniform1f(u.shadowStrength, light.shadowStrength);
+    glUniform1f(u.exposure, light.exposure);
+    if (lamps_.empty()) return;
     std::vector<float> positions, colors, directions;
-    for (const LampData& lamp : lamps) {
+    for (const LampData& lamp : lamps_) {
         positions.insert(positions.end(), {lamp.position.x, lamp.position.y, lamp.position.z, lamp.range});
         colors.insert(colors.end(), {lamp.light.r, lamp.light.g, lamp.light.b, 1});
         directions.insert(directions.end(), {lamp.direction.x, lamp.direction.y, lamp.direction.z, lamp.coneCosine});
     }
-    glUniform1i(shapes_->uniforms.lampCount, GLint(lamps.size()));
-    if (!lamps.empty()) {
-        glUniform4fv(shapes_->uniforms.lampPosition, GLsizei(lamps.size()), positions.data());
-        glUniform4fv(shapes_->uniforms.lampColor, GLsizei(lamps.size()), colors.data());
-        glUniform4fv(shapes_->uniforms.lampDirection, GLsizei(lamps.size()), directions.data());
-    }
+    glUniform1i(u.lampCount, GLint(lamps_.size()));
+    glUniform4fv(u.lampPosition, GLsizei(lamps_.size()), positions.data());
+    glUniform4fv(u.lampColor, GLsizei(lamps_.size()), colors.data());
+    glUniform4fv(u.lampDirection, GLsizei(lamps_.size()), directions.data());
 }
 
-void SceneRenderer::DrawShadows(const View& view, const DrawList& list) {
+void SceneRenderer::DrawShadows(const DrawList& list) {
     // Each ground pixel darkens once, however many shapes cover it. Culled
     // back faces leave each shape covering its shadow once: the faces
     // towards the sun, flattened, still face the camera above.
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_EQUAL, 0, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
-    glUniformMatrix4fv(shapes_->uniforms.flatten, 1, GL_FALSE, view.flatten.data());
-    glUniform1f(shapes_->uniforms.shadow, 1);
-    glUniform1f(shapes_->uniforms.fogStart, view.shadowDistance * kShadowFadeStartShare);
-    glUniform1f(shapes_->uniforms.fogEnd, view.shadowDistance);
+    shadowPass_ = true;
+    current_ = nullptr;
     DrawBatches(list.shadowCasters, list.instances);
-    const Matrix4x4 identity = Matrix4x4::identity();
-    glUniformMatrix4fv(shapes_->uniforms.flatten, 1, GL_FALSE, identity.data());
-    glUniform1f(shapes_->uniforms.shadow, 0);
-    glUniform1f(shapes_->uniforms.fogStart, view.fogStart);
-    glUniform1f(shapes_->uniforms.fogEnd, view.drawDistance);
+    shadowPass_ = false;
+    current_ = nullptr;
     glDisable(GL_STENCIL_TEST);
 }
 
 void SceneRenderer::DrawSky(const View& view) {
     if (!sky_.id()) return;
     const FrameLighting& light = view.lighting;
-    const Matrix4x4 inverse = view.viewProjection.inverse();
     glUseProgram(sky_.id());
-    glUniformMatrix4fv(skyUniforms_.inverseViewProjection, 1, GL_FALSE, inverse.data());
-    SetVector(skyUniforms_.cameraPosition, view.eye);
-    SetColor(skyUniforms_.zenith, light.zenith);
-    SetColor(skyUniforms_.horizon, light.horizon);
-    SetColor(skyUniforms_.sun, light.sun);
+    glUniformMatrix4fv(skyUniforms_.viewProjection, 1, GL_FALSE, view.viewProjection.data());
+    SetColor(skyUniforms_.zenith, ToDisplay(light.zenith, light.exposure));
+    SetColor(skyUniforms_.horizon, ToDisplay(light.horizon, light.exposure));
+    SetColor(skyUniforms_.sun, ToDisplay(light.sun, light.exposure));
     SetVector(skyUniforms_.towardsSun, light.towardsSun);
-    SetColor(skyUniforms_.clouds, light.clouds);
-    glUniform1f(skyUniforms_.cloudCover, light.cloudCover);
+    SetColor(skyUniforms_.clouds, ToDisplay(light.clouds, light.exposure));
+    glUniform1f(skyUniforms_.cloudCover, view.quality.clouds ? light.cloudCover : 0);
     glUniform1f(skyUniforms_.sunDisc, light.sunDisc);
     glUniform1f(skyUniforms_.time, view.time);
     glUniform1f(skyUniforms_.exposure, light.exposure);
-    if (vertexArrays_) glBindVertexArray(skyArray_);
-    else {
-        glBindBuffer(GL_ARRAY_BUFFER, skyBuffer_);
-        glEnableVertexAttribArray(kCornerAttribute);
-        glVertexAttribPointer(kCornerAttribute, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
-    }
+    glUniform1f(skyUniforms_.fineDetail, view.quality.groundDetail >= 2 ? 1 : 0);
+    Bind(skyDome_);
     // Only where no shape wrote a depth nearer than the far plane.
     glDisable(GL_CULL_FACE);
     glDepthFunc(GL_LEQUAL);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawElements(GL_TRIANGLES, skyDome_.indexCount, GL_UNSIGNED_SHORT, nullptr);
     glDepthFunc(GL_LESS);
     ++drawCalls_;
 }
@@ -505,11 +499,12 @@ void SceneRenderer::Draw(Engine& engine, int width, int height) {
     drawCalls_ = 0;
     View view{};
     if (!BeginFrame(engine, width, height, view)) return;
-    const DrawList list = Gather(engine, view);
-    std::vector<LampData> lamps = NearestLamps(engine, view.eye, std::min(view.quality.lamps, SceneShaders::kMaxLamps));
-    if (!shapePrograms_[1].program.id()) lamps.clear();
-    shapes_ = &shapePrograms_[lamps.empty() ? 0 : 1];
-    SetShapeUniforms(view, lamps);
+    const SceneParts parts = SceneParts::Of(engine);
+    const DrawList list = Gather(parts.renderers, view);
+    lamps_ = NearestLamps(parts.lamps, view.eye, std::min(view.quality.lamps, SceneShaders::kMaxLamps));
+    if (!shapePrograms_[LitPlain].program.id()) lamps_.clear();
+    view_ = &view;
+    current_ = nullptr;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glFrontFace(GL_CW);  // the front faces of the left-handed world
@@ -524,14 +519,14 @@ void SceneRenderer::Draw(Engine& engine, int width, int height) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    if (view.shadowDistance > 0) DrawShadows(view, list);
+    if (view.shadowDistance > 0) DrawShadows(list);
     glDisable(GL_BLEND);
     DrawSky(view);
     glEnable(GL_BLEND);
-    glUseProgram(shapes_->program.id());
+    current_ = nullptr;  // the sky's program is in use
     DrawBatches(list.blended, list.instances);
     particles_.SetCapacity(view.quality.particlesPerKind);
-    particles_.Update(engine, list.ground, engine.time().deltaTime);
+    particles_.Update(engine, parts.emitters, list.ground, engine.time().deltaTime);
     particleRenderer_.Draw({view.viewProjection, view.eye, view.forward, view.camera->transform().right(),
                             view.camera->transform().up(), view.fogStart, view.drawDistance, &view.lighting},
                            particles_, drawCalls_);
@@ -544,6 +539,8 @@ void SceneRenderer::Draw(Engine& engine, int width, int height) {
     if (vertexArrays_) glBindVertexArray(0);
     glUseProgram(0);
     target_.End(drawCalls_);
+    view_ = nullptr;
+    current_ = nullptr;
 }
 
 }  // namespace furrow

@@ -4,6 +4,7 @@
 #include "platform/engine/graphics/PrimitiveShape.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/render/FrameLighting.h"
+#include "platform/render/LampSelection.h"
 #include "platform/render/ParticleField.h"
 #include "platform/render/ParticleRenderer.h"
 #include "platform/render/RenderQuality.h"
@@ -18,7 +19,7 @@ namespace furrow {
 class Camera;
 class Engine;
 class Log;
-struct LampData;
+class MeshRenderer;
 
 // Draws the world through the current camera: every enabled mesh renderer on
 // an active object as its shape, in linear light from the sun, the sky and
@@ -81,12 +82,26 @@ private:
         std::vector<GroundPatch> ground;  // the opaque planes, for the dust
     };
 
+    // The shapes' programs, by what they draw; and where each one's uniforms are.
+    enum Variant : std::size_t { Plain, Ground, Shadow, LitPlain, LitGround, kVariants };
+    struct ShapeProgram {
+        ShaderProgram program;
+        struct {
+            int viewProjection, flatten, towardsSun, sun, skyAmbient, groundAmbient, cameraPosition, viewDirection,
+                fogColor, fogStart, fogEnd, shadowStrength, exposure, lampCount, lampPosition, lampColor,
+                lampDirection, fineDetail;
+        } uniforms{};
+        bool Build(Variant variant, bool coreProfile, const char* glslVersion, Log& log);
+    };
+
     // Works out the view, binds the target it is drawn into and clears it;
     // false when there is no 3D view to draw.
     bool BeginFrame(Engine& engine, int width, int height, View& view);
-    DrawList Gather(Engine& engine, const View& view) const;
-    void SetShapeUniforms(const View& view, const std::vector<LampData>& lamps);
-    void DrawShadows(const View& view, const DrawList& list);
+    DrawList Gather(const std::vector<const MeshRenderer*>& renderers, const View& view) const;
+    // Switches to the program for a batch, setting the frame's uniforms on it when it was not in use.
+    void Use(Variant variant);
+    void SetShapeUniforms(const ShapeProgram& shapes);
+    void DrawShadows(const DrawList& list);
     void DrawSky(const View& view);
     void Bind(const GpuMesh& mesh) const;
     void DrawBatches(const std::vector<Batch>& batches, const std::vector<float>& instances);
@@ -94,36 +109,26 @@ private:
     const GpuMesh& MeshFor(PrimitiveShape shape, Detail detail) const { return meshes_[std::size_t(shape)][detail]; }
     void Upload(GpuMesh& mesh, const struct PrimitiveMesh& data) const;
 
-    // The shapes' program and where its uniforms are.
-    struct ShapeProgram {
-        ShaderProgram program;
-        struct {
-            int viewProjection, flatten, towardsSun, sun, skyAmbient, groundAmbient, cameraPosition, viewDirection,
-                fogColor, fogStart, fogEnd, shadow, shadowStrength, ground, exposure, lampCount, lampPosition,
-                lampColor, lampDirection;
-        } uniforms{};
-        bool Build(bool lamps, bool coreProfile, const char* glslVersion, Log& log);
-    };
-
     std::array<std::array<GpuMesh, kDetails>, kShapes> meshes_{};
     GpuMesh hills_;
-    // Without lamps, and with them (only while one is lit: it costs per pixel).
-    std::array<ShapeProgram, 2> shapePrograms_;
-    const ShapeProgram* shapes_ = nullptr;  // of this frame
+    GpuMesh skyDome_;
+    std::array<ShapeProgram, kVariants> shapePrograms_;
+    // This frame's, for the programs as they come into use.
+    const View* view_ = nullptr;
+    std::vector<LampData> lamps_;
+    bool shadowPass_ = false;
+    const ShapeProgram* current_ = nullptr;
     ShaderProgram sky_;
     SceneTarget target_;
     ParticleField particles_;
     ParticleRenderer particleRenderer_;
-    unsigned skyBuffer_ = 0;
-    unsigned skyArray_ = 0;
     unsigned instanceBuffer_ = 0;
     bool vertexArrays_ = false;
     bool instancing_ = false;
     int drawCalls_ = 0;
     bool warnedNoCamera_ = false;
     struct {
-        int inverseViewProjection, cameraPosition, zenith, horizon, sun, towardsSun, clouds, cloudCover, sunDisc, time,
-            exposure;
+        int viewProjection, zenith, horizon, sun, towardsSun, clouds, cloudCover, sunDisc, time, exposure, fineDetail;
     } skyUniforms_{};
 };
 

@@ -5,7 +5,10 @@ namespace furrow::SceneShaders {
 namespace {
 
 // Value noise in the plane, and the filmic curve and gamma (2, close to the
-// display's and cheap both ways) every pixel leaves by.
+// display's and cheap both ways) that light leaves by. The software
+// rasteriser pays dearly for the curve's divisions per pixel, so it runs per
+// vertex wherever the light is worked out per vertex; FrameLighting has the
+// same curve for the colours set from outside.
 constexpr const char* kCommon = R"(
 uniform float uExposure;
 // A hash of arithmetic only: the software rasteriser's sine is dear.
@@ -26,16 +29,27 @@ vec3 ToDisplay(vec3 c) {
     c = (c * (2.51 * c + 0.03)) / (c * (2.43 * c + 0.59) + 0.14);
     return sqrt(clamp(c, 0.0, 1.0));
 }
+// Ground planes get patches of lighter and darker colour, so a field, a road
+// or sand does not read as one flat colour: a broad noise, and at the High
+// tier (uFineDetail) a fine one over it.
+uniform float uFineDetail;
+vec3 GroundShade(vec2 at) {
+    float broad = Noise(at * 0.07);
+    float fine = 0.5;
+    if (uFineDetail > 0.5) fine = Noise(at * 0.8);
+    return (0.6 + 0.45 * broad + 0.2 * fine) * mix(vec3(1.0), vec3(1.12, 1.04, 0.72), broad * broad);
+}
 )";
 
 // The model and colour come as attributes: per instance when the context
 // draws instances, otherwise as constant attribute values set per shape.
-// Sun and ambient light are worked out per vertex, in linear light, which
-// leaves the software rasteriser little to do per pixel; the fog follows the
-// depth along the view, which is linear across a triangle. Normals go
-// through the cofactors of the model's 3x3 part: the inverse transpose up to
-// its length, which keeps them at right angles to surfaces under uneven
-// scales and still exists for a flat plane scaled to zero height.
+// Sun and ambient light are worked out per vertex in linear light, and
+// without lamps tone mapped there too, which leaves the software rasteriser
+// little to do per pixel. The fog follows the depth along the view, which is
+// linear across a triangle. Normals go through the cofactors of the model's
+// 3x3 part: the inverse transpose up to its length, which keeps them at
+// right angles to surfaces under uneven scales and still exists for a flat
+// plane scaled to zero height.
 constexpr const char* kShapeVertex = R"(
 ATTRIBUTE vec3 aPosition;
 ATTRIBUTE vec3 aNormal;
@@ -54,12 +68,13 @@ uniform vec3 uCameraPosition;
 uniform vec3 uViewDirection;
 uniform float uFogStart;
 uniform float uFogEnd;
-uniform float uShadow;
 VARYING vec4 vColor;
-VARYING vec3 vAlbedo;
-VARYING vec3 vNormal;
 VARYING vec3 vWorld;
 VARYING float vFog;
+#if LAMPS
+VARYING vec3 vAlbedo;
+VARYING vec3 vNormal;
+#endif
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = uFlatten * model * vec4(aPosition, 1.0);
@@ -68,22 +83,31 @@ void main() {
     vFog = (dot(world.xyz - uCameraPosition, uViewDirection) - uFogStart) / (uFogEnd - uFogStart);
     vec3 x = aModel0.xyz, y = aModel1.xyz, z = aModel2.xyz;
     vec3 n = normalize(mat3(cross(y, z), cross(z, x), cross(x, y)) * aNormal);
-    vNormal = n;
-    vAlbedo = aColor.rgb * aColor.rgb;
+    vec3 albedo = aColor.rgb * aColor.rgb;
     float sun = max(dot(n, uTowardsSun), 0.0);
-    vec3 ambient = mix(uGroundAmbient, uSkyAmbient, 0.5 + 0.5 * n.y);
-    vColor = vec4(vAlbedo * (ambient + sun * uSun), aColor.a);
+    vec3 lit = albedo * (mix(uGroundAmbient, uSkyAmbient, 0.5 + 0.5 * n.y) + sun * uSun);
+#if LAMPS
+    vAlbedo = albedo;
+    vNormal = n;
+    vColor = vec4(lit, aColor.a);
+#else
+    vColor = vec4(ToDisplay(lit), aColor.a);
+#endif
 }
 )";
 
-// Ground planes get patches of lighter and darker colour from two scales of
-// noise, so a field, a road or sand does not read as one flat colour. Lamps
-// (headlights, street lamps) light per pixel, in a program of their own that
-// is used only while a lamp is lit.
-// Shadows are a flat dark patch that fades out over their own range.
+// Lamps (headlights, street lamps) light per pixel and tone map there, in
+// programs of their own used only while a lamp is lit; ground planes take
+// the ground's noise in programs of their own. The software rasteriser runs
+// both sides of a branch, so what differs is compiled in, not switched by a
+// uniform. The fog colour comes tone mapped by day and in linear light with
+// lamps.
 constexpr const char* kShapeFragment = R"(
 #define MAX_LAMPS %LAMPS%
 VARYING vec4 vColor;
+VARYING vec3 vWorld;
+VARYING float vFog;
+uniform vec3 uFogColor;
 #if LAMPS
 VARYING vec3 vAlbedo;
 VARYING vec3 vNormal;
@@ -92,26 +116,15 @@ uniform vec4 uLampPosition[MAX_LAMPS];
 uniform vec4 uLampColor[MAX_LAMPS];
 uniform vec4 uLampDirection[MAX_LAMPS];
 #endif
-VARYING vec3 vWorld;
-VARYING float vFog;
-uniform vec3 uFogColor;
-uniform float uShadow;
-uniform float uShadowStrength;
-uniform float uGround;
 void main() {
     float fog = clamp(vFog, 0.0, 1.0);
-    if (uShadow > 0.5) {
-        FRAG_COLOR = vec4(0.05, 0.06, 0.04, uShadowStrength * (1.0 - fog));
-        return;
-    }
     vec3 c = vColor.rgb;
+#if GROUND
+    vec3 shade = GroundShade(vWorld.xz);
+    c *= shade;
+#else
     vec3 shade = vec3(1.0);
-    if (uGround > 0.5) {
-        float broad = Noise(vWorld.xz * 0.07);
-        float fine = Noise(vWorld.xz * 0.8);
-        shade = (0.6 + 0.45 * broad + 0.2 * fine) * mix(vec3(1.0), vec3(1.12, 1.04, 0.72), broad * broad);
-        c *= shade;
-    }
+#endif
 #if LAMPS
     vec3 albedo = vAlbedo * shade;
     vec3 normal = normalize(vNormal);
@@ -126,69 +139,95 @@ void main() {
         float facing = distance < 0.6 ? 1.0 : max(dot(normal, l), 0.0);
         c += albedo * uLampColor[i].rgb * (falloff * falloff * cone * facing);
     }
+    c = ToDisplay(mix(c, uFogColor, fog));
+#else
+    c = mix(c, uFogColor, fog);
 #endif
-    FRAG_COLOR = vec4(ToDisplay(mix(c, uFogColor, fog)), vColor.a);
+    FRAG_COLOR = vec4(c, vColor.a);
 }
 )";
 
-// One triangle over the whole window at the far plane: it fills only the
-// pixels no shape covered. The view ray is linear across the window before
-// it is normalised.
-constexpr const char* kSkyVertex = R"(
-ATTRIBUTE vec2 aCorner;
-uniform mat4 uInverseViewProjection;
-uniform vec3 uCameraPosition;
-VARYING vec3 vRay;
+// Shadows: a flat dark patch that fades out over their own range.
+constexpr const char* kShadowFragment = R"(
+VARYING float vFog;
+uniform float uShadowStrength;
 void main() {
-    vec4 far = uInverseViewProjection * vec4(aCorner, 1.0, 1.0);
-    vRay = (far.xyz - uCameraPosition * far.w) * sign(far.w);
-    gl_Position = vec4(aCorner, 1.0, 1.0);
+    FRAG_COLOR = vec4(0.05, 0.06, 0.04, uShadowStrength * (1.0 - clamp(vFog, 0.0, 1.0)));
 }
 )";
 
-// A gradient from the horizon (the fog's colour) to the zenith, a sun disc
-// with a halo, and clouds drifting slowly on a plane high above.
-constexpr const char* kSkyFragment = R"(
-VARYING vec3 vRay;
+// A sphere of directions round the eye, drawn at the far plane: it fills
+// only the pixels no shape covered. The gradient from the horizon (the fog's
+// colour) to the zenith, the sun's halo and the clouds drifting slowly on a
+// plane high above are worked out per vertex (a finer noise in the clouds at
+// the High tier; none where the cover is 0); per pixel only the sun's disc
+// and its tight glow. Its colours come tone mapped already.
+constexpr const char* kSkyVertex = R"(
+ATTRIBUTE vec3 aPosition;
+uniform mat4 uViewProjection;
 uniform vec3 uZenith;
 uniform vec3 uHorizon;
 uniform vec3 uSun;
 uniform vec3 uTowardsSun;
 uniform vec3 uClouds;
 uniform float uCloudCover;
-uniform float uSunDisc;
 uniform float uTime;
+VARYING vec3 vColor;
+VARYING vec3 vRay;
 void main() {
-    vec3 d = normalize(vRay);
+    vec3 d = aPosition;
+    vRay = d;
+    gl_Position = (uViewProjection * vec4(d, 0.0)).xyww;
     vec3 c = mix(uHorizon, uZenith, sqrt(clamp(d.y, 0.0, 1.0)));
     float s = max(dot(d, uTowardsSun), 0.0);
-    c += uSun * (0.12 * pow(s, 8.0) + 0.5 * pow(s, 300.0));
-    c += uSun * uSunDisc * 8.0 * smoothstep(0.9993, 0.9996, s);
-    if (d.y > 0.0) {
+    float s2 = s * s;
+    c += uSun * (0.12 * s2 * s2 * s2 * s2);
+    if (d.y > 0.0 && uCloudCover > 0.0) {
         vec2 p = d.xz / (d.y + 0.08) * 1.3 + vec2(uTime * 0.006, uTime * 0.0025);
-        float n = Noise(p) * 0.65 + Noise(p * 2.7 + 3.1) * 0.35;
+        float n = Noise(p);
+        if (uFineDetail > 0.5) n = n * 0.65 + Noise(p * 2.7 + 3.1) * 0.35;
         float cover = smoothstep(1.0 - uCloudCover, 1.3 - uCloudCover, n) * smoothstep(0.0, 0.25, d.y);
-        c = mix(c, uClouds * (0.7 + 0.4 * n), 0.85 * cover);
+        c = mix(c, uClouds * (0.8 + 0.3 * n), 0.85 * cover);
     }
-    FRAG_COLOR = vec4(ToDisplay(c), 1.0);
+    vColor = c;
 }
 )";
+
+constexpr const char* kSkyFragment = R"(
+VARYING vec3 vColor;
+VARYING vec3 vRay;
+uniform vec3 uSun;
+uniform vec3 uTowardsSun;
+uniform float uSunDisc;
+void main() {
+    float s = max(dot(normalize(vRay), uTowardsSun), 0.0);
+    float s4 = s * s * s * s;
+    float s64 = s4 * s4 * s4 * s4 * s4 * s4 * s4 * s4 * s4 * s4 * s4 * s4 * s4 * s4 * s4 * s4;
+    FRAG_COLOR = vec4(vColor + uSun * (0.4 * s64 * s64 * s64 + uSunDisc * smoothstep(0.9993, 0.9996, s)), 1.0);
+}
+)";
+
+std::string WithLamps(bool lamps, const char* body, bool ground = false) {
+    std::string text = std::string(lamps ? "#define LAMPS 1\n" : "#define LAMPS 0\n") +
+                       (ground ? "#define GROUND 1\n" : "#define GROUND 0\n") + kCommon + body;
+    const std::string slot = "%LAMPS%";
+    if (const std::size_t at = text.find(slot); at != std::string::npos)
+        text.replace(at, slot.size(), std::to_string(kMaxLamps));
+    return text;
+}
 
 }  // namespace
 
 std::string Common() { return kCommon; }
 
-std::string ShapeVertex() { return kShapeVertex; }
+std::string ShapeVertex(bool lamps) { return WithLamps(lamps, kShapeVertex); }
 
-std::string ShapeFragment(bool lamps) {
-    std::string body = std::string(lamps ? "#define LAMPS 1\n" : "#define LAMPS 0\n") + kCommon + kShapeFragment;
-    const std::string slot = "%LAMPS%";
-    body.replace(body.find(slot), slot.size(), std::to_string(kMaxLamps));
-    return body;
-}
+std::string ShapeFragment(bool lamps, bool ground) { return WithLamps(lamps, kShapeFragment, ground); }
 
-std::string SkyVertex() { return kSkyVertex; }
+std::string ShadowFragment() { return kShadowFragment; }
 
-std::string SkyFragment() { return std::string(kCommon) + kSkyFragment; }
+std::string SkyVertex() { return std::string(kCommon) + kSkyVertex; }
+
+std::string SkyFragment() { return kSkyFragment; }
 
 }  // namespace furrow::SceneShaders

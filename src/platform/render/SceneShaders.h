@@ -5,7 +5,8 @@
 namespace furrow {
 
 // The GLSL of the 3D view, for the shared dialect of ShaderProgram. Shapes
-// and sky end in the same tone mapping, so the fog and the horizon meet.
+// and sky end in the same tone mapping (FrameLighting::ToDisplay on the
+// CPU side), so the fog and the horizon meet.
 namespace SceneShaders {
 
 // Lamps lit per pixel at most.
@@ -13,9 +14,12 @@ constexpr int kMaxLamps = 8;
 
 // Noise, and the tone mapping every pixel leaves by (uniform uExposure).
 std::string Common();
-std::string ShapeVertex();
 // With the lamps' light or without.
-std::string ShapeFragment(bool lamps);
+std::string ShapeVertex(bool lamps);
+// And with the ground's noise or without.
+std::string ShapeFragment(bool lamps, bool ground);
+// The flattened shadows' (with the vertex shader without lamps).
+std::string ShadowFragment();
 std::string SkyVertex();
 std::string SkyFragment();
 

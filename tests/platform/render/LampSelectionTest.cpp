@@ -1,4 +1,5 @@
 #include "platform/render/LampSelection.h"
+#include "platform/render/SceneParts.h"
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/graphics/Light.h"
@@ -45,12 +46,12 @@ TEST(LampSelection, TheLampsReachingNearestTheEyeAreKept) {
     AddLamp(engine, "hidden", {0, 0, 1}, "range=10").gameObject().SetActive(false);
     AddLamp(engine, "dark", {0, 0, 1}, "range=10;intensity=0");
 
-    const std::vector<LampData> two = NearestLamps(engine, Vector3::zero(), 2);
+    const std::vector<LampData> two = NearestLamps(SceneParts::Of(engine).lamps, Vector3::zero(), 2);
     ASSERT_EQ(two.size(), 2u);
     EXPECT_EQ(two[0].position.z, 20);
     EXPECT_EQ(two[1].position.z, 10);
-    EXPECT_EQ(NearestLamps(engine, Vector3::zero(), 8).size(), 3u);
-    EXPECT_TRUE(NearestLamps(engine, Vector3::zero(), 0).empty());
+    EXPECT_EQ(NearestLamps(SceneParts::Of(engine).lamps, Vector3::zero(), 8).size(), 3u);
+    EXPECT_TRUE(NearestLamps(SceneParts::Of(engine).lamps, Vector3::zero(), 0).empty());
 }
 
 // A spot shines along its object's forward axis within half its angle either
@@ -62,7 +63,7 @@ TEST(LampSelection, SpotsCarryTheirAxisAndCone) {
     spot.transform().SetRotation(Quaternion::Euler(90, 0, 0));  // pointing down
     AddLamp(engine, "bulb", {0, 1, 0}, "kind=Point");
 
-    const std::vector<LampData> lamps = NearestLamps(engine, Vector3::zero(), 2);
+    const std::vector<LampData> lamps = NearestLamps(SceneParts::Of(engine).lamps, Vector3::zero(), 2);
     ASSERT_EQ(lamps.size(), 2u);
     const LampData& down = lamps[0].position.y == 6 ? lamps[0] : lamps[1];
     const LampData& round = lamps[0].position.y == 6 ? lamps[1] : lamps[0];

@@ -1,4 +1,5 @@
 #include "platform/render/ParticleField.h"
+#include "platform/render/SceneParts.h"
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/graphics/ParticleBursts.h"
@@ -83,7 +84,7 @@ TEST(ParticleField, DustFollowsSpeedAndTheGroundUnderTheWheel) {
         ParticleField field;
         for (int frame = 0; frame < 60; ++frame) {
             wheel.transform().Translate({0, 0, c.metresAFrame});
-            field.Update(engine, c.ground, c.seconds);
+            field.Update(engine, SceneParts::Of(engine).emitters, c.ground, c.seconds);
         }
         // 0.1 m a frame is 21.6 km/h, past the full speed: about 30 a second.
         if (c.dusty) EXPECT_NEAR(double(field.Of(ParticleKind::Dust).size()), 29, 3);
@@ -97,7 +98,7 @@ TEST(ParticleField, ExhaustPuffsAtIdle) {
     engine.log().SetEcho(false);
     AddEmitter(engine, "Exhaust", "8");
     ParticleField field;
-    for (int frame = 0; frame < 61; ++frame) field.Update(engine, {}, kFrame);
+    for (int frame = 0; frame < 61; ++frame) field.Update(engine, SceneParts::Of(engine).emitters, {}, kFrame);
     EXPECT_EQ(field.Of(ParticleKind::Exhaust).size(), 2u);  // a quarter of 8 a second
 }
 
@@ -110,9 +111,9 @@ TEST(ParticleField, BurstsAreTakenOnceAndTheQueueIsBounded) {
     bursts.Add(ParticleKind::Sparkle, {1, 2, 3}, 4);
     bursts.Add(ParticleKind::Soil, {0, 0, 0}, 0);  // nothing
     ParticleField field;
-    field.Update(engine, {}, kFrame);
+    field.Update(engine, SceneParts::Of(engine).emitters, {}, kFrame);
     EXPECT_EQ(field.Of(ParticleKind::Sparkle).size(), 4u);
-    field.Update(engine, {}, kFrame);
+    field.Update(engine, SceneParts::Of(engine).emitters, {}, kFrame);
     EXPECT_EQ(field.Of(ParticleKind::Sparkle).size(), 4u);
     EXPECT_TRUE(field.Of(ParticleKind::Soil).empty());
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/render/PrimitiveMesh.h"
+
+namespace furrow {
+
+// A sphere of unit directions, `segments` round and `rings` from pole to
+// pole, for the sky; its triangles face inwards (clockwise seen from the
+// centre), though the sky is drawn without culling.
+struct SkyDome {
+    static PrimitiveMesh Build(int segments, int rings);
+};
+
+}  // namespace furrow
