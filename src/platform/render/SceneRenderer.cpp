@@ -229,7 +229,7 @@ bool SceneRenderer::Open(bool coreProfile, const char* glslVersion, Log& log) {
                         sky_.Uniform("uSun"),            sky_.Uniform("uTowardsSun"), sky_.Uniform("uClouds"),
                         sky_.Uniform("uCloudCover"),     sky_.Uniform("uSunDisc"),    sky_.Uniform("uTime"),
                         sky_.Uniform("uExposure"),       sky_.Uniform("uFineDetail")};
-        Upload(skyDome_, SkyDome::Build(64, 32));
+        Upload(skyDome_, SkyDome::Build(48, 24));
     }
     if (vertexArrays_) glBindVertexArray(0);
     return true;

@@ -161,7 +161,7 @@ void main() {
 // colour) to the zenith, the sun's halo and the clouds drifting slowly on a
 // plane high above are worked out per vertex (a finer noise in the clouds at
 // the High tier; none where the cover is 0); per pixel only the sun's disc
-// and its tight glow. Its colours come tone mapped already.
+// disc. Its colours come tone mapped already.
 constexpr const char* kSkyVertex = R"(
 ATTRIBUTE vec3 aPosition;
 uniform mat4 uViewProjection;
@@ -181,7 +181,8 @@ void main() {
     vec3 c = mix(uHorizon, uZenith, sqrt(clamp(d.y, 0.0, 1.0)));
     float s = max(dot(d, uTowardsSun), 0.0);
     float s2 = s * s;
-    c += uSun * (0.12 * s2 * s2 * s2 * s2);
+    float s8 = s2 * s2 * s2 * s2;
+    c += uSun * (0.12 * s8 + 0.3 * s8 * s8 * s8 * s8);
     if (d.y > 0.0 && uCloudCover > 0.0) {
         vec2 p = d.xz / (d.y + 0.08) * 1.3 + vec2(uTime * 0.006, uTime * 0.0025);
         float n = Noise(p);
@@ -200,10 +201,8 @@ uniform vec3 uSun;
 uniform vec3 uTowardsSun;
 uniform float uSunDisc;
 void main() {
-    float s = max(dot(normalize(vRay), uTowardsSun), 0.0);
-    float s4 = s * s * s * s;
-    float s64 = s4 * s4 * s4 * s4 * s4 * s4 * s4 * s4 * s4 * s4 * s4 * s4 * s4 * s4 * s4 * s4;
-    FRAG_COLOR = vec4(vColor + uSun * (0.4 * s64 * s64 * s64 + uSunDisc * smoothstep(0.9993, 0.9996, s)), 1.0);
+    float s = dot(normalize(vRay), uTowardsSun);
+    FRAG_COLOR = vec4(vColor + uSun * (uSunDisc * smoothstep(0.9992, 0.9996, s)), 1.0);
 }
 )";
 

@@ -37,5 +37,23 @@ TEST(FrameLighting, TheNoonHorizonFollowsTheBackground) {
     EXPECT_EQ(ToLinear({0.5f, 0, 1, 0.25f}).a, 0.25f);  // alpha is no light
 }
 
+// The colours handed to the shaders already mapped go through the shaders'
+// own curve: black stays black, brighter light shows brighter up to white
+// and never past it, and the exposure brightens.
+TEST(FrameLighting, ToDisplayIsTheShadersCurve) {
+    EXPECT_EQ(ToDisplay({0, 0, 0, 0.5f}, 1), (Color{0, 0, 0, 0.5f}));
+    float last = 0;
+    for (float light : {0.05f, 0.2f, 0.5f, 1.0f, 4.0f, 50.0f}) {
+        const float shown = ToDisplay({light, light, light, 1}, 1).r;
+        EXPECT_GT(shown, last) << light;
+        EXPECT_LE(shown, 1.0f);
+        last = shown;
+    }
+    EXPECT_GT(last, 0.99f);
+    EXPECT_GT(ToDisplay({0.2f, 0.2f, 0.2f, 1}, 1.4f).r, ToDisplay({0.2f, 0.2f, 0.2f, 1}, 1).r);
+    // Mid grey in linear light shows near the middle of the display's range.
+    EXPECT_NEAR(ToDisplay({0.18f, 0.18f, 0.18f, 1}, 1).r, 0.52f, 0.02f);
+}
+
 }  // namespace
 }  // namespace furrow
