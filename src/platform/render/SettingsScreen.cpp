@@ -221,8 +221,9 @@ void SettingsScreen::DrawSoundAndGraphics(WindowSettings& settings, Changes& cha
         ImGui::EndCombo();
     }
     ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
-    ImGui::TextWrapped("Low: no shadows, few particles, rough edges, a nearer haze. Medium: shadows near the "
-                       "machine, smooth edges. High: long shadows, more particles, the furthest view.");
+    ImGui::TextWrapped("Low: no shadows or clouds, few particles, a nearer haze. Medium: shadows near the "
+                       "machine, clouds, patchy ground. High: long shadows, finer ground, more particles, "
+                       "smoothed edges, the furthest view.");
     ImGui::PopStyleColor();
 }
 
