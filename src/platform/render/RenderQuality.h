@@ -24,7 +24,10 @@ struct RenderQuality {
     int lamps = 6;
     // Noise on the ground: 0 none, 1 broad patches, 2 fine grain over them.
     int groundDetail = 1;
+    // The sky's gradient, sun and clouds; without it the horizon's colour.
+    bool sky = true;
     bool clouds = true;
+    bool hills = true;
 
     static RenderQuality ForLevel(int qualityLevel);
     // The game level each tier stands for on the settings screen.

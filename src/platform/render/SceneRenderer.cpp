@@ -277,17 +277,21 @@ void SceneRenderer::DrawBatches(const std::vector<Batch>& batches, const std::ve
 bool SceneRenderer::BeginFrame(Engine& engine, int width, int height, View& view) {
     const Camera* camera = Camera::Current(engine);
     const bool drawn = camera && shapePrograms_[Plain].program.id();
+    const Color background = camera ? camera->backgroundColor() : Color{0.08f, 0.08f, 0.09f, 1};
+    Color clear = background;
     if (drawn) {
         view.quality = RenderQuality::ForLevel(engine.Service<QualitySettings>().GetQualityLevel());
+        view.lighting = FrameLighting::For(engine.Service<SceneLighting>().timeOfDay(), background);
+        // Without a sky the window shows the horizon's colour, where the fog ends.
+        clear = ToDisplay(view.lighting.horizon, view.lighting.exposure);
         target_.Begin(width, height, view.quality.antiAliasingSamples, view.quality.smoothEdges);
     }
     glViewport(0, 0, width, height);
-    const Color background = camera ? camera->backgroundColor() : Color{0.08f, 0.08f, 0.09f, 1};
-    glClearColor(background.r, background.g, background.b, 1);
+    glClearColor(clear.r, clear.g, clear.b, 1);
     glClearDepth(1);
     glClearStencil(0);
     // The sky paints every pixel the shapes leave, so the colour needs no clearing then.
-    const bool skyFills = drawn && sky_.id();
+    const bool skyFills = drawn && sky_.id() && view.quality.sky;
     glClear((skyFills ? 0 : GL_COLOR_BUFFER_BIT) | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     if (!camera) {
         if (!warnedNoCamera_) engine.log().Info("Window: no camera is shown, only the UI is drawn");
@@ -298,7 +302,6 @@ bool SceneRenderer::BeginFrame(Engine& engine, int width, int height, View& view
     if (!drawn) return false;
 
     view.camera = camera;
-    view.lighting = FrameLighting::For(engine.Service<SceneLighting>().timeOfDay(), background);
     view.drawDistance = camera->farClipPlane() * view.quality.drawDistanceShare;
     view.fogStart = view.drawDistance * kFogStartShare;
     view.shadowDistance = std::min(view.quality.shadowDistance, view.fogStart);
@@ -393,7 +396,7 @@ SceneRenderer::DrawList SceneRenderer::Gather(const std::vector<const MeshRender
                 for (const DrawItem& item : group) AppendInstance(list.instances, item.model, item.color);
         }
     const float groundSide = std::min(std::abs(groundScale.x), std::abs(groundScale.z));
-    if (groundSide >= kHillsFromGroundSide) {
+    if (groundSide >= kHillsFromGroundSide && view.quality.hills) {
         const float radius = groundSide * 0.5f;
         list.solid.push_back({&hills_, false, true, list.instances.size() / kInstanceFloats, 1});
         AppendInstance(list.instances,
@@ -472,7 +475,7 @@ void SceneRenderer::DrawShadows(const DrawList& list) {
 }
 
 void SceneRenderer::DrawSky(const View& view) {
-    if (!sky_.id()) return;
+    if (!sky_.id() || !view.quality.sky) return;
     const FrameLighting& light = view.lighting;
     glUseProgram(sky_.id());
     glUniformMatrix4fv(skyUniforms_.viewProjection, 1, GL_FALSE, view.viewProjection.data());

@@ -221,8 +221,8 @@ void SettingsScreen::DrawSoundAndGraphics(WindowSettings& settings, Changes& cha
         ImGui::EndCombo();
     }
     ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
-    ImGui::TextWrapped("Low: no shadows or clouds, few particles, a nearer haze. Medium: shadows near the "
-                       "machine, clouds, patchy ground. High: long shadows, finer ground, more particles, "
+    ImGui::TextWrapped("Low: no shadows, sky or hills, few particles, a nearer haze. Medium: shadows near "
+                       "the machine, sky and hills, patchy ground. High: long shadows, finer ground, more particles, "
                        "smoothed edges, the furthest view.");
     ImGui::PopStyleColor();
 }

@@ -15,8 +15,8 @@ TEST(RenderQuality, GameLevelsFallIntoThreeTiers) {
         EXPECT_EQ(RenderQuality::ForLevel(RenderQuality::LevelOf(tier)).tier, tier);
 }
 
-// Each tier up costs more and shows more: Low draws no shadows and smooths no
-// edges, and every tier sees at least as far and keeps as many particles and
+// Each tier up costs more and shows more: Low draws no shadows, sky, hills
+// or ground noise and smooths no edges, and every tier sees at least as far and keeps as many particles and
 // lamps as the one below.
 TEST(RenderQuality, HigherTiersDrawMore) {
     const RenderQuality low = RenderQuality::ForLevel(RenderQuality::LevelOf(RenderQuality::Low));
@@ -24,6 +24,10 @@ TEST(RenderQuality, HigherTiersDrawMore) {
     const RenderQuality high = RenderQuality::ForLevel(RenderQuality::LevelOf(RenderQuality::High));
     EXPECT_EQ(low.shadowDistance, 0);
     EXPECT_FALSE(low.smoothEdges);
+    EXPECT_FALSE(low.sky || low.clouds || low.hills);
+    EXPECT_EQ(low.groundDetail, 0);
+    EXPECT_TRUE(medium.sky && medium.clouds && medium.hills);
+    EXPECT_LT(medium.groundDetail, high.groundDetail);
     EXPECT_LT(low.antiAliasingSamples, 2);
     EXPECT_GT(medium.shadowDistance, 0);
     EXPECT_GE(high.antiAliasingSamples, 2);
