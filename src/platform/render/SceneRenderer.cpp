@@ -179,9 +179,11 @@ void SceneRenderer::Upload(GpuMesh& mesh, const PrimitiveMesh& data) const {
 bool SceneRenderer::ShapeProgram::Build(Variant variant, bool coreProfile, const char* glslVersion, Log& log) {
     constexpr std::array<const char*, kVariants> names = {"scene", "ground", "shadow", "lit scene", "lit ground"};
     const bool lamps = variant == LitPlain || variant == LitGround;
-    const std::string fragment = variant == Shadow ? SceneShaders::ShadowFragment()
-                                                   : SceneShaders::ShapeFragment(lamps, variant == Ground || variant == LitGround);
-    if (!program.Build(names[variant], coreProfile, glslVersion, SceneShaders::ShapeVertex(lamps).c_str(),
+    const bool ground = variant == Ground || variant == LitGround;
+    linearFog = variant == LitGround;
+    const std::string fragment =
+        variant == Shadow ? SceneShaders::ShadowFragment() : SceneShaders::ShapeFragment(lamps, ground);
+    if (!program.Build(names[variant], coreProfile, glslVersion, SceneShaders::ShapeVertex(lamps, ground).c_str(),
                        fragment.c_str(),
                        {{kPositionAttribute, "aPosition"},
                         {kNormalAttribute, "aNormal"},
@@ -438,8 +440,8 @@ void SceneRenderer::SetShapeUniforms(const ShapeProgram& shapes) {
     SetColor(u.groundAmbient, light.groundAmbient);
     SetVector(u.cameraPosition, view.eye);
     SetVector(u.viewDirection, view.forward);
-    // Lamps tone map per pixel, after the fog; without them the colours come mapped.
-    SetColor(u.fogColor, lamps_.empty() ? ToDisplay(light.horizon, light.exposure) : light.horizon);
+    // Lamps on the ground tone map per pixel, after the fog; elsewhere the colours come mapped.
+    SetColor(u.fogColor, shapes.linearFog ? light.horizon : ToDisplay(light.horizon, light.exposure));
     glUniform1f(u.fineDetail, view.quality.groundDetail >= 2 ? 1 : 0);
     // Shadows fade out over the last part of their own reach.
     glUniform1f(u.fogStart, shadowPass_ ? view.shadowDistance * kShadowFadeStartShare : view.fogStart);

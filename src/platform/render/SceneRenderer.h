@@ -91,6 +91,7 @@ private:
                 fogColor, fogStart, fogEnd, shadowStrength, exposure, lampCount, lampPosition, lampColor,
                 lampDirection, fineDetail;
         } uniforms{};
+        bool linearFog = false;  // the fog is mixed before the tone mapping
         bool Build(Variant variant, bool coreProfile, const char* glslVersion, Log& log);
     };
 

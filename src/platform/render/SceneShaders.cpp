@@ -41,6 +41,31 @@ vec3 GroundShade(vec2 at) {
 }
 )";
 
+// The lamps' light on a point: lit per pixel on the ground (its planes are
+// large), per vertex on everything else.
+constexpr const char* kLamps = R"(
+#define MAX_LAMPS %LAMPS%
+uniform int uLampCount;
+uniform vec4 uLampPosition[MAX_LAMPS];
+uniform vec4 uLampColor[MAX_LAMPS];
+uniform vec4 uLampDirection[MAX_LAMPS];
+vec3 LampLight(vec3 world, vec3 normal, vec3 albedo) {
+    vec3 sum = vec3(0.0);
+    for (int i = 0; i < MAX_LAMPS; ++i) {
+        if (i >= uLampCount) break;
+        vec3 toLamp = uLampPosition[i].xyz - world;
+        float distance = length(toLamp);
+        vec3 l = toLamp / max(distance, 0.001);
+        float falloff = clamp(1.0 - distance / uLampPosition[i].w, 0.0, 1.0);
+        float cone = clamp((dot(-l, uLampDirection[i].xyz) - uLampDirection[i].w) * 12.0, 0.0, 1.0);
+        // A lamp's own bulb glows all over.
+        float lit = distance < 0.6 ? 1.0 : cone * max(dot(normal, l), 0.0);
+        sum += uLampColor[i].rgb * (falloff * falloff * lit);
+    }
+    return albedo * sum;
+}
+)";
+
 // The model and colour come as attributes: per instance when the context
 // draws instances, otherwise as constant attribute values set per shape.
 // Sun and ambient light are worked out per vertex in linear light, and
@@ -71,7 +96,7 @@ uniform float uFogEnd;
 VARYING vec4 vColor;
 VARYING vec3 vWorld;
 VARYING float vFog;
-#if LAMPS
+#if LAMPS && GROUND
 VARYING vec3 vAlbedo;
 VARYING vec3 vNormal;
 #endif
@@ -86,10 +111,12 @@ void main() {
     vec3 albedo = aColor.rgb * aColor.rgb;
     float sun = max(dot(n, uTowardsSun), 0.0);
     vec3 lit = albedo * (mix(uGroundAmbient, uSkyAmbient, 0.5 + 0.5 * n.y) + sun * uSun);
-#if LAMPS
+#if LAMPS && GROUND
     vAlbedo = albedo;
     vNormal = n;
     vColor = vec4(lit, aColor.a);
+#elif LAMPS
+    vColor = vec4(ToDisplay(lit + LampLight(world.xyz, n, albedo)), aColor.a);
 #else
     vColor = vec4(ToDisplay(lit), aColor.a);
 #endif
@@ -103,18 +130,13 @@ void main() {
 // uniform. The fog colour comes tone mapped by day and in linear light with
 // lamps.
 constexpr const char* kShapeFragment = R"(
-#define MAX_LAMPS %LAMPS%
 VARYING vec4 vColor;
 VARYING vec3 vWorld;
 VARYING float vFog;
 uniform vec3 uFogColor;
-#if LAMPS
+#if LAMPS && GROUND
 VARYING vec3 vAlbedo;
 VARYING vec3 vNormal;
-uniform int uLampCount;
-uniform vec4 uLampPosition[MAX_LAMPS];
-uniform vec4 uLampColor[MAX_LAMPS];
-uniform vec4 uLampDirection[MAX_LAMPS];
 #endif
 void main() {
     float fog = clamp(vFog, 0.0, 1.0);
@@ -122,23 +144,9 @@ void main() {
 #if GROUND
     vec3 shade = GroundShade(vWorld.xz);
     c *= shade;
-#else
-    vec3 shade = vec3(1.0);
 #endif
-#if LAMPS
-    vec3 albedo = vAlbedo * shade;
-    vec3 normal = normalize(vNormal);
-    for (int i = 0; i < MAX_LAMPS; ++i) {
-        if (i >= uLampCount) break;
-        vec3 toLamp = uLampPosition[i].xyz - vWorld;
-        float distance = length(toLamp);
-        vec3 l = toLamp / max(distance, 0.001);
-        float falloff = clamp(1.0 - distance / uLampPosition[i].w, 0.0, 1.0);
-        float cone = smoothstep(uLampDirection[i].w, uLampDirection[i].w + 0.08, dot(-l, uLampDirection[i].xyz));
-        // A lamp's own bulb glows all over.
-        float facing = distance < 0.6 ? 1.0 : max(dot(normal, l), 0.0);
-        c += albedo * uLampColor[i].rgb * (falloff * falloff * cone * facing);
-    }
+#if LAMPS && GROUND
+    c += LampLight(vWorld, normalize(vNormal), vAlbedo * shade);
     c = ToDisplay(mix(c, uFogColor, fog));
 #else
     c = mix(c, uFogColor, fog);
@@ -206,9 +214,9 @@ void main() {
 }
 )";
 
-std::string WithLamps(bool lamps, const char* body, bool ground = false) {
+std::string Variant(bool lamps, bool ground, const char* body) {
     std::string text = std::string(lamps ? "#define LAMPS 1\n" : "#define LAMPS 0\n") +
-                       (ground ? "#define GROUND 1\n" : "#define GROUND 0\n") + kCommon + body;
+                       (ground ? "#define GROUND 1\n" : "#define GROUND 0\n") + kCommon + (lamps ? kLamps : "") + body;
     const std::string slot = "%LAMPS%";
     if (const std::size_t at = text.find(slot); at != std::string::npos)
         text.replace(at, slot.size(), std::to_string(kMaxLamps));
@@ -219,9 +227,9 @@ std::string WithLamps(bool lamps, const char* body, bool ground = false) {
 
 std::string Common() { return kCommon; }
 
-std::string ShapeVertex(bool lamps) { return WithLamps(lamps, kShapeVertex); }
+std::string ShapeVertex(bool lamps, bool ground) { return Variant(lamps, ground, kShapeVertex); }
 
-std::string ShapeFragment(bool lamps, bool ground) { return WithLamps(lamps, kShapeFragment, ground); }
+std::string ShapeFragment(bool lamps, bool ground) { return Variant(lamps, ground, kShapeFragment); }
 
 std::string ShadowFragment() { return kShadowFragment; }
 

@@ -14,9 +14,9 @@ constexpr int kMaxLamps = 8;
 
 // Noise, and the tone mapping every pixel leaves by (uniform uExposure).
 std::string Common();
-// With the lamps' light or without.
-std::string ShapeVertex(bool lamps);
-// And with the ground's noise or without.
+// With the lamps' light or without, for the ground (its noise, lamps per
+// pixel) or for other shapes (lamps per vertex).
+std::string ShapeVertex(bool lamps, bool ground);
 std::string ShapeFragment(bool lamps, bool ground);
 // The flattened shadows' (with the vertex shader without lamps).
 std::string ShadowFragment();
