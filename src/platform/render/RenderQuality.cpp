@@ -9,7 +9,7 @@ namespace {
 constexpr std::array<RenderQuality, 3> kTiers = {{
     {RenderQuality::Low, 0.5f, 0, 48, 0, false, 2, 0, false, false, false},
     {RenderQuality::Medium, 0.7f, 40, 120, 0, false, 4, 1, true, true, true},
-    {RenderQuality::High, 1.0f, 140, 400, 4, true, 8, 2, true, true, true},
+    {RenderQuality::High, 1.0f, 140, 400, 4, true, 4, 2, true, true, true},
 }};
 
 }  // namespace

@@ -199,8 +199,8 @@ bool SceneRenderer::ShapeProgram::Build(Variant variant, bool coreProfile, const
                 s.Uniform("uSun"),            s.Uniform("uSkyAmbient"),    s.Uniform("uGroundAmbient"),
                 s.Uniform("uCameraPosition"), s.Uniform("uViewDirection"), s.Uniform("uFogColor"),
                 s.Uniform("uFogStart"),       s.Uniform("uFogEnd"),        s.Uniform("uShadowStrength"),
-                s.Uniform("uExposure"),       s.Uniform("uLampCount"),     s.Uniform("uLampPosition"),
-                s.Uniform("uLampColor"),      s.Uniform("uLampDirection"), s.Uniform("uFineDetail")};
+                s.Uniform("uExposure"),       s.Uniform("uLampPosition"),  s.Uniform("uLampColor"),
+                s.Uniform("uLampDirection"),  s.Uniform("uFineDetail")};
     return true;
 }
 
@@ -449,16 +449,23 @@ void SceneRenderer::SetShapeUniforms(const ShapeProgram& shapes) {
     glUniform1f(u.shadowStrength, light.shadowStrength);
     glUniform1f(u.exposure, light.exposure);
     if (lamps_.empty()) return;
-    std::vector<float> positions, colors, directions;
-    for (const LampData& lamp : lamps_) {
-        positions.insert(positions.end(), {lamp.position.x, lamp.position.y, lamp.position.z, lamp.range});
-        colors.insert(colors.end(), {lamp.light.r, lamp.light.g, lamp.light.b, 1});
-        directions.insert(directions.end(), {lamp.direction.x, lamp.direction.y, lamp.direction.z, lamp.coneCosine});
+    // Every slot is set: the ones past the lamps lit stay dark.
+    std::vector<float> positions(SceneShaders::kMaxLamps * 4, 0.0f), colors(SceneShaders::kMaxLamps * 4, 0.0f),
+        directions(SceneShaders::kMaxLamps * 4, 0.0f);
+    for (std::size_t i = 0; i < lamps_.size() && i < std::size_t(SceneShaders::kMaxLamps); ++i) {
+        const LampData& lamp = lamps_[i];
+        std::copy_n(std::array<float, 4>{lamp.position.x, lamp.position.y, lamp.position.z, lamp.range}.data(), 4,
+                    positions.begin() + std::ptrdiff_t(i * 4));
+        std::copy_n(std::array<float, 4>{lamp.light.r, lamp.light.g, lamp.light.b, 1}.data(), 4,
+                    colors.begin() + std::ptrdiff_t(i * 4));
+        std::copy_n(std::array<float, 4>{lamp.direction.x, lamp.direction.y, lamp.direction.z, lamp.coneCosine}.data(),
+                    4, directions.begin() + std::ptrdiff_t(i * 4));
     }
-    glUniform1i(u.lampCount, GLint(lamps_.size()));
-    glUniform4fv(u.lampPosition, GLsizei(lamps_.size()), positions.data());
-    glUniform4fv(u.lampColor, GLsizei(lamps_.size()), colors.data());
-    glUniform4fv(u.lampDirection, GLsizei(lamps_.size()), directions.data());
+    for (std::size_t i = lamps_.size(); i < std::size_t(SceneShaders::kMaxLamps); ++i)
+        positions[i * 4 + 3] = 1;  // a reach of 1 m at the origin, no light
+    glUniform4fv(u.lampPosition, SceneShaders::kMaxLamps, positions.data());
+    glUniform4fv(u.lampColor, SceneShaders::kMaxLamps, colors.data());
+    glUniform4fv(u.lampDirection, SceneShaders::kMaxLamps, directions.data());
 }
 
 void SceneRenderer::DrawShadows(const DrawList& list) {

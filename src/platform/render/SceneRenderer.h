@@ -88,7 +88,7 @@ private:
         ShaderProgram program;
         struct {
             int viewProjection, flatten, towardsSun, sun, skyAmbient, groundAmbient, cameraPosition, viewDirection,
-                fogColor, fogStart, fogEnd, shadowStrength, exposure, lampCount, lampPosition, lampColor,
+                fogColor, fogStart, fogEnd, shadowStrength, exposure, lampPosition, lampColor,
                 lampDirection, fineDetail;
         } uniforms{};
         bool linearFog = false;  // the fog is mixed before the tone mapping

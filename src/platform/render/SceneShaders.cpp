@@ -45,14 +45,14 @@ vec3 GroundShade(vec2 at) {
 // large), per vertex on everything else.
 constexpr const char* kLamps = R"(
 #define MAX_LAMPS %LAMPS%
-uniform int uLampCount;
 uniform vec4 uLampPosition[MAX_LAMPS];
 uniform vec4 uLampColor[MAX_LAMPS];
 uniform vec4 uLampDirection[MAX_LAMPS];
 vec3 LampLight(vec3 world, vec3 normal, vec3 albedo) {
     vec3 sum = vec3(0.0);
+    // A fixed count, unrolled: the software rasteriser runs a loop with an
+    // early way out far slower. The slots of lamps not lit are dark.
     for (int i = 0; i < MAX_LAMPS; ++i) {
-        if (i >= uLampCount) break;
         vec3 toLamp = uLampPosition[i].xyz - world;
         float distance = length(toLamp);
         vec3 l = toLamp / max(distance, 0.001);

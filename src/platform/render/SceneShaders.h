@@ -10,7 +10,7 @@ namespace furrow {
 namespace SceneShaders {
 
 // Lamps lit per pixel at most.
-constexpr int kMaxLamps = 8;
+constexpr int kMaxLamps = 4;
 
 // Noise, and the tone mapping every pixel leaves by (uniform uExposure).
 std::string Common();
