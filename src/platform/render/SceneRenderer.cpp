@@ -37,10 +37,11 @@ constexpr int kInstanceFloats = 20;
 constexpr float kFogStartShare = 0.6f;
 constexpr float kShadowFadeStartShare = 0.7f;
 
-// Hills ring the largest ground plane from where its sides end, and only
+// Hills ring the largest ground plane from where its sides end, in a shade
+// of its colour (grassy hills round a farm, dunes round the desert), and only
 // ground this large gets them (not a showroom floor).
 constexpr float kHillsFromGroundSide = 40;
-constexpr Color kHillColor{0.42f, 0.56f, 0.3f, 1};
+constexpr float kHillShade = 0.9f;
 
 void SetAttributePointers() {
     glEnableVertexAttribArray(kPositionAttribute);
@@ -335,6 +336,7 @@ SceneRenderer::DrawList SceneRenderer::Gather(const std::vector<const MeshRender
     // The largest opaque plane is the ground the hills ring.
     float groundArea = 0;
     Vector3 groundCentre, groundScale;
+    Color groundColor;
     std::vector<GroundPatch> ground;
     for (const MeshRenderer* renderer : renderers) {
         if (renderer->color().a <= 0) continue;
@@ -350,6 +352,7 @@ SceneRenderer::DrawList SceneRenderer::Gather(const std::vector<const MeshRender
             groundArea = std::abs(scale.x * scale.z);
             groundCentre = centre;
             groundScale = scale;
+            groundColor = renderer->color();
         }
         const float radius = std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
         const float depth = Vector3::Dot(centre - view.eye, view.forward);
@@ -404,7 +407,7 @@ SceneRenderer::DrawList SceneRenderer::Gather(const std::vector<const MeshRender
         AppendInstance(list.instances,
                        Matrix4x4::TRS({groundCentre.x, groundCentre.y, groundCentre.z}, Quaternion::identity(),
                                       {radius, radius, radius}),
-                       kHillColor);
+                       Color{groundColor.r * kHillShade, groundColor.g * kHillShade, groundColor.b * kHillShade, 1});
     }
     for (const DrawItem& item : seeThrough) {
         const GpuMesh* mesh = &MeshFor(item.shape, Full);
