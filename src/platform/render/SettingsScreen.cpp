@@ -198,9 +198,13 @@ void SettingsScreen::DrawDisplay(WindowSettings& settings, int desktopWidth, int
 
 void SettingsScreen::DrawSoundAndGraphics(WindowSettings& settings, Changes& changes) {
     Heading("Sound");
-    if (ImGui::SliderInt("Master volume", &settings.volumePercent, 0, 100, "%d %%", ImGuiSliderFlags_AlwaysClamp))
-        changes.changed = true;
-    if (ImGui::IsItemDeactivatedAfterEdit()) changes = {true, true};
+    const auto volume = [&](const char* label, int& percent) {
+        if (ImGui::SliderInt(label, &percent, 0, 100, "%d %%", ImGuiSliderFlags_AlwaysClamp)) changes.changed = true;
+        if (ImGui::IsItemDeactivatedAfterEdit()) changes = {true, true};
+    };
+    volume("Master volume", settings.volumePercent);
+    volume("Music", settings.musicPercent);
+    volume("Effects", settings.effectsPercent);
 
     Heading("Graphics");
     const auto& levels = QualitySettings::kLevelNames;

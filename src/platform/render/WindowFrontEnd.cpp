@@ -267,7 +267,8 @@ private:
         settings_.KeepPlayerChoices();
         // After the game's first frame, so the screen has something behind it.
         if (frame == 1 && options_.openSettings) settings_.OpenScreen();
-        sound_.Frame(*engine_, clicks);
+        sound_.Frame(*engine_, clicks, float(settings_.settings().musicPercent) / 100,
+                     float(settings_.settings().effectsPercent) / 100);
 
         scene_.Draw(*engine_, width, height);
         ui_.BeginFrame();
