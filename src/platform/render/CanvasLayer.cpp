@@ -11,6 +11,7 @@
 #include "platform/render/ButtonStyle.h"
 #include "platform/render/CanvasFit.h"
 #include "platform/render/LabelLines.h"
+#include "platform/render/UiPalette.h"
 #include "platform/render/VectorIcons.h"
 #include "platform/vehicles/MobileDriveButton.h"
 
@@ -28,7 +29,7 @@ namespace {
 // A button without an image of its own still needs something to press.
 constexpr Color kPlainButton{0.93f, 0.93f, 0.93f, 1};
 // What a modal panel lays over everything under it.
-constexpr ImU32 kModalDim = IM_COL32(0, 0, 0, 140);
+constexpr ImU32 kModalDim = UiPalette::kDim;
 // Icons on a light face are dark, on any other face white.
 constexpr ImU32 kDarkInk = IM_COL32(30, 30, 30, 255);
 constexpr ImU32 kLightInk = IM_COL32(255, 255, 255, 255);

@@ -1,6 +1,8 @@
 #include "platform/render/SettingsScreen.h"
 
 #include "platform/engine/app/QualitySettings.h"
+#include "platform/render/ButtonStyle.h"
+#include "platform/render/UiPalette.h"
 #include "platform/render/WindowSettings.h"
 
 #include <algorithm>
@@ -36,7 +38,7 @@ std::string KeyHint(const WindowSettings& settings, PlayerAction action) {
 
 void Heading(const char* text) {
     ImGui::Spacing();
-    ImGui::TextColored(ImVec4(0.95f, 0.8f, 0.35f, 1), "%s", text);
+    ImGui::TextColored(UiPalette::kStraw, "%s", text);
     ImGui::Separator();
 }
 
@@ -105,7 +107,7 @@ SettingsScreen::Changes SettingsScreen::Draw(WindowSettings& settings, float dis
     // The dimmed game behind takes the pointer from the canvases.
     ImGui::SetNextWindowPos(ImVec2(0, 0));
     ImGui::SetNextWindowSize(ImVec2(displayWidth, displayHeight));
-    ImGui::PushStyleColor(ImGuiCol_WindowBg, IM_COL32(0, 0, 0, 150));
+    ImGui::PushStyleColor(ImGuiCol_WindowBg, UiPalette::kDim);
     ImGui::Begin("##settings-dim", nullptr,
                  ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
                      ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoNav);
@@ -113,13 +115,16 @@ SettingsScreen::Changes SettingsScreen::Draw(WindowSettings& settings, float dis
     ImGui::PopStyleColor();
 
     const float scale = ImGui::GetIO().FontGlobalScale;
+    const ImVec2 size(std::min(displayWidth - 32, 940 * scale), std::min(displayHeight - 32, 480 * scale));
+    const ImVec2 corner((displayWidth - size.x) / 2, (displayHeight - size.y) / 2);
+    DrawSoftShadow(*ImGui::GetBackgroundDrawList(), corner, ImVec2(corner.x + size.x, corner.y + size.y),
+                   ImGui::GetStyle().WindowRounding, scale, 1);
     ImGui::SetNextWindowPos(ImVec2(displayWidth / 2, displayHeight / 2), ImGuiCond_Always, ImVec2(0.5f, 0.5f));
-    ImGui::SetNextWindowSize(
-        ImVec2(std::min(displayWidth - 32, 940 * scale), std::min(displayHeight - 32, 480 * scale)));
+    ImGui::SetNextWindowSize(size);
     if (focusOnOpen_) ImGui::SetNextWindowFocus();
     focusOnOpen_ = false;
     if (font) ImGui::PushFont(font);
-    ImGui::PushStyleColor(ImGuiCol_WindowBg, IM_COL32(22, 24, 30, 255));
+    ImGui::PushStyleColor(ImGuiCol_WindowBg, UiPalette::kPanel);
     bool keepOpen = true;
     ImGui::Begin("Settings", &keepOpen,
                  ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize |
