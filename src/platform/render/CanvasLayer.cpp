@@ -30,6 +30,8 @@ namespace {
 constexpr Color kPlainButton{0.93f, 0.93f, 0.93f, 1};
 // What a modal panel lays over everything under it.
 constexpr ImU32 kModalDim = UiPalette::kDim;
+// Canvas units a screen rises into place as it appears.
+constexpr float kScreenRise = 18;
 // Icons on a light face are dark, on any other face white.
 constexpr ImU32 kDarkInk = IM_COL32(30, 30, 30, 255);
 constexpr ImU32 kLightInk = IM_COL32(255, 255, 255, 255);
@@ -103,6 +105,7 @@ std::pair<ImVec2, ImVec2> DrawLabel(ImDrawList& list, ImFont& font, float size, 
 
 void CanvasLayer::Draw(Engine& engine, const Vector2& screenSize, const Vector2& pointsPerPixel, ImFont* labelFont) {
     targets_.clear();
+    transitions_.BeginFrame(engine.time().unscaledTime);
     if (recordLayout_) layout_.Begin(screenSize, pointsPerPixel);
     for (Canvas* canvas : CanvasesInDrawOrder(engine)) {
         const float scale = FittedCanvasScale(*canvas, screenSize, uiScale_);
@@ -125,6 +128,7 @@ void CanvasLayer::Draw(Engine& engine, const Vector2& screenSize, const Vector2&
         }
         raised_.clear();
     }
+    transitions_.EndFrame();
     TrackPointers(screenSize, pointsPerPixel);
     FollowFocus(screenSize, pointsPerPixel);
     if (recordLayout_) layout_.Finish([this](const Vector2& at) { return ButtonAt(at); });
@@ -143,6 +147,9 @@ void CanvasLayer::DrawTree(GameObject& object, const Frame& frame, const Rect& p
     // in the canvas's units per pixel; the canvas itself fills the screen.
     const RectTransform* layout = object.GetComponent<RectTransform>();
     const Rect own = !layout || isCanvasRoot ? frame.canvas : layout->RectIn(parent);
+    // A canvas's panels and its dialogs are its screens.
+    const bool screen = raised || depth_ == 1;
+    const int firstVertex = frame.list->VtxBuffer.Size;
     if (modal) {
         const ImVec2 whole(frame.screenSize.x * frame.pointsPerPixel.x, frame.screenSize.y * frame.pointsPerPixel.y);
         frame.list->AddRectFilled(ImVec2(0, 0), whole, kModalDim);
@@ -156,8 +163,12 @@ void CanvasLayer::DrawTree(GameObject& object, const Frame& frame, const Rect& p
         if (recordLayout_)
             if (const int recorded = layout_.Add(object, pixels, textRect, outer); recorded >= 0) layoutParent_ = recorded;
     }
+    const int depth = depth_;
+    depth_ = isCanvasRoot ? 1 : raised ? 2 : depth + 1;
     for (Transform* child : object.transform().children()) DrawTree(child->gameObject(), inside, own, false);
+    depth_ = depth;
     layoutParent_ = outer;
+    if (screen) ScreenTransitions::Apply(*frame.list, firstVertex, transitions_.Progress(object.id()), kScreenRise * frame.scale * frame.pointsPerPixel.y);
 }
 
 // `frame` comes back with what the element's children must keep to: a button
