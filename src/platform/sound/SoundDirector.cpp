@@ -11,7 +11,7 @@
 #include "platform/vehicles/DrivenCar.h"
 
 #include <algorithm>
-#include <cstring>
+#include <typeinfo>
 
 namespace furrow {
 
@@ -31,6 +31,14 @@ bool Listed(const std::vector<std::string>& names, const std::string& name) {
 SoundDirector::SoundDirector(Engine& engine) : playsHeard_(engine.Service<Audio>().playCount()) {
     std::vector<std::string> faults;
     book_ = SoundBook::Read(engine.Service<Audio>().sounds(), faults);
+    // A machine's sound keyed to a flag the game does not have would never be heard.
+    std::erase_if(book_.work, [&](const WorkSound& sound) {
+        const TypeInfo* type = TypeRegistry::Find(sound.type);
+        const FieldInfo* flag = type ? type->FindField(sound.flag) : nullptr;
+        if (flag && flag->type().cppType == typeid(bool)) return false;
+        faults.push_back("work: no component type " + sound.type + " with a true/false field " + sound.flag);
+        return true;
+    });
     for (const std::string& fault : faults) engine.log().Warning("Sound: data/audio sounds." + fault + "; left out");
 }
 
