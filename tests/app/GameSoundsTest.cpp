@@ -5,6 +5,7 @@
 #include "platform/engine/audio/Audio.h"
 #include "platform/engine/scene/BuildList.h"
 #include "platform/engine/scene/SceneManager.h"
+#include "platform/engine/ui/Button.h"
 #include "platform/prefs/OpenProfile.h"
 #include "platform/prefs/ProfileLocation.h"
 #include "platform/sound/SoundDirector.h"
@@ -27,6 +28,13 @@ void LoadGame(Engine& engine) {
     ASSERT_TRUE(engine.Service<Audio>().LoadDirectory(FURROW_SOURCE_DIR "/data/audio"));
     ASSERT_TRUE(LoadBuildList(engine, std::string(FURROW_SOURCE_DIR) + "/data"));
     ASSERT_TRUE(engine.scenes().LoadSceneNow(0));
+}
+
+Button* ButtonCalling(Engine& engine, const std::string& method) {
+    for (Button* button : engine.FindObjectsOfType<Button>())
+        for (const ClickBinding& binding : button->onClick())
+            if (binding.method == method) return button;
+    return nullptr;
 }
 
 // The sound table names the game's components, flags and scenes: a name that
@@ -81,6 +89,31 @@ TEST(GameSounds, AWorkedLevelSoundsItsImplementItsEngineAndItsPay) {
         EXPECT_GE(started, 2u);  // a chime at least, and the completion's jingle
         for (const auto& [loop, level] : loudest)
             if (loop != c.loop && loop != "wind" && loop != "birds") ADD_FAILURE() << loop << " heard in level " << c.level;
+    }
+}
+
+// The level's pause dialog stops its machines' sounds; Resume brings them back.
+TEST(GameSounds, ThePauseDialogSilencesTheMachines) {
+    Engine engine;
+    LoadGame(engine);
+    ASSERT_TRUE(StartLevelDirectly(engine, 1, std::nullopt));
+    HeadlessClock(engine).RunFrames(2);
+    SoundDirector director(engine);
+    ASSERT_GT(director.Listen(engine, 0).hum.level, 0);
+    for (const char* step : {"PauseButtonClicked", "ResumeButtonClicked"}) {
+        SCOPED_TRACE(step);
+        Button* button = ButtonCalling(engine, step);
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->gameObject().activeInHierarchy());  // Resume shows with the dialog
+        ASSERT_TRUE(button->Click());
+        HeadlessClock(engine).RunFrames(1);
+        const SoundFrame heard = director.Listen(engine, 1);
+        const bool paused = std::string(step) == "PauseButtonClicked";
+        EXPECT_EQ(heard.hum.level > 0, !paused);
+        EXPECT_FALSE(heard.started.empty());  // the dialog's own button still clicks
+        bool windBlows = false;
+        for (const HeardLoop& loop : heard.loops) windBlows = windBlows || loop.name == "wind";
+        EXPECT_TRUE(windBlows);
     }
 }
 

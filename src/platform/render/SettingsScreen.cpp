@@ -3,6 +3,7 @@
 #include "platform/engine/app/QualitySettings.h"
 #include "platform/render/ButtonStyle.h"
 #include "platform/render/UiPalette.h"
+#include "platform/render/VectorIcons.h"
 #include "platform/render/WindowSettings.h"
 
 #include <algorithm>
@@ -40,22 +41,6 @@ void Heading(const char* text) {
     ImGui::Spacing();
     ImGui::TextColored(UiPalette::kStraw, "%s", text);
     ImGui::Separator();
-}
-
-void DrawGear(ImDrawList& list, ImVec2 centre, float radius, ImU32 colour, ImU32 hole) {
-    constexpr int kTeeth = 8;
-    constexpr float kPi = 3.14159265f;
-    for (int i = 0; i < kTeeth; ++i) {
-        const float a = 2 * kPi * float(i) / kTeeth;
-        const ImVec2 along{std::cos(a), std::sin(a)}, across{-along.y, along.x};
-        const float inner = radius * 0.6f, outer = radius, half = radius * 0.2f;
-        const auto at = [&](float r, float side) {
-            return ImVec2(centre.x + along.x * r + across.x * side, centre.y + along.y * r + across.y * side);
-        };
-        list.AddQuadFilled(at(inner, -half), at(outer, -half * 0.8f), at(outer, half * 0.8f), at(inner, half), colour);
-    }
-    list.AddCircleFilled(centre, radius * 0.72f, colour, 24);
-    list.AddCircleFilled(centre, radius * 0.3f, hole, 16);
 }
 
 }  // namespace
@@ -164,7 +149,7 @@ void SettingsScreen::DrawGearButton(float displayWidth, float displayHeight) {
     ImDrawList& list = *ImGui::GetWindowDrawList();
     const ImVec2 centre{corner.x + size / 2, corner.y + size / 2};
     list.AddCircleFilled(centre, size / 2, IM_COL32(20, 24, 30, hovered ? 200 : 130), 24);
-    DrawGear(list, centre, size * 0.38f, IM_COL32(235, 235, 235, hovered ? 255 : 210), IM_COL32(20, 24, 30, 255));
+    DrawIcon(list, "gear", centre, size * 0.8f, IM_COL32(235, 235, 235, hovered ? 255 : 210), false);
     ImGui::End();
     ImGui::PopStyleVar();
 }
