@@ -142,6 +142,7 @@ public:
     void Use(Engine& engine) {
         engine_ = &engine;
         settings_.Use(engine);
+        sound_.Use(engine);
         canvases_.SetListener(options_.canvasInput);
         if (options_.opensLinks) engine_->Service<Application>().SetLaunchesOpener(true);
     }

@@ -44,6 +44,10 @@ void WindowSound::Open(Engine& engine) {
     SDL_PauseAudioDevice(device_, 0);
 }
 
+void WindowSound::Use(Engine& engine) {
+    if (device_ != 0) director_.emplace(engine);
+}
+
 void WindowSound::HandleEvent(const SDL_Event& event) {
     if (event.type != SDL_WINDOWEVENT) return;
     if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) background_ = true;
