@@ -62,7 +62,8 @@ TEST(GameSounds, AWorkedLevelSoundsItsImplementItsEngineAndItsPay) {
         int level;
         const char* loop;
     };
-    for (const Case c : {Case{1, "plough"}, Case{3, "spray"}, Case{4, "baler"}, Case{5, "cutter"}, Case{6, "loader"}, Case{8, "reel"}}) {
+    for (const Case c : {Case{1, "plough"}, Case{3, "spray"}, Case{4, "baler"}, Case{5, "cutter"}, Case{6, "loader"},
+                         Case{8, "reel"}}) {
         SCOPED_TRACE(c.level);
         Engine engine;
         LoadGame(engine);
@@ -88,7 +89,8 @@ TEST(GameSounds, AWorkedLevelSoundsItsImplementItsEngineAndItsPay) {
         EXPECT_GE(mostLoad, 0.6f);
         EXPECT_GE(started, 2u);  // a chime at least, and the completion's jingle
         for (const auto& [loop, level] : loudest)
-            if (loop != c.loop && loop != "wind" && loop != "birds") ADD_FAILURE() << loop << " heard in level " << c.level;
+            if (loop != c.loop && loop != "wind" && loop != "birds")
+                ADD_FAILURE() << loop << " heard in level " << c.level;
     }
 }
 

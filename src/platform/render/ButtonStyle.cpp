@@ -84,7 +84,8 @@ void DrawFocusRing(ImDrawList& list, const ImVec2& min, const ImVec2& max, float
     list.AddRect(a, b, ToImColor(Color{1, 1, 1, pulse}), r, 0, 4.5f * unit);
 }
 
-void DrawSoftShadow(ImDrawList& list, const ImVec2& min, const ImVec2& max, float rounding, float unit, float strength) {
+void DrawSoftShadow(ImDrawList& list, const ImVec2& min, const ImVec2& max, float rounding, float unit,
+                    float strength) {
     // Rings that widen and fade, a little below the panel as under a light from above.
     constexpr int kRings = 6;
     const float drop = 4 * unit;

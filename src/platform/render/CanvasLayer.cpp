@@ -168,7 +168,9 @@ void CanvasLayer::DrawTree(GameObject& object, const Frame& frame, const Rect& p
     for (Transform* child : object.transform().children()) DrawTree(child->gameObject(), inside, own, false);
     depth_ = depth;
     layoutParent_ = outer;
-    if (screen) ScreenTransitions::Apply(*frame.list, firstVertex, transitions_.Progress(object.id()), kScreenRise * frame.scale * frame.pointsPerPixel.y);
+    if (screen)
+        ScreenTransitions::Apply(*frame.list, firstVertex, transitions_.Progress(object.id()),
+                                 kScreenRise * frame.scale * frame.pointsPerPixel.y);
 }
 
 // `frame` comes back with what the element's children must keep to: a button

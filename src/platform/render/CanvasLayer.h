@@ -4,9 +4,9 @@
 #include "platform/engine/math/Rect.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/render/CanvasInput.h"
+#include "platform/render/FocusNavigation.h"
 #include "platform/render/LayoutRecorder.h"
 #include "platform/render/ScreenTransitions.h"
-#include "platform/render/FocusNavigation.h"
 #include "platform/render/TouchPointers.h"
 
 #include <functional>

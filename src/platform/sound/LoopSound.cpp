@@ -33,8 +33,7 @@ float LoopSound::Next() {
     if (level_ <= 0) return 0;
     const LoopShape& s = shape_;
     float sum = 0;
-    const float wobble =
-        s.wobble > 0 ? 1 - s.wobbleDepth * (0.5f + 0.5f * std::sin(kTwoPi * wobblePhase_)) : 1.0f;
+    const float wobble = s.wobble > 0 ? 1 - s.wobbleDepth * (0.5f + 0.5f * std::sin(kTwoPi * wobblePhase_)) : 1.0f;
     Advance(wobblePhase_, s.wobble, step_);
     if (s.noise > 0) {
         const float lowPole = PoleFor(s.lowpass, step_);

@@ -19,8 +19,8 @@ struct LoopShape {
     float pulse = 0;        // thumps per second
     float pulseTone = 60;   // Hz of a thump
     float pulseLevel = 0;
-    float pulseDecay = 12;  // per second
-    float chirps = 0;       // started per second, on average
+    float pulseDecay = 12;   // per second
+    float chirps = 0;        // started per second, on average
     float chirpFrom = 3000;  // Hz a chirp starts at...
     float chirpTo = 4000;    // ...and ends at
     float chirpLevel = 0;

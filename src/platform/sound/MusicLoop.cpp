@@ -22,8 +22,7 @@ float Note(const MusicNote& note, float t, float length) {
 
 }  // namespace
 
-MusicLoop::MusicLoop(float sampleRate)
-    : step_(1 / sampleRate), glide_(1 - std::exp(-step_ / kFadeSeconds)) {}
+MusicLoop::MusicLoop(float sampleRate) : step_(1 / sampleRate), glide_(1 - std::exp(-step_ / kFadeSeconds)) {}
 
 void MusicLoop::SetPattern(std::shared_ptr<const MusicPattern> pattern) {
     if (pattern == pattern_) return;

@@ -140,7 +140,7 @@ void ReadWork(const Json& list, SoundBook& book, std::vector<std::string>& fault
         const Json& w = list[i];
         const auto text = [&](const char* key) {
             return w.is_object() && w.contains(key) && w.at(key).is_string() ? w.at(key).get<std::string>()
-                                                                               : std::string();
+                                                                             : std::string();
         };
         WorkSound sound{text("type"), text("flag"), text("loop"), w.is_object() && w.value("moving", false)};
         if (sound.type.empty() || sound.flag.empty() || !book.FindLoop(sound.loop)) {
@@ -176,12 +176,10 @@ SoundBook SoundBook::Read(const Json& sounds, std::vector<std::string>& faults) 
         return book;
     }
     ReadTable(sounds, "cues", book.cues, ReadCue,
-              "a cue is a list of 1-6 notes {\"at\", \"for\", \"hz\", \"to\", \"level\", \"decay\", \"wave\"}",
-              faults);
+              "a cue is a list of 1-6 notes {\"at\", \"for\", \"hz\", \"to\", \"level\", \"decay\", \"wave\"}", faults);
     ReadTable(sounds, "loops", book.loops, ReadLoop, "a loop's numbers, highpass under lowpass", faults);
     std::map<std::string, EngineShape, std::less<>> engines;
-    ReadTable(sounds, "engines", engines, ReadEngine, "{\"idle\": Hz, \"top\": Hz not under idle, \"level\"}",
-              faults);
+    ReadTable(sounds, "engines", engines, ReadEngine, "{\"idle\": Hz, \"top\": Hz not under idle, \"level\"}", faults);
     if (auto it = engines.find("default"); it != engines.end()) {
         book.engine = it->second;
         engines.erase(it);

@@ -16,9 +16,9 @@ namespace furrow {
 // A sound that plays while a flag of a component is on: the flag is a field
 // registered on the component's type (a machine's "working" state).
 struct WorkSound {
-    std::string type;  // the component's type name
-    std::string flag;  // a true/false field of it
-    std::string loop;  // a loop of the book
+    std::string type;          // the component's type name
+    std::string flag;          // a true/false field of it
+    std::string loop;          // a loop of the book
     bool whileMoving = false;  // heard only as the machine driven moves
 };
 
@@ -29,7 +29,7 @@ struct WorkSound {
 struct SoundBook {
     std::map<std::string, SoundCue, std::less<>> cues;
     std::map<std::string, LoopShape, std::less<>> loops;
-    EngineShape engine;                                     // every machine not named below
+    EngineShape engine;                                       // every machine not named below
     std::map<std::string, EngineShape, std::less<>> engines;  // by the machine's object name
     std::vector<WorkSound> work;
     std::vector<std::string> ambienceScenes;

@@ -1,10 +1,9 @@
+#include "ImGuiContext.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/render/CanvasLayer.h"
-
-#include "ImGuiContext.h"
 
 #include <gtest/gtest.h>
 #include <imgui.h>

@@ -1,4 +1,5 @@
 #include "platform/sound/ClipCues.h"
+#include "platform/sound/GameSounds.h"
 #include "platform/sound/SoundBook.h"
 #include "platform/sound/SoundMixer.h"
 
@@ -8,8 +9,6 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include "platform/sound/GameSounds.h"
 
 namespace furrow::test {
 namespace {

@@ -9,7 +9,8 @@
 
 namespace furrow {
 
-Audio::Audio(Engine& engine) : log_(engine.log()), sounds_(std::make_unique<nlohmann::json>(nlohmann::json::object())) {}
+Audio::Audio(Engine& engine)
+    : log_(engine.log()), sounds_(std::make_unique<nlohmann::json>(nlohmann::json::object())) {}
 
 Audio::~Audio() = default;
 
@@ -45,7 +46,8 @@ bool Audio::LoadText(std::string_view text, const std::string& source) {
         else if (it == document->end() && hasSounds) clips = &kNoClips;
         else reason = it == document->end() ? "/clips is missing" : "/clips: not a list";
         if (clips && hasSounds) sounds_->update(*sounds);
-        else if (clips && sounds != document->end()) log_.Warning("Audio: " + source + ": /sounds: not an object; skipped");
+        else if (clips && sounds != document->end())
+            log_.Warning("Audio: " + source + ": /sounds: not an object; skipped");
     }
     if (!clips) {
         log_.Warning("Audio: " + source + ": " + reason + "; file skipped");
