@@ -87,10 +87,12 @@ bool SoundDirector::ListenToWork(Engine& engine, const CarController* car, Sound
     return working;
 }
 
-// The machines of a scene are looked up once, and again when objects come or go.
+// The machines of a scene are looked up once, and again when objects come or
+// go (a restarted level's are new ones, however many they are).
 void SoundDirector::Rewatch(Engine& engine) {
     const std::string& scene = engine.scenes().activeScene().name;
-    if (scene == watchedScene_ && engine.objects().size() == watchedObjects_) return;
+    const bool gone = std::any_of(watched_.begin(), watched_.end(), [](const Watched& w) { return !w.component; });
+    if (!gone && scene == watchedScene_ && engine.objects().size() == watchedObjects_) return;
     watchedScene_ = scene;
     watchedObjects_ = engine.objects().size();
     watched_.clear();

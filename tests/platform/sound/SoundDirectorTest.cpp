@@ -176,6 +176,22 @@ TEST_F(SoundYard, AMachineSoundsItsWorkWhileItsFlagIsOn) {
     EXPECT_EQ(Loop(director.Listen(engine, 0), "hiss"), nullptr);
 }
 
+TEST_F(SoundYard, AMachineBuiltAnewInPlaceOfTheOldIsHeard) {
+    SoundDirector director(engine);
+    sprayer->spraying = true;
+    ASSERT_NE(Loop(director.Listen(engine, 0), "hiss"), nullptr);
+    // A restarted level: the machine is destroyed and another, as many objects, stands in its place.
+    engine.Destroy(sprayer->gameObject());
+    engine.Tick(0.02);
+    GameObject* again = nullptr;
+    {
+        Engine::ConstructionScope scope(engine);
+        again = &engine.CreateObject("Tractor");
+    }
+    again->AddComponent<SoundTestSprayer>()->spraying = true;
+    EXPECT_NE(Loop(director.Listen(engine, 0), "hiss"), nullptr);
+}
+
 TEST_F(SoundYard, PausingTheLevelSilencesTheMachinesButNotTheButtons) {
     SoundDirector director(engine);
     sprayer->spraying = true;
