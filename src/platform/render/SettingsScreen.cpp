@@ -2,7 +2,6 @@
 
 #include "platform/engine/app/QualitySettings.h"
 #include "platform/render/ButtonStyle.h"
-#include "platform/render/ScreenTransitions.h"
 #include "platform/render/UiPalette.h"
 #include "platform/render/VectorIcons.h"
 #include "platform/render/WindowSettings.h"
@@ -47,7 +46,6 @@ void Heading(const char* text) {
 }  // namespace
 
 void SettingsScreen::Open() {
-    if (!open_) openedAt_.reset();
     open_ = true;
     focusOnOpen_ = true;
     notice_.clear();
@@ -91,11 +89,6 @@ SettingsScreen::Changes SettingsScreen::Draw(WindowSettings& settings, float dis
         DrawGearButton(displayWidth, displayHeight);
         return changes;
     }
-    // It fades in as the game's own screens do.
-    if (!openedAt_) openedAt_ = ImGui::GetTime();
-    const float entered = float(std::min(1.0, (ImGui::GetTime() - *openedAt_) / ScreenTransitions::kSeconds));
-    const float alpha = 1 - std::pow(1 - entered, 3.0f);
-    ImGui::PushStyleVar(ImGuiStyleVar_Alpha, alpha);
     // The dimmed game behind takes the pointer from the canvases.
     ImGui::SetNextWindowPos(ImVec2(0, 0));
     ImGui::SetNextWindowSize(ImVec2(displayWidth, displayHeight));
@@ -110,7 +103,7 @@ SettingsScreen::Changes SettingsScreen::Draw(WindowSettings& settings, float dis
     const ImVec2 size(std::min(displayWidth - 32, 940 * scale), std::min(displayHeight - 32, 480 * scale));
     const ImVec2 corner((displayWidth - size.x) / 2, (displayHeight - size.y) / 2);
     DrawSoftShadow(*ImGui::GetBackgroundDrawList(), corner, ImVec2(corner.x + size.x, corner.y + size.y),
-                   ImGui::GetStyle().WindowRounding, scale, alpha);
+                   ImGui::GetStyle().WindowRounding, scale, 1);
     ImGui::SetNextWindowPos(ImVec2(displayWidth / 2, displayHeight / 2), ImGuiCond_Always, ImVec2(0.5f, 0.5f));
     ImGui::SetNextWindowSize(size);
     if (focusOnOpen_) ImGui::SetNextWindowFocus();
@@ -138,7 +131,6 @@ SettingsScreen::Changes SettingsScreen::Draw(WindowSettings& settings, float dis
     ImGui::End();
     ImGui::PopStyleColor();
     if (font) ImGui::PopFont();
-    ImGui::PopStyleVar();
     if (!keepOpen) Close();
     return changes;
 }

@@ -51,7 +51,6 @@ private:
     void DrawKeys(WindowSettings& settings, Changes& changes);
 
     bool open_ = false;
-    std::optional<double> openedAt_;  // ImGui's time at its first frame open
     bool focusOnOpen_ = false;
     std::optional<Slot> waiting_;
     std::string notice_;  // what the last binding did, in words
