@@ -7,6 +7,10 @@
 namespace furrow {
 
 void ScreenTransitions::BeginFrame(double now) {
+    // A screen that came up while nothing was drawn is simply there: nobody saw it enter.
+    unseen_ = drawnBefore_ && now - lastFrame_ > kSeconds;
+    drawnBefore_ = true;
+    lastFrame_ = now;
     now_ = now;
     moving_ = false;
     before_.swap(shown_);
@@ -17,7 +21,7 @@ float ScreenTransitions::Progress(ObjectId screen) {
     for (const auto& [id, since] : shown_)
         if (id == screen) return float(std::min(1.0, (now_ - since) / kSeconds));
     auto it = std::find_if(before_.begin(), before_.end(), [&](const auto& entry) { return entry.first == screen; });
-    const double since = it == before_.end() ? now_ : it->second;
+    const double since = it != before_.end() ? it->second : unseen_ ? now_ - kSeconds : now_;
     shown_.push_back({screen, since});
     const float progress = float(std::clamp((now_ - since) / kSeconds, 0.0, 1.0));
     if (progress < 1) moving_ = true;

@@ -17,7 +17,7 @@ class ScreenTransitions {
 public:
     static constexpr double kSeconds = 0.25;
 
-    // At the start of each frame of canvases.
+    // At the start of each frame of canvases drawn.
     void BeginFrame(double now);
     // How far the screen's entrance has come, 0..1 (1 once it has settled);
     // the screen counts as shown this frame.
@@ -33,6 +33,9 @@ public:
 
 private:
     double now_ = 0;
+    double lastFrame_ = 0;
+    bool drawnBefore_ = false;
+    bool unseen_ = false;  // this frame comes after a gap without frames
     bool moving_ = false;
     std::vector<std::pair<ObjectId, double>> shown_;  // since when each screen is up
     std::vector<std::pair<ObjectId, double>> before_;

@@ -79,5 +79,17 @@ TEST_F(ScreenEntrance, APanelThatAppearsFadesUpAndRisesIntoPlaceThenStays) {
     EXPECT_TRUE(layer.transitioning());
 }
 
+// Frames the game ran without drawing them (a window in the background, a
+// crawl that only looks at the last frame): what came up meanwhile is there.
+TEST_F(ScreenEntrance, APanelThatAppearedWhileNothingWasDrawnIsSimplyThere) {
+    Frame();
+    panel->SetActive(false);
+    Frame();
+    panel->SetActive(true);
+    for (int i = 0; i < 30; ++i) engine.Tick(1.0 / 60);
+    EXPECT_EQ(Frame().alpha, 255);
+    EXPECT_FALSE(layer.transitioning());
+}
+
 }  // namespace
 }  // namespace furrow::test
