@@ -2,6 +2,7 @@
 
 #include "platform/engine/Log.h"
 #include "platform/render/GlWindow.h"
+#include "platform/render/UiPalette.h"
 
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
@@ -18,6 +19,7 @@ namespace {
 
 // Labels are rasterised large once and scaled down, so big titles stay crisp.
 constexpr float kLabelFontPixels = 48;
+constexpr float kSmallFontPixels = 18;
 
 constexpr const char* kLabelFonts[] = {
     "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
@@ -130,18 +132,18 @@ bool ImGuiLayer::Open(const GlWindow& window, Log& log) {
     io.IniFilename = nullptr;  // nothing of the UI layout is worth keeping between runs
     io.LogFilename = nullptr;
     ImGui::StyleColorsDark();
-    // Rounded like the game's own buttons.
-    ImGuiStyle& style = ImGui::GetStyle();
-    style.WindowRounding = 10;
-    style.FrameRounding = style.GrabRounding = style.PopupRounding = style.ScrollbarRounding = 6;
+    UiPalette::ApplyTo(ImGui::GetStyle());
 
-    io.Fonts->AddFontDefault();
+    // One family for every screen: ImGui's own windows get the labels' font
+    // at a small size (its first font is its default), the labels the large one.
     for (const char* path : kLabelFonts) {
         std::error_code error;
         if (!std::filesystem::exists(path, error)) continue;
+        if (!io.Fonts->AddFontFromFileTTF(path, kSmallFontPixels)) continue;
         labelFont_ = io.Fonts->AddFontFromFileTTF(path, kLabelFontPixels);
         if (labelFont_) break;
     }
+    if (io.Fonts->Fonts.empty()) io.Fonts->AddFontDefault();
     if (!labelFont_) {
         log.Info("Window: no system font found, labels use the built-in one");
         labelFont_ = io.Fonts->Fonts[0];

@@ -142,6 +142,7 @@ public:
     void Use(Engine& engine) {
         engine_ = &engine;
         settings_.Use(engine);
+        sound_.Use(engine);
         canvases_.SetListener(options_.canvasInput);
         if (options_.opensLinks) engine_->Service<Application>().SetLaunchesOpener(true);
     }
@@ -267,7 +268,8 @@ private:
         settings_.KeepPlayerChoices();
         // After the game's first frame, so the screen has something behind it.
         if (frame == 1 && options_.openSettings) settings_.OpenScreen();
-        sound_.Frame(*engine_, clicks);
+        sound_.Frame(*engine_, clicks, float(settings_.settings().musicPercent) / 100,
+                     float(settings_.settings().effectsPercent) / 100);
 
         scene_.Draw(*engine_, width, height);
         ui_.BeginFrame();
