@@ -68,6 +68,7 @@ endif()
 # Release notes, the release date and the Debian changelog, all from CHANGELOG.md.
 set(packaging ${PROJECT_SOURCE_DIR}/packaging)
 set(generated ${PROJECT_BINARY_DIR}/packaging)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG.md)
 furrow_read_changelog(${PROJECT_SOURCE_DIR}/CHANGELOG.md ${generated}/changelog)
 configure_file(${packaging}/furrow.metainfo.xml.in ${generated}/${FURROW_APP_ID}.metainfo.xml @ONLY)
 
