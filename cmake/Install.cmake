@@ -52,12 +52,14 @@ endif()
 
 # The window module is private to the game: the executable finds it through
 # its RUNPATH, beside it in the build folder and in its own lib folder in
-# either layout, so nothing needs ldconfig.
+# either layout, so nothing needs ldconfig. One RUNPATH for the build and the
+# install: rewriting it at install time would pad the build's with empty
+# entries, which mean the working folder.
 if(TARGET furrow_window)
   furrow_relative(${gnu_bin} ${gnu_lib} gnu_lib_from_bin)
   furrow_relative(${deb_bin} ${deb_lib} deb_lib_from_bin)
-  set_target_properties(furrow PROPERTIES BUILD_RPATH "\$ORIGIN"
-                        INSTALL_RPATH "\$ORIGIN/${gnu_lib_from_bin};\$ORIGIN/${deb_lib_from_bin}")
+  set_target_properties(furrow PROPERTIES BUILD_WITH_INSTALL_RPATH ON
+                        INSTALL_RPATH "\$ORIGIN;\$ORIGIN/${gnu_lib_from_bin};\$ORIGIN/${deb_lib_from_bin}")
   # RUNPATH rather than the older RPATH, which LD_LIBRARY_PATH could not override.
   target_link_options(furrow PRIVATE "LINKER:--enable-new-dtags")
   if(TARGET test_app)

@@ -28,6 +28,9 @@ std::string SearchedFolders() {
 
 SharedModule SharedModule::Open(const std::string& name) {
     SharedModule module;
+    // Asked first: a search that failed drops the folders it found missing.
+    const bool bare = name.find('/') == std::string::npos;
+    const std::string searched = bare ? SearchedFolders() : std::string();
     // RTLD_NOW: a module that does not fit this executable fails here, not mid-game.
     if (void* handle = ::dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL)) {
         module.handle_ = handle;
@@ -37,7 +40,7 @@ SharedModule SharedModule::Open(const std::string& name) {
     }
     const char* why = ::dlerror();
     module.error_ = name + " cannot be loaded: " + (why ? why : "unknown reason");
-    if (name.find('/') == std::string::npos) module.error_ += " (looked in " + SearchedFolders() + ")";
+    if (bare) module.error_ += " (looked in " + searched + ")";
     return module;
 }
 
