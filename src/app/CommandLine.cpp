@@ -175,7 +175,7 @@ Expected<CommandLine> ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string UsageText() {
-    return "usage: furrow COMMAND [OPTIONS]\n"
+    return "Usage: furrow COMMAND [OPTIONS]\n"
            "\n"
            "commands:\n"
            "  play [--headless] [--frames N | --seconds T] [--after T] [--screenshot FILE] [--settings]\n"
