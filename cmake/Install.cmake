@@ -87,6 +87,9 @@ add_custom_command(OUTPUT ${generated}/furrow.6.gz ${generated}/changelog.gz
   COMMENT "Making the man page from furrow --help"
   VERBATIM)
 add_custom_target(furrow_docs ALL DEPENDS ${generated}/furrow.6.gz ${generated}/changelog.gz)
+if(TARGET test_app)  # whose install test installs them
+  add_dependencies(test_app furrow_docs)
+endif()
 
 # One layout: the executable, its window module, its data, the desktop entry
 # (whose Exec runs EXEC), icon, metadata, man page, and the documents given.
