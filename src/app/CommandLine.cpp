@@ -175,7 +175,7 @@ Expected<CommandLine> ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string UsageText() {
-    return "usage: furrow COMMAND [OPTIONS]\n"
+    return "Usage: furrow COMMAND [OPTIONS]\n"
            "\n"
            "commands:\n"
            "  play [--headless] [--frames N | --seconds T] [--after T] [--screenshot FILE] [--settings]\n"
@@ -237,8 +237,8 @@ std::string UsageText() {
            "                         \"test\" go to ctest as they are (./furrow test -R Scene)\n"
            "  bench [ARGS]           build the release preset and run the benchmarks; ARGS go to Google\n"
            "                         Benchmark (--benchmark_filter=Scene), or \"bench field\" as above\n"
-           "  package                build the release preset and its Debian package, furrow_VERSION_ARCH.deb\n"
-           "                         in build/release (installs the game, its data, desktop entry and icon)\n"
+           "  package                build the package preset and its Debian package, furrow_VERSION_ARCH.deb\n"
+           "                         in build/package, check it with lintian and try it installed\n"
            "\n"
            "options:\n"
            "  --profile PATH         the profile file (:memory: for one that is not kept);\n"
@@ -261,8 +261,8 @@ std::string UsageText() {
            "files: the profile is $XDG_DATA_HOME/furrow/profile.sqlite (else ~/.local/share/furrow/);\n"
            "play writes its log to logs/furrow.log in that same folder (or under --userdir)\n"
            "data: the first with a scenes/ folder of data/ in the working folder, the install's own\n"
-           "share/furrow/data (beside its bin/) and, for the binary in its build folder only, the source\n"
-           "tree's data/\n"
+           "share/furrow/data (beside its bin/) or share/games/furrow/data (beside its games/) and, for\n"
+           "the binary in its build folder only, the source tree's data/\n"
            "\n"
            "exit codes: 0 success, also after Ctrl-C or SIGTERM (play, demo, replay, run: the run ends at\n"
            "the next frame, saved); 1 a scenario failed, the game could not start, a file could not be read\n"

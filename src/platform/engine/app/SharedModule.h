@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <string>
-#include <vector>
 
 namespace furrow {
 
@@ -11,12 +10,11 @@ namespace furrow {
 // the process ends: objects and code from it may be held anywhere.
 class SharedModule {
 public:
-    // The first of `folders` that holds `fileName` and loads; otherwise an
-    // empty module whose error() says why in plain words.
-    static SharedModule Open(const std::string& fileName, const std::vector<std::filesystem::path>& folders);
-    // The folder of the running executable and its ../lib/furrow, where an
-    // installed module sits.
-    static std::vector<std::filesystem::path> BesideExecutable();
+    // `name` as the dynamic linker finds it: a bare file name is looked for in
+    // the program's RUNPATH (where the build puts its private modules), then
+    // the system's library folders; a name with a slash is that file. When it
+    // does not load, an empty module whose error() says why in plain words.
+    static SharedModule Open(const std::string& name);
 
     bool loaded() const { return handle_ != nullptr; }
     const std::string& error() const { return error_; }

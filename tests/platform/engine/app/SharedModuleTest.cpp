@@ -19,11 +19,11 @@ fs::path LoadedCLibrary() {
     return info.dli_fname ? fs::path(info.dli_fname) : fs::path();
 }
 
-TEST(SharedModule, OpensTheFirstFolderThatHoldsItAndFindsItsSymbols) {
+TEST(SharedModule, ABareNameIsFoundWhereTheDynamicLinkerLooksAndItsSymbolsWithIt) {
     const fs::path libc = LoadedCLibrary();
-    SharedModule module = SharedModule::Open(libc.filename().string(), {"/nonexistent-furrow", libc.parent_path()});
+    SharedModule module = SharedModule::Open(libc.filename().string());
     ASSERT_TRUE(module.loaded()) << module.error();
-    EXPECT_EQ(module.path(), libc);
+    EXPECT_EQ(fs::canonical(module.path()), fs::canonical(libc));
     EXPECT_EQ(module.Find("strlen"), reinterpret_cast<void*>(&::strlen));
     EXPECT_EQ(module.Find("furrow_no_such_symbol"), nullptr);
     EXPECT_NE(module.error().find("has no furrow_no_such_symbol"), std::string::npos) << module.error();
@@ -34,25 +34,23 @@ TEST(SharedModule, AMissingOrBrokenModuleSaysWhyAndFindsNothing) {
     fs::create_directories(folder);
     std::ofstream(folder / "libbroken.so") << "not a library";
 
-    SharedModule missing = SharedModule::Open("libabsent.so", {folder, folder / "lib"});
+    // A bare name says where the linker looked: the C library's folder among them.
+    SharedModule missing = SharedModule::Open("libfurrow-absent.so");
     EXPECT_FALSE(missing.loaded());
-    EXPECT_EQ(missing.error(),
-              "libabsent.so is not installed (looked in " + folder.string() + ", " + (folder / "lib").string() + ")");
+    EXPECT_EQ(missing.error().rfind("libfurrow-absent.so cannot be loaded: ", 0), 0u) << missing.error();
+    const std::string looked = " (looked in ";
+    ASSERT_NE(missing.error().find(looked), std::string::npos) << missing.error();
+    EXPECT_NE(missing.error().find(LoadedCLibrary().parent_path().string(), missing.error().find(looked)),
+              std::string::npos)
+        << missing.error();
     EXPECT_EQ(missing.Find("anything"), nullptr);
 
-    SharedModule broken = SharedModule::Open("libbroken.so", {folder});
+    const fs::path file = folder / "libbroken.so";
+    SharedModule broken = SharedModule::Open(file.string());
     EXPECT_FALSE(broken.loaded());
-    EXPECT_NE(broken.error().find((folder / "libbroken.so").string() + " cannot be loaded: "), std::string::npos)
-        << broken.error();
+    EXPECT_EQ(broken.error().rfind(file.string() + " cannot be loaded: ", 0), 0u) << broken.error();
+    EXPECT_EQ(broken.error().find(looked), std::string::npos) << broken.error();
     fs::remove_all(folder);
-}
-
-TEST(SharedModule, BesideExecutableIsThisProgramsFolderThenItsLibFurrow) {
-    const fs::path exe = fs::read_symlink("/proc/self/exe");
-    const auto folders = SharedModule::BesideExecutable();
-    ASSERT_EQ(folders.size(), 2u);
-    EXPECT_EQ(folders[0], exe.parent_path());
-    EXPECT_EQ(folders[1], exe.parent_path().parent_path() / "lib" / "furrow");
 }
 
 }  // namespace
