@@ -1,6 +1,7 @@
 #include "autopilot/Autopilot.h"
 
 #include "farm/BundleCollector.h"
+#include "farm/FarmField.h"
 #include "farm/FieldTask.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/minimap/MinimapMarker.h"
@@ -39,6 +40,10 @@ constexpr float kLookAhead = 6;         // metres
 constexpr float kNarrowTool = 0.5f;     // metres either side of a machine working with its own body
 constexpr float kBehindPenalty = 50;    // metres an item behind the working point counts extra
 constexpr float kVisited = 3;           // metres from a mission place that count as there
+constexpr float kLaneHalfWidth = 0.6f;  // metres off the lane's line that need no steering
+constexpr float kHeadlandSpeed = 7;     // km/h through a headland turn
+constexpr float kGateApproach = 5;      // metres either side of a gate that lead through it
+constexpr float kGateReached = 3;
 
 // What the buttons a player taps call: the objective's OK and the task buttons.
 constexpr const char* kTaskMethods[] = {"plowDown",         "startSpray",           "startCuttingGreen",
@@ -164,7 +169,8 @@ std::vector<InputEvent> Autopilot::Decide(Engine& engine, int frame) {
     std::map<DriveControl, bool> want;
     const GamePlayHandlerNew* session = GamePlayHandlerNew::instance(engine);
     if (car != nullptr && (session == nullptr || !session->ended()))
-        if (const std::optional<Goal> goal = NextGoal(engine, *car)) Steer(*car, *goal, want);
+        if (const std::optional<Goal> goal = NextGoal(engine, *car))
+            Steer(*car, goal->kind == GoalKind::Hitch ? *goal : ThroughGate(engine, *car, *goal), want);
 
     for (DriveControl control : {DriveControl::Gas, DriveControl::Brake, DriveControl::Left, DriveControl::Right}) {
         const bool down = want[control];
@@ -185,7 +191,7 @@ std::vector<InputEvent> Autopilot::ReleaseAll(int frame) {
 std::optional<InputEvent> Autopilot::TapNextButton(Engine& engine, int frame, bool switchMachine) {
     const FuelSystem* fuel = FuelSystem::instance(engine);
     const bool lowFuel = fuel != nullptr && fuel->startFuel < kLowFuel * fuel->maxFuel / 100;
-    for (Button* button : engine.FindObjectsOfType<Button>()) {
+    for (Button* button : buttons_.Get(engine)) {
         if (!button->clickable()) continue;
         const bool task = IsTaskButton(*button);
         if (task && button->toggled()) continue;  // its task runs: a tap would stop it
@@ -209,8 +215,10 @@ std::optional<Autopilot::Goal> Autopilot::NextGoal(Engine& engine, const CarCont
         const float percent = 100 * fuel->startFuel / fuel->maxFuel;
         refuelling_ = percent < kLowFuel || (refuelling_ && percent < kFullEnough);
         if (refuelling_)
-            if (GameObject* station = NearestWithTag(engine, t, at, std::initializer_list<const char*>{SessionTags::Fuel}))
+            if (GameObject* station = NearestWithTag(engine, t, at, std::initializer_list<const char*>{SessionTags::Fuel})) {
+                lanes_.Interrupt();
                 return Goal{station->transform().position(), at, GoalKind::Pass};
+            }
     }
     // A tractor without a shown implement goes to fetch one.
     const tractorScript* hitch = car.gameObject().GetComponentInChildren<tractorScript>();
@@ -221,15 +229,14 @@ std::optional<Autopilot::Goal> Autopilot::NextGoal(Engine& engine, const CarCont
         if (GameObject* gate = NearestWithTag(engine, t, at, kGateTags))
             return Goal{gate->transform().position(), at, GoalKind::Pass};
     const auto [work, halfWidth] = WorkingPoint(car);
-    if (GameObject* item = NextItem(engine, car, work, halfWidth))
-        return Goal{item->transform().position(), work, GoalKind::Work, halfWidth};
+    if (GameObject* item = NextItem(engine, car, work, halfWidth)) return WorkGoal(car, *item, work, halfWidth);
     // The mission's next place on the minimap (the harvester's pipe, the silo,
     // the barn), or the finish gate of a level without one.
     float nearest = std::numeric_limits<float>::max();
     std::optional<Goal> place;
-    for (const MinimapMarker* marker : engine.FindObjectsOfType<MinimapMarker>()) {
+    for (const MinimapMarker* marker : markers_.Get(engine)) {
         const GameObject& object = marker->gameObject();
-        if (!marker->active || visited_.contains(&object) || object.GetComponentInParent<CarController>() != nullptr ||
+        if (!marker->isActiveAndEnabled() || !marker->active || visited_.contains(&object) || object.GetComponentInParent<CarController>() != nullptr ||
             PartOfFuelStation(object))
             continue;
         const Vector3 p = object.transform().position();
@@ -240,9 +247,91 @@ std::optional<Autopilot::Goal> Autopilot::NextGoal(Engine& engine, const CarCont
         if (const float d = Flat(p - at).magnitude(); d < nearest) nearest = d, place = Goal{p, at, GoalKind::Visit};
     }
     if (place) return place;
-    for (const GameCompleteScript* finish : engine.FindObjectsOfType<GameCompleteScript>())
-        return Goal{finish->transform().position(), at, GoalKind::Pass};
+    for (const GameCompleteScript* finish : finishes_.Get(engine))
+        if (finish->isActiveAndEnabled()) return Goal{finish->transform().position(), at, GoalKind::Pass};
     return std::nullopt;
+}
+
+// On a laid-out field the machine works lane by lane; a loose item (a bale
+// dropped by the baler, a field without lanes) is driven for directly.
+std::optional<Autopilot::Goal> Autopilot::WorkGoal(const CarController& car, const GameObject& item, Vector3 work,
+                                                  float halfWidth) {
+    const GameObject* parent = item.parent();
+    if (const FarmField* field = parent != nullptr ? parent->GetComponent<FarmField>() : nullptr)
+        if (const std::optional<LaneWork::Target> target = lanes_.Next(*field, car.transform(), work)) {
+            const Vector3 at = car.transform().position();
+            if (target->turning) return Goal{target->point, at, GoalKind::Pass, 0, kHeadlandSpeed};
+            return Goal{target->point, at, GoalKind::Work, kLaneHalfWidth};
+        }
+    return Goal{item.transform().position(), work, GoalKind::Work, halfWidth};
+}
+
+namespace {
+
+// Whether the straight line from a to b (field x, z) runs through the
+// rectangle |x| < halfX, lo < z < hi.
+bool Crosses(Vector3 a, Vector3 b, float halfX, float lo, float hi) {
+    float t0 = 0, t1 = 1;
+    const float d[2] = {b.x - a.x, b.z - a.z};
+    const float p[2] = {a.x, a.z};
+    const float min[2] = {-halfX, lo}, max[2] = {halfX, hi};
+    for (int i = 0; i < 2; ++i) {
+        if (std::fabs(d[i]) < 1e-6f) {
+            if (p[i] <= min[i] || p[i] >= max[i]) return false;
+            continue;
+        }
+        float u0 = (min[i] - p[i]) / d[i], u1 = (max[i] - p[i]) / d[i];
+        if (u0 > u1) std::swap(u0, u1);
+        t0 = std::max(t0, u0), t1 = std::min(t1, u1);
+        if (t0 >= t1) return false;
+    }
+    return true;
+}
+
+constexpr float kFenceClearance = 4;  // metres outside a fence's corner that a way round passes
+
+}  // namespace
+
+Autopilot::Goal Autopilot::ThroughGate(Engine& engine, const CarController& car, Goal goal) {
+    const Vector3 at = car.transform().position();
+    for (const FarmField* field : fields_.Get(engine)) {
+        if (!field->isActiveAndEnabled()) continue;
+        const Vector3 from = field->ToField(at), to = field->ToField(goal.point);
+        const bool inside = field->InsideFence(from);
+        if (inside == field->InsideFence(to)) {
+            // Both outside, the fence between them: round its nearer corner.
+            const float halfX = field->width() / 2 + field->headland;
+            if (inside || !Crosses(from, to, halfX, -field->headland, field->length + field->headland)) continue;
+            const float cx = halfX + kFenceClearance;
+            const float zs[2] = {-field->headland - kFenceClearance, field->length + field->headland + kFenceClearance};
+            Vector3 best = to;
+            float bestLength = std::numeric_limits<float>::max();
+            for (float x : {-cx, cx})
+                for (float z : zs) {
+                    const Vector3 corner{x, 0, z};
+                    if (Crosses(from, corner, halfX, -field->headland, field->length + field->headland)) continue;
+                    const float length = Flat(corner - from).magnitude() + Flat(to - corner).magnitude();
+                    if (length < bestLength) bestLength = length, best = corner;
+                }
+            return Goal{field->ToWorld(best.x, best.z), at, GoalKind::Pass, 0, goal.maxSpeed};
+        }
+        FarmField::Opening opening;
+        if (!field->GateOpening(opening)) continue;
+        // The gate's middle in the field's frame, and the way into the field there.
+        const float halfX = field->width() / 2 + field->headland;
+        const Vector3 middle = opening.side < 2 ? Vector3{opening.at, 0, opening.side == 0 ? -field->headland : field->length + field->headland}
+                                                : Vector3{opening.side == 2 ? -halfX : halfX, 0, opening.at};
+        const Vector3 inward = opening.side == 0 ? Vector3{0, 0, 1} : opening.side == 1 ? Vector3{0, 0, -1}
+                               : opening.side == 2 ? Vector3{1, 0, 0} : Vector3{-1, 0, 0};
+        const Vector3 near = middle + inward * (inside ? kGateApproach : -kGateApproach);
+        const Vector3 far = middle + inward * (inside ? -kGateApproach : kGateApproach);
+        const Vector3 nearWorld = field->ToWorld(near.x, near.z);
+        if (Flat(nearWorld - at).magnitude() < kGateReached) crossing_ = true;
+        const Vector3 through = crossing_ ? field->ToWorld(far.x, far.z) : nearWorld;
+        return Goal{through, at, GoalKind::Pass, 0, goal.maxSpeed};
+    }
+    crossing_ = false;
+    return goal;
 }
 
 void Autopilot::Steer(const CarController& car, const Goal& goal, std::map<DriveControl, bool>& want) {
@@ -275,7 +364,8 @@ void Autopilot::Steer(const CarController& car, const Goal& goal, std::map<Drive
     }
     const float speed = car.signedSpeed();
     want[DriveControl::Gas] = !(std::fabs(bearing) > kTurnSlowly && speed > kTurningSpeed) &&
-                              !(goal.kind == GoalKind::Work && speed > kWorkSpeed);
+                              !(goal.kind == GoalKind::Work && speed > kWorkSpeed) &&
+                              !(goal.maxSpeed > 0 && speed > goal.maxSpeed);
     want[DriveControl::Brake] = std::fabs(bearing) > kBrakeForTurn && speed > kTurningSpeed;
 }
 
