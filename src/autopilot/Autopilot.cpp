@@ -44,6 +44,7 @@ constexpr float kLaneHalfWidth = 0.6f;  // metres off the lane's line that need 
 constexpr float kHeadlandSpeed = 7;     // km/h through a headland turn
 constexpr float kGateApproach = 5;      // metres either side of a gate that lead through it
 constexpr float kGateReached = 3;
+constexpr float kHitchBeforeFuel = 15;  // metres to a parked implement fetched before refuelling
 
 // What the buttons a player taps call: the objective's OK and the task buttons.
 constexpr const char* kTaskMethods[] = {"plowDown",         "startSpray",           "startCuttingGreen",
@@ -211,20 +212,24 @@ std::optional<InputEvent> Autopilot::TapNextButton(Engine& engine, int frame, bo
 std::optional<Autopilot::Goal> Autopilot::NextGoal(Engine& engine, const CarController& car) {
     const Transform& t = car.transform();
     const Vector3 at = t.position();
+    // A tractor without a shown implement goes to fetch one; an implement
+    // parked near the start is hitched before the tank is filled.
+    const tractorScript* hitch = car.gameObject().GetComponentInChildren<tractorScript>();
+    std::optional<Goal> fetch;
+    if (hitch != nullptr && !Hitched(*hitch))
+        if (GameObject* implement = NearestWithTag(engine, t, at, tractorScript::kSlotTags))
+            fetch = Goal{implement->transform().position(), hitch->transform().position(), GoalKind::Hitch};
     if (const FuelSystem* fuel = FuelSystem::instance(engine); fuel != nullptr && fuel->maxFuel > 0) {
         const float percent = 100 * fuel->startFuel / fuel->maxFuel;
         refuelling_ = percent < kLowFuel || (refuelling_ && percent < kFullEnough);
-        if (refuelling_)
+        const bool hitchFirst = fetch && fuel->startFuel > 0 && Flat(fetch->point - at).magnitude() < kHitchBeforeFuel;
+        if (refuelling_ && !hitchFirst)
             if (GameObject* station = NearestWithTag(engine, t, at, std::initializer_list<const char*>{SessionTags::Fuel})) {
                 lanes_.Interrupt();
                 return Goal{station->transform().position(), at, GoalKind::Pass};
             }
     }
-    // A tractor without a shown implement goes to fetch one.
-    const tractorScript* hitch = car.gameObject().GetComponentInChildren<tractorScript>();
-    if (hitch != nullptr && !Hitched(*hitch))
-        if (GameObject* implement = NearestWithTag(engine, t, at, tractorScript::kSlotTags))
-            return Goal{implement->transform().position(), hitch->transform().position(), GoalKind::Hitch};
+    if (fetch) return fetch;
     if (!taskStarted_)
         if (GameObject* gate = NearestWithTag(engine, t, at, kGateTags))
             return Goal{gate->transform().position(), at, GoalKind::Pass};

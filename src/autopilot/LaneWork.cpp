@@ -45,9 +45,9 @@ int LaneWork::NextLane(const FarmField& field, float x) const {
     for (int lane = 0; lane < field.lanes; ++lane) {
         if (!ItemsAhead(field, lane, 0, 1, true)) continue;
         // From outside the work, an edge lane first, so the sweep crosses the field once.
-        const float d = lane_ < 0 ? std::min(std::fabs(field.LaneCentre(0) - x), std::fabs(field.LaneCentre(field.lanes - 1) - x)) +
-                                        float(std::min(lane, field.lanes - 1 - lane)) * field.laneWidth * 2
-                                  : std::fabs(field.LaneCentre(lane) - field.LaneCentre(lane_));
+        const float across = std::fabs(field.LaneCentre(lane) - (lane_ < 0 ? x : field.LaneCentre(lane_)));
+        const float fromEdge = float(std::min(lane, field.lanes - 1 - lane)) * field.laneWidth * 2;
+        const float d = lane_ < 0 ? across + fromEdge : across;
         if (best < 0 || d < bestDistance) best = lane, bestDistance = d;
     }
     return best;
