@@ -178,6 +178,7 @@ void FarmField::BuildFence(GameObject& dressing) {
 }
 
 void FarmField::Worked(const GameObject& item) {
+    ++workedItems_;
     GameObject* dressing = dressing_.get();
     if (dressing == nullptr) return;
     const Vector3 at = ToField(item.transform().position());

@@ -54,6 +54,7 @@ public:
 
     // Lays the trace of a worked item; called by the task that hid it.
     void Worked(const GameObject& item);
+    int workedItems() const { return workedItems_; }
 
     void Start() override;
 
@@ -63,6 +64,7 @@ private:
 
     Ref<GameObject> dressing_;
     float cellWidth_ = 1, cellLength_ = 1;  // one item's share of the field
+    int workedItems_ = 0;
 };
 
 }  // namespace furrow
