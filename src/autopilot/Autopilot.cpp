@@ -97,8 +97,7 @@ GameObject* NearestWithTag(Engine& engine, const Transform& car, Vector3 from, c
 
 // Where the machine does its work: its shown field task (a hitched or built-in
 // implement), else the machine itself; and half the width it works.
-std::pair<Vector3, float> WorkingPoint(const CarController& car) {
-    const FieldTask* task = car.gameObject().GetComponentInChildren<FieldTask>();
+std::pair<Vector3, float> WorkingPoint(const CarController& car, const FieldTask* task) {
     const Transform& tool = (task != nullptr ? task->transform() : car.transform());
     const BoxCollider* box = tool.gameObject().GetComponent<BoxCollider>();
     return {tool.position(), box != nullptr ? box->size().x / 2 : kNarrowTool};
@@ -107,14 +106,12 @@ std::pair<Vector3, float> WorkingPoint(const CarController& car) {
 // Whether the machine's shown field task picks up bales: only a collector
 // goes for them; a baler leaves the bales it drops (and the one it carries)
 // where they are.
-bool CollectsBales(const CarController& car) {
-    return dynamic_cast<const BundleCollector*>(car.gameObject().GetComponentInChildren<FieldTask>()) != nullptr;
-}
+bool CollectsBales(const FieldTask* task) { return dynamic_cast<const BundleCollector*>(task) != nullptr; }
 
 // The next item for the working point: the nearest ahead, where one beside
 // the line of travel but within the working width costs nothing extra, so a
 // row is worked to its end before the machine turns.
-GameObject* NextItem(Engine& engine, const CarController& machine, Vector3 from, float halfWidth) {
+GameObject* NextItem(Engine& engine, const CarController& machine, Vector3 from, float halfWidth, bool bales) {
     GameObject* best = nullptr;
     float bestCost = std::numeric_limits<float>::max();
     const Transform& car = machine.transform();
@@ -130,7 +127,7 @@ GameObject* NextItem(Engine& engine, const CarController& machine, Vector3 from,
         }
     };
     for (const char* tag : kItemTags) consider(tag);
-    if (CollectsBales(machine)) consider(kBaleTag);
+    if (bales) consider(kBaleTag);
     return best;
 }
 
@@ -150,8 +147,7 @@ bool Hitched(const tractorScript& hitch) {
 
 // A tractor with no implement shown and none parked to hitch cannot do the
 // level's work: the player switches to the other machine.
-bool NeedsOtherMachine(Engine& engine, const CarController& car) {
-    const tractorScript* hitch = car.gameObject().GetComponentInChildren<tractorScript>();
+bool NeedsOtherMachine(Engine& engine, const tractorScript* hitch) {
     if (hitch == nullptr || Hitched(*hitch)) return false;
     for (const char* tag : tractorScript::kSlotTags)
         for (const GameObject* parked : engine.FindGameObjectsWithTag(tag))
@@ -163,8 +159,10 @@ bool NeedsOtherMachine(Engine& engine, const CarController& car) {
 
 std::vector<InputEvent> Autopilot::Decide(Engine& engine, int frame) {
     std::vector<InputEvent> inputs;
-    CarController* car = DrivenCar(engine);
-    if (std::optional<InputEvent> tap = TapNextButton(engine, frame, car != nullptr && NeedsOtherMachine(engine, *car)))
+    const std::vector<MobileButtonPanel*>& panels = panels_.Get(engine);
+    CarController* car = DrivenCar(cars_.Get(engine), panels.empty() ? nullptr : panels.front());
+    FindParts(engine, car);
+    if (std::optional<InputEvent> tap = TapNextButton(engine, frame, car != nullptr && NeedsOtherMachine(engine, hitch_)))
         inputs.push_back(*tap);
 
     std::map<DriveControl, bool> want;
@@ -182,6 +180,28 @@ std::vector<InputEvent> Autopilot::Decide(Engine& engine, int frame) {
     return inputs;
 }
 
+// The machine's parts are looked up again only when the scene changes; which
+// of them is shown now is read every frame.
+void Autopilot::FindParts(Engine& engine, const CarController* car) {
+    if (car != partsOf_ || engine.structureVersion() != partsVersion_) {
+        partsOf_ = car;
+        partsVersion_ = engine.structureVersion();
+        tasks_ = car != nullptr ? car->gameObject().GetComponentsInChildren<FieldTask>(true) : std::vector<FieldTask*>();
+        hitches_ = car != nullptr ? car->gameObject().GetComponentsInChildren<tractorScript>(true) : std::vector<tractorScript*>();
+    }
+    task_ = nullptr, hitch_ = nullptr;
+    for (const FieldTask* task : tasks_)
+        if (task->isActiveAndEnabled()) {
+            task_ = task;
+            break;
+        }
+    for (const tractorScript* hitch : hitches_)
+        if (hitch->isActiveAndEnabled()) {
+            hitch_ = hitch;
+            break;
+        }
+}
+
 std::vector<InputEvent> Autopilot::ReleaseAll(int frame) {
     std::vector<InputEvent> inputs;
     for (auto& [control, down] : held_)
@@ -190,20 +210,29 @@ std::vector<InputEvent> Autopilot::ReleaseAll(int frame) {
 }
 
 std::optional<InputEvent> Autopilot::TapNextButton(Engine& engine, int frame, bool switchMachine) {
+    // Which buttons a player would tap, and why, is read from their click
+    // bindings once per change of the scene, not on every frame.
+    if (tappableVersion_ != engine.structureVersion()) {
+        tappableVersion_ = engine.structureVersion();
+        tappable_.clear();
+        for (Button* button : buttons_.Get(engine)) {
+            const Tappable t{button, IsTaskButton(*button), CallsOneOf(*button, {"OkButtonClicked"}),
+                             CallsOneOf(*button, {"PaidRefill"}), CallsOneOf(*button, {kSwitchMachine})};
+            if (t.task || t.ok || t.refill || t.switchMachine) tappable_.push_back(t);
+        }
+    }
     const FuelSystem* fuel = FuelSystem::instance(engine);
     const bool lowFuel = fuel != nullptr && fuel->startFuel < kLowFuel * fuel->maxFuel / 100;
-    for (Button* button : buttons_.Get(engine)) {
+    for (const Tappable& t : tappable_) {
+        Button* button = t.button;
         if (!button->clickable()) continue;
-        const bool task = IsTaskButton(*button);
-        if (task && button->toggled()) continue;  // its task runs: a tap would stop it
-        if (!task && !CallsOneOf(*button, {"OkButtonClicked"}) && !(lowFuel && CallsOneOf(*button, {"PaidRefill"})) &&
-            !(switchMachine && CallsOneOf(*button, {kSwitchMachine})))
-            continue;
+        if (t.task && button->toggled()) continue;  // its task runs: a tap would stop it
+        if (!t.task && !t.ok && !(lowFuel && t.refill) && !(switchMachine && t.switchMachine)) continue;
         const std::string path = ObjectPath(button->gameObject());
         const auto last = lastTap_.find(path);
         if (last != lastTap_.end() && frame - last->second < kTapRepeatFrames) continue;
         lastTap_[path] = frame;
-        if (task) taskStarted_ = true;
+        if (t.task) taskStarted_ = true;
         return InputEvent{frame, InputEvent::Kind::Click, path, true};
     }
     return std::nullopt;
@@ -214,7 +243,7 @@ std::optional<Autopilot::Goal> Autopilot::NextGoal(Engine& engine, const CarCont
     const Vector3 at = t.position();
     // A tractor without a shown implement goes to fetch one; an implement
     // parked near the start is hitched before the tank is filled.
-    const tractorScript* hitch = car.gameObject().GetComponentInChildren<tractorScript>();
+    const tractorScript* hitch = hitch_;
     std::optional<Goal> fetch;
     if (hitch != nullptr && !Hitched(*hitch))
         if (GameObject* implement = NearestWithTag(engine, t, at, tractorScript::kSlotTags))
@@ -233,8 +262,11 @@ std::optional<Autopilot::Goal> Autopilot::NextGoal(Engine& engine, const CarCont
     if (!taskStarted_)
         if (GameObject* gate = NearestWithTag(engine, t, at, kGateTags))
             return Goal{gate->transform().position(), at, GoalKind::Pass};
-    const auto [work, halfWidth] = WorkingPoint(car);
-    if (GameObject* item = NextItem(engine, car, work, halfWidth)) return WorkGoal(car, *item, work, halfWidth);
+    const auto [work, halfWidth] = WorkingPoint(car, task_);
+    // On the field being worked, the lanes say where to go without a look at every item.
+    if (const FarmField* field = lanes_.field(); field != nullptr && field->isActiveAndEnabled())
+        if (const std::optional<LaneWork::Target> target = lanes_.Next(*field, t, work)) return LaneGoal(*target, at);
+    if (GameObject* item = NextItem(engine, car, work, halfWidth, CollectsBales(task_))) return WorkGoal(car, *item, work, halfWidth);
     // The mission's next place on the minimap (the harvester's pipe, the silo,
     // the barn), or the finish gate of a level without one.
     float nearest = std::numeric_limits<float>::max();
@@ -263,12 +295,14 @@ std::optional<Autopilot::Goal> Autopilot::WorkGoal(const CarController& car, con
                                                   float halfWidth) {
     const GameObject* parent = item.parent();
     if (const FarmField* field = parent != nullptr ? parent->GetComponent<FarmField>() : nullptr)
-        if (const std::optional<LaneWork::Target> target = lanes_.Next(*field, car.transform(), work)) {
-            const Vector3 at = car.transform().position();
-            if (target->turning) return Goal{target->point, at, GoalKind::Pass, 0, kHeadlandSpeed};
-            return Goal{target->point, at, GoalKind::Work, kLaneHalfWidth};
-        }
+        if (const std::optional<LaneWork::Target> target = lanes_.Next(*field, car.transform(), work))
+            return LaneGoal(*target, car.transform().position());
     return Goal{item.transform().position(), work, GoalKind::Work, halfWidth};
+}
+
+Autopilot::Goal Autopilot::LaneGoal(const LaneWork::Target& target, Vector3 at) {
+    if (target.turning) return Goal{target.point, at, GoalKind::Pass, 0, kHeadlandSpeed};
+    return Goal{target.point, at, GoalKind::Work, kLaneHalfWidth};
 }
 
 namespace {

@@ -18,6 +18,9 @@ class Button;
 class CarController;
 class Engine;
 class FarmField;
+class FieldTask;
+class MobileButtonPanel;
+class tractorScript;
 class GameCompleteScript;
 class GameObject;
 class MinimapMarker;
@@ -54,6 +57,8 @@ private:
 
     std::optional<InputEvent> TapNextButton(Engine& engine, int frame, bool switchMachine);
     std::optional<Goal> NextGoal(Engine& engine, const CarController& car);
+    void FindParts(Engine& engine, const CarController* car);
+    static Goal LaneGoal(const LaneWork::Target& target, Vector3 at);
     std::optional<Goal> WorkGoal(const CarController& car, const GameObject& item, Vector3 work, float halfWidth);
     // A goal on the other side of a field's fence is reached through its gate.
     Goal ThroughGate(Engine& engine, const CarController& car, Goal goal);
@@ -61,9 +66,24 @@ private:
 
     // What it looks for every frame, found again only when the scene changes.
     CachedFind<Button> buttons_;
+    struct Tappable {
+        Button* button;
+        bool task, ok, refill, switchMachine;  // what its tap does
+    };
+    std::vector<Tappable> tappable_;
+    std::uint64_t tappableVersion_ = ~std::uint64_t(0);
     CachedFind<MinimapMarker> markers_;
     CachedFind<GameCompleteScript> finishes_;
     CachedFind<FarmField> fields_;
+    CachedFind<CarController> cars_;
+    CachedFind<MobileButtonPanel> panels_;
+    // The driven machine's field tasks and hitch, shown or not, and the shown ones.
+    const CarController* partsOf_ = nullptr;
+    std::uint64_t partsVersion_ = 0;
+    std::vector<FieldTask*> tasks_;
+    std::vector<tractorScript*> hitches_;
+    const FieldTask* task_ = nullptr;
+    const tractorScript* hitch_ = nullptr;
     LaneWork lanes_;
     bool crossing_ = false;  // at the gate's near side, going through
 

@@ -22,13 +22,17 @@ float Flat(Vector3 a, Vector3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
 }  // namespace
 
-bool LaneWork::ItemsAhead(const FarmField& field, int lane, float z, int direction, bool anywhere) {
-    for (const Transform* child : field.transform().children()) {
-        const GameObject& item = child->gameObject();
-        if (!item.activeInHierarchy()) continue;
-        const Vector3 local = child->localPosition();
-        if (field.LaneOf(local.x) != lane) continue;
-        if (anywhere || (local.z - z) * float(direction) > -kPassBeyond) return true;
+const FarmField* LaneWork::field() const {
+    const GameObject* object = field_.get();
+    return object != nullptr ? object->GetComponent<FarmField>() : nullptr;
+}
+
+bool LaneWork::ItemsAhead(int lane, float z, int direction, bool anywhere) const {
+    if (lane < 0 || std::size_t(lane) >= items_.size()) return false;
+    for (const Ref<GameObject>& ref : items_[std::size_t(lane)]) {
+        const GameObject* item = ref.get();
+        if (item == nullptr || !item->activeInHierarchy()) continue;
+        if (anywhere || (item->transform().localPosition().z - z) * float(direction) > -kPassBeyond) return true;
     }
     return false;
 }
@@ -38,12 +42,12 @@ bool LaneWork::ItemsAhead(const FarmField& field, int lane, float z, int directi
 int LaneWork::NextLane(const FarmField& field, float x) const {
     if (lane_ >= 0) {
         const int next = lane_ + sweep_;
-        if (next >= 0 && next < field.lanes && ItemsAhead(field, next, 0, 1, true)) return next;
+        if (next >= 0 && next < field.lanes && ItemsAhead(next, 0, 1, true)) return next;
     }
     int best = -1;
     float bestDistance = 0;
     for (int lane = 0; lane < field.lanes; ++lane) {
-        if (!ItemsAhead(field, lane, 0, 1, true)) continue;
+        if (!ItemsAhead(lane, 0, 1, true)) continue;
         // From outside the work, an edge lane first, so the sweep crosses the field once.
         const float across = std::fabs(field.LaneCentre(lane) - (lane_ < 0 ? x : field.LaneCentre(lane_)));
         const float fromEdge = float(std::min(lane, field.lanes - 1 - lane)) * field.laneWidth * 2;
@@ -77,6 +81,11 @@ std::optional<LaneWork::Target> LaneWork::Next(const FarmField& field, const Tra
     if (field_.get() != &field.gameObject()) {
         field_ = Ref<GameObject>(&field.gameObject());
         Interrupt();
+        // The field's items by lane, sorted once: a field's items stay its children.
+        items_.assign(std::size_t(std::max(field.lanes, 0)), {});
+        for (const Transform* child : field.transform().children())
+            if (const int lane = field.LaneOf(child->localPosition().x); lane >= 0)
+                items_[std::size_t(lane)].emplace_back(&child->gameObject());
     }
     const Vector3 at = field.ToField(machine.position());
     const Vector3 working = field.ToField(work);
@@ -88,7 +97,7 @@ std::optional<LaneWork::Target> LaneWork::Next(const FarmField& field, const Tra
         if (lane_ < 0) return std::nullopt;
         direction_ = at.z < field.length / 2 ? 1 : -1;
         sweep_ = field.LaneCentre(lane_) <= 0 ? 1 : -1;
-    } else if (!ItemsAhead(field, lane_, working.z, direction_, false)) {
+    } else if (!ItemsAhead(lane_, working.z, direction_, false)) {
         // The pass is done: turn on the headland into the next lane, back the other way.
         const int next = NextLane(field, at.x);
         if (next < 0) return std::nullopt;

@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <optional>
+#include <vector>
 
 namespace furrow {
 
@@ -26,12 +27,14 @@ public:
     // The next point for the machine at `machine`, whose working point (the
     // implement) is at `work`, on `field`; none once no item stands on it.
     std::optional<Target> Next(const FarmField& field, const Transform& machine, const Vector3& work);
+    // The field last worked, while it lasts.
+    const FarmField* field() const;
     // The machine left the field's work (to refuel): the next lane is chosen afresh.
     void Interrupt() { lane_ = -1; turn_.clear(); }
 
 private:
     // Standing items of `lane` ahead of field z `z` going `direction` (any z when `anywhere`).
-    static bool ItemsAhead(const FarmField& field, int lane, float z, int direction, bool anywhere);
+    bool ItemsAhead(int lane, float z, int direction, bool anywhere) const;
     int NextLane(const FarmField& field, float x) const;
     void PlanTurn(const FarmField& field, const Vector3& at, int to);
 
@@ -40,6 +43,7 @@ private:
     int direction_ = 1;  // along the field's z
     int sweep_ = 1;      // across the lanes
     std::deque<Vector3> turn_;  // field points of the headland turn still ahead
+    std::vector<std::vector<Ref<GameObject>>> items_;  // the field's items, lane by lane
 };
 
 }  // namespace furrow

@@ -111,7 +111,6 @@ void FarmField::Dress() {
     // and the field's children stay its items.
     GameObject& dressing = engine().CreateObject(gameObject().name() + "Dressing", transform().parent());
     dressing.transform().SetPositionAndRotation(ToWorld(0, 0), transform().rotation());
-    dressing_ = Ref<GameObject>(&dressing);
 
     std::vector<float> xs, zs;
     for (const Transform* child : transform().children()) {
@@ -128,6 +127,7 @@ void FarmField::Dress() {
     GameObject& soil = Flat(engine(), dressing, "FieldSoil", 0, length / 2, kSoilHeight, width(), length, groundColor);
     MapArea(soil, width(), length, kOutlineColor, false);
     BuildFence(dressing);
+    LayTraces(dressing);
 }
 
 void FarmField::BuildFence(GameObject& dressing) {
@@ -177,15 +177,32 @@ void FarmField::BuildFence(GameObject& dressing) {
     }
 }
 
+// Each item's trace is made with the field, hidden: working an item only
+// shows it, so the work changes no object of the scene.
+void FarmField::LayTraces(GameObject& dressing) {
+    for (const Transform* child : transform().children()) {
+        const Vector3 at = ToField(child->position());
+        GameObject& tile = Flat(engine(), dressing, "WorkedGround", at.x, at.z, kTraceHeight, cellWidth_, cellLength_,
+                                traceColor);
+        MapArea(tile, cellWidth_, cellLength_, traceColor, true);
+        if (rowColor.a > 0) {
+            GameObject& row = engine().CreateObject("WorkedRow", &tile.transform());
+            row.transform().SetLocalPosition({0, kRowHeight - kTraceHeight, 0});
+            row.transform().SetLocalScale({kRowWidth / cellWidth_, 1, 1});
+            MeshRenderer& mesh = *row.AddComponent<MeshRenderer>();
+            mesh.SetShape(PrimitiveShape::Plane);
+            mesh.SetColor(rowColor);
+        }
+        tile.SetActive(false);
+        traces_.emplace(&child->gameObject(), Ref<GameObject>(&tile));
+    }
+}
+
 void FarmField::Worked(const GameObject& item) {
     ++workedItems_;
-    GameObject* dressing = dressing_.get();
-    if (dressing == nullptr) return;
-    const Vector3 at = ToField(item.transform().position());
-    GameObject& tile = Flat(engine(), *dressing, "WorkedGround", at.x, at.z, kTraceHeight, cellWidth_, cellLength_,
-                            traceColor);
-    MapArea(tile, cellWidth_, cellLength_, traceColor, true);
-    if (rowColor.a > 0) Flat(engine(), *dressing, "WorkedRow", at.x, at.z, kRowHeight, kRowWidth, cellLength_, rowColor);
+    const auto trace = traces_.find(&item);
+    if (trace == traces_.end()) return;
+    if (GameObject* tile = trace->second.get()) tile->SetActive(true);
 }
 
 FURROW_REGISTER(FarmField, [](auto& t) {

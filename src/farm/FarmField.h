@@ -5,6 +5,8 @@
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector3.h"
 
+#include <unordered_map>
+
 namespace furrow {
 
 class GameObject;
@@ -61,8 +63,9 @@ public:
 private:
     void Dress();
     void BuildFence(GameObject& dressing);
+    void LayTraces(GameObject& dressing);
 
-    Ref<GameObject> dressing_;
+    std::unordered_map<const GameObject*, Ref<GameObject>> traces_;  // item -> its hidden trace
     float cellWidth_ = 1, cellLength_ = 1;  // one item's share of the field
     int workedItems_ = 0;
 };
