@@ -15,9 +15,9 @@ namespace furrow {
 namespace {
 
 // Heights over the ground, low to high, so no two flat layers fight.
-constexpr float kHeadlandHeight = 0.004f, kSoilHeight = 0.008f, kTraceHeight = 0.013f, kRowHeight = 0.017f;
+constexpr float kSoilHeight = 0.008f, kTraceHeight = 0.013f, kRowHeight = 0.017f;
 constexpr float kRowWidth = 0.18f;
-constexpr float kPostSpacing = 4, kPostHeight = 1.3f, kPostSize = 0.15f;
+constexpr float kPostSpacing = 6, kPostHeight = 1.3f, kPostSize = 0.15f;
 constexpr float kRailHeights[] = {0.55f, 1.05f};
 constexpr float kRailSize = 0.1f;
 const Color kOutlineColor{0.95, 0.85, 0.35};
@@ -121,8 +121,10 @@ void FarmField::Dress() {
     cellLength_ = Spacing(zs, 1);
 
     const float outerX = width() + 2 * headland, outerZ = length + 2 * headland;
-    GameObject& headlands =
-        Flat(engine(), dressing, "Headland", 0, length / 2, kHeadlandHeight, outerX, outerZ, headlandColor);
+    // The headland is the ground itself (another layer over it would cost a
+    // software renderer its fill); on the radar it is the fenced area.
+    GameObject& headlands = engine().CreateObject("Headland", &dressing.transform());
+    headlands.transform().SetLocalPosition({0, 0, length / 2});
     MapArea(headlands, outerX, outerZ, kFenceMapColor, true);
     GameObject& soil = Flat(engine(), dressing, "FieldSoil", 0, length / 2, kSoilHeight, width(), length, groundColor);
     MapArea(soil, width(), length, kOutlineColor, false);
@@ -212,7 +214,6 @@ FURROW_REGISTER(FarmField, [](auto& t) {
     t.Field("headland", &FarmField::headland);
     t.Field("gate", &FarmField::gate);
     t.Field("groundColor", &FarmField::groundColor);
-    t.Field("headlandColor", &FarmField::headlandColor);
     t.Field("traceColor", &FarmField::traceColor);
     t.Field("rowColor", &FarmField::rowColor);
     t.Field("fenceColor", &FarmField::fenceColor);

@@ -30,7 +30,6 @@ public:
     float headland = 8;
     Ref<GameObject> gate;
     Color groundColor{0.36, 0.3, 0.18};
-    Color headlandColor{0.42, 0.5, 0.24};
     Color traceColor{0.42, 0.27, 0.15};
     Color rowColor{0, 0, 0, 0};  // a line down the middle of each worked cell; clear: none
     Color fenceColor{0.55, 0.42, 0.26};
