@@ -3,6 +3,7 @@
 #include "app/CameraCheck.h"
 #include "core/DirectLevelStart.h"
 #include "core/PrefKeys.h"
+#include "farm/FarmField.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/HeadlessClock.h"
 #include "platform/engine/physics/Collider.h"
@@ -12,6 +13,7 @@
 #include "session/GamePlayHandlerNew.h"
 #include "session/LevelSetup.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <string>
@@ -26,6 +28,11 @@ constexpr double kSettleSeconds = 0.5;  // the session's and cameras' first dela
 // Trigger volumes a vehicle can reach: across the driving height, inside the map.
 constexpr float kDrivingHeight = 1;
 constexpr float kMapHalfSize = 2000;
+// A laid-out field: a headland a machine with its implement can turn on, and
+// the ground a machine drives through its gate.
+constexpr float kMinHeadland = 6;
+constexpr float kGateApproach = 5;
+constexpr float kGroundTop = 0.25f;  // a solid no higher than this is ground to drive on
 
 const char* const kGateTags[] = {"Crop Gate", "SunFlowerGate", "BushesGate"};
 const char* const kItemTags[] = {"Flower", "SunFlower", "GreenField", "Crop", "Finish"};
@@ -107,6 +114,51 @@ private:
         if (gates == 0 && finishes.empty()) Report(what, "has neither a task gate nor a finish trigger");
         for (const GameObject* finish : finishes) CheckReachable(what, *finish);
         if (root) CheckFieldTags(what, *root);
+        for (const FarmField* field : engine.FindObjectsOfType<FarmField>()) CheckField(what, engine, *field);
+    }
+
+    // The autopilot works a laid-out field lane by lane from its headland,
+    // reached through its gate: every item lies within one lane of the field,
+    // the gate stands in the fence, the headland is wide enough to turn on,
+    // and nothing solid stands inside the fence or in the gate's way.
+    void CheckField(const std::string& what, Engine& engine, const FarmField& field) {
+        const std::string name = what + " field " + field.gameObject().name();
+        if (field.lanes < 1 || field.laneWidth <= 0 || field.length <= 0)
+            return Report(name, "has no lanes (lanes, laneWidth and length must be above 0)");
+        if (field.headland < kMinHeadland)
+            Report(name, "headland of " + std::to_string(field.headland) + " m is too narrow to turn on");
+        for (const Transform* child : field.transform().children()) {
+            const GameObject& item = child->gameObject();
+            const Collider* collider = item.GetComponent<Collider>();
+            const Bounds b = collider != nullptr ? collider->bounds() : Bounds{item.transform().position(), item.transform().position()};
+            const Vector3 lo = field.ToField(b.min), hi = field.ToField(b.max);
+            const Vector3 middle = field.ToField(item.transform().position());
+            const int lane = field.LaneOf(middle.x);
+            if (!field.InsideField(middle) || lane < 0) {
+                Report(name, "item " + item.name() + " lies outside the field's lanes");
+                continue;
+            }
+            const float half = field.laneWidth / 2, centre = field.LaneCentre(lane);
+            if (std::max(std::fabs(lo.x - centre), std::fabs(hi.x - centre)) > half + 1e-3f)
+                Report(name, "item " + item.name() + " straddles the edge of lane " + std::to_string(lane + 1));
+        }
+        FarmField::Opening opening;
+        if (!field.gate.get()) Report(name, "has no gate");
+        else if (!field.GateOpening(opening)) Report(name, "gate " + field.gate->name() + " does not stand in the fence");
+        for (const Collider* solid : engine.FindObjectsOfType<Collider>()) {
+            // The ground a machine drives on, and the machines themselves, are no obstacle.
+            const Bounds b = solid->bounds();
+            if (solid->isTrigger() || !solid->enabled() || solid->attachedRigidbody() != nullptr || b.max.y < kGroundTop)
+                continue;
+            if (field.InsideFence(field.ToField((b.min + b.max) / 2)))
+                Report(name, "solid " + solid->gameObject().name() + " stands inside the fence");
+            else if (const GameObject* gate = field.gate.get()) {
+                const Vector3 g = gate->transform().position();
+                const Vector3 closest{std::clamp(g.x, b.min.x, b.max.x), g.y, std::clamp(g.z, b.min.z, b.max.z)};
+                if (Vector3::Distance(closest, g) < kGateApproach)
+                    Report(name, "solid " + solid->gameObject().name() + " blocks the gate");
+            }
+        }
     }
 
     // A root without its setup or objects is a level with no task, field or countdown.

@@ -2,6 +2,7 @@
 
 #include "core/DirectLevelStart.h"
 #include "core/PrefKeys.h"
+#include "platform/engine/CachedFind.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/reflection/TypeBuilder.h"
 #include "platform/engine/scene/SceneManager.h"
@@ -43,8 +44,9 @@ AutopilotDriver& AutopilotDriver::StartIn(Engine& engine) {
 }
 
 void AutopilotDriver::TakeOver(Engine& engine) {
-    for (AutopilotDriver* driver : engine.FindObjectsOfType<AutopilotDriver>())
-        if (driver->driving_) driver->HandBack("the player takes over");
+    // Asked on every input: the drivers are found again only when the scene changes.
+    for (AutopilotDriver* driver : engine.Service<CachedFind<AutopilotDriver>>().Get(engine))
+        if (driver->isActiveAndEnabled() && driver->driving_) driver->HandBack("the player takes over");
 }
 
 void AutopilotDriver::PlayerInput(Engine& engine, const InputEvent& input) {

@@ -1,5 +1,7 @@
 #include "farm/FieldTask.h"
 
+#include "farm/FarmField.h"
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
@@ -36,6 +38,9 @@ void FieldTask::FirstCount(const std::string& itemTag) {
 int FieldTask::CountAndHide(GameObject& item, const std::string& itemTag) {
     latestCount_ = int(engine().CountWithTag(itemTag));
     item.SetActive(false);
+    // A laid-out field shows where it was worked.
+    if (const GameObject* field = item.parent())
+        if (FarmField* layout = field->GetComponent<FarmField>()) layout->Worked(item);
     return latestCount_;
 }
 

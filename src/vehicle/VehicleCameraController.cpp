@@ -166,8 +166,15 @@ float VehicleCameraController::Reach() const {
     const GameObject* followed = target.get();
     if (followed == nullptr) return 0;
     const Vector3 centre = ViewCentre();
+    if (followed != m_reachOf || engine().structureVersion() != m_reachVersion) {
+        m_reachOf = followed;
+        m_reachVersion = engine().structureVersion();
+        const std::vector<MeshRenderer*> parts = followed->GetComponentsInChildren<MeshRenderer>(/*includeInactive=*/true);
+        m_reachParts.assign(parts.begin(), parts.end());
+    }
     float reach = 0;
-    for (const MeshRenderer* mesh : followed->GetComponentsInChildren<MeshRenderer>()) {
+    for (const MeshRenderer* mesh : m_reachParts) {
+        if (!mesh->gameObject().activeInHierarchy()) continue;
         const Transform& part = mesh->transform();
         const Vector3 size = part.lossyScale();
         const float radius = Vector3{std::fabs(size.x), std::fabs(size.y), std::fabs(size.z)}.magnitude() / 2;

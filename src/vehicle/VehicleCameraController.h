@@ -9,9 +9,12 @@
 #include "vehicle/CameraSmoothFollowSettings.h"
 #include "vehicle/ViewObstacles.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace furrow {
+
+class MeshRenderer;
 
 class Engine;
 class FuelSystem;
@@ -83,6 +86,10 @@ private:
     // How far the machine and what it tows reach from the view centre: a
     // camera brought in closer would be inside them.
     float Reach() const;
+    // The followed machine's shapes, found again only when the scene changes.
+    mutable std::vector<const MeshRenderer*> m_reachParts;
+    mutable const GameObject* m_reachOf = nullptr;
+    mutable std::uint64_t m_reachVersion = 0;
 
     ViewObstacles m_obstacles;
     // The follow view's own height: where the camera would be with nothing

@@ -28,6 +28,7 @@ GameObject& Engine::CreateObject(std::string name, Transform* parent) {
 
 GameObject& Engine::MakeObject(NameTable::Entry* name, Transform* parent) {
     objects_.push_back(std::unique_ptr<GameObject>(new GameObject(name)));
+    ++structureVersion_;
     GameObject& go = *objects_.back();
     go.engine_ = this;
     registry_.Register(go);
@@ -45,6 +46,7 @@ GameObject& Engine::MakeObject(NameTable::Entry* name, Transform* parent) {
 Component* Engine::AttachComponent(GameObject& go, std::unique_ptr<Component> component) {
     Component& c = *component;
     c.engine_ = this;
+    ++structureVersion_;
     registry_.Register(c);
     c.gameObject_ = &go;
     go.components_.push_back(std::move(component));
@@ -343,6 +345,7 @@ void Engine::DestroyComponentNow(Component& c) {
     scheduler_.CancelAll(c);
     routines_.StopAll(c);
     registry_.Release(c.id_);  // its id reads empty from here on
+    ++structureVersion_;
     needsCompaction_ = true;
 }
 
@@ -357,6 +360,7 @@ void Engine::DestroyTree(GameObject& go) {
         go.transform_.parent_ = nullptr;
     }
     registry_.Release(go.id_);
+    ++structureVersion_;
     needsCompaction_ = true;
 }
 

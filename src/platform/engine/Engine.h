@@ -105,6 +105,10 @@ public:
                 for (T* t : go->GetComponents<T>()) out.push_back(t);
         return out;
     }
+    // Changes whenever an object or a component is made or destroyed: a list
+    // of finds taken at one value holds (its members may since have been
+    // shown or hidden) while the value stays.
+    std::uint64_t structureVersion() const { return structureVersion_; }
     // Every object, in creation order (children included).
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
     std::vector<GameObject*> RootObjects() const;
@@ -274,6 +278,7 @@ private:
     std::vector<ObjectId> destroyQueue_;
     std::vector<GameObject*> constructing_;
     int constructionDepth_ = 0;
+    std::uint64_t structureVersion_ = 0;
     bool inFrame_ = false;
     bool needsCompaction_ = false;
     bool quitRequested_ = false;

@@ -18,6 +18,13 @@ struct RadarBlip {
     bool onEdge = false;
 };
 
+// A rectangle as the radar shows it: its four corners in the blips' pixels.
+struct RadarArea {
+    Vector2 corners[4];
+    Color color;
+    bool filled = true;
+};
+
 // A round radar centred on the player: markers within `range` world units
 // appear within `radius` pixels of the centre, turned with the player's
 // heading. The front end draws the disc and the blips.
@@ -33,6 +40,9 @@ public:
 
     // Empty without a player.
     std::vector<RadarBlip> Blips() const;
+    // The areas within reach of the radar, in the order they were made (a
+    // field's outline first, its worked strips over it). Empty without a player.
+    std::vector<RadarArea> Areas() const;
 };
 
 }  // namespace furrow

@@ -228,14 +228,22 @@ std::optional<Rect> CanvasLayer::DrawElement(GameObject& object, Frame& frame, c
     return Rect{x, frame.screenSize.y - to.y / frame.pointsPerPixel.y, width, height};
 }
 
-// The player's machine is an arrow at the centre pointing up (its heading);
-// every marker is a dot, smaller where it waits on the rim out of range.
+// The areas (fields, worked strips, roads) lie under everything; the player's
+// machine is an arrow at the centre pointing up (its heading); every marker is
+// a dot, smaller where it waits on the rim out of range.
 void CanvasLayer::DrawBlips(const RadarMinimap& radar, ImVec2 min, ImVec2 max, const Frame& frame) {
     if (radar.radius <= 0) return;
     const ImVec2 centre((min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f);
     const float unit = std::min(max.x - min.x, max.y - min.y) * 0.5f / radar.radius;
     ImDrawList& list = *frame.list;
     list.PushClipRect(min, max, true);
+    for (const RadarArea& area : radar.Areas()) {
+        ImVec2 points[4];
+        for (int i = 0; i < 4; ++i)
+            points[i] = ImVec2(centre.x + area.corners[i].x * unit, centre.y - area.corners[i].y * unit);
+        if (area.filled) list.AddConvexPolyFilled(points, 4, ToImColor(area.color));
+        else list.AddPolyline(points, 4, ToImColor(area.color), ImDrawFlags_Closed, 2 * unit);
+    }
     for (const RadarBlip& blip : radar.Blips()) {
         const ImVec2 at(centre.x + blip.position.x * unit, centre.y - blip.position.y * unit);
         list.AddCircleFilled(at, (blip.onEdge ? kEdgeBlipRadius : kBlipRadius) * unit, ToImColor(blip.color));
