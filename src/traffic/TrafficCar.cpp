@@ -69,7 +69,9 @@ void TrafficCar::FixedUpdate() {
         Rejoin();
         return;
     }
-    const float next = along + speed_ / kKmhPerMetrePerSecond * dt;
+    float next = along + speed_ / kKmhPerMetrePerSecond * dt;
+    // Never closer than the gap, whatever the step.
+    if (clear <= lookAhead) next = std::min(next, along + std::max(0.f, clear - gap));
     if (next >= road->length()) {
         Rejoin();
         return;

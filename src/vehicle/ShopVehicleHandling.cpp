@@ -5,6 +5,7 @@
 #include "platform/engine/reflection/TypeBuilder.h"
 #include "platform/vehicles/CarController.h"
 #include "platform/vehicles/VehicleHandling.h"
+#include "session/FuelSystem.h"
 
 #include <string>
 
@@ -23,7 +24,10 @@ void ShopVehicleHandling::Awake() {
         return;
     }
     const VehicleBars& bars = kShopVehicleBars[std::size_t(vehicle)];
-    VehicleHandling::FromBars(bars.topSpeed, bars.acceleration, bars.grip, bars.braking).ApplyTo(*driven);
+    const VehicleHandling handling = VehicleHandling::FromBars(bars.topSpeed, bars.acceleration, bars.grip, bars.braking);
+    handling.ApplyTo(*driven);
+    // The fuel system holds a car with fuel to its own top speed.
+    if (FuelSystem* tank = driven->gameObject().GetComponent<FuelSystem>()) tank->topSpeedWithFuel = handling.topSpeed;
 }
 
 FURROW_REGISTER(ShopVehicleHandling, [](auto& t) {

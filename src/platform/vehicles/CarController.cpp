@@ -127,6 +127,7 @@ FURROW_REGISTER(CarController, [](auto& t) {
     t.Field("steerRateFast", &CarController::steerRateFast);
     t.Field("steerFadeSpeed", &CarController::steerFadeSpeed);
     t.Field("canControl", &CarController::canControl);
+    t.ReadOnly("speed", &CarController::speed);
 });
 
 }  // namespace furrow
