@@ -50,6 +50,14 @@ void RoadScene::Awake() {
     log().Info("Road: " + ModeName(mode_) + ", environment " + std::to_string(environment_));
 }
 
+// The chase camera picks the vehicle before the first frame; the radar follows it.
+void RoadScene::Update() {
+    RadarMinimap* map = radar.get();
+    const Velk_Camera* camera = chase.get();
+    if (map != nullptr && camera != nullptr && map->player.get() != camera->playerCar.get())
+        map->player = camera->playerCar;
+}
+
 void RoadScene::SetUpEnvironment() {
     for (std::size_t i = 0; i < environments.size(); ++i) SetActive(environments[i], int(i) == environment_);
     const std::size_t e = std::size_t(environment_);
@@ -131,6 +139,7 @@ FURROW_REGISTER(RoadScene, [](auto& t) {
     t.Field("beacon", &RoadScene::beacon);
     t.Field("objectiveText", &RoadScene::objectiveText);
     t.Field("modeText", &RoadScene::modeText);
+    t.Field("radar", &RoadScene::radar);
     t.ReadOnly("mode", &RoadScene::mode);
     t.ReadOnly("environment", &RoadScene::environment);
     t.ReadOnly("destination", [](const RoadScene& s) { return Ref<GameObject>(s.destination()); });

@@ -14,6 +14,7 @@ namespace furrow {
 class DestinationArrow;
 class MeshRenderer;
 class ParkingBay;
+class RadarMinimap;
 class Text;
 class TrafficDirector;
 class Velk_Camera;
@@ -48,6 +49,7 @@ public:
     Ref<GameObject> beacon;      // the destination marker, stood on the destination
     Ref<Text> objectiveText;
     Ref<Text> modeText;          // the HUD's line naming the mode
+    Ref<RadarMinimap> radar;     // centred on the vehicle the chase camera follows
 
     int mode() const { return mode_; }
     int environment() const { return environment_; }
@@ -58,6 +60,7 @@ public:
     GameObject* destination() const;
 
     void Awake() override;
+    void Update() override;
 
 private:
     void SetUpEnvironment();
