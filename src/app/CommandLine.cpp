@@ -163,8 +163,8 @@ Expected<CommandLine> ParseCommandLine(const std::vector<std::string>& args) {
         return Fail("--levels, --rounds, --scene and --record are for demo and play");
     if (line.level && line.levels) return Fail("give --level or --levels, not both");
     if ((line.mode || line.environment || line.dayTime || line.traffic) &&
-        (line.command != AppCommand::Demo || line.scene != "Gameplay"))
-        return Fail("--mode, --environment, --time and --traffic are for demo --scene Gameplay");
+        ((line.command != AppCommand::Demo && line.command != AppCommand::Play) || line.scene != "Gameplay"))
+        return Fail("--mode, --environment, --time and --traffic are for demo and play with --scene Gameplay");
     if ((!line.out.empty() || !line.knownFaults.empty()) && line.command != AppCommand::Crawl &&
         line.command != AppCommand::Help && line.command != AppCommand::Version)
         return Fail("--out and --known-faults are for crawl");
