@@ -62,7 +62,9 @@ void RoadScene::SetUpEnvironment() {
     for (std::size_t i = 0; i < environments.size(); ++i) SetActive(environments[i], int(i) == environment_);
     const std::size_t e = std::size_t(environment_);
     if (MeshRenderer* plane = ground.get(); plane && e < groundColors.size()) plane->SetColor(groundColors[e]);
-    if (MeshRenderer* surface = road.get(); surface && e < roadColors.size()) surface->SetColor(roadColors[e]);
+    if (e < roadColors.size())
+        for (Ref<MeshRenderer>& surface : roads)
+            if (MeshRenderer* plane = surface.get()) plane->SetColor(roadColors[e]);
 }
 
 GameObject* RoadScene::RouteFinish() const {
@@ -129,7 +131,7 @@ FURROW_REGISTER(RoadScene, [](auto& t) {
     t.Field("groundColors", &RoadScene::groundColors);
     t.Field("roadColors", &RoadScene::roadColors);
     t.Field("ground", &RoadScene::ground);
-    t.Field("road", &RoadScene::road);
+    t.Field("roads", &RoadScene::roads);
     t.Field("traffic", &RoadScene::traffic);
     t.Field("chase", &RoadScene::chase);
     t.Field("buses", &RoadScene::buses);

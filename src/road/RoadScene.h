@@ -37,7 +37,7 @@ public:
     std::vector<Color> groundColors;
     std::vector<Color> roadColors;
     Ref<MeshRenderer> ground;
-    Ref<MeshRenderer> road;
+    std::vector<Ref<MeshRenderer>> roads;  // their surfaces, tinted by the environment
 
     Ref<TrafficDirector> traffic;
 

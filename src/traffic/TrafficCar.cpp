@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace furrow {
 
@@ -37,15 +38,24 @@ float TrafficCar::ClearAhead() const {
         const float ahead = otherAlong - along;
         if (ahead > 0 && ahead < nearest) nearest = ahead;
     };
+    // Whatever stands on this lane's line blocks it, a car of another lane
+    // that has just joined it too; half a car's width beyond the line still does.
+    const float blocks = road->halfWidth + 1.2f;
+    std::vector<Vector3> others;
     if (const TrafficDirector* director = director_.get())
         for (const Ref<TrafficCar>& ref : director->shown())
-            if (const TrafficCar* other = ref.get(); other != nullptr && other != this && other->lane.get() == road &&
-                                                     other->gameObject().activeInHierarchy())
-                consider(other->along);
-    for (const GameObject* player : engine().FindGameObjectsWithTag(kPlayerTag)) {
-        const TrafficLane::Place place = road->Locate(player->transform().position());
-        // Half a car's width beyond the lane's line still blocks it.
-        if (place.aside <= road->halfWidth + 1.2f) consider(place.along);
+            if (const TrafficCar* other = ref.get(); other != nullptr && other != this && other->gameObject().activeInHierarchy())
+                others.push_back(other->transform().position());
+    for (const GameObject* player : engine().FindGameObjectsWithTag(kPlayerTag)) others.push_back(player->transform().position());
+    for (const Vector3& position : others)
+        if (const TrafficLane::Place place = road->Locate(position); place.aside <= blocks) consider(place.along);
+    // At a give-way line: wait while the lane joined has traffic coming.
+    if (const TrafficLane* main = road->yieldTo.get(); main != nullptr && along <= road->yieldAt) {
+        const float join = main->Locate(road->PointAt(road->yieldAt)).along;
+        for (const Vector3& position : others)
+            if (const TrafficLane::Place place = main->Locate(position);
+                place.aside <= main->halfWidth + 1.2f && place.along > join - road->yieldClear && place.along < join + gap)
+                consider(road->yieldAt + gap);
     }
     return nearest;
 }

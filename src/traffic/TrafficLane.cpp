@@ -60,6 +60,9 @@ TrafficLane::Place TrafficLane::Locate(const Vector3& position) const {
 FURROW_REGISTER(TrafficLane, [](auto& t) {
     t.Field("points", &TrafficLane::points);
     t.Field("halfWidth", &TrafficLane::halfWidth);
+    t.Field("yieldTo", &TrafficLane::yieldTo);
+    t.Field("yieldAt", &TrafficLane::yieldAt);
+    t.Field("yieldClear", &TrafficLane::yieldClear);
 });
 
 }  // namespace furrow

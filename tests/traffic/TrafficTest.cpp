@@ -152,6 +152,35 @@ TEST(TrafficCar, AtItsLaneEndComesBackAtTheStart) {
     EXPECT_GT(car->speed(), 0);
 }
 
+TEST(TrafficCar, GivesWayAtAJunctionUntilTheLaneItJoinsIsClear) {
+    Road road;
+    // A side road from the left that turns onto the main lane at z = 100.
+    TrafficLane* side = nullptr;
+    {
+        Engine::ConstructionScope scope(road.engine);
+        side = road.engine.CreateObject("SideLane").AddComponent<TrafficLane>();
+    }
+    side->points = {{-60, 0, 96}, {-2, 0, 96}, {2, 0, 100}, {2, 0, 300}};
+    side->yieldTo = road.lane;
+    side->yieldAt = 55;
+    TrafficCar* coming = road.AddCar(36);
+    TrafficCar* joining = road.AddCar(36);
+    joining->lane = side;
+    road.director->carsPerDensity = {0, 2, 2};
+    road.director->density = TrafficDirector::Light;
+    road.Run(0.02);
+    coming->PlaceAt(70);
+    joining->PlaceAt(50);
+    road.Run(3);
+    // The main lane's car passes first; the joining one waits at its line.
+    EXPECT_LE(joining->along, side->yieldAt + 0.01f);
+    EXPECT_GT(joining->along, side->yieldAt - 3);
+    EXPECT_FLOAT_EQ(joining->speed(), 0);
+    road.Run(10);
+    EXPECT_GT(joining->along, side->yieldAt + 20);
+    EXPECT_GT(coming->transform().position().z - joining->transform().position().z, joining->gap - 0.01f);
+}
+
 TEST(TrafficDirector, ShowsAsManyCarsAsTheTrafficAsksAndCountsThem) {
     struct Case {
         int density, shown;
