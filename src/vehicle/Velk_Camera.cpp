@@ -38,7 +38,7 @@ void Velk_Camera::ChooseVehicle() {
         log().Info("Velk_Camera: the scene lists no vehicles in Cars; there is nothing to follow");
         return;
     }
-    // The profile caches nothing, so this is the profile's CurrentCarNo.
+    // The vehicle DriveFrom named, else the profile's CurrentCarNo (the profile caches nothing).
     const int saved = chosenOverride_ >= 0 ? chosenOverride_ : engine().prefs().GetInt(PrefKeys::CurrentCarNo, 0);
     int chosen = saved;
     if (saved < 0 || saved >= int(Cars.size())) {

@@ -89,7 +89,6 @@ public:
     void LateUpdate() override;
 
 private:
-    int chosenOverride_ = -1;  // set by DriveFrom
     void ChooseVehicle();
     Routine ShowCanvasLater();
     void RunMode();
@@ -97,6 +96,7 @@ private:
     void FollowMount(const CameraMount& mount, float fieldOfView);
     void Shake();
     void DecayCollision();
+    int chosenOverride_ = -1;  // set by DriveFrom
 };
 
 }  // namespace furrow
