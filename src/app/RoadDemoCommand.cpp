@@ -27,6 +27,10 @@ constexpr int kHeavyTraffic = 2;
 int RoadDemoCommand(const CommandLine& line, const AppSetup& setup) {
     const auto [first, last] = line.level ? std::pair(*line.level, *line.level) : line.levels.value_or(std::pair(1, 9));
     const int firstMode = line.mode.value_or(0), lastMode = line.mode.value_or(kModes - 1);
+    if (!line.record.empty() && (first != last || firstMode != lastMode)) {
+        std::cerr << "furrow: --record writes one route's run: give one --level and one --mode\n";
+        return 2;
+    }
     int played = 0, reached = 0, hits = 0;
     for (int mode = firstMode; mode <= lastMode && !StopRequested(); ++mode) {
         for (int level = first; level <= last && !StopRequested(); ++level) {
@@ -46,6 +50,12 @@ int RoadDemoCommand(const CommandLine& line, const AppSetup& setup) {
             const LevelResult result = PlayLevel(
                 engine, plan, [&pilot](Engine& e, int frame) { return pilot.Decide(e, frame); }, nullptr);
             if (result.stopped) break;
+            if (!line.record.empty()) {
+                if (const Expected<> saved = result.recording.Save(line.record); !saved) {
+                    std::cerr << "furrow: " << saved.error() << '\n';
+                    return 1;
+                }
+            }
             const TrafficDirector* traffic = engine.FindObjectOfType<TrafficDirector>();
             const int collisions = traffic != nullptr ? traffic->collisions() : 0;
             const int cars = traffic != nullptr ? traffic->shownCount() : 0;
