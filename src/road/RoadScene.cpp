@@ -96,7 +96,9 @@ void RoadScene::SetUpMode() {
     if (mode_ == Parking && finish != nullptr && parking != nullptr) {
         // The bay, not the finish line, ends a parking level.
         if (BoxCollider* line = finish->GetComponent<BoxCollider>()) line->SetEnabled(false);
-        parking->transform().SetPosition(finish->transform().position() + bayOffset);
+        // Beside the finish, lined up with the road there.
+        parking->transform().SetPosition(finish->transform().TransformPoint(bayOffset));
+        parking->transform().SetRotation(finish->transform().rotation());
         goal = &parking->gameObject();
     }
     destination_ = goal;

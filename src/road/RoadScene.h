@@ -44,7 +44,7 @@ public:
     Ref<Velk_Camera> chase;
     std::vector<Ref<GameObject>> buses;  // the buses screen's vehicles 1 to 4
     Ref<ParkingBay> bay;
-    Vector3 bayOffset{7, 0, 0};  // from the route's finish
+    Vector3 bayOffset{7, 0, 0};  // from the route's finish, in its own axes
     Ref<DestinationArrow> arrow;
     Ref<GameObject> beacon;      // the destination marker, stood on the destination
     Ref<Text> objectiveText;
