@@ -17,6 +17,7 @@ int CheckScenesCommand(const AppSetup& setup);
 int CrawlCommand(const CommandLine& line, const AppSetup& setup);
 // The autopilot plays levels headless: progress, summaries, exit 1 when one is lost.
 int DemoCommand(const CommandLine& line, const AppSetup& setup);
+int RoadDemoCommand(const CommandLine& line, const AppSetup& setup);
 // Plays a recording back headless and checks how it ends.
 int ReplayCommand(const CommandLine& line, const AppSetup& setup);
 

@@ -17,6 +17,7 @@
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/vehicles/CarController.h"
+#include "road/RoadScene.h"
 #include "vehicle/VehicleCameraController.h"
 #include "vehicle/Velk_Camera.h"
 
@@ -249,7 +250,9 @@ std::vector<std::string> CameraCheck::ViewFaults(Engine& engine, const GameObjec
 
 void CameraCheck::Run() {
     for (int level = 1; level <= kLastLevel; ++level) CheckFarmLevel(level);
-    for (int route = 1; route <= kLastLevel; ++route) CheckRoute(route);
+    for (int route = 1; route <= kLastLevel; ++route) CheckRoute(route, 0);
+    // The bus route drives the buses screen's buses, one route each.
+    for (int bus = 1; bus <= kRoadVehicles; ++bus) CheckRoute(bus, bus);
 }
 
 void CameraCheck::CheckFarmLevel(int level) {
@@ -297,8 +300,9 @@ void CameraCheck::CheckFarmLevel(int level) {
     }
 }
 
-void CameraCheck::CheckRoute(int route) {
-    const std::string where = std::string(SceneNames::Gameplay) + " route " + std::to_string(route);
+void CameraCheck::CheckRoute(int route, int bus) {
+    const std::string where = std::string(SceneNames::Gameplay) + " route " + std::to_string(route) +
+                              (bus > 0 ? " by bus" : "");
     Seen seen{report_, {}};
     Engine engine;
     engine.log().SetEcho(false);
@@ -306,6 +310,8 @@ void CameraCheck::CheckRoute(int route) {
     // The routes share out the road vehicles between them.
     engine.prefs().SetInt(PrefKeys::CurrentLevel, route);
     engine.prefs().SetInt(PrefKeys::CurrentCarNo, (route - 1) % kRoadVehicles);
+    engine.prefs().SetInt(PrefKeys::Mode, bus > 0 ? RoadScene::BusRoute : RoadScene::FreeDrive);
+    engine.prefs().SetInt(PrefKeys::SelectedPlayer, bus);
     if (!engine.scenes().LoadSceneNow(0) || !engine.scenes().LoadSceneNow(SceneNames::Gameplay)) return;
     Drive drive(engine);
     drive.Seconds(kSettleSeconds);

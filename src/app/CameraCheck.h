@@ -37,7 +37,8 @@ public:
 private:
     struct Seen;
     void CheckFarmLevel(int level);
-    void CheckRoute(int route);
+    // In the shop's vehicle, or with bus 1-4 in the bus route.
+    void CheckRoute(int route, int bus);
 
     const AppSetup& setup_;
     Report report_;

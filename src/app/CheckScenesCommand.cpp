@@ -9,6 +9,7 @@
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "road/RouteCheck.h"
 #include "session/GameCompleteScript.h"
 #include "session/GamePlayHandlerNew.h"
 #include "session/LevelSetup.h"
@@ -24,6 +25,7 @@ namespace furrow {
 namespace {
 
 constexpr int kLastLevel = 9;
+constexpr int kRoadModes = 3;  // free drive, bus route, parking
 constexpr double kSettleSeconds = 0.5;  // the session's and cameras' first delayed calls have run
 // Trigger volumes a vehicle can reach: across the driving height, inside the map.
 constexpr float kDrivingHeight = 1;
@@ -66,6 +68,9 @@ public:
             for (int level = 1; level <= kLastLevel; ++level)
                 if (scene == FarmSceneOfLevel(level)) CheckLevel(scene, level);
         }
+        if (scene == "Gameplay")
+            for (int level = 1; level <= kLastLevel; ++level)
+                for (int mode = 0; mode < kRoadModes; ++mode) CheckRoute(scene, level, mode);
     }
 
 private:
@@ -159,6 +164,17 @@ private:
                     Report(name, "solid " + solid->gameObject().name() + " blocks the gate");
             }
         }
+    }
+
+    // Each route, in each mode, has a destination its vehicle reaches along the road's lanes.
+    void CheckRoute(const std::string& scene, int level, int mode) {
+        const std::string what = scene + " route " + std::to_string(level) + " mode " + std::to_string(mode);
+        Engine engine;
+        setup_.Prepare(engine);
+        engine.prefs().SetInt(PrefKeys::CurrentLevel, level);
+        engine.prefs().SetInt(PrefKeys::Mode, mode);
+        if (!Open(engine, what, scene, std::nullopt)) return;
+        if (const std::string problem = RouteProblem(engine); !problem.empty()) Report(what, problem);
     }
 
     // A root without its setup or objects is a level with no task, field or countdown.

@@ -76,6 +76,10 @@ FlagReader AppFlags(CommandLine& line, bool& help, bool& version) {
     flags.WholeNumber("--bench-frames", 1, kMaxInt, [&line](std::int64_t n) { line.benchFrames = int(n); });
     flags.WholeNumber("--max-frames", 1, kMaxInt, [&line](std::int64_t n) { line.maxFrames = int(n); });
     flags.WholeNumber("--vehicle", 0, 3, [&line](std::int64_t n) { line.vehicle = int(n); });
+    flags.WholeNumber("--mode", 0, 2, [&line](std::int64_t n) { line.mode = int(n); });
+    flags.WholeNumber("--environment", 0, 2, [&line](std::int64_t n) { line.environment = int(n); });
+    flags.WholeNumber("--time", 0, 2, [&line](std::int64_t n) { line.dayTime = int(n); });
+    flags.WholeNumber("--traffic", 0, 2, [&line](std::int64_t n) { line.traffic = int(n); });
     flags.Value("--seconds", [&line](const std::string& v) -> Expected<> {
         line.seconds = ParseSeconds(v);
         if (!line.seconds) return Fail("a time such as 3.5 or 90s, not " + Quoted(v));
@@ -158,6 +162,9 @@ Expected<CommandLine> ParseCommandLine(const std::vector<std::string>& args) {
     if (!demo && (!line.record.empty() || !line.scene.empty() || line.rounds != 1 || line.levels))
         return Fail("--levels, --rounds, --scene and --record are for demo and play");
     if (line.level && line.levels) return Fail("give --level or --levels, not both");
+    if ((line.mode || line.environment || line.dayTime || line.traffic) &&
+        ((line.command != AppCommand::Demo && line.command != AppCommand::Play) || line.scene != "Gameplay"))
+        return Fail("--mode, --environment, --time and --traffic are for demo and play with --scene Gameplay");
     if ((!line.out.empty() || !line.knownFaults.empty()) && line.command != AppCommand::Crawl &&
         line.command != AppCommand::Help && line.command != AppCommand::Version)
         return Fail("--out and --known-faults are for crawl");
@@ -199,6 +206,11 @@ std::string UsageText() {
            "                         level is lost; --scene plays that scene as the level; --record (also for\n"
            "                         play) writes the run's inputs, seed and profile values to FILE; it\n"
            "                         plays on the profile of --profile or --userdir, else on one in memory\n"
+           "  demo --scene Gameplay [--level N | --levels A-B] [--mode M] [--environment E] [--time T]\n"
+           "       [--traffic D]     drives the road's routes to their destinations: M 0 free drive, 1 bus\n"
+           "                         route, 2 parking (each in turn when not given); E 0 city, 1 countryside,\n"
+           "                         2 desert; T 0-2 morning to night; D 0 none, 1 light, 2 heavy (the\n"
+           "                         default); exit 1 when a route is not reached or an AI car is hit\n"
            "  replay [--max-frames N] FILE\n"
            "                         play a recording back headless and check its length, final profile and\n"
            "                         log lines; exit 1 with the first difference; a recording longer than\n"

@@ -41,6 +41,8 @@ struct CommandLine {
     std::optional<int> vehicle;      // with --level: the vehicle ("CurrentCarNo")
     std::optional<int> benchFrames;  // play in a window: render this many frames as fast as it can, and time them
     std::optional<int> maxFrames;    // replay: the most frames it runs (a recording asking for more is refused)
+    // demo --scene Gameplay: the free drive's choices ("Mode", "Environment", "DayTime", "Traffic"), 0-2
+    std::optional<int> mode, environment, dayTime, traffic;
     std::string out;                 // crawl: the folder of the contact sheet
     std::string knownFaults;         // crawl: the faults known, each with the issue that owns it
 };

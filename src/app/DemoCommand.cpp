@@ -42,6 +42,7 @@ Engine& PrepareDemoEngine(Engine& engine, const CommandLine& line, const AppSetu
 
 int DemoCommand(const CommandLine& line, const AppSetup& setup) {
     CatchStopSignals();
+    if (line.scene == "Gameplay") return RoadDemoCommand(line, setup);
     // One level, a range, or all nine.
     const auto [first, last] = line.level ? std::pair(*line.level, *line.level) : line.levels.value_or(std::pair(1, 9));
     int played = 0, won = 0, errors = 0;

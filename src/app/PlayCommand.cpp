@@ -98,6 +98,19 @@ InputEvent ToInputEvent(const CanvasInput& input) {
 }
 #endif
 
+// Past the boot scene straight into a named scene; the road takes the free
+// drive's choices from the command line, as the menu would store them.
+bool StartSceneDirectly(Engine& engine, const CommandLine& line) {
+    PreferenceStore& prefs = engine.prefs();
+    if (line.mode) prefs.SetInt(PrefKeys::Mode, *line.mode);
+    if (line.environment) prefs.SetInt(PrefKeys::Environment, *line.environment);
+    if (line.dayTime) prefs.SetInt(PrefKeys::DayTime, *line.dayTime);
+    if (line.traffic) prefs.SetInt(PrefKeys::Traffic, *line.traffic);
+    if (engine.scenes().LoadSceneNow(line.scene)) return true;
+    engine.log().Error("Play: the scene " + line.scene + " could not be loaded");
+    return false;
+}
+
 }  // namespace
 
 int PlayCommand(const CommandLine& line, const AppSetup& setup) {
@@ -134,6 +147,7 @@ int PlayCommand(const CommandLine& line, const AppSetup& setup) {
         return 1;
     }
     if (line.level && !StartLevelDirectly(engine, *line.level, line.vehicle)) return 1;
+    if (!line.scene.empty() && !line.level && !StartSceneDirectly(engine, line)) return 1;
     // The benchmark renders the field as the autopilot works it.
     if (line.benchFrames) AutopilotDriver::StartIn(engine);
     HeadlessClock clock(engine);

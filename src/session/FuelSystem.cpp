@@ -125,13 +125,14 @@ void FuelSystem::UpdateUI() {
         if (driven()) ShowSessionObject(engine(), &GamePlayHandlerNew::FuelDialogue);
         return;
     }
-    if (car != nullptr) car->maxspeed = kTopSpeedWithFuel;
+    if (car != nullptr) car->maxspeed = topSpeedWithFuel;
 }
 
 FURROW_REGISTER(FuelSystem, [](auto& t) {
     t.ReadOnly("instance", [](const FuelSystem& f) { return Ref<FuelSystem>(FuelSystem::instance(f.engine())); });
     t.Field("startFuel", &FuelSystem::startFuel);
     t.Field("maxFuel", &FuelSystem::maxFuel);
+    t.Field("topSpeedWithFuel", &FuelSystem::topSpeedWithFuel);
     t.Field("fuelConsumptionRate", &FuelSystem::fuelConsumptionRate);
     t.Field("maxFuelConsRate", &FuelSystem::maxFuelConsRate);
     t.Field("fuelIndicatorTxt", &FuelSystem::fuelIndicatorTxt);

@@ -11,6 +11,7 @@
 #include "platform/vehicles/VehicleSettings.h"
 #include "vehicle/VehicleCollisionRelay.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -37,11 +38,12 @@ void Velk_Camera::ChooseVehicle() {
         log().Info("Velk_Camera: the scene lists no vehicles in Cars; there is nothing to follow");
         return;
     }
-    // The profile caches nothing, so this is the profile's CurrentCarNo.
-    const int saved = engine().prefs().GetInt(PrefKeys::CurrentCarNo, 0);
+    // The vehicle DriveFrom named, else the profile's CurrentCarNo (the profile caches nothing).
+    const int saved = chosenOverride_ >= 0 ? chosenOverride_ : engine().prefs().GetInt(PrefKeys::CurrentCarNo, 0);
     int chosen = saved;
     if (saved < 0 || saved >= int(Cars.size())) {
-        log().Info("Velk_Camera: CurrentCarNo " + std::to_string(saved) + " is not one of the " +
+        log().Info(std::string("Velk_Camera: ") + (chosenOverride_ >= 0 ? "vehicle " : "CurrentCarNo ") +
+                   std::to_string(saved) + " is not one of the " +
                    std::to_string(Cars.size()) + " vehicles; vehicle 0 is used");
         chosen = 0;
     }
@@ -56,6 +58,13 @@ void Velk_Camera::ChooseVehicle() {
     }
     if (!SelectedCar) log().Info("Velk_Camera: vehicle " + std::to_string(chosen) + " of Cars is missing");
     playerCar = SelectedCar;
+}
+
+void Velk_Camera::DriveFrom(std::vector<Ref<GameObject>> vehicles, int chosen) {
+    for (Ref<GameObject>& car : Cars)
+        if (GameObject* shown = car.get()) shown->SetActive(false);
+    Cars = std::move(vehicles);
+    chosenOverride_ = std::max(0, chosen);
 }
 
 Routine Velk_Camera::ShowCanvasLater() {

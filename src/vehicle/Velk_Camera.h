@@ -63,6 +63,11 @@ public:
     Ref<GameObject> SelectedCar;
     Ref<GameObject> CarReference;
 
+    // Before the first frame: choose from `vehicles` (its entry `chosen`)
+    // instead of from Cars by the saved CurrentCarNo, every one of Cars hidden.
+    // The road does this when its mode is driven in a bus.
+    void DriveFrom(std::vector<Ref<GameObject>> vehicles, int chosen);
+
     // The followed vehicle as scenes and scripts set it: the rig takes it at once.
     Ref<GameObject> _playerCar() const { return playerCar; }
     void SetPlayerCar(Ref<GameObject> player);
@@ -91,6 +96,7 @@ private:
     void FollowMount(const CameraMount& mount, float fieldOfView);
     void Shake();
     void DecayCollision();
+    int chosenOverride_ = -1;  // set by DriveFrom
 };
 
 }  // namespace furrow

@@ -88,6 +88,23 @@ TEST_F(ChaseCamera, ShowsOnlyTheSavedVehicleAndFallsBackToTheFirstForASelectionO
     }
 }
 
+TEST_F(ChaseCamera, DrivesTheVehicleItIsGivenInsteadOfTheSavedOneAndHidesTheOthers) {
+    engine.prefs().SetInt("CurrentCarNo", 1);
+    GameObject& car0 = AddVehicle("Car0");
+    GameObject& car1 = AddVehicle("Car1");
+    GameObject& bus1 = AddVehicle("Bus1");
+    GameObject& bus2 = AddVehicle("Bus2");
+    rig->Cars = {&car0, &car1};
+    rig->DriveFrom({&bus1, &bus2}, 1);
+    Frames(2);
+    EXPECT_FALSE(car0.activeSelf());
+    EXPECT_FALSE(car1.activeSelf());
+    EXPECT_FALSE(bus1.activeSelf());
+    EXPECT_TRUE(bus2.activeSelf());
+    EXPECT_EQ(rig->_playerCar().get(), &bus2);
+    EXPECT_TRUE(engine.log().Contains("Selected vehicle: Bus2"));
+}
+
 TEST_F(ChaseCamera, ShowsTheDrivingControlsAfterEightSecondsOfGameTime) {
     FollowOne();
     GameObject& canvas = engine.CreateObject("VelkCanvas");
