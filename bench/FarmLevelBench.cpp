@@ -1,8 +1,11 @@
 // The farm scenes as a player meets them: each farm scene from its file to its
-// first frame, and one headless frame of the heaviest level (level 7: the
-// 200-item field and the fuel station) while the tractor drives the plough
-// over the field.
+// first frame, one headless frame of level 7 (the 200-item field and the fuel
+// station) while the tractor drives the plough over the field, and one
+// headless frame of each of the nine levels while the autopilot works it.
+#include "autopilot/AutopilotDriver.h"
+#include "core/DirectLevelStart.h"
 #include "core/PrefKeys.h"
+#include "farm/FieldTask.h"
 #include "farm/PloughingHandler.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/scene/BuildList.h"
@@ -15,6 +18,7 @@
 #include "session/GamePlayHandlerNew.h"
 
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <chrono>
 #include <memory>
 
@@ -31,6 +35,43 @@ std::unique_ptr<Engine> FarmEngine(int level) {
     engine->prefs().SetInt(PrefKeys::CurrentLevel, level);
     return engine;
 }
+
+// The field's state over every measured frame, not only the last run's: the
+// mean progress a frame, and how far the runs got.
+class FieldProgress {
+public:
+    // The level's working task is found once a run (looked for once a second
+    // until it shows), so the finds stay out of the figure.
+    void Frame(Engine& engine) {
+        if (!task_ && (frames_ - runStartFrames_) % 60 == 0) task_ = engine.FindObjectOfType<FieldTask>();
+        const float percent = task_ ? task_->current : 0;
+        sum_ += percent;
+        runBest_ = std::max(runBest_, percent);
+        ++frames_;
+    }
+    void EndRun() {
+        if (frames_ == runStartFrames_) return;
+        runs_ += 1;
+        bestSum_ += runBest_;
+        done_ += runBest_ >= 100;
+        runBest_ = 0;
+        runStartFrames_ = frames_;
+        task_ = nullptr;
+    }
+    void Report(benchmark::State& state) const {
+        state.counters["field_percent"] = frames_ > 0 ? sum_ / double(frames_) : 0;
+        state.counters["run_percent"] = runs_ > 0 ? bestSum_ / double(runs_) : 0;
+        state.counters["runs"] = double(runs_);
+        state.counters["fields_done"] = double(done_);
+    }
+
+private:
+    Ref<FieldTask> task_;
+    double sum_ = 0, bestSum_ = 0;
+    float runBest_ = 0;
+    std::int64_t frames_ = 0, runStartFrames_ = 0;
+    int runs_ = 0, done_ = 0;
+};
 
 void BM_FarmSceneLoad(benchmark::State& state, const char* scene, int level) {
     for (auto _ : state) {
@@ -69,19 +110,58 @@ void BM_FarmFrameWhilePloughing(benchmark::State& state) {
         framesLeft = 60 * 20;
     };
     start();
+    FieldProgress progress;
     for (auto _ : state) {
         if (framesLeft == 0) {
             state.PauseTiming();
+            progress.EndRun();
             start();
             state.ResumeTiming();
         }
         engine->Tick(kFrame);
         --framesLeft;
+        progress.Frame(*engine);
     }
-    // How far the field got in the last run: the frames measured ploughing.
-    state.counters["field_percent"] = engine->FindObjectOfType<PloughingHandler>()->current;
+    progress.EndRun();
+    progress.Report(state);
 }
 BENCHMARK(BM_FarmFrameWhilePloughing)->Unit(benchmark::kMicrosecond);
+
+// Each level from the boot scene, the autopilot playing it as "Watch the
+// autopilot" does, restarted once the autopilot is done with it (won, lost or
+// left) or after five minutes of game time.
+void BM_FarmFrame(benchmark::State& state) {
+    const int level = int(state.range(0));
+    constexpr int kRunFrames = 60 * 60 * 5;
+    std::unique_ptr<Engine> engine;
+    Ref<AutopilotDriver> driver;  // empty once the autopilot is done with the level
+    int framesLeft = 0;
+    auto start = [&] {
+        engine.reset();  // one level's engine at a time
+        engine = FarmEngine(level);
+        engine->scenes().LoadSceneNow(0);
+        engine->Tick(kFrame);
+        StartLevelDirectly(*engine, level, std::nullopt);
+        driver = &AutopilotDriver::StartIn(*engine);
+        framesLeft = kRunFrames;
+    };
+    start();
+    FieldProgress progress;
+    for (auto _ : state) {
+        if (framesLeft == 0 || !driver) {
+            state.PauseTiming();
+            progress.EndRun();
+            start();
+            state.ResumeTiming();
+        }
+        engine->Tick(kFrame);
+        --framesLeft;
+        progress.Frame(*engine);
+    }
+    progress.EndRun();
+    progress.Report(state);
+}
+BENCHMARK(BM_FarmFrame)->DenseRange(1, 9)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace furrow
