@@ -1,6 +1,7 @@
 #pragma once
 
 #include <SDL.h>
+#include <cstdint>
 
 struct ImFont;
 
@@ -22,8 +23,11 @@ public:
     // True when ImGui used the event for itself.
     bool ProcessEvent(const SDL_Event& event);
     void BeginFrame();
+    // Ends the frame's UI and lays out what it draws; returns a number that
+    // is the same for two frames whose UI looks the same.
+    std::uint64_t EndFrame();
     // Draws the frame's UI; returns the draw calls it made.
-    int EndFrame();
+    int Draw();
 
     ImFont* labelFont() const { return labelFont_; }
 
