@@ -196,6 +196,19 @@ std::uint64_t ImGuiLayer::EndFrame() {
     return signature;
 }
 
+void ImGuiLayer::WarmUp() {
+    BeginFrame();
+    ImDrawList& list = *ImGui::GetForegroundDrawList();
+    list.PushClipRect({0, 0}, {1, 1});
+    list.AddRectFilled({0, 0}, {1, 1}, IM_COL32(255, 255, 255, 255));
+    list.AddRectFilled({0, 0}, {1, 1}, IM_COL32(255, 255, 255, 128));
+    list.AddText({0, 0}, IM_COL32(255, 255, 255, 255), "Aa");
+    list.PopClipRect();
+    EndFrame();
+    Draw();
+    glFinish();
+}
+
 int ImGuiLayer::Draw() {
     ImDrawData* data = ImGui::GetDrawData();
     if (!data) return 0;

@@ -28,6 +28,10 @@ public:
     std::uint64_t EndFrame();
     // Draws the frame's UI; returns the draw calls it made.
     int Draw();
+    // Draws text and flat fills, opaque and see-through, into one pixel and
+    // waits for them: their first use costs the software renderer a compile,
+    // which no frame should pay. The next frame's clear hides the pixel.
+    void WarmUp();
 
     ImFont* labelFont() const { return labelFont_; }
 

@@ -92,6 +92,9 @@ public:
         sound_.Open(*engine_);
         if (!scene_.Open(window_.coreProfile(), window_.glslVersion(), log))
             log.Warning("Window: the 3D view is off, only the UI is drawn");
+        // Before the first frame, so that it does not pay for the first use of each shader.
+        scene_.WarmUp();
+        ui_.WarmUp();
         canvases_.RecordLayout(options_.recordsLayout);
         return true;
     }
