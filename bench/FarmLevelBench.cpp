@@ -13,6 +13,8 @@
 #include "platform/engine/settings/Settings.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/vehicles/MobileButtonPanel.h"
+#include "platform/vehicles/CarController.h"
+#include "platform/vehicles/DrivenCar.h"
 #include "platform/vehicles/MobileDriveButton.h"
 #include "session/FuelSystem.h"
 #include "session/GamePlayHandlerNew.h"
@@ -37,13 +39,16 @@ std::unique_ptr<Engine> FarmEngine(int level) {
 }
 
 // The field's state over every measured frame, not only the last run's: the
-// mean progress a frame, and how far the runs got.
+// mean progress a frame, and how far the runs got on average.
 class FieldProgress {
 public:
-    // The level's working task is found once a run (looked for once a second
-    // until it shows), so the finds stay out of the figure.
+    // The task is the one the driven machine shows (its hitched or built-in
+    // implement's), looked up once a second: a level may change machines.
     void Frame(Engine& engine) {
-        if (!task_ && (frames_ - runStartFrames_) % 60 == 0) task_ = engine.FindObjectOfType<FieldTask>();
+        if ((frames_ - runStartFrames_) % 60 == 0) {
+            const CarController* car = DrivenCar(engine);
+            task_ = car ? car->gameObject().GetComponentInChildren<FieldTask>() : nullptr;
+        }
         const float percent = task_ ? task_->current : 0;
         sum_ += percent;
         runBest_ = std::max(runBest_, percent);
@@ -53,7 +58,6 @@ public:
         if (frames_ == runStartFrames_) return;
         runs_ += 1;
         bestSum_ += runBest_;
-        done_ += runBest_ >= 100;
         runBest_ = 0;
         runStartFrames_ = frames_;
         task_ = nullptr;
@@ -62,7 +66,6 @@ public:
         state.counters["field_percent"] = frames_ > 0 ? sum_ / double(frames_) : 0;
         state.counters["run_percent"] = runs_ > 0 ? bestSum_ / double(runs_) : 0;
         state.counters["runs"] = double(runs_);
-        state.counters["fields_done"] = double(done_);
     }
 
 private:
@@ -70,7 +73,7 @@ private:
     double sum_ = 0, bestSum_ = 0;
     float runBest_ = 0;
     std::int64_t frames_ = 0, runStartFrames_ = 0;
-    int runs_ = 0, done_ = 0;
+    int runs_ = 0;
 };
 
 void BM_FarmSceneLoad(benchmark::State& state, const char* scene, int level) {
@@ -128,14 +131,16 @@ void BM_FarmFrameWhilePloughing(benchmark::State& state) {
 BENCHMARK(BM_FarmFrameWhilePloughing)->Unit(benchmark::kMicrosecond);
 
 // Each level from the boot scene, the autopilot playing it as "Watch the
-// autopilot" does, restarted once the autopilot is done with it (won, lost or
-// left) or after five minutes of game time.
+// autopilot" does, restarted once the level has ended (won or failed; looked
+// at once a second), the autopilot is done with it, or after five minutes of
+// game time.
 void BM_FarmFrame(benchmark::State& state) {
     const int level = int(state.range(0));
     constexpr int kRunFrames = 60 * 60 * 5;
     std::unique_ptr<Engine> engine;
     Ref<AutopilotDriver> driver;  // empty once the autopilot is done with the level
-    int framesLeft = 0;
+    int frame = 0;
+    int won = 0;
     auto start = [&] {
         engine.reset();  // one level's engine at a time
         engine = FarmEngine(level);
@@ -143,23 +148,32 @@ void BM_FarmFrame(benchmark::State& state) {
         engine->Tick(kFrame);
         StartLevelDirectly(*engine, level, std::nullopt);
         driver = &AutopilotDriver::StartIn(*engine);
-        framesLeft = kRunFrames;
+        frame = 0;
+    };
+    auto ended = [&] {
+        if (frame >= kRunFrames || !driver) return true;
+        if (frame % 60 != 0) return false;
+        const GamePlayHandlerNew* session = GamePlayHandlerNew::instance(*engine);
+        return session != nullptr && session->ended();
     };
     start();
     FieldProgress progress;
     for (auto _ : state) {
-        if (framesLeft == 0 || !driver) {
+        if (ended()) {
             state.PauseTiming();
+            const GamePlayHandlerNew* session = GamePlayHandlerNew::instance(*engine);
+            won += session != nullptr && session->isComp;
             progress.EndRun();
             start();
             state.ResumeTiming();
         }
         engine->Tick(kFrame);
-        --framesLeft;
+        ++frame;
         progress.Frame(*engine);
     }
     progress.EndRun();
     progress.Report(state);
+    state.counters["runs_won"] = double(won);
 }
 BENCHMARK(BM_FarmFrame)->DenseRange(1, 9)->Unit(benchmark::kMicrosecond);
 
