@@ -74,6 +74,7 @@ FlagReader AppFlags(CommandLine& line, bool& help, bool& version) {
     flags.WholeNumber("--memory-mb", 1, kMaxInt, [&line](std::int64_t n) { line.memoryMB = int(n); });
     flags.WholeNumber("--level", 1, 9, [&line](std::int64_t n) { line.level = int(n); });
     flags.WholeNumber("--bench-frames", 1, kMaxInt, [&line](std::int64_t n) { line.benchFrames = int(n); });
+    flags.Text("--plot", "a file path", [&line](const std::string& v) { line.plot = v; });
     flags.WholeNumber("--max-frames", 1, kMaxInt, [&line](std::int64_t n) { line.maxFrames = int(n); });
     flags.WholeNumber("--vehicle", 0, 3, [&line](std::int64_t n) { line.vehicle = int(n); });
     flags.WholeNumber("--mode", 0, 2, [&line](std::int64_t n) { line.mode = int(n); });
@@ -150,6 +151,9 @@ Expected<CommandLine> ParseCommandLine(const std::vector<std::string>& args) {
     if (line.maxFrames && line.command != AppCommand::Replay && line.command != AppCommand::Help &&
         line.command != AppCommand::Version)
         return Fail("--max-frames is for replay");
+    if (!line.plot.empty() && !line.benchFrames && line.command != AppCommand::Help &&
+        line.command != AppCommand::Version)
+        return Fail("--plot draws the frames of --bench-frames: give --bench-frames too");
     if (line.benchFrames && (line.headless || line.frames || line.seconds))
         return Fail("--bench-frames sets the run's length and needs the window: no --headless, --frames or --seconds");
     const bool startsPlay =
@@ -265,6 +269,8 @@ std::string UsageText() {
            "  --bench-frames N       play: render N frames in the window as fast as it can (1/60 s of game\n"
            "                         time each), the autopilot working the field of --level, and print\n"
            "                         frame-time percentiles and draw calls\n"
+           "  --plot FILE            with --bench-frames: an SVG plot of every frame's time, the 16.7 ms\n"
+           "                         line and a mark where each scene began\n"
            "  --network STATE        none, carrier or lan\n"
            "  --log-level LEVEL      info, warning, error or off (default: info for play, warning for run)\n"
            "  --help                 this text\n"

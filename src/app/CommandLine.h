@@ -39,6 +39,7 @@ struct CommandLine {
     std::optional<LogLevel> logLevel;
     std::optional<int> level;        // play, run: start in this farm level
     std::optional<int> vehicle;      // with --level: the vehicle ("CurrentCarNo")
+    std::string plot;  // with --bench-frames: an SVG picture of every frame's time
     std::optional<int> benchFrames;  // play in a window: render this many frames as fast as it can, and time them
     std::optional<int> maxFrames;    // replay: the most frames it runs (a recording asking for more is refused)
     // demo --scene Gameplay: the free drive's choices ("Mode", "Environment", "DayTime", "Traffic"), 0-2

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -111,6 +112,14 @@ bool StartSceneDirectly(Engine& engine, const CommandLine& line) {
     return false;
 }
 
+bool WritePlot(Engine& engine, const FrameStats& stats, const std::string& path) {
+    std::ofstream file(path, std::ios::binary);
+    file << stats.Plot();
+    if (file.flush()) return true;
+    engine.log().Error("Play: the frame plot could not be written to " + Quoted(path));
+    return false;
+}
+
 }  // namespace
 
 int PlayCommand(const CommandLine& line, const AppSetup& setup) {
@@ -180,10 +189,20 @@ int PlayCommand(const CommandLine& line, const AppSetup& setup) {
         options.canvasInput = [playerInput](const CanvasInput& input) { playerInput(ToInputEvent(input)); };
         if (recorder) options.beforeFrame = [&recorder] { recorder->BeforeFrame(); };
         FrameStats stats;
-        if (line.benchFrames)
-            options.frameMeasured = [&stats](double seconds, int scene, int ui) { stats.Add(seconds, scene, ui); };
+        if (line.benchFrames) {
+            // The scene already loaded begins the first frame; a frame that loads one ends in it.
+            int loads = engine.scenes().loadsDone();
+            stats.MarkScene(engine.scenes().activeScene().name);
+            options.frameMeasured = [&stats, &engine, &loads](double seconds, int scene, int ui) {
+                stats.Add(seconds, scene, ui);
+                if (engine.scenes().loadsDone() == loads) return;
+                loads = engine.scenes().loadsDone();
+                stats.MarkScene(engine.scenes().activeScene().name);
+            };
+        }
         const int exitCode = module.runWindow(engine, options);
         if (line.benchFrames) std::cout << stats.Report();
+        if (!line.plot.empty() && !WritePlot(engine, stats, line.plot)) return 1;
         return Stopped(engine, SaveRecording(engine, recorder.get(), line.record, exitCode));
     }
 #endif

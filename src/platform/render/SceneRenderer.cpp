@@ -430,16 +430,23 @@ void SceneRenderer::Draw(Engine& engine, int width, int height) {
         AppendInstance(instances, item.model, item.color);
     }
 
+    DrawPasses({viewProjection, flatten, eye, forward, background, fogStart, drawDistance, shadowDistance, shadows},
+               solid, shadowCasters, blended, instances);
+}
+
+void SceneRenderer::DrawPasses(const PassView& view, const std::vector<Batch>& solid,
+                               const std::vector<Batch>& shadowCasters, const std::vector<Batch>& blended,
+                               const std::vector<float>& instances) {
     const Matrix4x4 identity = Matrix4x4::identity();
     glUseProgram(program_);
-    glUniformMatrix4fv(uniforms_.viewProjection, 1, GL_FALSE, viewProjection.data());
+    glUniformMatrix4fv(uniforms_.viewProjection, 1, GL_FALSE, view.viewProjection.data());
     glUniformMatrix4fv(uniforms_.flatten, 1, GL_FALSE, identity.data());
     glUniform3f(uniforms_.lightDirection, kTowardsSun.x, kTowardsSun.y, kTowardsSun.z);
-    glUniform3f(uniforms_.cameraPosition, eye.x, eye.y, eye.z);
-    glUniform3f(uniforms_.viewDirection, forward.x, forward.y, forward.z);
-    glUniform3f(uniforms_.fogColor, background.r, background.g, background.b);
-    glUniform1f(uniforms_.fogStart, fogStart);
-    glUniform1f(uniforms_.fogEnd, drawDistance);
+    glUniform3f(uniforms_.cameraPosition, view.eye.x, view.eye.y, view.eye.z);
+    glUniform3f(uniforms_.viewDirection, view.forward.x, view.forward.y, view.forward.z);
+    glUniform3f(uniforms_.fogColor, view.background.r, view.background.g, view.background.b);
+    glUniform1f(uniforms_.fogStart, view.fogStart);
+    glUniform1f(uniforms_.fogEnd, view.fogEnd);
     glUniform1f(uniforms_.shadow, 0);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -455,22 +462,22 @@ void SceneRenderer::Draw(Engine& engine, int width, int height) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    if (shadows) {
+    if (view.shadows) {
         // Each ground pixel darkens once, however many shapes cover it. Culled
         // back faces leave each shape covering its shadow once: the faces
         // towards the sun, flattened, still face the camera above.
         glEnable(GL_STENCIL_TEST);
         glStencilFunc(GL_EQUAL, 0, 0xFF);
         glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
-        glUniformMatrix4fv(uniforms_.flatten, 1, GL_FALSE, flatten.data());
+        glUniformMatrix4fv(uniforms_.flatten, 1, GL_FALSE, view.flatten.data());
         glUniform1f(uniforms_.shadow, 1);
-        glUniform1f(uniforms_.fogStart, shadowDistance * kShadowFadeStartShare);
-        glUniform1f(uniforms_.fogEnd, shadowDistance);
+        glUniform1f(uniforms_.fogStart, view.shadowDistance * kShadowFadeStartShare);
+        glUniform1f(uniforms_.fogEnd, view.shadowDistance);
         DrawBatches(shadowCasters, instances);
         glUniformMatrix4fv(uniforms_.flatten, 1, GL_FALSE, identity.data());
         glUniform1f(uniforms_.shadow, 0);
-        glUniform1f(uniforms_.fogStart, fogStart);
-        glUniform1f(uniforms_.fogEnd, drawDistance);
+        glUniform1f(uniforms_.fogStart, view.fogStart);
+        glUniform1f(uniforms_.fogEnd, view.fogEnd);
         glDisable(GL_STENCIL_TEST);
     }
     DrawBatches(blended, instances);
@@ -481,6 +488,23 @@ void SceneRenderer::Draw(Engine& engine, int width, int height) {
     glFrontFace(GL_CCW);
     if (vertexArrays_) glBindVertexArray(0);
     glUseProgram(0);
+}
+
+// One instance of every shape at every detail, through every pass, into a
+// single pixel: the software renderer builds its code for each shader and
+// state at first use, which would otherwise cost the first frame 10-20 ms.
+void SceneRenderer::WarmUp() {
+    if (!program_) return;
+    std::vector<Batch> batches;
+    std::vector<float> instances;
+    for (std::size_t shape = 0; shape < kShapes; ++shape)
+        for (Detail detail : {Full, Medium, Coarse}) {
+            batches.push_back({PrimitiveShape(shape), detail, instances.size() / kInstanceFloats, 1});
+            AppendInstance(instances, Matrix4x4::identity(), Color{1, 1, 1, 0.5f});
+        }
+    glViewport(0, 0, 1, 1);
+    const Matrix4x4 identity = Matrix4x4::identity();
+    DrawPasses({identity, identity, {}, {0, 0, 1}, {}, 1, 2, 1, true}, batches, batches, batches, instances);
 }
 
 }  // namespace furrow

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/engine/math/Color.h"
+#include "platform/engine/graphics/Matrix4x4.h"
 #include "platform/engine/graphics/PrimitiveShape.h"
+#include "platform/engine/math/Vector3.h"
 
 #include <array>
 #include <vector>
@@ -29,6 +32,9 @@ public:
     // do not build (the window then shows only its background and the UI).
     bool Open(bool coreProfile, const char* glslVersion, Log& log);
     void Draw(Engine& engine, int width, int height);
+    // Draws every shape in every state once into one pixel, so that no frame
+    // pays for their first use; the caller clears after it.
+    void WarmUp();
     // Of the last Draw.
     int drawCalls() const { return drawCalls_; }
 
@@ -50,7 +56,18 @@ private:
         std::size_t count;
     };
 
+    // What the passes of a frame need from its view.
+    struct PassView {
+        Matrix4x4 viewProjection, flatten;
+        Vector3 eye, forward;
+        Color background;
+        float fogStart, fogEnd, shadowDistance;
+        bool shadows;
+    };
     void Bind(const GpuMesh& mesh) const;
+    // The opaque shapes, their shadows, then the see-through shapes.
+    void DrawPasses(const PassView& view, const std::vector<Batch>& solid, const std::vector<Batch>& shadowCasters,
+                    const std::vector<Batch>& blended, const std::vector<float>& instances);
     void DrawBatches(const std::vector<Batch>& batches, const std::vector<float>& instances);
     GpuMesh& MeshFor(PrimitiveShape shape, Detail detail) { return meshes_[std::size_t(shape)][detail]; }
 
