@@ -2,9 +2,9 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/animation/AnimationLibrary.h"
-#include "platform/engine/app/Application.h"
-#include "platform/engine/app/QualitySettings.h"
-#include "platform/engine/app/Screen.h"
+#include "platform/engine/services/Application.h"
+#include "platform/engine/services/QualitySettings.h"
+#include "platform/engine/services/Screen.h"
 #include "platform/engine/audio/Audio.h"
 #include "platform/engine/scene/BuildList.h"
 #include "platform/engine/settings/Settings.h"

@@ -6,8 +6,8 @@
 #include "core/PrefKeys.h"
 #include "core/SceneNames.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/HeadlessClock.h"
-#include "platform/engine/Input.h"
+#include "platform/engine/time/HeadlessClock.h"
+#include "platform/engine/input/Input.h"
 #include "platform/engine/graphics/Camera.h"
 #include "platform/engine/graphics/Matrix4x4.h"
 #include "platform/engine/graphics/MeshRenderer.h"
@@ -18,8 +18,8 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/vehicles/CarController.h"
 #include "road/RoadScene.h"
-#include "vehicle/VehicleCameraController.h"
-#include "vehicle/Velk_Camera.h"
+#include "driving/VehicleCameraController.h"
+#include "driving/Velk_Camera.h"
 
 #include <array>
 #include <cmath>

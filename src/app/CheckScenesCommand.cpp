@@ -5,7 +5,7 @@
 #include "core/PrefKeys.h"
 #include "farm/FarmField.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/HeadlessClock.h"
+#include "platform/engine/time/HeadlessClock.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/prefs/PreferenceStore.h"

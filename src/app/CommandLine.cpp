@@ -1,6 +1,6 @@
 #include "app/CommandLine.h"
 
-#include "platform/engine/HeadlessClock.h"
+#include "platform/engine/time/HeadlessClock.h"
 #include "platform/text/FlagReader.h"
 #include "platform/text/NumberParser.h"
 #include "platform/text/Quoted.h"

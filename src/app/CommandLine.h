@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 #include "platform/text/Expected.h"
 
 #include <cstdint>

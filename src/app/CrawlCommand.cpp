@@ -6,7 +6,7 @@
 #include "autopilot/AutopilotDriver.h"
 #include "core/DirectLevelStart.h"
 #include "core/PrefKeys.h"
-#include "platform/engine/Clock.h"
+#include "platform/engine/time/Clock.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/ui/DrawnScreen.h"

@@ -8,7 +8,7 @@
 #include "core/DirectLevelStart.h"
 #include "core/PrefKeys.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/HeadlessClock.h"
+#include "platform/engine/time/HeadlessClock.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/prefs/OpenProfile.h"
 #include "platform/prefs/PreferenceStore.h"

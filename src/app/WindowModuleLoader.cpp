@@ -1,6 +1,6 @@
 #include "app/WindowModuleLoader.h"
 
-#include "platform/engine/app/SharedModule.h"
+#include "platform/engine/services/SharedModule.h"
 
 namespace furrow {
 

@@ -2,7 +2,7 @@
 
 #include "autopilot/InputEvent.h"
 #include "autopilot/LaneWork.h"
-#include "platform/engine/CachedFind.h"
+#include "platform/engine/objects/CachedFind.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/vehicles/DriveControl.h"
 

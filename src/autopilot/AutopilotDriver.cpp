@@ -2,7 +2,7 @@
 
 #include "core/DirectLevelStart.h"
 #include "core/PrefKeys.h"
-#include "platform/engine/CachedFind.h"
+#include "platform/engine/objects/CachedFind.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/reflection/TypeBuilder.h"
 #include "platform/engine/scene/SceneManager.h"

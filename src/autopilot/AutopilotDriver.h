@@ -1,7 +1,7 @@
 #pragma once
 
 #include "autopilot/Autopilot.h"
-#include "platform/engine/Component.h"
+#include "platform/engine/objects/Component.h"
 
 namespace furrow {
 

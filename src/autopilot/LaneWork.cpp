@@ -1,8 +1,8 @@
 #include "autopilot/LaneWork.h"
 
 #include "farm/FarmField.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
 
 #include <algorithm>
 #include <cmath>

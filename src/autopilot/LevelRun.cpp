@@ -4,7 +4,7 @@
 #include "core/PrefKeys.h"
 #include "core/DirectLevelStart.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/HeadlessClock.h"
+#include "platform/engine/time/HeadlessClock.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/prefs/PreferenceStore.h"

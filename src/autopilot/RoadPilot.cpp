@@ -9,7 +9,7 @@
 #include "session/GamePlayHandlerNew.h"
 #include "traffic/TrafficCar.h"
 #include "traffic/TrafficLane.h"
-#include "vehicle/Velk_Camera.h"
+#include "driving/Velk_Camera.h"
 
 #include <cmath>
 #include <limits>

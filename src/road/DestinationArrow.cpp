@@ -3,7 +3,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/reflection/TypeBuilder.h"
-#include "vehicle/Velk_Camera.h"
+#include "driving/Velk_Camera.h"
 
 namespace furrow {
 

@@ -14,7 +14,7 @@
 #include "session/GameCompleteScript.h"
 #include "session/GamePlayHandlerNew.h"
 #include "traffic/TrafficDirector.h"
-#include "vehicle/Velk_Camera.h"
+#include "driving/Velk_Camera.h"
 
 namespace furrow {
 

@@ -3,7 +3,7 @@
 #include "platform/engine/Engine.h"
 #include "road/RoadScene.h"
 #include "traffic/TrafficLane.h"
-#include "vehicle/Velk_Camera.h"
+#include "driving/Velk_Camera.h"
 
 namespace furrow {
 

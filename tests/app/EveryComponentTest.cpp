@@ -1,4 +1,4 @@
-#include "platform/engine/Component.h"
+#include "platform/engine/objects/Component.h"
 #include "platform/engine/reflection/TypeRegistry.h"
 
 #include <gmock/gmock.h>

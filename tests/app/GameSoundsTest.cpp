@@ -1,7 +1,7 @@
 #include "autopilot/AutopilotDriver.h"
 #include "core/DirectLevelStart.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/HeadlessClock.h"
+#include "platform/engine/time/HeadlessClock.h"
 #include "platform/engine/audio/Audio.h"
 #include "platform/engine/scene/BuildList.h"
 #include "platform/engine/scene/SceneManager.h"

@@ -1,7 +1,7 @@
 #include "core/BackKey.h"
 #include "menus/PanelSwitch.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/app/Application.h"
+#include "platform/engine/services/Application.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
 

@@ -2,7 +2,7 @@
 #include "ads/AdsManager.h"
 #include "menus/LevelLock.h"
 #include "menus/MainMenueHandler.h"
-#include "platform/engine/app/Application.h"
+#include "platform/engine/services/Application.h"
 #include "platform/engine/settings/Settings.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/sdk/SentEvents.h"

@@ -1,6 +1,6 @@
 #include "SessionFixture.h"
 #include "ads/AdCallback.h"
-#include "platform/engine/app/Application.h"
+#include "platform/engine/services/Application.h"
 #include "platform/sdk/SentEvents.h"
 #include "session/GamePlayHandlerNew.h"
 

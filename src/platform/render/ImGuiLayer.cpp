@@ -1,6 +1,6 @@
 #include "platform/render/ImGuiLayer.h"
 
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 #include "platform/render/GlWindow.h"
 #include "platform/render/UiPalette.h"
 #include "platform/render/ViewSignature.h"

@@ -1,7 +1,7 @@
 #include "platform/render/SceneRenderer.h"
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/app/QualitySettings.h"
+#include "platform/engine/services/QualitySettings.h"
 #include "platform/engine/graphics/Camera.h"
 #include "platform/engine/graphics/MeshRenderer.h"
 #include "platform/engine/math/Mathf.h"

@@ -1,6 +1,6 @@
 #include "platform/render/SettingsScreen.h"
 
-#include "platform/engine/app/QualitySettings.h"
+#include "platform/engine/services/QualitySettings.h"
 #include "platform/render/ButtonStyle.h"
 #include "platform/render/UiPalette.h"
 #include "platform/render/VectorIcons.h"

@@ -1,8 +1,8 @@
 #include "platform/render/WindowFrontEnd.h"
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/app/Application.h"
-#include "platform/engine/app/Screen.h"
+#include "platform/engine/services/Application.h"
+#include "platform/engine/services/Screen.h"
 #include "platform/render/CanvasLayer.h"
 #include "platform/render/GlWindow.h"
 #include "platform/render/ImGuiLayer.h"

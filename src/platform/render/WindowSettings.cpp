@@ -1,7 +1,7 @@
 #include "platform/render/WindowSettings.h"
 
-#include "platform/engine/Log.h"
-#include "platform/engine/app/QualitySettings.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/services/QualitySettings.h"
 #include "platform/engine/settings/DataFiles.h"
 #include "platform/text/Quoted.h"
 

@@ -1,7 +1,7 @@
 #include "platform/sdk/InAppStore.h"
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 #include "platform/engine/settings/Settings.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/sdk/AdBehaviour.h"

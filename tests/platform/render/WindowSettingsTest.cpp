@@ -1,4 +1,4 @@
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 #include "platform/render/WindowSettings.h"
 
 #include <gmock/gmock.h>

@@ -1,7 +1,7 @@
 #include "platform/vehicles/CarController.h"
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/HeadlessClock.h"
+#include "platform/engine/time/HeadlessClock.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/vehicles/MobileButtonPanel.h"
 
