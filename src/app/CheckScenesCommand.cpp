@@ -6,13 +6,16 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/HeadlessClock.h"
 #include "platform/engine/physics/Collider.h"
+#include "platform/engine/scene/PrefabLibrary.h"
 #include "platform/engine/scene/SceneManager.h"
+#include "platform/models/ModelFaults.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "session/GameCompleteScript.h"
 #include "session/GamePlayHandlerNew.h"
 #include "session/LevelSetup.h"
 
 #include <cmath>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -52,6 +55,7 @@ public:
     void CheckScene(const std::string& scene) {
         Engine engine;
         if (!Open(engine, scene, scene, std::nullopt)) return;
+        CheckModels(engine, scene);
         if (const GamePlayHandlerNew* session = GamePlayHandlerNew::instance(engine);
             session && (scene == "GamePlay_City" || scene == "GamePlay_Desert")) {
             // The levels a player reaches in this scene: the level-selection
@@ -61,7 +65,23 @@ public:
         }
     }
 
+    // Every prefab stamped out once, for the models of those no scene shows yet.
+    void CheckPrefabModels() {
+        Engine engine;
+        engine.log().SetEcho(false);
+        setup_.Prepare(engine);
+        std::error_code ec;
+        for (const auto& file : std::filesystem::directory_iterator(setup_.dataDir() + "/prefabs", ec))
+            if (file.path().extension() == ".json")
+                engine.Service<PrefabLibrary>().Instantiate(file.path().stem().string());
+        CheckModels(engine, "prefabs");
+    }
+
 private:
+    void CheckModels(Engine& engine, const std::string& what) {
+        for (const std::string& fault : ModelFaults(engine)) Report(what, fault);
+    }
+
     bool Open(Engine& engine, const std::string& what, const std::string& scene, std::optional<int> level) {
         engine.log().SetEcho(false);
         setup_.Prepare(engine);
@@ -107,6 +127,7 @@ private:
         if (gates == 0 && finishes.empty()) Report(what, "has neither a task gate nor a finish trigger");
         for (const GameObject* finish : finishes) CheckReachable(what, *finish);
         if (root) CheckFieldTags(what, *root);
+        CheckModels(engine, what);
     }
 
     // A root without its setup or objects is a level with no task, field or countdown.
@@ -147,7 +168,8 @@ private:
 // and lists what a player would run into: load faults and warnings, missing
 // references, a level without a countdown, gate or reachable finish, field
 // items without their tag, and cameras that show a level from under the
-// ground, from inside a shape or without the machine they follow. 1 when
+// ground, from inside a shape or without the machine they follow, models
+// that do not load and nodes the game moves that a model lacks. 1 when
 // there is any.
 int CheckScenesCommand(const AppSetup& setup) {
     Engine list;
@@ -159,6 +181,7 @@ int CheckScenesCommand(const AppSetup& setup) {
     }
     SceneCheck check(setup);
     for (int i = 0; i < list.scenes().sceneCount(); ++i) check.CheckScene(list.scenes().NameAt(i));
+    check.CheckPrefabModels();
     CameraCheck(setup, [&check](const std::string& what, const std::string& problem) { check.Report(what, problem); })
         .Run();
     std::cout << (check.problems() == 0 ? "scenes: no problems\n"

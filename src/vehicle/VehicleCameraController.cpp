@@ -4,6 +4,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/InstanceSlot.h"
 #include "platform/engine/graphics/MeshRenderer.h"
+#include "platform/models/ModelBounds.h"
+#include "platform/models/ModelRenderer.h"
 #include "platform/engine/math/Mathf.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/physics/Rigidbody.h"
@@ -173,6 +175,16 @@ float VehicleCameraController::Reach() const {
         const float radius = Vector3{std::fabs(size.x), std::fabs(size.y), std::fabs(size.z)}.magnitude() / 2;
         reach = Mathf::Max(reach, Vector3::Distance(centre, part.position()) + radius);
     }
+    for (const ModelRenderer* model : followed->GetComponentsInChildren<ModelRenderer>())
+        if (const std::optional<Matrix4x4> box = ModelBoxPose(*model)) {
+            const Vector3 middle{(*box)(0, 3), (*box)(1, 3), (*box)(2, 3)};
+            const float radius = Vector3{Vector3{(*box)(0, 0), (*box)(1, 0), (*box)(2, 0)}.magnitude(),
+                                         Vector3{(*box)(0, 1), (*box)(1, 1), (*box)(2, 1)}.magnitude(),
+                                         Vector3{(*box)(0, 2), (*box)(1, 2), (*box)(2, 2)}.magnitude()}
+                                     .magnitude() /
+                                 2;
+            reach = Mathf::Max(reach, Vector3::Distance(centre, middle) + radius);
+        }
     return reach;
 }
 

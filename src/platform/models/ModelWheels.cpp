@@ -70,8 +70,9 @@ void ModelWheels::Start() {
     }
     // From the middle of all wheels to the steering axle: about the distance
     // to the fixed axle when the steering wheels are half of them.
+    // Steering wheels behind the middle (a harvester's) turn the other way.
     if (!steerNodes.empty() && !spinNodes.empty())
-        wheelbase_ = 2 * std::abs(steerZ / float(steerNodes.size()) - spinZ / float(spinNodes.size()));
+        wheelbase_ = 2 * (steerZ / float(steerNodes.size()) - spinZ / float(spinNodes.size()));
 }
 
 void ModelWheels::LateUpdate() {

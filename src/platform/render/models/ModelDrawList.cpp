@@ -75,11 +75,16 @@ void ModelDrawList::AddPlaceholder(const Matrix4x4& place, std::vector<ModelPiec
 }
 
 void ModelDrawList::AddNode(const Model& model, const Uploaded& gpu, const ModelRenderer& renderer, int node,
-                            const Matrix4x4& place, std::vector<ModelPiece>& out) const {
+                            const Matrix4x4& parent, std::vector<ModelPiece>& out) const {
     const ModelNode& n = model.nodes[std::size_t(node)];
-    Matrix4x4 here = place;
+    Vector3 offset;
+    Quaternion turned = n.rotation;
     for (const ModelRenderer::NodeTurn& turn : renderer.turns())
-        if (turn.node == n.name) here = here * Matrix4x4::TRS({}, turn.rotation, {1, 1, 1});
+        if (turn.node == n.name) {
+            offset = turn.offset;
+            turned = n.rotation * turn.rotation;
+        }
+    const Matrix4x4 here = parent * Matrix4x4::TRS(n.translation + offset, turned, n.scale);
     if (n.mesh >= 0) {
         const ModelMesh& mesh = model.meshes[std::size_t(n.mesh)];
         const Vector3 middle = (mesh.boundsMin + mesh.boundsMax) * 0.5f;
@@ -87,10 +92,7 @@ void ModelDrawList::AddNode(const Model& model, const Uploaded& gpu, const Model
         out.push_back({&gpu.meshes[std::size_t(n.mesh)], here, renderer.color(), here.MultiplyPoint3x4(middle),
                        halfDiagonal * LongestAxis(here)});
     }
-    for (int child : n.children) {
-        const ModelNode& c = model.nodes[std::size_t(child)];
-        AddNode(model, gpu, renderer, child, here * Matrix4x4::TRS(c.translation, c.rotation, c.scale), out);
-    }
+    for (int child : n.children) AddNode(model, gpu, renderer, child, here, out);
 }
 
 void ModelDrawList::Collect(Engine& engine, std::vector<ModelPiece>& out) {
@@ -100,22 +102,12 @@ void ModelDrawList::Collect(Engine& engine, std::vector<ModelPiece>& out) {
         if (!renderer->enabled() || renderer->color().a <= 0) continue;
         const Transform& transform = renderer->transform();
         Matrix4x4 place = LocalToWorldMatrix(transform);
+        // Plants and trees lean about their foot, the object's origin.
         if (renderer->sway() != 0)
             place = place * Matrix4x4::TRS({}, SwayAt(transform.position(), renderer->sway(), time), {1, 1, 1});
-        const Model* model = library.Find(renderer->model());
-        if (!model) {
-            AddPlaceholder(place, out);
-            continue;
-        }
-        const int node = renderer->node().empty() ? 0 : model->FindNode(renderer->node());
-        if (node < 0) {
-            if (warnedNodes_.insert({renderer->model(), renderer->node()}).second)
-                engine.log().Warning("Models: " + renderer->model() + " has no node " + renderer->node() +
-                                     "; a placeholder is drawn");
-            AddPlaceholder(place, out);
-            continue;
-        }
-        AddNode(*model, UploadedFor(renderer->model(), *model), *renderer, node, place, out);
+        if (const Model* model = library.Find(renderer->model()))
+            AddNode(*model, UploadedFor(renderer->model(), *model), *renderer, 0, place, out);
+        else AddPlaceholder(place, out);
     }
 }
 

@@ -5,9 +5,7 @@
 #include "platform/render/models/GpuMesh.h"
 
 #include <map>
-#include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace furrow {
@@ -27,8 +25,8 @@ struct ModelPiece {
 // Turns the frame's model renderers into pieces to draw: each node's mesh
 // placed through the node tree, with the renderers' node turns and sway. It
 // keeps every model's meshes on the GPU from their first frame on. A model
-// that does not load, or a node it lacks, is drawn as a bright placeholder
-// crate (the model library says which file; a missing node is said once here).
+// that does not load is drawn as a bright placeholder crate (the model
+// library says which file and why, once).
 class ModelDrawList {
 public:
     ModelDrawList() = default;
@@ -47,13 +45,12 @@ private:
     };
     const Uploaded& UploadedFor(const std::string& path, const Model& model);
     void AddNode(const Model& model, const Uploaded& gpu, const ModelRenderer& renderer, int node,
-                 const Matrix4x4& place, std::vector<ModelPiece>& out) const;
+                 const Matrix4x4& parent, std::vector<ModelPiece>& out) const;
     void AddPlaceholder(const Matrix4x4& place, std::vector<ModelPiece>& out) const;
 
     bool vertexArrays_ = false;
     GpuMesh placeholder_;
     std::map<std::string, Uploaded, std::less<>> uploaded_;
-    std::set<std::pair<std::string, std::string>> warnedNodes_;
 };
 
 }  // namespace furrow

@@ -1,0 +1,108 @@
+#include "catalog/Catalog.h"
+#include "catalog/Palette.h"
+#include "catalog/Shapes.h"
+#include "platform/modelkit/ModelMaker.h"
+
+namespace furrow {
+
+using namespace palette;
+using shapes::At;
+
+namespace {
+
+ModelMaker::Occlusion Wide() {
+    ModelMaker::Occlusion o;
+    o.reach = 3;
+    return o;
+}
+
+// A red barn with a gabled roof and white trim, its floor at the origin, doors facing +z.
+Model Barn() {
+    ModelMaker m("Barn");
+    MeshBuilder& b = m.Mesh(m.AddNode("Barn", 0, {}));
+    b.Extrude({{-5, 0}, {5, 0}, {5, 6}, {0, 8.5f}, {-5, 6}}, 14, kBarnRed, At({}));
+    b.Extrude({{-5.6f, 5.7f}, {0, 8.9f}, {0, 9.2f}, {-5.6f, 6.0f}}, 14.6f, kRoofGrey, At({}));
+    b.Extrude({{5.6f, 5.7f}, {5.6f, 6.0f}, {0, 9.2f}, {0, 8.9f}}, 14.6f, kRoofGrey, At({}));
+    b.BevelBox({4, 4.4f, 0.2f}, 0.05f, Color{0.5f, 0.12f, 0.09f}, At({0, 2.2f, 7.02f}));
+    for (float x : {-2.0f, 2.0f}) b.BevelBox({0.25f, 4.6f, 0.3f}, 0.03f, kTrimWhite, At({x, 2.3f, 7.05f}));
+    b.BevelBox({4.3f, 0.25f, 0.3f}, 0.03f, kTrimWhite, At({0, 4.55f, 7.05f}));
+    for (float d : {1.0f, -1.0f}) b.BevelBox({5.4f, 0.2f, 0.25f}, 0.02f, kTrimWhite, At({0, 2.2f, 7.1f}, {0, 0, d * 39}));
+    b.BevelBox({1.4f, 1.4f, 0.2f}, 0.05f, kTrimWhite, At({0, 6.4f, 7.02f}));
+    return m.Finish(Wide());
+}
+
+Model Silo() {
+    ModelMaker m("Silo");
+    MeshBuilder& s = m.Mesh(m.AddNode("Silo", 0, {}));
+    s.Lathe({{2, 0}, {2, 9}, {1.9f, 9.6f}, {1.4f, 10.3f}, {0.5f, 10.7f}, {0, 10.75f}}, 14, kSiloSilver, At({}));
+    for (float y : {2.0f, 4.5f, 7.0f}) s.Cylinder(2.05f, 0.15f, 14, kSteel, At({0, y, 0}), false);
+    s.BevelBox({0.5f, 9, 0.1f}, 0.02f, kMachineDark, At({0, 4.5f, 2.04f}));
+    return m.Finish(Wide());
+}
+
+// A farmhouse: cream walls, a tiled roof, a door, two windows and a chimney.
+Model House() {
+    ModelMaker m("House");
+    MeshBuilder& h = m.Mesh(m.AddNode("House", 0, {}));
+    h.BevelBox({8, 4.5f, 6}, 0.08f, kWallCream, At({0, 2.25f, 0}));
+    h.Extrude({{-4.5f, 4.3f}, {4.5f, 4.3f}, {0, 7.0f}}, 6.8f, kRoofTile, At({}));
+    h.BevelBox({1.1f, 2.2f, 0.12f}, 0.03f, kWood, At({0, 1.1f, 3.02f}));
+    for (float x : {-2.6f, 2.6f}) {
+        h.BevelBox({1.3f, 1.1f, 0.1f}, 0.02f, kGlass, At({x, 2.5f, 3.02f}));
+        h.BevelBox({1.5f, 0.12f, 0.2f}, 0.02f, kTrimWhite, At({x, 1.9f, 3.05f}));
+    }
+    h.BevelBox({0.7f, 2.0f, 0.7f}, 0.04f, Color{0.6f, 0.3f, 0.22f}, At({2.2f, 6.0f, -1}));
+    return m.Finish(Wide());
+}
+
+Model FuelStation() {
+    ModelMaker m("FuelStation");
+    MeshBuilder& f = m.Mesh(m.AddNode("Station", 0, {}));
+    f.BevelBox({6, 0.1f, 6}, 0.02f, kConcrete, At({0, 0.05f, 0}));
+    f.BevelBox({3, 0.25f, 1.2f}, 0.05f, kConcrete, At({0, 0.2f, 0}));
+    for (float x : {-0.7f, 0.7f}) {
+        f.BevelBox({0.7f, 1.5f, 0.5f}, 0.06f, kFuelRed, At({x, 1.05f, 0}));
+        f.BevelBox({0.5f, 0.35f, 0.52f}, 0.02f, kTrimWhite, At({x, 1.45f, 0}));
+    }
+    f.BevelBox({0.3f, 4.2f, 0.3f}, 0.04f, kTrimWhite, At({-1.8f, 2.2f, 0}));
+    f.BevelBox({0.3f, 4.2f, 0.3f}, 0.04f, kTrimWhite, At({1.8f, 2.2f, 0}));
+    f.BevelBox({6.2f, 0.35f, 4.2f}, 0.08f, kTrimWhite, At({0, 4.45f, 0}));
+    f.BevelBox({6.3f, 0.2f, 4.3f}, 0.05f, kFuelRed, At({0, 4.2f, 0}));
+    return m.Finish(Wide());
+}
+
+// A farm gate: two posts and two leaves, each leaf its own node so it can swing.
+Model Gate() {
+    ModelMaker m("Gate");
+    MeshBuilder& posts = m.Mesh(m.AddNode("Posts", 0, {}));
+    for (float x : {-3.2f, 3.2f}) {
+        posts.BevelBox({0.3f, 2.0f, 0.3f}, 0.04f, kWood, At({x, 1.0f, 0}));
+        posts.Cone(0.25f, 0.25f, 4, kWood, At({x, 2.0f, 0}, {0, 45, 0}));
+    }
+    for (float side : {-1.0f, 1.0f}) {
+        const int leaf = m.AddNode(side < 0 ? "LeafLeft" : "LeafRight", 0, {side * 3.05f, 0, 0});
+        MeshBuilder& l = m.Mesh(leaf);
+        for (float y : {0.4f, 0.8f, 1.2f}) l.BevelBox({2.9f, 0.12f, 0.08f}, 0.02f, kTrimWhite, At({-side * 1.5f, y, 0}));
+        for (float x : {0.1f, 2.9f}) l.BevelBox({0.12f, 1.1f, 0.1f}, 0.02f, kTrimWhite, At({-side * x, 0.8f, 0}));
+        l.BevelBox({3.2f, 0.1f, 0.08f}, 0.02f, kTrimWhite, At({-side * 1.5f, 0.8f, 0}, {0, 0, side * 20}));
+    }
+    return m.Finish(Wide());
+}
+
+// One bay of post-and-rail fence, 4 m long along x, its first post at the origin.
+Model Fence() {
+    ModelMaker m("Fence");
+    MeshBuilder& f = m.Mesh(m.AddNode("Fence", 0, {}));
+    for (float x : {0.0f, 4.0f}) f.BevelBox({0.18f, 1.3f, 0.18f}, 0.03f, kWood, At({x, 0.65f, 0}));
+    for (float y : {0.55f, 1.05f}) f.BevelBox({4.0f, 0.14f, 0.07f}, 0.02f, kWood, At({2, y, 0.08f}));
+    return m.Finish();
+}
+
+}  // namespace
+
+std::vector<CatalogModel> BuildingModels() {
+    return {{"barn.glb", &Barn},   {"fence.glb", &Fence}, {"fuel_station.glb", &FuelStation},
+            {"gate.glb", &Gate},   {"house.glb", &House}, {"silo.glb", &Silo}};
+}
+
+}  // namespace furrow
