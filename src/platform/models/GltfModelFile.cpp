@@ -115,7 +115,9 @@ Expected<ModelMesh> ReadMesh(const tinygltf::Model& file, const tinygltf::Mesh& 
             return Fail("mesh " + mesh.name + " has unreadable indices");
         if (corners % 3 != 0) return Fail("mesh " + mesh.name + " has a broken triangle list");
         for (std::size_t i = 0; i < corners; ++i) {
-            const std::size_t index = primitive.indices >= 0 ? std::size_t(indices.Get(i, 0)) : i;
+            // Each triangle's last two corners swap: the winding our front faces have.
+            const std::size_t corner = i % 3 == 0 ? i : i % 3 == 1 ? i + 1 : i - 1;
+            const std::size_t index = primitive.indices >= 0 ? std::size_t(indices.Get(corner, 0)) : corner;
             if (index >= positions.count()) return Fail("mesh " + mesh.name + " has an index past its vertices");
             out.indices.push_back(std::uint32_t(first + index));
         }
@@ -237,6 +239,7 @@ Expected<std::string> WriteGlbModel(const Model& model) {
             colors.insert(colors.end(), v.color, v.color + 4);
         }
         std::vector<std::uint16_t> indices(mesh.indices.begin(), mesh.indices.end());
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3) std::swap(indices[i + 1], indices[i + 2]);
         tinygltf::Primitive primitive;
         primitive.mode = TINYGLTF_MODE_TRIANGLES;
         primitive.material = 0;

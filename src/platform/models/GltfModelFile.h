@@ -9,8 +9,9 @@ namespace furrow {
 
 // glTF 2.0 files to and from our models. glTF's axes are right-handed with a
 // model facing +z; ours are left-handed with x to the right, so x is mirrored
-// both ways, which also turns glTF's counter-clockwise front faces into our
-// clockwise ones. The reader takes a .glb or a .gltf (triangles only, the
+// both ways. The mirror keeps a model looking as it did, so each triangle's
+// corners are swapped too: glTF's front faces run counter-clockwise, ours
+// clockwise. The reader takes a .glb or a .gltf (triangles only, the
 // material's base colour multiplied into the vertex colours); the writer
 // makes a .glb whose bytes depend on nothing but the model.
 Expected<Model> ReadGltfModel(const std::string& path);

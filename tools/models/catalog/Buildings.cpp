@@ -19,7 +19,7 @@ ModelMaker::Occlusion Wide() {
 // A red barn with a gabled roof and white trim, its floor at the origin, doors facing +z.
 Model Barn() {
     ModelMaker m("Barn");
-    MeshBuilder& b = m.Mesh(m.AddNode("Barn", 0, {}));
+    MeshBuilder& b = m.Mesh(m.AddNode("Walls", 0, {}));
     b.Extrude({{-5, 0}, {5, 0}, {5, 6}, {0, 8.5f}, {-5, 6}}, 14, kBarnRed, At({}));
     b.Extrude({{-5.6f, 5.7f}, {0, 8.9f}, {0, 9.2f}, {-5.6f, 6.0f}}, 14.6f, kRoofGrey, At({}));
     b.Extrude({{5.6f, 5.7f}, {5.6f, 6.0f}, {0, 9.2f}, {0, 8.9f}}, 14.6f, kRoofGrey, At({}));
@@ -33,7 +33,7 @@ Model Barn() {
 
 Model Silo() {
     ModelMaker m("Silo");
-    MeshBuilder& s = m.Mesh(m.AddNode("Silo", 0, {}));
+    MeshBuilder& s = m.Mesh(m.AddNode("Tower", 0, {}));
     s.Lathe({{2, 0}, {2, 9}, {1.9f, 9.6f}, {1.4f, 10.3f}, {0.5f, 10.7f}, {0, 10.75f}}, 14, kSiloSilver, At({}));
     for (float y : {2.0f, 4.5f, 7.0f}) s.Cylinder(2.05f, 0.15f, 14, kSteel, At({0, y, 0}), false);
     s.BevelBox({0.5f, 9, 0.1f}, 0.02f, kMachineDark, At({0, 4.5f, 2.04f}));
@@ -43,7 +43,7 @@ Model Silo() {
 // A farmhouse: cream walls, a tiled roof, a door, two windows and a chimney.
 Model House() {
     ModelMaker m("House");
-    MeshBuilder& h = m.Mesh(m.AddNode("House", 0, {}));
+    MeshBuilder& h = m.Mesh(m.AddNode("Walls", 0, {}));
     h.BevelBox({8, 4.5f, 6}, 0.08f, kWallCream, At({0, 2.25f, 0}));
     h.Extrude({{-4.5f, 4.3f}, {4.5f, 4.3f}, {0, 7.0f}}, 6.8f, kRoofTile, At({}));
     h.BevelBox({1.1f, 2.2f, 0.12f}, 0.03f, kWood, At({0, 1.1f, 3.02f}));
@@ -92,7 +92,7 @@ Model Gate() {
 // One bay of post-and-rail fence, 4 m long along x, its first post at the origin.
 Model Fence() {
     ModelMaker m("Fence");
-    MeshBuilder& f = m.Mesh(m.AddNode("Fence", 0, {}));
+    MeshBuilder& f = m.Mesh(m.AddNode("Bay", 0, {}));
     for (float x : {0.0f, 4.0f}) f.BevelBox({0.18f, 1.3f, 0.18f}, 0.03f, kWood, At({x, 0.65f, 0}));
     for (float y : {0.55f, 1.05f}) f.BevelBox({4.0f, 0.14f, 0.07f}, 0.02f, kWood, At({2, y, 0.08f}));
     return m.Finish();

@@ -35,8 +35,8 @@ Model Sunflower() {
     s.Card({0.05f, 0.26f, 0}, {0.45f, 0.34f, -0.05f}, {0.4f, 0.3f, 0.1f}, {0.05f, 0.24f, 0.02f}, kLeafGreen, At({}));
     // The head faces forward and a little up, petals round a seed disc.
     const Matrix4x4 head = At({0, 0.43f, 0.02f}, {70, 0, 0});
-    s.Cylinder(0.5f, 0.03f, 8, kPetalYellow, head);
-    s.Cylinder(0.28f, 0.05f, 8, kSeedBrown, head * At({0, 0.01f, 0}));
+    s.Cylinder(0.5f, 0.03f, 7, kPetalYellow, head);
+    s.Cylinder(0.28f, 0.05f, 7, kSeedBrown, head * At({0, 0.01f, 0}));
     return m.Finish(Short());
 }
 
@@ -62,7 +62,7 @@ Model Windrow() {
 // A broadleaf tree of three rounded, staggered crowns on a trunk, its foot at the origin.
 Model Tree() {
     ModelMaker m("Tree");
-    MeshBuilder& t = m.Mesh(m.AddNode("Tree", 0, {}));
+    MeshBuilder& t = m.Mesh(m.AddNode("Trunk", 0, {}));
     t.Lathe({{0.32f, 0}, {0.22f, 0.5f}, {0.18f, 2.6f}, {0, 2.8f}}, 6, kBark, At({}));
     const auto crown = [&](Vector3 at, float r, const Color& c) {
         t.Lathe({{0, -r * 0.7f}, {r * 0.7f, -r * 0.55f}, {r, 0}, {r * 0.75f, r * 0.6f}, {0, r * 0.9f}}, 7, c, At(at));
@@ -78,7 +78,7 @@ Model Tree() {
 // A palm: a leaning trunk of rings and a crown of drooping fronds.
 Model Palm() {
     ModelMaker m("Palm");
-    MeshBuilder& p = m.Mesh(m.AddNode("Palm", 0, {}));
+    MeshBuilder& p = m.Mesh(m.AddNode("Trunk", 0, {}));
     Vector3 at{};
     for (int ring = 0; ring < 6; ++ring) {
         const float r = 0.24f - 0.02f * float(ring);
