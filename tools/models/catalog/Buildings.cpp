@@ -26,7 +26,7 @@ Model Barn() {
     b.BevelBox({4, 4.4f, 0.2f}, 0.05f, Color{0.5f, 0.12f, 0.09f}, At({0, 2.2f, 7.02f}));
     for (float x : {-2.0f, 2.0f}) b.BevelBox({0.25f, 4.6f, 0.3f}, 0.03f, kTrimWhite, At({x, 2.3f, 7.05f}));
     b.BevelBox({4.3f, 0.25f, 0.3f}, 0.03f, kTrimWhite, At({0, 4.55f, 7.05f}));
-    for (float d : {1.0f, -1.0f}) b.BevelBox({5.4f, 0.2f, 0.25f}, 0.02f, kTrimWhite, At({0, 2.2f, 7.1f}, {0, 0, d * 39}));
+    for (float d : {1.0f, -1.0f}) b.BevelBox({5.4f, 0.2f, 0.25f}, 0, kTrimWhite, At({0, 2.2f, 7.1f}, {0, 0, d * 39}));
     b.BevelBox({1.4f, 1.4f, 0.2f}, 0.05f, kTrimWhite, At({0, 6.4f, 7.02f}));
     return m.Finish(Wide());
 }
@@ -36,7 +36,7 @@ Model Silo() {
     MeshBuilder& s = m.Mesh(m.AddNode("Tower", 0, {}));
     s.Lathe({{2, 0}, {2, 9}, {1.9f, 9.6f}, {1.4f, 10.3f}, {0.5f, 10.7f}, {0, 10.75f}}, 14, kSiloSilver, At({}));
     for (float y : {2.0f, 4.5f, 7.0f}) s.Cylinder(2.05f, 0.15f, 14, kSteel, At({0, y, 0}), false);
-    s.BevelBox({0.5f, 9, 0.1f}, 0.02f, kMachineDark, At({0, 4.5f, 2.04f}));
+    s.BevelBox({0.5f, 9, 0.1f}, 0, kMachineDark, At({0, 4.5f, 2.04f}));
     return m.Finish(Wide());
 }
 
@@ -48,8 +48,8 @@ Model House() {
     h.Extrude({{-4.5f, 4.3f}, {4.5f, 4.3f}, {0, 7.0f}}, 6.8f, kRoofTile, At({}));
     h.BevelBox({1.1f, 2.2f, 0.12f}, 0.03f, kWood, At({0, 1.1f, 3.02f}));
     for (float x : {-2.6f, 2.6f}) {
-        h.BevelBox({1.3f, 1.1f, 0.1f}, 0.02f, kGlass, At({x, 2.5f, 3.02f}));
-        h.BevelBox({1.5f, 0.12f, 0.2f}, 0.02f, kTrimWhite, At({x, 1.9f, 3.05f}));
+        h.BevelBox({1.3f, 1.1f, 0.1f}, 0, kGlass, At({x, 2.5f, 3.02f}));
+        h.BevelBox({1.5f, 0.12f, 0.2f}, 0, kTrimWhite, At({x, 1.9f, 3.05f}));
     }
     h.BevelBox({0.7f, 2.0f, 0.7f}, 0.04f, Color{0.6f, 0.3f, 0.22f}, At({2.2f, 6.0f, -1}));
     return m.Finish(Wide());
@@ -58,11 +58,11 @@ Model House() {
 Model FuelStation() {
     ModelMaker m("FuelStation");
     MeshBuilder& f = m.Mesh(m.AddNode("Station", 0, {}));
-    f.BevelBox({6, 0.1f, 6}, 0.02f, kConcrete, At({0, 0.05f, 0}));
+    f.BevelBox({6, 0.1f, 6}, 0, kConcrete, At({0, 0.05f, 0}));
     f.BevelBox({3, 0.25f, 1.2f}, 0.05f, kConcrete, At({0, 0.2f, 0}));
     for (float x : {-0.7f, 0.7f}) {
         f.BevelBox({0.7f, 1.5f, 0.5f}, 0.06f, kFuelRed, At({x, 1.05f, 0}));
-        f.BevelBox({0.5f, 0.35f, 0.52f}, 0.02f, kTrimWhite, At({x, 1.45f, 0}));
+        f.BevelBox({0.5f, 0.35f, 0.52f}, 0, kTrimWhite, At({x, 1.45f, 0}));
     }
     f.BevelBox({0.3f, 4.2f, 0.3f}, 0.04f, kTrimWhite, At({-1.8f, 2.2f, 0}));
     f.BevelBox({0.3f, 4.2f, 0.3f}, 0.04f, kTrimWhite, At({1.8f, 2.2f, 0}));
@@ -82,9 +82,9 @@ Model Gate() {
     for (float side : {-1.0f, 1.0f}) {
         const int leaf = m.AddNode(side < 0 ? "LeafLeft" : "LeafRight", 0, {side * 3.05f, 0, 0});
         MeshBuilder& l = m.Mesh(leaf);
-        for (float y : {0.4f, 0.8f, 1.2f}) l.BevelBox({2.9f, 0.12f, 0.08f}, 0.02f, kTrimWhite, At({-side * 1.5f, y, 0}));
-        for (float x : {0.1f, 2.9f}) l.BevelBox({0.12f, 1.1f, 0.1f}, 0.02f, kTrimWhite, At({-side * x, 0.8f, 0}));
-        l.BevelBox({3.2f, 0.1f, 0.08f}, 0.02f, kTrimWhite, At({-side * 1.5f, 0.8f, 0}, {0, 0, side * 20}));
+        for (float y : {0.4f, 0.8f, 1.2f}) l.BevelBox({2.9f, 0.12f, 0.08f}, 0, kTrimWhite, At({-side * 1.5f, y, 0}));
+        for (float x : {0.1f, 2.9f}) l.BevelBox({0.12f, 1.1f, 0.1f}, 0, kTrimWhite, At({-side * x, 0.8f, 0}));
+        l.BevelBox({3.2f, 0.1f, 0.08f}, 0, kTrimWhite, At({-side * 1.5f, 0.8f, 0}, {0, 0, side * 20}));
     }
     return m.Finish(Wide());
 }
@@ -94,7 +94,7 @@ Model Fence() {
     ModelMaker m("Fence");
     MeshBuilder& f = m.Mesh(m.AddNode("Bay", 0, {}));
     for (float x : {0.0f, 4.0f}) f.BevelBox({0.18f, 1.3f, 0.18f}, 0.03f, kWood, At({x, 0.65f, 0}));
-    for (float y : {0.55f, 1.05f}) f.BevelBox({4.0f, 0.14f, 0.07f}, 0.02f, kWood, At({2, y, 0.08f}));
+    for (float y : {0.55f, 1.05f}) f.BevelBox({4.0f, 0.14f, 0.07f}, 0, kWood, At({2, y, 0.08f}));
     return m.Finish();
 }
 

@@ -18,16 +18,16 @@ Model Tractor() {
     // The bonnet narrows a little towards the grille.
     body.Extrude({{-0.5f, -0.42f}, {0.5f, -0.42f}, {0.5f, 0.3f}, {0.38f, 0.43f}, {-0.38f, 0.43f}, {-0.5f, 0.3f}},
                  1.9f, kTractorGreen, At({0, 1.3f, 0.95f}));
-    body.BevelBox({0.8f, 0.6f, 0.06f}, 0.02f, kMachineDark, At({0, 1.22f, 1.91f}));
+    body.BevelBox({0.8f, 0.6f, 0.06f}, 0, kMachineDark, At({0, 1.22f, 1.91f}));
     for (int slat = 0; slat < 4; ++slat)
         body.BevelBox({0.7f, 0.04f, 0.04f}, 0.0f, kSteel, At({0, 1.0f + 0.14f * float(slat), 1.95f}));
     shapes::LampPair(body, {0, 1.6f, 1.91f}, 0.6f, {0.22f, 0.14f, 0.06f}, kHeadlight);
     body.BevelBox({1.5f, 0.45f, 1.7f}, 0.06f, kTractorGreen, At({0, 1.15f, -0.95f}));
     // Fenders arch over the rear wheels: a flat top and a slope down at each end.
     for (float x : {-0.98f, 0.98f}) {
-        body.BevelBox({0.55f, 0.08f, 1.1f}, 0.02f, kTractorGreen, At({x, 1.68f, -1}));
+        body.BevelBox({0.55f, 0.08f, 1.1f}, 0, kTractorGreen, At({x, 1.68f, -1}));
         for (float z : {-1.0f, 1.0f})
-            body.BevelBox({0.55f, 0.08f, 0.5f}, 0.02f, kTractorGreen,
+            body.BevelBox({0.55f, 0.08f, 0.5f}, 0, kTractorGreen,
                           At({x, 1.52f, -1 + z * 0.72f}, {z * 40, 0, 0}));
     }
     shapes::Cab(body, {0, 1.38f, -0.95f}, {1.3f, 1.0f, 1.4f}, kMachineDark, kRoofWhite);
@@ -59,7 +59,7 @@ Model Harvester() {
     shapes::Cab(body, {0, 2.9f, 1}, {1.6f, 1.2f, 1.4f}, kMachineDark, kRoofWhite);
     body.Cylinder(0.08f, 1.2f, 8, kMachineDark, At({0.8f, 2.8f, -2.5f}));
     shapes::LampPair(body, {0, 2.7f, 1.71f}, 1.2f, {0.3f, 0.16f, 0.06f}, kHeadlight);
-    body.BevelBox({2.4f, 0.5f, 0.1f}, 0.02f, kMachineDark, At({0, 1.4f, -2.93f}));
+    body.BevelBox({2.4f, 0.5f, 0.1f}, 0, kMachineDark, At({0, 1.4f, -2.93f}));
 
     const int frontLeft = m.AddNode("WheelFL", 1, {-1.6f, 0.9f, 0.9f});
     shapes::Wheel(m.Mesh(frontLeft), 0.9f, 0.6f, kRimGrey);
@@ -82,7 +82,7 @@ Model Harvester() {
     r.Cylinder(0.07f, 4, 8, kMachineDark, At({-2, 0, 0}, {0, 0, -90}));
     for (int bat = 0; bat < 5; ++bat) {
         const float angle = 72.0f * float(bat);
-        r.BevelBox({4, 0.08f, 0.12f}, 0.01f, kReelRed, At({}, {angle, 0, 0}) * At({0, 0.5f, 0}));
+        r.BevelBox({4, 0.08f, 0.12f}, 0, kReelRed, At({}, {angle, 0, 0}) * At({0, 0.5f, 0}));
         for (float x : {-1.6f, 0.0f, 1.6f})
             r.BevelBox({0.05f, 0.5f, 0.05f}, 0, kReelRed, At({x, 0, 0}, {angle, 0, 0}) * At({0, 0.25f, 0}));
     }

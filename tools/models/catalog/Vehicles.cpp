@@ -50,16 +50,16 @@ Model Vehicle(const Build& b) {
     if (b.windows) {
         // Pillars between the side windows.
         for (float z = b.glassBack + 0.9f; z < b.glassFront - 0.6f; z += 1.3f)
-            body.BevelBox({w - 0.08f, b.roof - b.belt, 0.12f}, 0.01f, b.paint, At({0, (b.roof + b.belt) / 2, z}));
-        body.BevelBox({w + 0.02f, 0.16f, b.length - 0.3f}, 0.02f, b.stripe, At({0, b.belt - 0.25f, 0}));
+            body.BevelBox({w - 0.08f, b.roof - b.belt, 0.12f}, 0, b.paint, At({0, (b.roof + b.belt) / 2, z}));
+        body.BevelBox({w + 0.02f, 0.16f, b.length - 0.3f}, 0, b.stripe, At({0, b.belt - 0.25f, 0}));
         body.BevelBox({0.04f, b.belt - b.sill - 0.1f, 1.0f}, 0.0f, kMachineDark, At({w / 2, (b.belt + b.sill) / 2, front - 1.2f}));
     }
     if (b.bed) {
         const float bedFront = b.glassBack - 0.1f, bedLength = bedFront - back - 0.1f;
-        body.BevelBox({w - 0.3f, 0.05f, bedLength}, 0.01f, kMachineDark, At({0, b.belt - 0.02f, bedFront - bedLength / 2}));
+        body.BevelBox({w - 0.3f, 0.05f, bedLength}, 0, kMachineDark, At({0, b.belt - 0.02f, bedFront - bedLength / 2}));
         for (float x : {-(w / 2 - 0.05f), w / 2 - 0.05f})
-            body.BevelBox({0.1f, 0.35f, bedLength}, 0.02f, b.paint, At({x, b.belt + 0.15f, bedFront - bedLength / 2}));
-        body.BevelBox({w, 0.35f, 0.1f}, 0.02f, b.paint, At({0, b.belt + 0.15f, back + 0.1f}));
+            body.BevelBox({0.1f, 0.35f, bedLength}, 0, b.paint, At({x, b.belt + 0.15f, bedFront - bedLength / 2}));
+        body.BevelBox({w, 0.35f, 0.1f}, 0, b.paint, At({0, b.belt + 0.15f, back + 0.1f}));
     }
     body.BevelBox({w + 0.04f, 0.22f, 0.18f}, 0.05f, kMachineDark, At({0, b.sill + 0.15f, front + 0.02f}));
     body.BevelBox({w + 0.04f, 0.22f, 0.18f}, 0.05f, kMachineDark, At({0, b.sill + 0.15f, back - 0.02f}));
