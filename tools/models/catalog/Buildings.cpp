@@ -16,42 +16,44 @@ ModelMaker::Occlusion Wide() {
     return o;
 }
 
-// A red barn with a gabled roof and white trim, its floor at the origin, doors facing +z.
+// A red barn with a gabled roof and white trim, its floor at the origin, its
+// long sides along z and its doors on the side facing -x.
 Model Barn() {
     ModelMaker m("Barn");
     MeshBuilder& b = m.Mesh(m.AddNode("Walls", 0, {}));
-    b.Extrude({{-5, 0}, {5, 0}, {5, 6}, {0, 8.5f}, {-5, 6}}, 14, kBarnRed, At({}));
-    b.Extrude({{-5.6f, 5.7f}, {0, 8.9f}, {0, 9.2f}, {-5.6f, 6.0f}}, 14.6f, kRoofGrey, At({}));
-    b.Extrude({{5.6f, 5.7f}, {5.6f, 6.0f}, {0, 9.2f}, {0, 8.9f}}, 14.6f, kRoofGrey, At({}));
-    b.BevelBox({4, 4.4f, 0.2f}, 0.05f, Color{0.5f, 0.12f, 0.09f}, At({0, 2.2f, 7.02f}));
-    for (float x : {-2.0f, 2.0f}) b.BevelBox({0.25f, 4.6f, 0.3f}, 0.03f, kTrimWhite, At({x, 2.3f, 7.05f}));
-    b.BevelBox({4.3f, 0.25f, 0.3f}, 0.03f, kTrimWhite, At({0, 4.55f, 7.05f}));
-    for (float d : {1.0f, -1.0f}) b.BevelBox({5.4f, 0.2f, 0.25f}, 0, kTrimWhite, At({0, 2.2f, 7.1f}, {0, 0, d * 39}));
-    b.BevelBox({1.4f, 1.4f, 0.2f}, 0.05f, kTrimWhite, At({0, 6.4f, 7.02f}));
+    b.Extrude({{-5, 0}, {5, 0}, {5, 6}, {0, 9}, {-5, 6}}, 14, kBarnRed, At({}));
+    b.Extrude({{-5.6f, 5.65f}, {0, 9.05f}, {0, 9.35f}, {-5.6f, 5.95f}}, 14.6f, kRoofGrey, At({}));
+    b.Extrude({{5.6f, 5.65f}, {5.6f, 5.95f}, {0, 9.35f}, {0, 9.05f}}, 14.6f, kRoofGrey, At({}));
+    b.BevelBox({0.2f, 4.4f, 4.2f}, 0.05f, Color{0.5f, 0.12f, 0.09f}, At({-5.02f, 2.2f, 0}));
+    for (float z : {-2.1f, 2.1f}) b.BevelBox({0.3f, 4.6f, 0.25f}, 0, kTrimWhite, At({-5.05f, 2.3f, z}));
+    b.BevelBox({0.3f, 0.25f, 4.45f}, 0, kTrimWhite, At({-5.05f, 4.55f, 0}));
+    for (float d : {1.0f, -1.0f}) b.BevelBox({0.25f, 0.2f, 5.6f}, 0, kTrimWhite, At({-5.1f, 2.2f, 0}, {d * 38, 0, 0}));
+    for (float z : {-7.02f, 7.02f}) b.BevelBox({1.4f, 1.4f, 0.2f}, 0.05f, kTrimWhite, At({0, 6.6f, z}));
     return m.Finish(Wide());
 }
 
 Model Silo() {
     ModelMaker m("Silo");
     MeshBuilder& s = m.Mesh(m.AddNode("Tower", 0, {}));
-    s.Lathe({{2, 0}, {2, 9}, {1.9f, 9.6f}, {1.4f, 10.3f}, {0.5f, 10.7f}, {0, 10.75f}}, 14, kSiloSilver, At({}));
-    for (float y : {2.0f, 4.5f, 7.0f}) s.Cylinder(2.05f, 0.15f, 14, kSteel, At({0, y, 0}), false);
-    s.BevelBox({0.5f, 9, 0.1f}, 0, kMachineDark, At({0, 4.5f, 2.04f}));
+    s.Lathe({{2.5f, 0}, {2.5f, 14}, {2.3f, 14.8f}, {1.6f, 15.6f}, {0.6f, 16.0f}, {0, 16.05f}}, 14, kSiloSilver, At({}));
+    for (float y : {3.0f, 7.7f, 11.5f}) s.Cylinder(2.57f, 0.35f, 14, kSteel, At({0, y, 0}), false);
+    s.BevelBox({0.6f, 13, 0.12f}, 0, kMachineDark, At({0, 6.5f, -2.52f}));
     return m.Finish(Wide());
 }
 
-// A farmhouse: cream walls, a tiled roof, a door, two windows and a chimney.
+// A farmhouse: cream walls, a tiled roof, a door and two windows on the side
+// facing -x, and a chimney.
 Model House() {
     ModelMaker m("House");
     MeshBuilder& h = m.Mesh(m.AddNode("Walls", 0, {}));
-    h.BevelBox({8, 4.5f, 6}, 0.08f, kWallCream, At({0, 2.25f, 0}));
-    h.Extrude({{-4.5f, 4.3f}, {4.5f, 4.3f}, {0, 7.0f}}, 6.8f, kRoofTile, At({}));
-    h.BevelBox({1.1f, 2.2f, 0.12f}, 0.03f, kWood, At({0, 1.1f, 3.02f}));
-    for (float x : {-2.6f, 2.6f}) {
-        h.BevelBox({1.3f, 1.1f, 0.1f}, 0, kGlass, At({x, 2.5f, 3.02f}));
-        h.BevelBox({1.5f, 0.12f, 0.2f}, 0, kTrimWhite, At({x, 1.9f, 3.05f}));
+    h.BevelBox({8, 5, 7}, 0.08f, kWallCream, At({0, 2.5f, 0}));
+    h.Extrude({{-4.5f, 4.8f}, {4.5f, 4.8f}, {0, 7.6f}}, 7.8f, kRoofTile, At({}));
+    h.BevelBox({0.12f, 2.2f, 1.1f}, 0, kWood, At({-4.02f, 1.1f, 0}));
+    for (float z : {-2.0f, 2.0f}) {
+        h.BevelBox({0.1f, 1.1f, 1.3f}, 0, kGlass, At({-4.02f, 3.4f, z}));
+        h.BevelBox({0.2f, 0.12f, 1.5f}, 0, kTrimWhite, At({-4.05f, 2.8f, z}));
     }
-    h.BevelBox({0.7f, 2.0f, 0.7f}, 0.04f, Color{0.6f, 0.3f, 0.22f}, At({2.2f, 6.0f, -1}));
+    h.BevelBox({0.8f, 2.0f, 0.8f}, 0.04f, Color{0.6f, 0.3f, 0.22f}, At({1.5f, 7.2f, 2}));
     return m.Finish(Wide());
 }
 
