@@ -239,6 +239,8 @@ std::string UsageText() {
            "                         Benchmark (--benchmark_filter=Scene), or \"bench field\" as above\n"
            "  package                build the release preset and its Debian package, furrow_VERSION_ARCH.deb\n"
            "                         in build/release (installs the game, its data, desktop entry and icon)\n"
+           "  models                 write every model of data/models again with the model tool\n"
+           "                         (furrow-models; --check only compares)\n"
            "\n"
            "options:\n"
            "  --profile PATH         the profile file (:memory: for one that is not kept);\n"
