@@ -108,10 +108,13 @@ void ViewObstacles::Collect(const Engine& engine, const GameObject& followed) {
             continue;
         keep({&object, nullptr, machine ? &machine->gameObject() : nullptr, mesh->shape(), {}, {}, {}});
     }
+    // A model stands in as the box around it; one with a trigger volume (a
+    // gate, a fuel station, a crop) is a place to drive into, not a wall.
     for (ModelRenderer* model : engine.FindObjectsOfType<ModelRenderer>(/*includeInactive=*/true)) {
         GameObject& object = model->gameObject();
         CarController* machine = object.GetComponentInParent<CarController>();
-        if (object.transform().IsChildOf(followed.transform()) ||
+        const Collider* volume = object.GetComponent<Collider>();
+        if (object.transform().IsChildOf(followed.transform()) || (volume && volume->isTrigger()) ||
             (machine == nullptr && object.GetComponentInParent<Rigidbody>() != nullptr) || !ModelBoxPose(*model))
             continue;
         keep({&object, nullptr, machine ? &machine->gameObject() : nullptr, PrimitiveShape::Box, {}, {}, model});

@@ -60,33 +60,37 @@ Model House() {
 Model FuelStation() {
     ModelMaker m("FuelStation");
     MeshBuilder& f = m.Mesh(m.AddNode("Station", 0, {}));
-    f.BevelBox({6, 0.1f, 6}, 0, kConcrete, At({0, 0.05f, 0}));
-    f.BevelBox({3, 0.25f, 1.2f}, 0.05f, kConcrete, At({0, 0.2f, 0}));
-    for (float x : {-0.7f, 0.7f}) {
-        f.BevelBox({0.7f, 1.5f, 0.5f}, 0.06f, kFuelRed, At({x, 1.05f, 0}));
-        f.BevelBox({0.5f, 0.35f, 0.52f}, 0, kTrimWhite, At({x, 1.45f, 0}));
+    f.BevelBox({6, 0.04f, 6}, 0, kConcrete, At({0, 0.02f, 0}));
+    f.BevelBox({1.2f, 0.2f, 3.2f}, 0.04f, kTrimWhite, At({0, 0.1f, 0}));
+    for (float z : {-0.8f, 0.8f}) {
+        f.BevelBox({0.6f, 1.5f, 0.5f}, 0.06f, kFuelRed, At({0, 0.95f, z}));
+        f.BevelBox({0.62f, 0.35f, 0.3f}, 0, kTrimWhite, At({0, 1.35f, z}));
+        f.BevelBox({0.08f, 0.5f, 0.08f}, 0, kMachineDark, At({0.34f, 0.9f, z}));
     }
-    f.BevelBox({0.3f, 4.2f, 0.3f}, 0.04f, kTrimWhite, At({-1.8f, 2.2f, 0}));
-    f.BevelBox({0.3f, 4.2f, 0.3f}, 0.04f, kTrimWhite, At({1.8f, 2.2f, 0}));
-    f.BevelBox({6.2f, 0.35f, 4.2f}, 0.08f, kTrimWhite, At({0, 4.45f, 0}));
-    f.BevelBox({6.3f, 0.2f, 4.3f}, 0.05f, kFuelRed, At({0, 4.2f, 0}));
+    f.Cylinder(0.15f, 4.5f, 8, kTrimWhite, At({0, 0.2f, 0}));
+    f.BevelBox({4.5f, 0.3f, 5}, 0.06f, kTrimWhite, At({0, 4.6f, 0}));
+    f.BevelBox({4.6f, 0.18f, 5.1f}, 0, kFuelRed, At({0, 4.6f, 0}));
     return m.Finish(Wide());
 }
 
-// A farm gate: two posts and two leaves, each leaf its own node so it can swing.
+// A farm gate standing open: two posts with a sign, and two leaves swung back
+// along -z, each leaf its own node so it can swing.
 Model Gate() {
     ModelMaker m("Gate");
     MeshBuilder& posts = m.Mesh(m.AddNode("Posts", 0, {}));
     for (float x : {-3.2f, 3.2f}) {
-        posts.BevelBox({0.3f, 2.0f, 0.3f}, 0.04f, kWood, At({x, 1.0f, 0}));
-        posts.Cone(0.25f, 0.25f, 4, kWood, At({x, 2.0f, 0}, {0, 45, 0}));
+        posts.Cylinder(0.15f, 1.6f, 8, kWood, At({x, 0, 0}));
+        posts.Cone(0.2f, 0.2f, 8, kWood, At({x, 1.6f, 0}));
     }
+    posts.BevelBox({1.4f, 0.7f, 0.08f}, 0.03f, Color{0.95f, 0.88f, 0.6f}, At({-3.2f, 1.9f, 0.2f}));
+    posts.BevelBox({0.08f, 0.5f, 0.08f}, 0, kWood, At({-3.2f, 1.5f, 0.2f}));
     for (float side : {-1.0f, 1.0f}) {
-        const int leaf = m.AddNode(side < 0 ? "LeafLeft" : "LeafRight", 0, {side * 3.05f, 0, 0});
+        const int leaf = m.AddNode(side < 0 ? "LeafLeft" : "LeafRight", 0, {side * 3.2f, 0, 0},
+                                   Quaternion::Euler(0, -side * 90, 0));
         MeshBuilder& l = m.Mesh(leaf);
-        for (float y : {0.4f, 0.8f, 1.2f}) l.BevelBox({2.9f, 0.12f, 0.08f}, 0, kTrimWhite, At({-side * 1.5f, y, 0}));
-        for (float x : {0.1f, 2.9f}) l.BevelBox({0.12f, 1.1f, 0.1f}, 0, kTrimWhite, At({-side * x, 0.8f, 0}));
-        l.BevelBox({3.2f, 0.1f, 0.08f}, 0, kTrimWhite, At({-side * 1.5f, 0.8f, 0}, {0, 0, side * 20}));
+        for (float y : {0.35f, 0.75f, 1.15f}) l.BevelBox({2.9f, 0.12f, 0.08f}, 0, kTrimWhite, At({-side * 1.55f, y, 0}));
+        for (float x : {0.15f, 2.95f}) l.BevelBox({0.12f, 1.05f, 0.1f}, 0, kTrimWhite, At({-side * x, 0.75f, 0}));
+        l.BevelBox({3.1f, 0.1f, 0.08f}, 0, kTrimWhite, At({-side * 1.55f, 0.75f, 0}, {0, 0, side * 20}));
     }
     return m.Finish(Wide());
 }
