@@ -98,6 +98,10 @@ void ModelDrawList::AddNode(const Model& model, const Uploaded& gpu, const Model
 void ModelDrawList::Collect(Engine& engine, std::vector<ModelPiece>& out) {
     ModelLibrary& library = engine.Service<ModelLibrary>();
     const double time = engine.time().time;
+    // A field's thousands of items share a model: look it up once a run of them.
+    const std::string* lastPath = nullptr;
+    const Model* model = nullptr;
+    const Uploaded* gpu = nullptr;
     for (const ModelRenderer* renderer : engine.FindObjectsOfType<ModelRenderer>()) {
         if (!renderer->enabled() || renderer->color().a <= 0) continue;
         const Transform& transform = renderer->transform();
@@ -105,8 +109,12 @@ void ModelDrawList::Collect(Engine& engine, std::vector<ModelPiece>& out) {
         // Plants and trees lean about their foot, the object's origin.
         if (renderer->sway() != 0)
             place = place * Matrix4x4::TRS({}, SwayAt(transform.position(), renderer->sway(), time), {1, 1, 1});
-        if (const Model* model = library.Find(renderer->model()))
-            AddNode(*model, UploadedFor(renderer->model(), *model), *renderer, 0, place, out);
+        if (!lastPath || *lastPath != renderer->model()) {
+            lastPath = &renderer->model();
+            model = library.Find(*lastPath);
+            gpu = model ? &UploadedFor(*lastPath, *model) : nullptr;
+        }
+        if (model) AddNode(*model, *gpu, *renderer, 0, place, out);
         else AddPlaceholder(place, out);
     }
 }
