@@ -33,9 +33,7 @@ public:
     // A flat quad, two-sided by being drawn twice (blades of grass, leaves).
     MeshBuilder& Card(Vector3 a, Vector3 b, Vector3 c, Vector3 d, const Color& color, const Matrix4x4& place);
 
-    bool empty() const { return mesh_.indices.empty(); }
     const ModelMesh& mesh() const { return mesh_; }
-    ModelMesh& mesh() { return mesh_; }
 
 private:
     // A triangle turned to face along `outward`, with flat normals.

@@ -48,8 +48,6 @@ struct Model {
     std::vector<ModelMesh> meshes;
 
     int FindNode(std::string_view name) const;
-    // How far any vertex below `node` reaches from the node's own origin, in its axes at rest.
-    float Reach(int node) const;
 };
 
 }  // namespace furrow

@@ -20,7 +20,6 @@ public:
 
     // Where model paths start ("models/tractor.glb" is DIRECTORY/models/tractor.glb).
     void SetDirectory(std::string directory) { directory_ = std::move(directory); }
-    const std::string& directory() const { return directory_; }
 
     // Null, with one log line the first time, when the file is missing or unreadable.
     const Model* Find(std::string_view path);

@@ -151,9 +151,8 @@ GpuMesh UploadShape(const PrimitiveMesh& shape, bool vertexArrays) {
         vertices.push_back({{v.position[0], v.position[1], v.position[2]},
                             {v.normal[0], v.normal[1], v.normal[2]},
                             {255, 255, 255, 255}});
-    GpuMesh mesh =
-        GpuMesh::Upload(vertices, std::vector<std::uint32_t>(shape.indices.begin(), shape.indices.end()), vertexArrays);
-    return mesh;
+    return GpuMesh::Upload(vertices, std::vector<std::uint32_t>(shape.indices.begin(), shape.indices.end()),
+                           vertexArrays);
 }
 
 // Points the instance attributes at `firstFloat` of the bound instance buffer,

@@ -47,6 +47,5 @@ inline constexpr Color kWood{0.58f, 0.42f, 0.25f};
 inline constexpr Color kSiloSilver{0.76f, 0.78f, 0.8f};
 inline constexpr Color kConcrete{0.66f, 0.65f, 0.62f};
 inline constexpr Color kFuelRed{0.82f, 0.16f, 0.12f};
-inline constexpr Color kRock{0.6f, 0.5f, 0.4f};
 
 }  // namespace furrow::palette
