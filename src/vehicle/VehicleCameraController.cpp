@@ -230,7 +230,7 @@ void VehicleCameraController::ResetSmoothFollow() {
     m_followHeight = transform().position().y;
     const GameObject* followed = target.get();
     if (followed == nullptr) return;
-    m_smoothLastPos = followed->transform().position();
+    m_smoothLastPos = m_followPoint = followed->transform().position();
     m_smoothVelocity = followed->transform().forward() * 2;
     m_smoothTargetAngle = followed->transform().eulerAngles().y;
 }
@@ -285,11 +285,16 @@ void VehicleCameraController::DoSmoothFollow() {
     const float wantedHeight = machinePosition.y + s.height;
     const float yaw = Mathf::LerpAngle(camera.eulerAngles().y, m_smoothTargetAngle, s.rotationDamping * dt);
     m_followHeight = Mathf::Lerp(m_followHeight, wantedHeight, s.heightDamping * dt);
-    Vector3 position = machinePosition - Quaternion::Euler(0, yaw, 0) * Vector3::forward() * s.distance;
+    m_followPoint = s.positionDamping > 0
+                        ? Vector3::Lerp(m_followPoint, machinePosition, Mathf::Clamp01(s.positionDamping * dt))
+                        : machinePosition;
+    Vector3 position = m_followPoint - Quaternion::Euler(0, yaw, 0) * Vector3::forward() * s.distance;
     position.y = m_followHeight;
+    // It looks where it trails, so its heading stays the one it turns to.
+    const Vector3 centre = ViewCentre() + (m_followPoint - machinePosition);
     // A building or a tree behind the machine brings the camera in, in front of it.
-    camera.SetPosition(m_obstacles.Clear(ViewCentre(), position, Reach()));
-    camera.LookAt(ViewCentre());
+    camera.SetPosition(m_obstacles.Clear(centre, position, Reach()));
+    camera.LookAt(centre);
 }
 
 void VehicleCameraController::DoMouseOrbit() {
@@ -395,6 +400,7 @@ FURROW_REGISTER(VehicleCameraController, [](auto& t) {
     t.Field("smoothFollowSettings.rotationDamping", &Controller::smoothFollowSettings, &Follow::rotationDamping);
     t.Field("smoothFollowSettings.followVelocity", &Controller::smoothFollowSettings, &Follow::followVelocity);
     t.Field("smoothFollowSettings.velocityDamping", &Controller::smoothFollowSettings, &Follow::velocityDamping);
+    t.Field("smoothFollowSettings.positionDamping", &Controller::smoothFollowSettings, &Follow::positionDamping);
     // The follow and orbit state the camera works out frame by frame.
     t.ReadOnly("m_transform", [](const Controller& c) { return Ref<GameObject>(&c.gameObject()); });
     t.ReadOnly("m_prevMode", [](const Controller& c) { return c.m_prevMode; });
