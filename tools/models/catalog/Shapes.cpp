@@ -4,17 +4,17 @@
 
 namespace furrow::shapes {
 
-void Wheel(MeshBuilder& mesh, float radius, float width, const Color& rim) {
+void Wheel(MeshBuilder& mesh, float radius, float width, const Color& rim, const Matrix4x4& place) {
     const float w = width / 2, rimRadius = radius * 0.62f;
     // Turned about y, then laid on its side so the axle runs along x.
-    const Matrix4x4 side = At({}, {0, 0, 90});
+    const Matrix4x4 side = place * At({}, {0, 0, 90});
     mesh.Lathe({{rimRadius, -w}, {radius, -w * 0.65f}, {radius, w * 0.65f}, {rimRadius, w}}, 12, palette::kTyre, side);
     mesh.Cylinder(rimRadius, width * 0.8f, 10, rim, side * At({0, -w * 0.8f, 0}));
     mesh.Cylinder(radius * 0.2f, width * 1.02f, 6, palette::kMachineDark, side * At({0, -w * 1.02f, 0}));
     for (int spoke = 0; spoke < 3; ++spoke)
         for (float face : {-1.0f, 1.0f})
             mesh.BevelBox({width * 0.12f, rimRadius * 1.7f, rimRadius * 0.16f}, 0, palette::kMachineDark,
-                          At({face * w * 0.82f, 0, 0}, {float(spoke) * 60, 0, 0}));
+                          place * At({face * w * 0.82f, 0, 0}, {float(spoke) * 60, 0, 0}));
 }
 
 void Cab(MeshBuilder& mesh, Vector3 base, Vector3 size, const Color& frame, const Color& roof) {

@@ -12,8 +12,9 @@ inline Matrix4x4 At(Vector3 position, Vector3 degrees = {}, Vector3 scale = {1, 
 }
 
 // A wheel about its own origin with its axle along x: a rounded tyre, a rim
-// and a hub with spokes, which show it turning.
-void Wheel(MeshBuilder& mesh, float radius, float width, const Color& rim);
+// and a hub with spokes, which show it turning; `place` moves it elsewhere.
+void Wheel(MeshBuilder& mesh, float radius, float width, const Color& rim,
+           const Matrix4x4& place = Matrix4x4::identity());
 // A cab of corner posts, glass all round and a roof, standing on `base` (the middle of its floor).
 void Cab(MeshBuilder& mesh, Vector3 base, Vector3 size, const Color& frame, const Color& roof);
 // A pair of lamps facing forward (+z) or back, either side of x = 0.

@@ -23,6 +23,7 @@ struct Build {
     bool bed = false;       // an open load bed behind the cab
     bool windows = false;   // a row of side windows all along (buses)
     Color stripe = kTrimWhite;
+    bool spare = false;     // a spare wheel on the tailgate
 };
 
 // The side profile, turned so that its outline's x runs backwards along the vehicle.
@@ -61,6 +62,7 @@ Model Vehicle(const Build& b) {
             body.BevelBox({0.1f, 0.35f, bedLength}, 0, b.paint, At({x, b.belt + 0.15f, bedFront - bedLength / 2}));
         body.BevelBox({w, 0.35f, 0.1f}, 0, b.paint, At({0, b.belt + 0.15f, back + 0.1f}));
     }
+    if (b.spare) shapes::Wheel(body, b.wheelRadius, b.wheelWidth * 0.8f, kRimGrey, At({0, b.belt - 0.1f, back - 0.2f}, {0, 90, 0}));
     body.BevelBox({w + 0.04f, 0.22f, 0.18f}, 0.05f, kMachineDark, At({0, b.sill + 0.15f, front + 0.02f}));
     body.BevelBox({w + 0.04f, 0.22f, 0.18f}, 0.05f, kMachineDark, At({0, b.sill + 0.15f, back - 0.02f}));
     shapes::LampPair(body, {0, b.belt - 0.3f, front + 0.01f}, w - 0.6f, {0.34f, 0.18f, 0.06f}, kHeadlight);
@@ -80,18 +82,20 @@ Model Vehicle(const Build& b) {
     return m.Finish();
 }
 
-// The shop's four: a pickup, a hatchback, an off-roader and a sports car.
+// The shop's four: a pickup, a jeep (an off-roader), a van and a truck.
 Model Pickup() {
     return Vehicle({"Pickup", 5.6f, 2.2f, 0.45f, 1.3f, 1.9f, 0.2f, 2.2f, 0.45f, 0.5f, 0.4f, 1.0f, Color{0.78f, 0.2f, 0.14f}, true});
 }
-Model Hatchback() {
-    return Vehicle({"Hatchback", 4.4f, 2.0f, 0.35f, 1.05f, 1.1f, -2.0f, 1.75f, 0.35f, 0.42f, 0.34f, 0.75f, Color{0.22f, 0.46f, 0.72f}});
+Model Van() {
+    return Vehicle({"Van", 5.2f, 2.2f, 0.4f, 1.2f, 1.7f, -2.5f, 2.4f, 0.3f, 0.45f, 0.36f, 0.9f, Color{0.22f, 0.46f, 0.72f}, false, true});
 }
 Model OffRoader() {
-    return Vehicle({"OffRoader", 5.0f, 2.2f, 0.6f, 1.45f, 1.4f, -2.3f, 2.3f, 0.25f, 0.6f, 0.46f, 0.95f, Color{0.3f, 0.45f, 0.24f}});
+    Build b{"OffRoader", 5.0f, 2.2f, 0.6f, 1.45f, 1.4f, -2.3f, 2.3f, 0.25f, 0.6f, 0.46f, 0.95f, Color{0.3f, 0.45f, 0.24f}};
+    b.spare = true;
+    return Vehicle(b);
 }
-Model SportsCar() {
-    return Vehicle({"SportsCar", 4.8f, 2.1f, 0.25f, 0.8f, 0.9f, -1.3f, 1.3f, 0.55f, 0.4f, 0.36f, 0.9f, Color{0.95f, 0.68f, 0.1f}});
+Model Truck() {
+    return Vehicle({"Truck", 6.2f, 2.4f, 0.6f, 1.55f, 2.5f, 0.9f, 2.7f, 0.25f, 0.58f, 0.45f, 1.1f, Color{0.95f, 0.68f, 0.1f}, true});
 }
 
 // The buses screen's four: a city bus, a school bus, a coach and a minibus.
@@ -111,8 +115,8 @@ Model Minibus() {
 }  // namespace
 
 std::vector<CatalogModel> VehicleModels() {
-    return {{"pickup.glb", &Pickup},          {"hatchback.glb", &Hatchback}, {"offroader.glb", &OffRoader},
-            {"sportscar.glb", &SportsCar},    {"bus_city.glb", &CityBus},    {"bus_school.glb", &SchoolBus},
+    return {{"pickup.glb", &Pickup},          {"van.glb", &Van}, {"offroader.glb", &OffRoader},
+            {"truck.glb", &Truck},    {"bus_city.glb", &CityBus},    {"bus_school.glb", &SchoolBus},
             {"bus_coach.glb", &Coach},        {"bus_mini.glb", &Minibus}};
 }
 
