@@ -7,6 +7,7 @@
 #include "platform/engine/services/Screen.h"
 #include "platform/engine/audio/Audio.h"
 #include "platform/engine/scene/BuildList.h"
+#include "platform/models/ModelLibrary.h"
 #include "platform/engine/settings/Settings.h"
 #include "platform/prefs/ProfileLocation.h"
 #include "platform/text/Quoted.h"
@@ -54,6 +55,7 @@ void AppSetup::Prepare(Engine& engine) const {
         engine.Service<AnimationLibrary>().LoadDirectory(dataDir_ + "/animations");
     if (std::filesystem::is_directory(dataDir_ + "/audio", ec))
         engine.Service<Audio>().LoadDirectory(dataDir_ + "/audio");
+    engine.Service<ModelLibrary>().SetDirectory(dataDir_);
     LoadBuildList(engine, dataDir_);
 }
 

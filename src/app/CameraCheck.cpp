@@ -11,6 +11,8 @@
 #include "platform/engine/graphics/Camera.h"
 #include "platform/engine/graphics/Matrix4x4.h"
 #include "platform/engine/graphics/MeshRenderer.h"
+#include "platform/models/ModelBounds.h"
+#include "platform/models/ModelRenderer.h"
 #include "platform/engine/math/Mathf.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/physics/PhysicsLayers.h"
@@ -95,6 +97,9 @@ Bounds MachineBounds(const GameObject& machine) {
     Bounds all = Bounds::Empty();
     for (const MeshRenderer* mesh : machine.GetComponentsInChildren<MeshRenderer>())
         if (mesh->enabled()) all.Encapsulate(MeshBounds(LocalToWorldMatrix(mesh->transform())));
+    for (const ModelRenderer* model : machine.GetComponentsInChildren<ModelRenderer>())
+        if (const std::optional<Matrix4x4> box = model->enabled() ? ModelBoxPose(*model) : std::nullopt)
+            all.Encapsulate(MeshBounds(*box));
     if (all.min.x > all.max.x)
         for (const Collider* volume : machine.GetComponentsInChildren<Collider>()) all.Encapsulate(volume->bounds());
     if (all.min.x > all.max.x) all = Bounds::FromCenterExtents(machine.transform().position(), Vector3::zero());

@@ -7,7 +7,9 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/time/HeadlessClock.h"
 #include "platform/engine/physics/Collider.h"
+#include "platform/engine/scene/PrefabLibrary.h"
 #include "platform/engine/scene/SceneManager.h"
+#include "platform/models/ModelFaults.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "road/RouteCheck.h"
 #include "session/GameCompleteScript.h"
@@ -16,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -61,6 +64,7 @@ public:
     void CheckScene(const std::string& scene) {
         Engine engine;
         if (!Open(engine, scene, scene, std::nullopt)) return;
+        CheckModels(engine, scene);
         if (const GamePlayHandlerNew* session = GamePlayHandlerNew::instance(engine);
             session && (scene == "GamePlay_City" || scene == "GamePlay_Desert")) {
             // The levels a player reaches in this scene: the level-selection
@@ -73,7 +77,23 @@ public:
                 for (int mode = 0; mode < kRoadModes; ++mode) CheckRoute(scene, level, mode);
     }
 
+    // Every prefab stamped out once, for the models of those no scene shows yet.
+    void CheckPrefabModels() {
+        Engine engine;
+        engine.log().SetEcho(false);
+        setup_.Prepare(engine);
+        std::error_code ec;
+        for (const auto& file : std::filesystem::directory_iterator(setup_.dataDir() + "/prefabs", ec))
+            if (file.path().extension() == ".json")
+                engine.Service<PrefabLibrary>().Instantiate(file.path().stem().string());
+        CheckModels(engine, "prefabs");
+    }
+
 private:
+    void CheckModels(Engine& engine, const std::string& what) {
+        for (const std::string& fault : ModelFaults(engine)) Report(what, fault);
+    }
+
     bool Open(Engine& engine, const std::string& what, const std::string& scene, std::optional<int> level) {
         engine.log().SetEcho(false);
         setup_.Prepare(engine);
@@ -120,6 +140,7 @@ private:
         for (const GameObject* finish : finishes) CheckReachable(what, *finish);
         if (root) CheckFieldTags(what, *root);
         for (const FarmField* field : engine.FindObjectsOfType<FarmField>()) CheckField(what, engine, *field);
+        CheckModels(engine, what);
     }
 
     // The autopilot works a laid-out field lane by lane from its headland,
@@ -215,7 +236,8 @@ private:
 // and lists what a player would run into: load faults and warnings, missing
 // references, a level without a countdown, gate or reachable finish, field
 // items without their tag, and cameras that show a level from under the
-// ground, from inside a shape or without the machine they follow. 1 when
+// ground, from inside a shape or without the machine they follow, models
+// that do not load and nodes the game moves that a model lacks. 1 when
 // there is any.
 int CheckScenesCommand(const AppSetup& setup) {
     Engine list;
@@ -227,6 +249,7 @@ int CheckScenesCommand(const AppSetup& setup) {
     }
     SceneCheck check(setup);
     for (int i = 0; i < list.scenes().sceneCount(); ++i) check.CheckScene(list.scenes().NameAt(i));
+    check.CheckPrefabModels();
     CameraCheck(setup, [&check](const std::string& what, const std::string& problem) { check.Report(what, problem); })
         .Run();
     std::cout << (check.problems() == 0 ? "scenes: no problems\n"

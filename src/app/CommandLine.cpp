@@ -255,6 +255,8 @@ std::string UsageText() {
            "                         Benchmark (--benchmark_filter=Scene), or \"bench field\" as above\n"
            "  package                build the package preset and its Debian package, furrow_VERSION_ARCH.deb\n"
            "                         in build/package, check it with lintian and try it installed\n"
+           "  models                 write every model of data/models again with the model tool\n"
+           "                         (furrow-models; --check only compares)\n"
            "\n"
            "options:\n"
            "  --profile PATH         the profile file (:memory: for one that is not kept);\n"

@@ -13,6 +13,9 @@ struct CameraSmoothFollowSettings {
     float rotationDamping = 3;
     bool followVelocity = true;  // turn towards where the machine goes, not where it faces
     float velocityDamping = 5;
+    // The point the camera trails catches the machine up at this rate, so the
+    // view settles with a little lag when the machine sets off or stops; 0 keeps it on the machine.
+    float positionDamping = 8;
 };
 
 }  // namespace furrow

@@ -4,6 +4,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/core/InstanceSlot.h"
 #include "platform/engine/graphics/MeshRenderer.h"
+#include "platform/models/ModelBounds.h"
+#include "platform/models/ModelRenderer.h"
 #include "platform/engine/math/Mathf.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/physics/Rigidbody.h"
@@ -180,6 +182,16 @@ float VehicleCameraController::Reach() const {
         const float radius = Vector3{std::fabs(size.x), std::fabs(size.y), std::fabs(size.z)}.magnitude() / 2;
         reach = Mathf::Max(reach, Vector3::Distance(centre, part.position()) + radius);
     }
+    for (const ModelRenderer* model : followed->GetComponentsInChildren<ModelRenderer>())
+        if (const std::optional<Matrix4x4> box = ModelBoxPose(*model)) {
+            const Vector3 middle{(*box)(0, 3), (*box)(1, 3), (*box)(2, 3)};
+            const float radius = Vector3{Vector3{(*box)(0, 0), (*box)(1, 0), (*box)(2, 0)}.magnitude(),
+                                         Vector3{(*box)(0, 1), (*box)(1, 1), (*box)(2, 1)}.magnitude(),
+                                         Vector3{(*box)(0, 2), (*box)(1, 2), (*box)(2, 2)}.magnitude()}
+                                     .magnitude() /
+                                 2;
+            reach = Mathf::Max(reach, Vector3::Distance(centre, middle) + radius);
+        }
     return reach;
 }
 
@@ -225,7 +237,7 @@ void VehicleCameraController::ResetSmoothFollow() {
     m_followHeight = transform().position().y;
     const GameObject* followed = target.get();
     if (followed == nullptr) return;
-    m_smoothLastPos = followed->transform().position();
+    m_smoothLastPos = m_followPoint = followed->transform().position();
     m_smoothVelocity = followed->transform().forward() * 2;
     m_smoothTargetAngle = followed->transform().eulerAngles().y;
 }
@@ -280,11 +292,16 @@ void VehicleCameraController::DoSmoothFollow() {
     const float wantedHeight = machinePosition.y + s.height;
     const float yaw = Mathf::LerpAngle(camera.eulerAngles().y, m_smoothTargetAngle, s.rotationDamping * dt);
     m_followHeight = Mathf::Lerp(m_followHeight, wantedHeight, s.heightDamping * dt);
-    Vector3 position = machinePosition - Quaternion::Euler(0, yaw, 0) * Vector3::forward() * s.distance;
+    m_followPoint = s.positionDamping > 0
+                        ? Vector3::Lerp(m_followPoint, machinePosition, Mathf::Clamp01(s.positionDamping * dt))
+                        : machinePosition;
+    Vector3 position = m_followPoint - Quaternion::Euler(0, yaw, 0) * Vector3::forward() * s.distance;
     position.y = m_followHeight;
+    // It looks where it trails, so its heading stays the one it turns to.
+    const Vector3 centre = ViewCentre() + (m_followPoint - machinePosition);
     // A building or a tree behind the machine brings the camera in, in front of it.
-    camera.SetPosition(m_obstacles.Clear(ViewCentre(), position, Reach()));
-    camera.LookAt(ViewCentre());
+    camera.SetPosition(m_obstacles.Clear(centre, position, Reach()));
+    camera.LookAt(centre);
 }
 
 void VehicleCameraController::DoMouseOrbit() {
@@ -390,6 +407,7 @@ FURROW_REGISTER(VehicleCameraController, [](auto& t) {
     t.Field("smoothFollowSettings.rotationDamping", &Controller::smoothFollowSettings, &Follow::rotationDamping);
     t.Field("smoothFollowSettings.followVelocity", &Controller::smoothFollowSettings, &Follow::followVelocity);
     t.Field("smoothFollowSettings.velocityDamping", &Controller::smoothFollowSettings, &Follow::velocityDamping);
+    t.Field("smoothFollowSettings.positionDamping", &Controller::smoothFollowSettings, &Follow::positionDamping);
     // The follow and orbit state the camera works out frame by frame.
     t.ReadOnly("m_transform", [](const Controller& c) { return Ref<GameObject>(&c.gameObject()); });
     t.ReadOnly("m_prevMode", [](const Controller& c) { return c.m_prevMode; });

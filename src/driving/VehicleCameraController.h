@@ -48,6 +48,7 @@ public:
     bool isfilled = false;  // a paid refill has filled the tank: no more are sold in this level
 
     Vector3 m_smoothLastPos;
+    Vector3 m_followPoint;  // the machine's position as the trailing camera lags behind it
     Vector3 m_smoothVelocity;
     float m_smoothTargetAngle = 0;
     float m_orbitX = 0;

@@ -2,6 +2,8 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/graphics/MeshRenderer.h"
+#include "platform/models/ModelBounds.h"
+#include "platform/models/ModelRenderer.h"
 #include "platform/engine/math/Mathf.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/physics/Rigidbody.h"
@@ -104,17 +106,30 @@ void ViewObstacles::Collect(const Engine& engine, const GameObject& followed) {
         if (mesh->shape() == PrimitiveShape::Plane || object.transform().IsChildOf(followed.transform()) ||
             (machine == nullptr && object.GetComponentInParent<Rigidbody>() != nullptr))
             continue;
-        keep({&object, nullptr, machine ? &machine->gameObject() : nullptr, mesh->shape(), {}, {}});
+        keep({&object, nullptr, machine ? &machine->gameObject() : nullptr, mesh->shape(), {}, {}, {}});
+    }
+    // A model stands in as the box around it; one with a trigger volume (a
+    // gate, a fuel station, a crop) is a place to drive into, not a wall.
+    for (ModelRenderer* model : engine.FindObjectsOfType<ModelRenderer>(/*includeInactive=*/true)) {
+        GameObject& object = model->gameObject();
+        CarController* machine = object.GetComponentInParent<CarController>();
+        const Collider* volume = object.GetComponent<Collider>();
+        if (object.transform().IsChildOf(followed.transform()) || (volume && volume->isTrigger()) ||
+            (machine == nullptr && object.GetComponentInParent<Rigidbody>() != nullptr) || !ModelBoxPose(*model))
+            continue;
+        keep({&object, nullptr, machine ? &machine->gameObject() : nullptr, PrimitiveShape::Box, {}, {}, model});
     }
     for (CarController* car : engine.FindObjectsOfType<CarController>(/*includeInactive=*/true)) {
         if (&car->gameObject() == &followed) continue;
         for (Collider* volume : car->gameObject().GetComponentsInChildren<Collider>(/*includeInactive=*/true))
             if (!volume->isTrigger())
-                keep({&volume->gameObject(), volume, &car->gameObject(), PrimitiveShape::Box, {}, {}});
+                keep({&volume->gameObject(), volume, &car->gameObject(), PrimitiveShape::Box, {}, {}, {}});
     }
 }
 
 Matrix4x4 ViewObstacles::PoseOf(const Obstacle& o) {
+    if (const ModelRenderer* model = o.model.get())
+        if (const std::optional<Matrix4x4> box = ModelBoxPose(*model)) return *box;
     const Collider* volume = o.volume.get();
     if (volume == nullptr) return LocalToWorldMatrix(o.object->transform());
     const WorldShape shape = volume->worldShape();

@@ -13,9 +13,10 @@ namespace furrow {
 
 class Collider;
 class Engine;
+class ModelRenderer;
 
 // What a trailing camera must not pass into: the level's buildings, silos,
-// trees and roofs, whose poses are taken once, and the other machines' shapes
+// trees and roofs (shapes, or models as the boxes around them), whose poses are taken once, and the other machines' shapes
 // and solid volumes, whose poses are read each time. The followed machine and
 // what it tows, anything else with a rigid body, and shapes too small to hide
 // a view are left out.
@@ -39,6 +40,7 @@ private:
         PrimitiveShape shape;
         Matrix4x4 toLocal;
         Bounds bounds;
+        Ref<ModelRenderer> model;  // set for a model, whose pose is the box around it
         bool moves() const { return bool(machine); }
     };
     // An obstacle as it stands now: its unit shape's pose undone, its box.

@@ -364,6 +364,32 @@ TEST_F(FarmCamera, SmoothFollowTurnsTowardsWhereTheMachineGoesUnlessToldToKeepIt
     }
 }
 
+// Driving off, the view falls a little behind the machine; once it stops the
+// view catches up and settles at its distance again.
+TEST_F(FarmCamera, SmoothFollowSettlesWithALittleLagBehindTheMachine) {
+    Engine fresh;
+    fresh.log().SetEcho(false);
+    auto* camera = fresh.CreateObject("FarmCamera").AddComponent<VehicleCameraController>();
+    GameObject& machine = fresh.CreateObject("Tractor");
+    machine.AddComponent<Rigidbody>()->SetKinematic(true);
+    machine.AddComponent<CarController>()->SetCanControl(false);
+    machine.AddComponent<FuelSystem>();
+    machine.AddComponent<CameraSetting>();
+    camera->Machines = {&machine};
+    HeadlessClock clock(fresh);
+    clock.RunFrames(120);
+    const auto behind = [&] { return machine.transform().position().z - camera->transform().position().z; };
+    const float atRest = behind();
+    for (int frame = 0; frame < 120; ++frame) {  // north at 6 m/s
+        machine.transform().Translate({0, 0, 0.1f});
+        clock.RunFrames(1);
+    }
+    EXPECT_GT(behind(), atRest + 0.5f) << "trails further while the machine drives";
+    EXPECT_LT(behind(), atRest + 1.5f) << "but only a little";
+    clock.RunFrames(120);
+    EXPECT_NEAR(behind(), atRest, 0.05f) << "settles where it stood";
+}
+
 TEST_F(FarmCamera, AWallBehindTheMachineBringsTheViewInFrontOfItUntilItIsGone) {
     AddMachine().transform().SetPosition({0, 0, 0});
     GameObject& wall = engine.CreateObject("BarnWall");  // 6 m high, 5.75 m to 6.25 m behind

@@ -13,14 +13,13 @@
 #include <cstddef>
 #include <epoxy/gl.h>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace furrow {
 
 namespace {
 
-constexpr GLuint kPositionAttribute = 0;
-constexpr GLuint kNormalAttribute = 1;
 // The model matrix's four columns, then the colour: one set an instance.
 constexpr GLuint kModelAttribute = 2;
 constexpr GLuint kColorAttribute = 6;
@@ -49,6 +48,7 @@ ATTRIBUTE vec4 aModel1;
 ATTRIBUTE vec4 aModel2;
 ATTRIBUTE vec4 aModel3;
 ATTRIBUTE vec4 aColor;
+ATTRIBUTE vec4 aVertexColor;
 uniform mat4 uViewProjection;
 uniform mat4 uFlatten;
 uniform vec3 uLightDirection;
@@ -72,7 +72,8 @@ void main() {
     vec3 n = normalize(mat3(cross(y, z), cross(z, x), cross(x, y)) * aNormal);
     float sun = max(dot(n, uLightDirection), 0.0);
     vec3 sky = mix(vec3(0.33, 0.30, 0.27), vec3(0.52, 0.58, 0.68), 0.5 + 0.5 * n.y);
-    vColor = vec4(aColor.rgb * (sky + sun * vec3(0.78, 0.74, 0.64)), aColor.a);
+    vec4 paint = aColor * aVertexColor;
+    vColor = vec4(paint.rgb * (sky + sun * vec3(0.78, 0.74, 0.64)), paint.a);
 }
 )";
 
@@ -127,6 +128,7 @@ GLuint Link(GLuint vertex, GLuint fragment, Log& log) {
     glBindAttribLocation(program, kModelAttribute + 2, "aModel2");
     glBindAttribLocation(program, kModelAttribute + 3, "aModel3");
     glBindAttribLocation(program, kColorAttribute, "aColor");
+    glBindAttribLocation(program, kVertexColorAttribute, "aVertexColor");
     glLinkProgram(program);
     glDeleteShader(vertex);
     glDeleteShader(fragment);
@@ -140,13 +142,17 @@ GLuint Link(GLuint vertex, GLuint fragment, Log& log) {
     return 0;
 }
 
-void SetAttributePointers() {
-    glEnableVertexAttribArray(kPositionAttribute);
-    glVertexAttribPointer(kPositionAttribute, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                          reinterpret_cast<const void*>(offsetof(MeshVertex, position)));
-    glEnableVertexAttribArray(kNormalAttribute);
-    glVertexAttribPointer(kNormalAttribute, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                          reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
+// A built-in shape in the vertex layout of models, painted white so that only
+// its renderer's colour shows.
+GpuMesh UploadShape(const PrimitiveMesh& shape, bool vertexArrays) {
+    std::vector<ModelVertex> vertices;
+    vertices.reserve(shape.vertices.size());
+    for (const MeshVertex& v : shape.vertices)
+        vertices.push_back({{v.position[0], v.position[1], v.position[2]},
+                            {v.normal[0], v.normal[1], v.normal[2]},
+                            {255, 255, 255, 255}});
+    return GpuMesh::Upload(vertices, std::vector<std::uint32_t>(shape.indices.begin(), shape.indices.end()),
+                           vertexArrays);
 }
 
 // Points the instance attributes at `firstFloat` of the bound instance buffer,
@@ -223,7 +229,7 @@ private:
 };
 
 struct DrawItem {
-    PrimitiveShape shape;
+    const GpuMesh* mesh;
     Matrix4x4 model;
     Color color;
     float depth;  // along the view
@@ -243,11 +249,7 @@ constexpr std::array<float, 3> kDetailFromPixels = {104, 26, 0};
 
 SceneRenderer::~SceneRenderer() {
     for (auto& details : meshes_)
-        for (GpuMesh& mesh : details) {
-            if (mesh.vertexArray) glDeleteVertexArrays(1, &mesh.vertexArray);
-            if (mesh.vertexBuffer) glDeleteBuffers(1, &mesh.vertexBuffer);
-            if (mesh.indexBuffer) glDeleteBuffers(1, &mesh.indexBuffer);
-        }
+        for (GpuMesh& mesh : details) mesh.Release();
     if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
     if (program_) glDeleteProgram(program_);
 }
@@ -278,49 +280,26 @@ bool SceneRenderer::Open(bool coreProfile, const char* glslVersion, Log& log) {
     for (PrimitiveShape shape :
          {PrimitiveShape::Box, PrimitiveShape::Sphere, PrimitiveShape::Cylinder, PrimitiveShape::Plane})
         for (Detail detail : {Full, Medium, Coarse}) {
-            const PrimitiveMesh data = PrimitiveMesh::Build(shape, kRoundSegments[detail]);
             GpuMesh& mesh = MeshFor(shape, detail);
-            if (vertexArrays_) {
-                glGenVertexArrays(1, &mesh.vertexArray);
-                glBindVertexArray(mesh.vertexArray);
-            }
-            glGenBuffers(1, &mesh.vertexBuffer);
-            glBindBuffer(GL_ARRAY_BUFFER, mesh.vertexBuffer);
-            glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.vertices.size() * sizeof(MeshVertex)), data.vertices.data(),
-                         GL_STATIC_DRAW);
-            glGenBuffers(1, &mesh.indexBuffer);
-            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indexBuffer);
-            glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(data.indices.size() * sizeof(std::uint16_t)),
-                         data.indices.data(), GL_STATIC_DRAW);
-            mesh.indexCount = int(data.indices.size());
-            if (vertexArrays_) SetAttributePointers();
+            mesh = UploadShape(PrimitiveMesh::Build(shape, kRoundSegments[detail]), vertexArrays_);
+            // Planes are seen from both sides; the closed shapes show only their outsides.
+            mesh.twoSided = shape == PrimitiveShape::Plane;
         }
-    if (vertexArrays_) glBindVertexArray(0);
+    models_.Open(vertexArrays_);
     return true;
-}
-
-void SceneRenderer::Bind(const GpuMesh& mesh) const {
-    if (vertexArrays_) {
-        glBindVertexArray(mesh.vertexArray);
-        return;
-    }
-    glBindBuffer(GL_ARRAY_BUFFER, mesh.vertexBuffer);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indexBuffer);
-    SetAttributePointers();
 }
 
 void SceneRenderer::DrawBatches(const std::vector<Batch>& batches, const std::vector<float>& instances) {
     for (const Batch& batch : batches) {
         if (batch.count == 0) continue;
-        const GpuMesh& mesh = MeshFor(batch.shape, batch.detail);
-        Bind(mesh);
-        // Planes are seen from both sides; the closed shapes show only their outsides.
-        if (batch.shape == PrimitiveShape::Plane) glDisable(GL_CULL_FACE);
+        const GpuMesh& mesh = *batch.mesh;
+        mesh.Bind(vertexArrays_);
+        if (mesh.twoSided) glDisable(GL_CULL_FACE);
         else glEnable(GL_CULL_FACE);
         if (instancing_) {
             glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
             SetInstancePointers(batch.first * kInstanceFloats);
-            glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr, GLsizei(batch.count));
+            glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(batch.count));
             ++drawCalls_;
             continue;
         }
@@ -328,7 +307,7 @@ void SceneRenderer::DrawBatches(const std::vector<Batch>& batches, const std::ve
         for (std::size_t i = batch.first; i < batch.first + batch.count; ++i) {
             const float* set = instances.data() + i * kInstanceFloats;
             for (GLuint a = 0; a < 5; ++a) glVertexAttrib4fv(kModelAttribute + a, set + a * 4);
-            glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr);
+            glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
             ++drawCalls_;
         }
     }
@@ -370,10 +349,35 @@ void SceneRenderer::Draw(Engine& engine, int width, int height) {
     // Each opaque shape's instances are kept as [seen][seen with a shadow]
     // [only the shadow seen], so both passes draw one run of them.
     enum Group { Seen, SeenWithShadow, OnlyShadow };
-    std::array<std::array<std::array<std::vector<DrawItem>, 3>, kDetails>, kShapes> opaque;
+    // One mesh's opaque instances, and the mesh its shadows are drawn with.
+    struct MeshGroups {
+        const GpuMesh* mesh;
+        const GpuMesh* shadowMesh;
+        std::array<std::vector<DrawItem>, 3> items;
+    };
+    std::vector<MeshGroups> opaque;
+    std::unordered_map<const GpuMesh*, std::size_t> opaqueOf;
     // How many pixels across a shape one unit wide is at one unit of depth.
     const float pixelsPerUnit = float(height) * 0.5f / std::tan(camera->fieldOfView() * Mathf::Deg2Rad * 0.5f);
     std::vector<DrawItem> seeThrough;
+    // Sorts one mesh instance into its group, or leaves it out when neither it
+    // nor its shadow is in view.
+    const auto consider = [&](const DrawItem& item, const GpuMesh& shadowMesh, const Vector3& centre, float radius,
+                              float alpha, bool flat) {
+        if (item.depth - radius > drawDistance) return;
+        const bool seen = view.Touches(centre, radius);
+        const bool opaqueShape = alpha >= 1;
+        const bool castsShadow = shadows && opaqueShape && !flat && item.depth - radius <= shadowDistance;
+        const bool shadowSeen = castsShadow && view.Touches(flatten.MultiplyPoint3x4(centre), radius / kTowardsSun.y);
+        if (!seen && !shadowSeen) return;
+        if (!opaqueShape) {
+            seeThrough.push_back(item);
+            return;
+        }
+        auto [at, added] = opaqueOf.try_emplace(item.mesh, opaque.size());
+        if (added) opaque.push_back({item.mesh, &shadowMesh, {}});
+        opaque[at->second].items[!seen ? OnlyShadow : shadowSeen ? SeenWithShadow : Seen].push_back(item);
+    };
     for (const MeshRenderer* renderer : engine.FindObjectsOfType<MeshRenderer>()) {
         if (!renderer->enabled() || renderer->color().a <= 0) continue;
         const Transform& transform = renderer->transform();
@@ -382,51 +386,41 @@ void SceneRenderer::Draw(Engine& engine, int width, int height) {
         const float radius = std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
         const float depth = Vector3::Dot(centre - eye, forward);
         if (depth - radius > drawDistance) continue;
-        const bool seen = view.Touches(centre, radius);
-        const bool opaqueShape = renderer->color().a >= 1;
-        const bool castsShadow =
-            shadows && opaqueShape && renderer->shape() != PrimitiveShape::Plane && depth - radius <= shadowDistance;
-        const bool shadowSeen = castsShadow && view.Touches(flatten.MultiplyPoint3x4(centre), radius / kTowardsSun.y);
-        if (!seen && !shadowSeen) continue;
-        DrawItem item{renderer->shape(), KeepFrontFacesOutside(LocalToWorldMatrix(transform)), renderer->color(),
-                      depth};
-        if (!opaqueShape) {
-            seeThrough.push_back(item);
-            continue;
-        }
         // A cylinder's outline is round only across its axis: a tall thin stalk
         // needs the segments of its width, not of its height.
+        const PrimitiveShape shape = renderer->shape();
         const float roundWidth =
-            item.shape == PrimitiveShape::Cylinder ? std::max(std::abs(scale.x), std::abs(scale.z)) : radius;
+            shape == PrimitiveShape::Cylinder ? std::max(std::abs(scale.x), std::abs(scale.z)) : radius;
         const float pixels = depth > radius ? roundWidth * pixelsPerUnit / depth : kDetailFromPixels[Full];
         Detail detail = Full;
         while (detail < Coarse && pixels < kDetailFromPixels[detail]) detail = Detail(detail + 1);
-        opaque[std::size_t(item.shape)][detail][!seen        ? OnlyShadow
-                                                : shadowSeen ? SeenWithShadow
-                                                             : Seen]
-            .push_back(item);
+        // A shadow is a faint flat patch: its outline holds up with half the segments.
+        consider({&MeshFor(shape, detail), KeepFrontFacesOutside(LocalToWorldMatrix(transform)), renderer->color(), depth},
+                 MeshFor(shape, std::min(Detail(detail + 1), Coarse)), centre, radius, renderer->color().a,
+                 shape == PrimitiveShape::Plane);
     }
+    pieces_.clear();
+    models_.Collect(engine, pieces_);
+    for (const ModelPiece& piece : pieces_)
+        consider({piece.mesh, piece.model, piece.color, Vector3::Dot(piece.centre - eye, forward)}, *piece.mesh,
+                 piece.centre, piece.radius, piece.color.a, false);
     std::sort(seeThrough.begin(), seeThrough.end(),
               [](const DrawItem& a, const DrawItem& b) { return a.depth > b.depth; });
 
     std::vector<float> instances;
     std::vector<Batch> solid, shadowCasters, blended;
-    for (std::size_t shape = 0; shape < kShapes; ++shape)
-        for (Detail detail : {Full, Medium, Coarse}) {
-            const auto& groups = opaque[shape][detail];
-            const std::size_t first = instances.size() / kInstanceFloats;
-            solid.push_back(
-                {PrimitiveShape(shape), detail, first, groups[Seen].size() + groups[SeenWithShadow].size()});
-            // A shadow is a faint flat patch: its outline holds up with half the segments.
-            shadowCasters.push_back({PrimitiveShape(shape), std::min(Detail(detail + 1), Coarse),
-                                     first + groups[Seen].size(),
-                                     groups[SeenWithShadow].size() + groups[OnlyShadow].size()});
-            for (const auto& group : groups)
-                for (const DrawItem& item : group) AppendInstance(instances, item.model, item.color);
-        }
+    for (const MeshGroups& groups : opaque) {
+        const std::size_t first = instances.size() / kInstanceFloats;
+        const auto& items = groups.items;
+        solid.push_back({groups.mesh, first, items[Seen].size() + items[SeenWithShadow].size()});
+        shadowCasters.push_back(
+            {groups.shadowMesh, first + items[Seen].size(), items[SeenWithShadow].size() + items[OnlyShadow].size()});
+        for (const auto& group : items)
+            for (const DrawItem& item : group) AppendInstance(instances, item.model, item.color);
+    }
     for (const DrawItem& item : seeThrough) {
-        if (!blended.empty() && blended.back().shape == item.shape) ++blended.back().count;
-        else blended.push_back({item.shape, Full, instances.size() / kInstanceFloats, 1});
+        if (!blended.empty() && blended.back().mesh == item.mesh) ++blended.back().count;
+        else blended.push_back({item.mesh, instances.size() / kInstanceFloats, 1});
         AppendInstance(instances, item.model, item.color);
     }
 
@@ -499,7 +493,7 @@ void SceneRenderer::WarmUp() {
     std::vector<float> instances;
     for (std::size_t shape = 0; shape < kShapes; ++shape)
         for (Detail detail : {Full, Medium, Coarse}) {
-            batches.push_back({PrimitiveShape(shape), detail, instances.size() / kInstanceFloats, 1});
+            batches.push_back({&MeshFor(PrimitiveShape(shape), detail), instances.size() / kInstanceFloats, 1});
             AppendInstance(instances, Matrix4x4::identity(), Color{1, 1, 1, 0.5f});
         }
     glViewport(0, 0, 1, 1);

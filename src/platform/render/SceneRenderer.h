@@ -4,6 +4,8 @@
 #include "platform/engine/graphics/Matrix4x4.h"
 #include "platform/engine/graphics/PrimitiveShape.h"
 #include "platform/engine/math/Vector3.h"
+#include "platform/render/models/GpuMesh.h"
+#include "platform/render/models/ModelDrawList.h"
 
 #include <array>
 #include <vector>
@@ -15,9 +17,9 @@ class Log;
 
 // Draws the world through the current camera: clears to its background
 // colour (the sky), then every enabled mesh renderer on an active object as its
-// shape, lit by a low sun and the sky, fading into the background towards the
-// quality level's draw distance. Opaque shapes go first, all of one shape (and
-// level of detail) in a single instanced draw call, so a field of thousands of
+// shape and every model renderer as its model's meshes, lit by a low sun and the sky, fading into the background towards the
+// quality level's draw distance. Opaque shapes go first, all of one mesh (a shape at
+// a level of detail, or one mesh of a model) in a single instanced draw call, so a field of thousands of
 // items costs a few calls; then their shadows flattened onto the ground (from the Medium level
 // up); then see-through shapes from far to near. Contexts without instancing
 // draw shape by shape with the same picture.
@@ -39,19 +41,12 @@ public:
     int drawCalls() const { return drawCalls_; }
 
 private:
-    struct GpuMesh {
-        unsigned vertexArray = 0;  // 0 where the context has no vertex arrays
-        unsigned vertexBuffer = 0;
-        unsigned indexBuffer = 0;
-        int indexCount = 0;
-    };
     static constexpr std::size_t kShapes = 4;
     // Round shapes smaller on the screen are drawn with fewer triangles.
     enum Detail : std::size_t { Full, Medium, Coarse, kDetails };
     // Instances [first, first + count) of the frame's instance buffer, all one mesh.
     struct Batch {
-        PrimitiveShape shape;
-        Detail detail;
+        const GpuMesh* mesh;
         std::size_t first;
         std::size_t count;
     };
@@ -72,6 +67,8 @@ private:
     GpuMesh& MeshFor(PrimitiveShape shape, Detail detail) { return meshes_[std::size_t(shape)][detail]; }
 
     std::array<std::array<GpuMesh, kDetails>, kShapes> meshes_{};
+    ModelDrawList models_;
+    std::vector<ModelPiece> pieces_;  // of the frame, kept for its memory
     unsigned program_ = 0;
     unsigned instanceBuffer_ = 0;
     bool vertexArrays_ = false;
