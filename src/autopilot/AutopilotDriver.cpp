@@ -8,6 +8,7 @@
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "session/GamePlayHandlerNew.h"
+#include "platform/engine/input/Input.h"
 
 #include <algorithm>
 

@@ -5,6 +5,7 @@
 #include "platform/engine/reflection/TypeBuilder.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
+#include "platform/engine/input/Input.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -12,6 +12,7 @@
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/sdk/Analytics.h"
+#include "platform/engine/input/Input.h"
 
 namespace furrow {
 

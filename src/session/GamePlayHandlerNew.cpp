@@ -13,6 +13,7 @@
 #include "session/BusUnlocks.h"
 #include "session/DialogActions.h"
 #include "session/LevelEvents.h"
+#include "platform/engine/input/Input.h"
 
 #include <cmath>
 #include <cstdio>

@@ -12,6 +12,7 @@
 #include "platform/prefs/ProfileLocation.h"
 #include "platform/vehicles/MobileButtonPanel.h"
 #include "session/GamePlayHandlerNew.h"
+#include "platform/engine/input/Input.h"
 
 #include <gtest/gtest.h>
 

@@ -13,6 +13,7 @@
 #include "platform/prefs/ProfileLocation.h"
 #include "platform/sdk/FullScreenAdDisplay.h"
 #include "session/GamePlayHandlerNew.h"
+#include "platform/engine/input/Input.h"
 
 #include <gtest/gtest.h>
 

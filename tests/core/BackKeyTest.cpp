@@ -4,6 +4,7 @@
 #include "platform/engine/services/Application.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
+#include "platform/engine/input/Input.h"
 
 #include <gtest/gtest.h>
 

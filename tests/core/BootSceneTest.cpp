@@ -7,6 +7,7 @@
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/engine/input/Input.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -6,6 +6,7 @@
 #include "platform/engine/settings/Settings.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/sdk/SentEvents.h"
+#include "platform/engine/input/Input.h"
 
 namespace furrow::test {
 namespace {

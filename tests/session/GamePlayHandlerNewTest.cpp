@@ -3,6 +3,7 @@
 #include "platform/engine/services/Application.h"
 #include "platform/sdk/SentEvents.h"
 #include "session/GamePlayHandlerNew.h"
+#include "platform/engine/input/Input.h"
 
 #include <gtest/gtest.h>
 

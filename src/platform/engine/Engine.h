@@ -3,15 +3,11 @@
 #include "platform/engine/objects/Component.h"
 #include "platform/engine/EngineSystem.h"
 #include "platform/engine/objects/GameObject.h"
-#include "platform/engine/input/Input.h"
 #include "platform/engine/core/Log.h"
-#include "platform/engine/time/MainThreadQueue.h"
 #include "platform/engine/core/NameTable.h"
 #include "platform/engine/core/ObjectRegistry.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/Reflected.h"
-#include "platform/engine/time/RoutineRunner.h"
-#include "platform/engine/time/Scheduler.h"
 #include "platform/engine/objects/TagIndex.h"
 #include "platform/engine/time/Time.h"
 #include "platform/engine/math/Quaternion.h"
@@ -28,7 +24,11 @@
 
 namespace furrow {
 
+class Input;
+class MainThreadQueue;
 class Physics;
+class RoutineRunner;
+class Scheduler;
 class PreferenceStore;
 class SceneManager;
 
@@ -129,11 +129,11 @@ public:
 
     // --- parts of the run -------------------------------------------------------
     Log& log() { return log_; }
-    Input& input() { return input_; }
-    Scheduler& scheduler() { return scheduler_; }
-    RoutineRunner& routines() { return routines_; }
+    Input& input() { return *input_; }
+    Scheduler& scheduler() { return *scheduler_; }
+    RoutineRunner& routines() { return *routines_; }
     // Where outside services post what must reach the game on the main thread.
-    MainThreadQueue& mainThread() { return mainThread_; }
+    MainThreadQueue& mainThread() { return *mainThread_; }
     // Made on first use; defined in physics/ and scene/, which build on the engine.
     Physics& physics();
     SceneManager& scenes();
@@ -262,10 +262,12 @@ private:
     ObjectRegistry registry_;
     Time time_;
     double fixedAccumulator_ = 0;
-    Input input_;
-    Scheduler scheduler_{*this};
-    MainThreadQueue mainThread_{log_, time_};
-    RoutineRunner routines_{*this};
+    // Held by pointer so that this header does not pull their headers into
+    // every file of the game; made in the constructor, in this order.
+    std::unique_ptr<Input> input_;
+    std::unique_ptr<Scheduler> scheduler_;
+    std::unique_ptr<MainThreadQueue> mainThread_;
+    std::unique_ptr<RoutineRunner> routines_;
     std::unique_ptr<EngineSystem> physics_;
     std::unique_ptr<EngineSystem> scenes_;
     TagIndex tags_;

@@ -5,6 +5,7 @@
 #include "platform/engine/settings/Settings.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/sdk/AdBehaviour.h"
+#include "platform/engine/time/MainThreadQueue.h"
 
 #include <algorithm>
 #include <sstream>

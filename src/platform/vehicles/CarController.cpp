@@ -5,6 +5,7 @@
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/engine/reflection/TypeBuilder.h"
 #include "platform/vehicles/MobileButtonPanel.h"
+#include "platform/engine/input/Input.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,6 +9,7 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/scenario/ScenarioRunner.h"
 #include "platform/scenario/Script.h"
+#include "platform/engine/input/Input.h"
 
 #include <sstream>
 

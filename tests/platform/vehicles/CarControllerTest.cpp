@@ -4,6 +4,7 @@
 #include "platform/engine/time/HeadlessClock.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/vehicles/MobileButtonPanel.h"
+#include "platform/engine/input/Input.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/vehicles/CarController.h"
+#include "platform/engine/input/Input.h"
 
 #include <gtest/gtest.h>
 

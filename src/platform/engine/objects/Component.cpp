@@ -3,6 +3,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Reflected.h"
 #include "platform/text/Quoted.h"
+#include "platform/engine/time/Scheduler.h"
+#include "platform/engine/time/RoutineRunner.h"
 
 namespace furrow {
 

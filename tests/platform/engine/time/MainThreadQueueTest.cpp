@@ -1,4 +1,5 @@
 #include "platform/engine/Engine.h"
+#include "platform/engine/time/MainThreadQueue.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,5 +1,6 @@
 #include "platform/engine/Recorder.h"
 #include "platform/engine/time/Routine.h"
+#include "platform/engine/time/RoutineRunner.h"
 
 #include <gtest/gtest.h>
 
