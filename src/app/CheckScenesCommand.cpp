@@ -12,7 +12,7 @@
 #include "session/GameCompleteScript.h"
 #include "session/GamePlayHandlerNew.h"
 #include "session/LevelSetup.h"
-#include "session/PlayerLevelFile.h"
+#include "core/PlayerLevelFile.h"
 #include "session/PlayerLevelLoader.h"
 #include "app/CommandLine.h"
 #include "platform/engine/scene/PrefabLibrary.h"
@@ -83,10 +83,10 @@ public:
         Engine engine;
         engine.prefs().SetString(PrefKeys::PlayerLevel, std::filesystem::path(path).stem().string());
         const auto prepare = [&engine, &folder] {
-            engine.Service<Settings>().Set(PlayerLevelLoader::kFolderSetting, nlohmann::json(folder));
+            engine.Service<Settings>().Set(PlayerLevelFile::kFolderSetting, nlohmann::json(folder));
         };
-        if (Open(engine, file, FarmSceneOfLevel(PlayerLevelLoader::kLevel), PlayerLevelLoader::kLevel, prepare))
-            CheckOpenLevel(file, engine, PlayerLevelLoader::kLevel);
+        if (Open(engine, file, read.task->scene, PlayerLevelFile::kLevel, prepare))
+            CheckOpenLevel(file, engine, PlayerLevelFile::kLevel);
         locate_ = nullptr;
     }
 
@@ -112,7 +112,12 @@ private:
         if (prepared) prepared();
         const std::size_t before = engine.log().written();
         bool loaded = engine.scenes().LoadSceneNow(0);
-        if (loaded && level) loaded = StartLevelDirectly(engine, *level, std::nullopt);
+        if (loaded && level && scene == FarmSceneOfLevel(*level)) loaded = StartLevelDirectly(engine, *level, std::nullopt);
+        else if (loaded && level) {
+            // A player's level names its own farm scene.
+            engine.prefs().SetInt(PrefKeys::CurrentLevel, *level);
+            loaded = engine.scenes().LoadSceneNow(scene);
+        }
         else if (loaded && engine.scenes().NameAt(0) != scene) loaded = engine.scenes().LoadSceneNow(scene);
         if (loaded) HeadlessClock(engine).RunSeconds(kSettleSeconds);
         const auto& lines = engine.log().captured();

@@ -2,7 +2,7 @@
 #include "app/AppSetup.h"
 #include "platform/engine/settings/DataFiles.h"
 #include "platform/text/Quoted.h"
-#include "session/PlayerLevelFile.h"
+#include "core/PlayerLevelFile.h"
 
 #include <filesystem>
 #include <iostream>

@@ -12,14 +12,14 @@
 #include "session/GamePlayHandlerNew.h"
 #include "session/LevelSetup.h"
 #include "session/MissionStep.h"
-#include "session/PlayerLevelFile.h"
+#include "core/PlayerLevelFile.h"
 
 #include <filesystem>
 
 namespace furrow {
 
 std::string PlayerLevelLoader::PathOf(Engine& engine, const std::string& name) {
-    const std::string folder = engine.Service<Settings>().GetString(kFolderSetting);
+    const std::string folder = engine.Service<Settings>().GetString(PlayerLevelFile::kFolderSetting);
     if (folder.empty() || !PlayerLevelFile::CheckName(name)) return {};
     return (std::filesystem::path(folder) / (name + ".json")).string();
 }
@@ -29,7 +29,7 @@ void PlayerLevelLoader::Awake() {
     const std::string path = PathOf(engine(), name);
     if (path.empty()) {
         log().Warning("PlayerLevelLoader: no player's level to play (\"" + name + "\" in the levels folder \"" +
-                      engine().Service<Settings>().GetString(kFolderSetting) + "\")");
+                      engine().Service<Settings>().GetString(PlayerLevelFile::kFolderSetting) + "\")");
         return;
     }
     PrefabLibrary& prefabs = engine().Service<PrefabLibrary>();
@@ -48,7 +48,8 @@ void PlayerLevelLoader::Awake() {
     }
     for (MissionStep* mission : gameObject().GetComponentsInChildren<MissionStep>(/*includeInactive=*/true)) {
         const auto& missions = session != nullptr ? session->Missions : std::vector<Ref<GameObject>>{};
-        if (GameObject* root = std::size_t(kLevel) < missions.size() ? missions[kLevel].get() : nullptr)
+        constexpr std::size_t index = PlayerLevelFile::kLevel;
+        if (GameObject* root = index < missions.size() ? missions[index].get() : nullptr)
             mission->transform().SetParent(&root->transform(), /*worldPositionStays=*/true);
         else log().Warning("PlayerLevelLoader: no mission root for level 0; the level's mission stays in it");
     }

@@ -20,9 +20,6 @@ class PlayerLevelLoader : public Component {
     FURROW_COMPONENT(PlayerLevelLoader)
 
 public:
-    static constexpr int kLevel = 0;  // the level index a player's level plays as
-    static constexpr const char* kFolderSetting = "paths.levels";
-
     Ref<Text> objectiveText;  // given to the level's LevelSetup
     Ref<FuelSystem> fuelTank; // given to a LevelSetup with a start fuel
 

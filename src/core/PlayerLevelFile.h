@@ -27,6 +27,9 @@ namespace furrow {
 // no reference outside the file and no text that looks like a path.
 class PlayerLevelFile {
 public:
+    static constexpr int kLevel = 0;  // the level index a player's level plays as
+    static constexpr const char* kFolderSetting = "paths.levels";  // the setting naming the levels folder
+
     struct Task {
         const char* name;
         const char* implement;  // the prefab parked for it; empty: the harvester in the scene
@@ -34,6 +37,8 @@ public:
         const char* itemTag;
         const char* gateTag;
         bool delivers;  // the work is brought somewhere afterwards (a mission with a finish)
+        // The farm scene it plays in: the one whose tractor hitches its implement.
+        const char* scene;
     };
     static const std::vector<Task>& Tasks();
     static const Task* FindTask(std::string_view name);

@@ -1,5 +1,6 @@
-#include "session/PlayerLevelFile.h"
+#include "core/PlayerLevelFile.h"
 
+#include "core/SceneNames.h"
 #include "platform/engine/settings/DataFiles.h"
 #include "platform/text/Quoted.h"
 
@@ -147,12 +148,12 @@ private:
 
 const std::vector<PlayerLevelFile::Task>& PlayerLevelFile::Tasks() {
     static const std::vector<Task> tasks = {
-        {"plough", "Plough", "MeadowTuft", "Flower", "Crop Gate", false},
-        {"spray", "Sprayer", "SunflowerPlant", "SunFlower", "SunFlowerGate", false},
-        {"cut", "Cutter", "GrassTuft", "GreenField", "BushesGate", false},
-        {"harvest", "", "WheatPlant", "Crop", "Crop Gate", false},
-        {"bale", "Baler", "HayWindrow", "Flower", "BushesGate", false},
-        {"collect", "Collector", "FieldBale", "Finish", "BushesGate", true},
+        {"plough", "Plough", "MeadowTuft", "Flower", "Crop Gate", false, SceneNames::GamePlay_City},
+        {"spray", "Sprayer", "SunflowerPlant", "SunFlower", "SunFlowerGate", false, SceneNames::GamePlay_City},
+        {"cut", "Cutter", "GrassTuft", "GreenField", "BushesGate", false, SceneNames::GamePlay_City},
+        {"harvest", "", "WheatPlant", "Crop", "Crop Gate", false, SceneNames::GamePlay_Desert},
+        {"bale", "Baler", "HayWindrow", "Flower", "BushesGate", false, SceneNames::GamePlay_Desert},
+        {"collect", "Collector", "FieldBale", "Finish", "BushesGate", true, SceneNames::GamePlay_Desert},
     };
     return tasks;
 }
