@@ -258,7 +258,11 @@ PlayerLevelFile::Read PlayerLevelFile::FromText(std::string_view text, const std
 
 PlayerLevelFile::Read PlayerLevelFile::FromFile(const std::string& path, const SceneReader::PrefabLookup& library) {
     const std::string file = std::filesystem::path(path).filename().string();
-    const Expected<std::string> text = ReadTextFile(path);
+    std::error_code ec;
+    // A link could lead the level out of its folder.
+    const Expected<std::string> text = std::filesystem::is_symlink(path, ec)
+                                           ? Expected<std::string>(Fail("is a link; a level is a plain file in the folder"))
+                                           : ReadTextFile(path);
     if (!text) {
         Read out;
         out.faults.push_back(file + ": " + text.error());
