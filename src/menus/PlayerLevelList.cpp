@@ -50,7 +50,7 @@ void PlayerLevelList::Refresh() {
     if (files.size() > slots.size())
         log().Info("PlayerLevelList: " + std::to_string(files.size() - slots.size()) +
                    " more levels than the page has slots; not listed");
-    if (Text* empty = emptyText.get()) empty->gameObject().SetActive(files.empty());
+    if (GameObject* none = empty.get()) none->SetActive(files.empty());
 }
 
 void PlayerLevelList::PlayLevel(int slot) {
@@ -68,7 +68,7 @@ void PlayerLevelList::PlayLevel(int slot) {
 
 FURROW_REGISTER(PlayerLevelList, [](auto& t) {
     t.Field("slots", &PlayerLevelList::slots);
-    t.Field("emptyText", &PlayerLevelList::emptyText);
+    t.Field("empty", &PlayerLevelList::empty);
     t.Field("Loading", &PlayerLevelList::Loading);
     t.Method("Refresh", &PlayerLevelList::Refresh);
     t.Method("PlayLevel", &PlayerLevelList::PlayLevel);

@@ -22,7 +22,7 @@ public:
     static constexpr std::size_t kShownFaultLength = 72;  // characters of a fault a slot shows
 
     std::vector<Ref<GameObject>> slots;  // each a Button with a Text
-    Ref<Text> emptyText;                 // shown when there is no level to list
+    Ref<GameObject> empty;               // shown when there is no level to list
     Ref<GameObject> Loading;
 
     void OnEnable() override;
