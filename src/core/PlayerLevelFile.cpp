@@ -96,7 +96,13 @@ public:
             if (entry.contains("grid") && entry["grid"].is_object()) {
                 const json& g = entry["grid"];
                 const std::string path = At("objects", i) + ".grid";
-                if (g.value("prefab", "") != task->itemPrefab)
+                const json& count = g.value("count", json::array());
+                const double copies = count.size() == 2 && count[0].is_number() && count[1].is_number()
+                                         ? count[0].get<double>() * count[1].get<double>()
+                                         : 0;
+                if (copies > double(PlayerLevelFile::kMostItems))
+                    Fault(path + ".count", "a level has at most " + std::to_string(PlayerLevelFile::kMostItems) + " items");
+                else if (g.value("prefab", "") != task->itemPrefab)
                     Fault(path + ".prefab", std::string("a ") + task->name + " level's items are " + task->itemPrefab);
                 else if (g.value("tag", task->itemTag) != std::string(task->itemTag))
                     Fault(path + ".tag", std::string("a ") + task->name + " level's items are tagged " + Quoted(task->itemTag));

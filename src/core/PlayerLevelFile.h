@@ -29,6 +29,7 @@ class PlayerLevelFile {
 public:
     static constexpr int kLevel = 0;  // the level index a player's level plays as
     static constexpr const char* kFolderSetting = "paths.levels";  // the setting naming the levels folder
+    static constexpr int kMostItems = 5000;  // the largest shipped field has 200; a game stays playable well past it
 
     struct Task {
         const char* name;

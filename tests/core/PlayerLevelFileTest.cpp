@@ -64,6 +64,8 @@ TEST_F(PlayerLevelFileTest, EachFaultIsNamedByItsJsonPath) {
          "lvl.json: objects[5].grid.tag: a plough level's items are tagged \"Flower\""},
         {"a gate of another task", [](json& j) { j["objects"][2]["tag"] = "BushesGate"; },
          "lvl.json: objects: no Gate tagged \"Crop Gate\""},
+        {"a field too large to play", [](json& j) { j["objects"][5]["grid"]["count"] = {100, 51}; },
+         "lvl.json: objects[5].grid.count: a level has at most 5000 items"},
         {"a root without its setup", [](json& j) { j["objects"][0].erase("components"); },
          "lvl.json: objects[0]: the first object is the level's root"},
     };
