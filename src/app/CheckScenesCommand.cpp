@@ -88,6 +88,14 @@ public:
         if (Open(engine, file, read.task->scene, PlayerLevelFile::kLevel, prepare))
             CheckOpenLevel(file, engine, PlayerLevelFile::kLevel);
         locate_ = nullptr;
+        const std::string name = std::filesystem::path(path).stem().string(), scene = read.task->scene;
+        CameraCheck(setup_, [this](const std::string& what, const std::string& problem) { Report(what, problem); })
+            .CheckFarmLevel(file, [&](Engine& level) {
+                level.Service<Settings>().Set(PlayerLevelFile::kFolderSetting, nlohmann::json(folder));
+                level.prefs().SetString(PrefKeys::PlayerLevel, name);
+                level.prefs().SetInt(PrefKeys::CurrentLevel, PlayerLevelFile::kLevel);
+                return level.scenes().LoadSceneNow(scene);
+            });
     }
 
     // Loads the scene (after the boot scene, for its singletons) and reports
