@@ -28,7 +28,9 @@ const char* const kRefusedObjectKeys[] = {"persistent", "set", "parts"};
 
 std::string At(const std::string& path, std::size_t i) { return path + "[" + std::to_string(i) + "]"; }
 
-class Checker {
+}  // namespace
+
+class PlayerLevelFile::Checker {
 public:
     Checker(const std::string& file, PlayerLevelFile::Read& out) : file_(file), out_(out) {}
 
@@ -150,8 +152,6 @@ private:
     PlayerLevelFile::Read& out_;
 };
 
-}  // namespace
-
 const std::vector<PlayerLevelFile::Task>& PlayerLevelFile::Tasks() {
     static const std::vector<Task> tasks = {
         {"plough", "Plough", "MeadowTuft", "Flower", "Crop Gate", false, SceneNames::GamePlay_City},
@@ -243,23 +243,33 @@ PlayerLevelFile::Read PlayerLevelFile::FromText(std::string_view text, const std
                                                 const SceneReader::PrefabLookup& library) {
     Read out;
     Checker check(file, out);
+    try {
+        Check(text, file, library, check, out);
+    } catch (const std::exception& e) {  // a player's file must never take the menu down
+        out.scene.reset();
+        check.Fault("", std::string("could not be read: ") + e.what());
+    }
+    return out;
+}
+
+void PlayerLevelFile::Check(std::string_view text, const std::string& file, const SceneReader::PrefabLookup& library,
+                            Checker& check, Read& out) {
     const Expected<json> root = ParseJsonObject(text);
     if (!root) {
         check.Fault("", root.error());
-        return out;
+        return;
     }
     check.Shape(*root);
-    if (!out.faults.empty()) return out;
+    if (!out.faults.empty()) return;
     // The scene reader checks the rest as it would a shipped scene's, with
     // the prefabs a level may use and references only inside the file.
     const SceneReader::PrefabLookup allowed = [&library](std::string_view name) -> const PrefabDescription* {
         return kPrefabs.contains(name) && library ? library(name) : nullptr;
     };
     std::optional<SceneDescription> scene = SceneReader::Read(text, file, allowed, out.faults);
-    if (!scene) return out;
+    if (!scene) return;
     check.Level(*root);
     if (out.faults.empty()) out.scene = std::move(scene);
-    return out;
 }
 
 PlayerLevelFile::Read PlayerLevelFile::FromFile(const std::string& path, const SceneReader::PrefabLookup& library) {

@@ -63,6 +63,11 @@ public:
 
     // The level files of a folder, in name order (none when it is no folder).
     static std::vector<std::string> FilesIn(const std::string& folder);
+
+private:
+    class Checker;
+    static void Check(std::string_view text, const std::string& file, const SceneReader::PrefabLookup& library,
+                      Checker& check, Read& out);
 };
 
 }  // namespace furrow

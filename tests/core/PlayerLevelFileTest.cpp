@@ -88,6 +88,30 @@ TEST_F(PlayerLevelFileTest, TheObjectiveMayHoldASlashAndBrokenJsonIsOneFault) {
     EXPECT_EQ(broken.faults.front().rfind("lvl.json: malformed JSON", 0), 0u) << broken.faults.front();
 }
 
+TEST_F(PlayerLevelFileTest, ValuesOfTheWrongKindAreFaultsNeverACrash) {
+    const std::function<void(json&)> edits[] = {
+        [](json& j) { j["objects"] = "none"; },
+        [](json& j) { j["objects"][0] = 7; },
+        [](json& j) { j["objects"][1]["prefab"] = 5; },
+        [](json& j) { j["objects"][5]["grid"] = "grid"; },
+        [](json& j) { j["objects"][5]["grid"]["count"] = "many"; },
+        [](json& j) { j["objects"][5]["grid"]["tag"] = json::array(); },
+        [](json& j) { j["objects"][0]["components"] = json::object(); },
+        [](json& j) { j["objects"][0]["components"][0]["fields"] = 3; },
+        [](json& j) { j["objects"][0]["components"][0]["fields"]["Timer"] = "soon"; },
+        [](json& j) { j["objects"][2]["tag"] = 1; },
+        [](json& j) { j["objects"] = json::array(); },
+    };
+    for (std::size_t i = 0; i < std::size(edits); ++i) {
+        json level = Plough();
+        edits[i](level);
+        PlayerLevelFile::Read read;
+        EXPECT_NO_THROW(read = ReadText(level.dump())) << i;
+        EXPECT_FALSE(read.scene) << i;
+        EXPECT_FALSE(read.faults.empty()) << i;
+    }
+}
+
 TEST_F(PlayerLevelFileTest, ALinkIsRefusedEvenToAGoodLevel) {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "furrow-player-level-link";
     std::filesystem::remove_all(folder);
