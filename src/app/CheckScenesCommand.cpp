@@ -1,28 +1,26 @@
 #include "app/AppCommands.h"
 #include "app/AppSetup.h"
 #include "app/CameraCheck.h"
+#include "app/CommandLine.h"
+#include "core/PlayerLevelFile.h"
 #include "core/DirectLevelStart.h"
 #include "core/PrefKeys.h"
 #include "farm/FarmField.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/HeadlessClock.h"
 #include "platform/engine/physics/Collider.h"
+#include "platform/engine/scene/PrefabLibrary.h"
 #include "platform/engine/scene/SceneManager.h"
+#include "platform/engine/settings/Settings.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "session/GameCompleteScript.h"
 #include "session/GamePlayHandlerNew.h"
 #include "session/LevelSetup.h"
-#include "core/PlayerLevelFile.h"
-#include "session/PlayerLevelLoader.h"
-#include "app/CommandLine.h"
-#include "platform/engine/scene/PrefabLibrary.h"
-#include "platform/engine/settings/Settings.h"
-
-#include <filesystem>
-#include <functional>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <functional>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -44,6 +42,15 @@ constexpr float kGroundTop = 0.25f;  // a solid no higher than this is ground to
 
 const char* const kGateTags[] = {"Crop Gate", "SunFlowerGate", "BushesGate"};
 const char* const kItemTags[] = {"Flower", "SunFlower", "GreenField", "Crop", "Finish"};
+
+// Opens a player's level as level selection's "Your levels" does, on an
+// engine past its boot scene.
+bool OpenPlayerLevel(Engine& engine, const std::string& folder, const std::string& name, const std::string& scene) {
+    engine.Service<Settings>().Set(PlayerLevelFile::kFolderSetting, nlohmann::json(folder));
+    engine.prefs().SetString(PrefKeys::PlayerLevel, name);
+    engine.prefs().SetInt(PrefKeys::CurrentLevel, PlayerLevelFile::kLevel);
+    return engine.scenes().LoadSceneNow(scene);
+}
 
 bool IsItemTag(const std::string& tag) {
     for (const char* item : kItemTags)
@@ -80,22 +87,13 @@ public:
             const auto at = read.pathOfName.find(name);
             return file + ": " + (at != read.pathOfName.end() ? at->second : "objects[0]");
         };
-        Engine engine;
-        engine.prefs().SetString(PrefKeys::PlayerLevel, std::filesystem::path(path).stem().string());
-        const auto prepare = [&engine, &folder] {
-            engine.Service<Settings>().Set(PlayerLevelFile::kFolderSetting, nlohmann::json(folder));
-        };
-        if (Open(engine, file, read.task->scene, PlayerLevelFile::kLevel, prepare))
-            CheckOpenLevel(file, engine, PlayerLevelFile::kLevel);
-        locate_ = nullptr;
         const std::string name = std::filesystem::path(path).stem().string(), scene = read.task->scene;
+        const auto open = [&](Engine& engine) { return OpenPlayerLevel(engine, folder, name, scene); };
+        Engine engine;
+        if (Open(engine, file, scene, PlayerLevelFile::kLevel, open)) CheckOpenLevel(file, engine, PlayerLevelFile::kLevel);
+        locate_ = nullptr;
         CameraCheck(setup_, [this](const std::string& what, const std::string& problem) { Report(what, problem); })
-            .CheckFarmLevel(file, [&](Engine& level) {
-                level.Service<Settings>().Set(PlayerLevelFile::kFolderSetting, nlohmann::json(folder));
-                level.prefs().SetString(PrefKeys::PlayerLevel, name);
-                level.prefs().SetInt(PrefKeys::CurrentLevel, PlayerLevelFile::kLevel);
-                return level.scenes().LoadSceneNow(scene);
-            });
+            .CheckFarmLevel(file, open);
     }
 
     // Loads the scene (after the boot scene, for its singletons) and reports
@@ -113,19 +111,15 @@ public:
     }
 
 private:
+    // `open` opens the level past the boot scene (else --level's way does).
     bool Open(Engine& engine, const std::string& what, const std::string& scene, std::optional<int> level,
-              const std::function<void()>& prepared = nullptr) {
+              const std::function<bool(Engine&)>& open = nullptr) {
         engine.log().SetEcho(false);
         setup_.Prepare(engine);
-        if (prepared) prepared();
         const std::size_t before = engine.log().written();
         bool loaded = engine.scenes().LoadSceneNow(0);
-        if (loaded && level && scene == FarmSceneOfLevel(*level)) loaded = StartLevelDirectly(engine, *level, std::nullopt);
-        else if (loaded && level) {
-            // A player's level names its own farm scene.
-            engine.prefs().SetInt(PrefKeys::CurrentLevel, *level);
-            loaded = engine.scenes().LoadSceneNow(scene);
-        }
+        if (loaded && open) loaded = open(engine);
+        else if (loaded && level) loaded = StartLevelDirectly(engine, *level, std::nullopt);
         else if (loaded && engine.scenes().NameAt(0) != scene) loaded = engine.scenes().LoadSceneNow(scene);
         if (loaded) HeadlessClock(engine).RunSeconds(kSettleSeconds);
         const auto& lines = engine.log().captured();
