@@ -37,6 +37,7 @@ void AppSetup::Prepare(Engine& engine) const {
         settings.Set("paths.analytics", nlohmann::json(user_.analytics()));
         settings.Set("paths.screenshots", nlohmann::json(user_.screenshots()));
     }
+    settings.Set("paths.levels", nlohmann::json(LevelsFolder()));
     Application& app = engine.Service<Application>();
     if (line_.platform) app.SetPlatform(*PlatformFromName(*line_.platform));
     if (line_.network) app.SetInternetReachability(*ReachabilityFromName(*line_.network));
@@ -65,6 +66,14 @@ std::string AppSetup::LogFilePath() const {
     const std::string profile = DefaultProfilePath();
     return profile.empty() ? std::string()
                            : (std::filesystem::path(profile).parent_path() / "logs" / "furrow.log").string();
+}
+
+std::string AppSetup::LevelsFolder() const {
+    if (!line_.levelsDir.empty()) return line_.levelsDir;
+    if (!user_.empty()) return user_.levels();
+    if (line_.command != AppCommand::Play && line_.command != AppCommand::NewLevel) return {};
+    const std::string profile = DefaultProfilePath();
+    return profile.empty() ? std::string() : (std::filesystem::path(profile).parent_path() / "levels").string();
 }
 
 std::string AppSetup::ScreenshotFolder() const {

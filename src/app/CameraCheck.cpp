@@ -254,14 +254,15 @@ std::vector<std::string> CameraCheck::ViewFaults(Engine& engine, const GameObjec
 }
 
 void CameraCheck::Run() {
-    for (int level = 1; level <= kLastLevel; ++level) CheckFarmLevel(level);
+    for (int level = 1; level <= kLastLevel; ++level)
+        CheckFarmLevel(std::string(FarmSceneOfLevel(level)) + " level " + std::to_string(level),
+                       [level](Engine& engine) { return StartLevelDirectly(engine, level, std::nullopt); });
     for (int route = 1; route <= kLastLevel; ++route) CheckRoute(route, 0);
     // The bus route drives the buses screen's buses, one route each.
     for (int bus = 1; bus <= kRoadVehicles; ++bus) CheckRoute(bus, bus);
 }
 
-void CameraCheck::CheckFarmLevel(int level) {
-    const std::string where = std::string(FarmSceneOfLevel(level)) + " level " + std::to_string(level);
+void CameraCheck::CheckFarmLevel(const std::string& where, const std::function<bool(Engine&)>& open) {
     Seen seen{report_, {}};
     // Each machine gets a drive of its own, so that none meets a level already
     // won. A scene that does not load is the scene check's to report.
@@ -269,7 +270,7 @@ void CameraCheck::CheckFarmLevel(int level) {
         Engine engine;
         engine.log().SetEcho(false);
         setup_.Prepare(engine);
-        if (!engine.scenes().LoadSceneNow(0) || !StartLevelDirectly(engine, level, std::nullopt)) return;
+        if (!engine.scenes().LoadSceneNow(0) || !open(engine)) return;
         Drive drive(engine);
         drive.Seconds(kSettleSeconds);
         VehicleCameraController* farm = VehicleCameraController::instance(engine);

@@ -24,7 +24,7 @@ std::optional<AppCommand> CommandFromName(const std::string& name) {
     static const std::map<std::string, AppCommand> commands = {
         {"run", AppCommand::Run},          {"play", AppCommand::Play},     {"demo", AppCommand::Demo},
         {"replay", AppCommand::Replay},    {"scenes", AppCommand::Scenes}, {"check-scenes", AppCommand::CheckScenes},
-        {"crawl", AppCommand::Crawl},
+        {"crawl", AppCommand::Crawl},      {"new-level", AppCommand::NewLevel},
         {"bench", AppCommand::BenchField}, {"help", AppCommand::Help}};
     auto it = commands.find(name);
     return it == commands.end() ? std::nullopt : std::optional(it->second);
@@ -33,6 +33,22 @@ std::optional<AppCommand> CommandFromName(const std::string& name) {
 constexpr const char* kBenchUsage = "bench runs the field benchmark: furrow bench field [FLAGS]";
 
 constexpr int kMaxInt = std::numeric_limits<int>::max();
+
+// demo and play read --levels as a range of the shipped levels; the other
+// commands as the folder of the player's levels.
+Expected<> ReadLevelRange(CommandLine& line) {
+    const std::string v = line.levelsDir;
+    const std::size_t dash = v.find('-');
+    const std::string_view text(v);
+    const Expected<std::int64_t> first = ParseWholeNumber(text.substr(0, dash), 1, 9);
+    const Expected<std::int64_t> last =
+        dash == std::string::npos ? first : ParseWholeNumber(text.substr(dash + 1), 1, 9);
+    if (dash == std::string::npos || !first || !last || *first > *last)
+        return Fail("--levels takes a range of levels within 1-9 such as 1-9, not " + Quoted(v));
+    line.levels = {int(*first), int(*last)};
+    line.levelsDir.clear();
+    return {};
+}
 
 // Every flag of every command but `bench field`, which reads its own.
 FlagReader AppFlags(CommandLine& line, bool& help, bool& version) {
@@ -55,17 +71,10 @@ FlagReader AppFlags(CommandLine& line, bool& help, bool& version) {
         return {};
     });
     flags.WholeNumber("--frames", 0, kMaxInt, [&line](std::int64_t n) { line.frames = int(n); });
-    flags.Value("--levels", [&line](const std::string& v) -> Expected<> {
-        const std::size_t dash = v.find('-');
-        const std::string_view text(v);
-        const Expected<std::int64_t> first = ParseWholeNumber(text.substr(0, dash), 1, 9);
-        const Expected<std::int64_t> last =
-            dash == std::string::npos ? first : ParseWholeNumber(text.substr(dash + 1), 1, 9);
-        if (dash == std::string::npos || !first || !last || *first > *last)
-            return Fail("a range of levels within 1-9 such as 1-9, not " + Quoted(v));
-        line.levels = {int(*first), int(*last)};
-        return {};
-    });
+    flags.Text("--levels", "a range of levels (demo, play) or a folder (check-scenes, run, new-level)",
+               [&line](const std::string& v) { line.levelsDir = v; });
+    flags.Choice("--task", {"plough", "spray", "cut", "harvest", "bale", "collect"},
+                 [&line](const std::string& v) { line.task = v; });
     flags.WholeNumber("--rounds", 1, 1000, [&line](std::int64_t n) { line.rounds = int(n); });
     flags.Text("--scene", "a scene name", [&line](const std::string& v) { line.scene = v; });
     flags.Text("--record", "a file path", [&line](const std::string& v) { line.record = v; });
@@ -127,12 +136,25 @@ Expected<CommandLine> ParseCommandLine(const std::vector<std::string>& args) {
     else if (!command) return Fail("no command given");
     else line.command = *command;
 
+    const bool rangeOfLevels = line.command == AppCommand::Demo || line.command == AppCommand::Play;
+    if (rangeOfLevels && !line.levelsDir.empty())
+        if (const Expected<> range = ReadLevelRange(line); !range) return range.failure();
+    if (!line.levelsDir.empty() && line.command != AppCommand::CheckScenes && line.command != AppCommand::Run &&
+        line.command != AppCommand::NewLevel && line.command != AppCommand::Help && line.command != AppCommand::Version)
+        return Fail("--levels is a range for demo and play, or the player's levels folder for check-scenes, run "
+                    "and new-level");
+
     if (line.command == AppCommand::Run) {
         if (positional.empty()) return Fail("run needs at least one scenario script");
         line.scripts = positional;
     } else if (line.command == AppCommand::Replay) {
         if (positional.size() != 1) return Fail("replay needs one recording: furrow replay FILE");
         line.replayFile = positional.front();
+    } else if (line.command == AppCommand::NewLevel) {
+        if (positional.size() != 1 || line.task.empty())
+            return Fail("new-level needs a name and a task: furrow new-level NAME --task "
+                        "plough|spray|cut|harvest|bale|collect");
+        line.newLevel = positional.front();
     } else if (!positional.empty() && line.command != AppCommand::Help) {
         return Fail("unexpected " + Quoted(positional.front()));
     }
@@ -169,6 +191,9 @@ Expected<CommandLine> ParseCommandLine(const std::vector<std::string>& args) {
     if ((line.mode || line.environment || line.dayTime || line.traffic) &&
         ((line.command != AppCommand::Demo && line.command != AppCommand::Play) || line.scene != "Gameplay"))
         return Fail("--mode, --environment, --time and --traffic are for demo and play with --scene Gameplay");
+    if (!line.task.empty() && line.command != AppCommand::NewLevel && line.command != AppCommand::Help &&
+        line.command != AppCommand::Version)
+        return Fail("--task is for new-level");
     if ((!line.out.empty() || !line.knownFaults.empty()) && line.command != AppCommand::Crawl &&
         line.command != AppCommand::Help && line.command != AppCommand::Version)
         return Fail("--out and --known-faults are for crawl");
@@ -242,7 +267,13 @@ std::string UsageText() {
            "                         through, a notice left up); exit 1 on a fault not in FILE (lines\n"
            "                         \"ISSUE | screen | kind | element\") or a listed fault no longer found\n"
            "  scenes                 list the scenes of the build list, marking those that cannot load\n"
-           "  check-scenes           load every scene and farm level and report what is missing (exit 1)\n"
+           "  check-scenes [--levels DIR]\n"
+           "                         load every scene and farm level and report what is missing (exit 1);\n"
+           "                         --levels checks the player's levels in DIR instead, each fault with its\n"
+           "                         file and JSON path\n"
+           "  new-level NAME --task plough|spray|cut|harvest|bale|collect\n"
+           "                         write a starting level NAME.json of that task into the player's levels\n"
+           "                         folder (--levels DIR, else levels/ under --userdir or beside the profile)\n"
            "  bench field [FLAGS]    time a sweep over a field (--items N, --path line|serp,\n"
            "                         --frames F, --mode count|hide|idle); flags after \"field\" are its own\n"
            "  help                   this text\n"
@@ -261,8 +292,10 @@ std::string UsageText() {
            "options:\n"
            "  --profile PATH         the profile file (:memory: for one that is not kept);\n"
            "                         run uses an in-memory profile unless this is given\n"
-           "  --userdir DIR          keep the profile, logs, analytics, screenshots and the window's\n"
-           "                         settings (window-settings.json) under DIR\n"
+           "  --userdir DIR          keep the profile, logs, analytics, screenshots, the window's\n"
+           "                         settings (window-settings.json) and the player's levels (levels/)\n"
+           "                         under DIR\n"
+           "  --levels DIR           check-scenes, run, new-level: the folder of the player's levels\n"
            "  --seed N               seed of the game's random numbers (default 1)\n"
            "  --platform NAME        android, linux or windows-editor\n"
            "  --memory-mb N          the system memory the game reads, in megabytes\n"

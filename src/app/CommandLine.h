@@ -11,7 +11,7 @@
 
 namespace furrow {
 
-enum class AppCommand { Help, Version, Run, Play, Demo, Replay, Scenes, CheckScenes, BenchField, Crawl };
+enum class AppCommand { Help, Version, Run, Play, Demo, Replay, Scenes, CheckScenes, BenchField, Crawl, NewLevel };
 
 // What the user asked `furrow` for.
 struct CommandLine {
@@ -46,6 +46,9 @@ struct CommandLine {
     std::optional<int> mode, environment, dayTime, traffic;
     std::string out;                 // crawl: the folder of the contact sheet
     std::string knownFaults;         // crawl: the faults known, each with the issue that owns it
+    std::string levelsDir;           // check-scenes, run, new-level: the player's levels folder (--levels DIR)
+    std::string newLevel;            // new-level: the level's name
+    std::string task;                // new-level: its task
 };
 
 // The words after the program name. Flags may come before or after the

@@ -36,6 +36,12 @@ void AutopilotDriver::WatchAutopilot() {
     Begin();
 }
 
+void AutopilotDriver::WatchNextLevel() {
+    if (driving_) return;
+    engine().DontDestroyOnLoad(gameObject());
+    Begin();
+}
+
 AutopilotDriver& AutopilotDriver::StartIn(Engine& engine) {
     GameObject& object = engine.CreateObject("Autopilot");
     engine.DontDestroyOnLoad(object);
@@ -87,6 +93,9 @@ void AutopilotDriver::HandBack(const char* why) {
     engine().Destroy(gameObject());
 }
 
-FURROW_REGISTER(AutopilotDriver, [](auto& t) { t.Method("WatchAutopilot", &AutopilotDriver::WatchAutopilot); });
+FURROW_REGISTER(AutopilotDriver, [](auto& t) {
+    t.Method("WatchAutopilot", &AutopilotDriver::WatchAutopilot);
+    t.Method("WatchNextLevel", &AutopilotDriver::WatchNextLevel);
+});
 
 } // namespace furrow

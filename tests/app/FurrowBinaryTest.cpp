@@ -172,6 +172,7 @@ TEST_F(FurrowBinary, TheLauncherPassesEveryCommandOfTheHelpToTheGame) {
         {"scenes", {{"scenes"}, "0 Boot"}},
         {"check-scenes", {{"check-scenes"}, ""}},
         {"help", {{"help"}, "Usage: furrow COMMAND"}},
+        {"new-level", {{"new-level", "first", "--task", "plough", "--userdir", (scratch_ / "user").string()}, "wrote "}},
         // The crawl needs a window: here it reaches the game and says so.
         {"crawl", {{"crawl", "--out", (scratch_ / "crawl").string()}, "crawl needs a window", 1}},
     };
