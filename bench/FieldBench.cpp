@@ -1,4 +1,4 @@
-#include "platform/engine/Time.h"
+#include "platform/engine/time/Time.h"
 #include "platform/fieldsweep/FieldSweep.h"
 
 #include <benchmark/benchmark.h>

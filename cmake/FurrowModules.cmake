@@ -45,6 +45,7 @@ function(furrow_module name)
       set(FURROW_PCH_OWNER ${target} CACHE INTERNAL "")
     endif()
   endif()
+  set(FURROW_DEPS_${target} "${M_DEPS}" CACHE INTERNAL "")
   foreach(dep IN LISTS M_DEPS)
     if(dep MATCHES "^furrow_" AND NOT TARGET ${dep})
       message(FATAL_ERROR "Module ${name} needs ${dep}, which is not built: declare it first, or mark ${name} COMING too")
@@ -60,7 +61,24 @@ endfunction()
 
 # Components register themselves from static initialisers in their own .cpp,
 # so executables take every module's objects directly: nothing may be dropped
-# as "unreferenced", as it would be from a static archive.
+# as "unreferenced", as it would be from a static archive. An object library's
+# objects reach only what names it, so a program that wants a few modules gets
+# them with everything they depend on.
+#
+#   furrow_link_modules(TARGET [MODULE ...])   no MODULE: every module
 function(furrow_link_modules target)
-  target_link_libraries(${target} PRIVATE ${FURROW_MODULES})
+  set(wanted ${ARGN})
+  if(NOT wanted)
+    set(wanted ${FURROW_MODULES})
+  endif()
+  set(linked "")
+  while(wanted)
+    list(POP_FRONT wanted module)
+    if(NOT module MATCHES "^furrow_" OR module IN_LIST linked)
+      continue()
+    endif()
+    list(APPEND linked ${module})
+    list(APPEND wanted ${FURROW_DEPS_${module}})
+  endwhile()
+  target_link_libraries(${target} PRIVATE ${linked})
 endfunction()

@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the window's settings reader. Whatever it makes of
 // them must write out and read back the same, without a word in the log.
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 #include "platform/render/WindowSettings.h"
 
 #include <cstddef>

@@ -5,8 +5,8 @@
 #include "ads/MyAdsManager.h"
 #include "core/PrefKeys.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/InstanceSlot.h"
-#include "platform/engine/app/Application.h"
+#include "platform/engine/core/InstanceSlot.h"
+#include "platform/engine/services/Application.h"
 #include "platform/prefs/PreferenceStore.h"
 
 #include <map>

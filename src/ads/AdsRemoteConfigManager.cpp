@@ -4,7 +4,7 @@
 #include "core/PrefKeys.h"
 #include "core/RunSingleton.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/InstanceSlot.h"
+#include "platform/engine/core/InstanceSlot.h"
 #include "platform/engine/reflection/TypeBuilder.h"
 #include "platform/engine/settings/Settings.h"
 #include "platform/prefs/PreferenceStore.h"

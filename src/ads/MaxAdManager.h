@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ads/AdCallback.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Routine.h"
+#include "platform/engine/objects/Component.h"
+#include "platform/engine/time/Routine.h"
 #include "platform/sdk/MediationSdk.h"
 
 #include <string>

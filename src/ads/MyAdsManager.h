@@ -1,9 +1,9 @@
 #pragma once
 
 #include "ads/AdCallback.h"
-#include "platform/engine/Clock.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Routine.h"
+#include "platform/engine/time/Clock.h"
+#include "platform/engine/objects/Component.h"
+#include "platform/engine/time/Routine.h"
 #include "platform/sdk/AdNetwork.h"
 #include "platform/sdk/SdkEvent.h"
 #include "platform/sdk/SecondAdNetwork.h"

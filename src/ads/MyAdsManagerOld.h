@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ads/MyAdsManager.h"
-#include "platform/engine/Component.h"
+#include "platform/engine/objects/Component.h"
 #include "platform/sdk/SdkEvent.h"
 
 #include <string>

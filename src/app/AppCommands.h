@@ -12,11 +12,13 @@ struct CommandLine;
 int PlayCommand(const CommandLine& line, const AppSetup& setup);
 int RunCommand(const CommandLine& line, const AppSetup& setup);
 int ScenesCommand(const AppSetup& setup);
-int CheckScenesCommand(const AppSetup& setup);
+int CheckScenesCommand(const CommandLine& line, const AppSetup& setup);
+int NewLevelCommand(const CommandLine& line, const AppSetup& setup);
 // Crawls every screen in a window and writes its contact sheet; exit 1 on an unknown fault.
 int CrawlCommand(const CommandLine& line, const AppSetup& setup);
 // The autopilot plays levels headless: progress, summaries, exit 1 when one is lost.
 int DemoCommand(const CommandLine& line, const AppSetup& setup);
+int RoadDemoCommand(const CommandLine& line, const AppSetup& setup);
 // Plays a recording back headless and checks how it ends.
 int ReplayCommand(const CommandLine& line, const AppSetup& setup);
 

@@ -2,11 +2,12 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/animation/AnimationLibrary.h"
-#include "platform/engine/app/Application.h"
-#include "platform/engine/app/QualitySettings.h"
-#include "platform/engine/app/Screen.h"
+#include "platform/engine/services/Application.h"
+#include "platform/engine/services/QualitySettings.h"
+#include "platform/engine/services/Screen.h"
 #include "platform/engine/audio/Audio.h"
 #include "platform/engine/scene/BuildList.h"
+#include "platform/models/ModelLibrary.h"
 #include "platform/engine/settings/Settings.h"
 #include "platform/prefs/ProfileLocation.h"
 #include "platform/text/Quoted.h"
@@ -36,6 +37,7 @@ void AppSetup::Prepare(Engine& engine) const {
         settings.Set("paths.analytics", nlohmann::json(user_.analytics()));
         settings.Set("paths.screenshots", nlohmann::json(user_.screenshots()));
     }
+    settings.Set("paths.levels", nlohmann::json(LevelsFolder()));
     Application& app = engine.Service<Application>();
     if (line_.platform) app.SetPlatform(*PlatformFromName(*line_.platform));
     if (line_.network) app.SetInternetReachability(*ReachabilityFromName(*line_.network));
@@ -54,6 +56,7 @@ void AppSetup::Prepare(Engine& engine) const {
         engine.Service<AnimationLibrary>().LoadDirectory(dataDir_ + "/animations");
     if (std::filesystem::is_directory(dataDir_ + "/audio", ec))
         engine.Service<Audio>().LoadDirectory(dataDir_ + "/audio");
+    engine.Service<ModelLibrary>().SetDirectory(dataDir_);
     LoadBuildList(engine, dataDir_);
 }
 
@@ -63,6 +66,14 @@ std::string AppSetup::LogFilePath() const {
     const std::string profile = DefaultProfilePath();
     return profile.empty() ? std::string()
                            : (std::filesystem::path(profile).parent_path() / "logs" / "furrow.log").string();
+}
+
+std::string AppSetup::LevelsFolder() const {
+    if (!line_.levelsDir.empty()) return line_.levelsDir;
+    if (!user_.empty()) return user_.levels();
+    if (line_.command != AppCommand::Play && line_.command != AppCommand::NewLevel) return {};
+    const std::string profile = DefaultProfilePath();
+    return profile.empty() ? std::string() : (std::filesystem::path(profile).parent_path() / "levels").string();
 }
 
 std::string AppSetup::ScreenshotFolder() const {

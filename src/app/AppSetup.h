@@ -35,6 +35,10 @@ public:
     // The log file: under --userdir, else for play beside the default
     // profile; empty for none (scenario runs and listings only print).
     std::string LogFilePath() const;
+    // The player's own levels: --levels DIR (for check-scenes, run and
+    // new-level), else levels/ under --userdir, else beside the default
+    // profile for play and new-level; empty for none.
+    std::string LevelsFolder() const;
 
 private:
     CommandLine line_;

@@ -6,19 +6,22 @@
 #include "core/PrefKeys.h"
 #include "core/SceneNames.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/HeadlessClock.h"
-#include "platform/engine/Input.h"
+#include "platform/engine/time/HeadlessClock.h"
+#include "platform/engine/input/Input.h"
 #include "platform/engine/graphics/Camera.h"
 #include "platform/engine/graphics/Matrix4x4.h"
 #include "platform/engine/graphics/MeshRenderer.h"
+#include "platform/models/ModelBounds.h"
+#include "platform/models/ModelRenderer.h"
 #include "platform/engine/math/Mathf.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/physics/PhysicsLayers.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/vehicles/CarController.h"
-#include "vehicle/VehicleCameraController.h"
-#include "vehicle/Velk_Camera.h"
+#include "road/RoadScene.h"
+#include "driving/VehicleCameraController.h"
+#include "driving/Velk_Camera.h"
 
 #include <array>
 #include <cmath>
@@ -94,6 +97,9 @@ Bounds MachineBounds(const GameObject& machine) {
     Bounds all = Bounds::Empty();
     for (const MeshRenderer* mesh : machine.GetComponentsInChildren<MeshRenderer>())
         if (mesh->enabled()) all.Encapsulate(MeshBounds(LocalToWorldMatrix(mesh->transform())));
+    for (const ModelRenderer* model : machine.GetComponentsInChildren<ModelRenderer>())
+        if (const std::optional<Matrix4x4> box = model->enabled() ? ModelBoxPose(*model) : std::nullopt)
+            all.Encapsulate(MeshBounds(*box));
     if (all.min.x > all.max.x)
         for (const Collider* volume : machine.GetComponentsInChildren<Collider>()) all.Encapsulate(volume->bounds());
     if (all.min.x > all.max.x) all = Bounds::FromCenterExtents(machine.transform().position(), Vector3::zero());
@@ -248,12 +254,15 @@ std::vector<std::string> CameraCheck::ViewFaults(Engine& engine, const GameObjec
 }
 
 void CameraCheck::Run() {
-    for (int level = 1; level <= kLastLevel; ++level) CheckFarmLevel(level);
-    for (int route = 1; route <= kLastLevel; ++route) CheckRoute(route);
+    for (int level = 1; level <= kLastLevel; ++level)
+        CheckFarmLevel(std::string(FarmSceneOfLevel(level)) + " level " + std::to_string(level),
+                       [level](Engine& engine) { return StartLevelDirectly(engine, level, std::nullopt); });
+    for (int route = 1; route <= kLastLevel; ++route) CheckRoute(route, 0);
+    // The bus route drives the buses screen's buses, one route each.
+    for (int bus = 1; bus <= kRoadVehicles; ++bus) CheckRoute(bus, bus);
 }
 
-void CameraCheck::CheckFarmLevel(int level) {
-    const std::string where = std::string(FarmSceneOfLevel(level)) + " level " + std::to_string(level);
+void CameraCheck::CheckFarmLevel(const std::string& where, const std::function<bool(Engine&)>& open) {
     Seen seen{report_, {}};
     // Each machine gets a drive of its own, so that none meets a level already
     // won. A scene that does not load is the scene check's to report.
@@ -261,7 +270,7 @@ void CameraCheck::CheckFarmLevel(int level) {
         Engine engine;
         engine.log().SetEcho(false);
         setup_.Prepare(engine);
-        if (!engine.scenes().LoadSceneNow(0) || !StartLevelDirectly(engine, level, std::nullopt)) return;
+        if (!engine.scenes().LoadSceneNow(0) || !open(engine)) return;
         Drive drive(engine);
         drive.Seconds(kSettleSeconds);
         VehicleCameraController* farm = VehicleCameraController::instance(engine);
@@ -297,8 +306,9 @@ void CameraCheck::CheckFarmLevel(int level) {
     }
 }
 
-void CameraCheck::CheckRoute(int route) {
-    const std::string where = std::string(SceneNames::Gameplay) + " route " + std::to_string(route);
+void CameraCheck::CheckRoute(int route, int bus) {
+    const std::string where = std::string(SceneNames::Gameplay) + " route " + std::to_string(route) +
+                              (bus > 0 ? " by bus" : "");
     Seen seen{report_, {}};
     Engine engine;
     engine.log().SetEcho(false);
@@ -306,6 +316,8 @@ void CameraCheck::CheckRoute(int route) {
     // The routes share out the road vehicles between them.
     engine.prefs().SetInt(PrefKeys::CurrentLevel, route);
     engine.prefs().SetInt(PrefKeys::CurrentCarNo, (route - 1) % kRoadVehicles);
+    engine.prefs().SetInt(PrefKeys::Mode, bus > 0 ? RoadScene::BusRoute : RoadScene::FreeDrive);
+    engine.prefs().SetInt(PrefKeys::SelectedPlayer, bus);
     if (!engine.scenes().LoadSceneNow(0) || !engine.scenes().LoadSceneNow(SceneNames::Gameplay)) return;
     Drive drive(engine);
     drive.Seconds(kSettleSeconds);

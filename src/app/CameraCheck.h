@@ -28,6 +28,9 @@ public:
     // cycles through, and reports every fault, once per level, machine, mode
     // and kind.
     void Run();
+    // The same for one farm level that `open` opens on a prepared engine
+    // (after the boot scene), named `where` in reports: a player's level.
+    void CheckFarmLevel(const std::string& where, const std::function<bool(Engine&)>& open);
 
     // The faults of this frame's view, each a short sentence. `followed` is
     // the machine the camera follows; `mountedOn` the one it sits on (a cab,
@@ -36,8 +39,8 @@ public:
 
 private:
     struct Seen;
-    void CheckFarmLevel(int level);
-    void CheckRoute(int route);
+    // In the shop's vehicle, or with bus 1-4 in the bus route.
+    void CheckRoute(int route, int bus);
 
     const AppSetup& setup_;
     Report report_;

@@ -1,6 +1,6 @@
 #include "app/CommandLine.h"
 
-#include "platform/engine/HeadlessClock.h"
+#include "platform/engine/time/HeadlessClock.h"
 #include "platform/text/FlagReader.h"
 #include "platform/text/NumberParser.h"
 #include "platform/text/Quoted.h"
@@ -24,7 +24,7 @@ std::optional<AppCommand> CommandFromName(const std::string& name) {
     static const std::map<std::string, AppCommand> commands = {
         {"run", AppCommand::Run},          {"play", AppCommand::Play},     {"demo", AppCommand::Demo},
         {"replay", AppCommand::Replay},    {"scenes", AppCommand::Scenes}, {"check-scenes", AppCommand::CheckScenes},
-        {"crawl", AppCommand::Crawl},
+        {"crawl", AppCommand::Crawl},      {"new-level", AppCommand::NewLevel},
         {"bench", AppCommand::BenchField}, {"help", AppCommand::Help}};
     auto it = commands.find(name);
     return it == commands.end() ? std::nullopt : std::optional(it->second);
@@ -33,6 +33,22 @@ std::optional<AppCommand> CommandFromName(const std::string& name) {
 constexpr const char* kBenchUsage = "bench runs the field benchmark: furrow bench field [FLAGS]";
 
 constexpr int kMaxInt = std::numeric_limits<int>::max();
+
+// demo and play read --levels as a range of the shipped levels; the other
+// commands as the folder of the player's levels.
+Expected<> ReadLevelRange(CommandLine& line) {
+    const std::string v = line.levelsDir;
+    const std::size_t dash = v.find('-');
+    const std::string_view text(v);
+    const Expected<std::int64_t> first = ParseWholeNumber(text.substr(0, dash), 1, 9);
+    const Expected<std::int64_t> last =
+        dash == std::string::npos ? first : ParseWholeNumber(text.substr(dash + 1), 1, 9);
+    if (dash == std::string::npos || !first || !last || *first > *last)
+        return Fail("--levels takes a range of levels within 1-9 such as 1-9, not " + Quoted(v));
+    line.levels = {int(*first), int(*last)};
+    line.levelsDir.clear();
+    return {};
+}
 
 // Every flag of every command but `bench field`, which reads its own.
 FlagReader AppFlags(CommandLine& line, bool& help, bool& version) {
@@ -55,17 +71,10 @@ FlagReader AppFlags(CommandLine& line, bool& help, bool& version) {
         return {};
     });
     flags.WholeNumber("--frames", 0, kMaxInt, [&line](std::int64_t n) { line.frames = int(n); });
-    flags.Value("--levels", [&line](const std::string& v) -> Expected<> {
-        const std::size_t dash = v.find('-');
-        const std::string_view text(v);
-        const Expected<std::int64_t> first = ParseWholeNumber(text.substr(0, dash), 1, 9);
-        const Expected<std::int64_t> last =
-            dash == std::string::npos ? first : ParseWholeNumber(text.substr(dash + 1), 1, 9);
-        if (dash == std::string::npos || !first || !last || *first > *last)
-            return Fail("a range of levels within 1-9 such as 1-9, not " + Quoted(v));
-        line.levels = {int(*first), int(*last)};
-        return {};
-    });
+    flags.Text("--levels", "a range of levels (demo, play) or a folder (check-scenes, run, new-level)",
+               [&line](const std::string& v) { line.levelsDir = v; });
+    flags.Choice("--task", {"plough", "spray", "cut", "harvest", "bale", "collect"},
+                 [&line](const std::string& v) { line.task = v; });
     flags.WholeNumber("--rounds", 1, 1000, [&line](std::int64_t n) { line.rounds = int(n); });
     flags.Text("--scene", "a scene name", [&line](const std::string& v) { line.scene = v; });
     flags.Text("--record", "a file path", [&line](const std::string& v) { line.record = v; });
@@ -74,8 +83,13 @@ FlagReader AppFlags(CommandLine& line, bool& help, bool& version) {
     flags.WholeNumber("--memory-mb", 1, kMaxInt, [&line](std::int64_t n) { line.memoryMB = int(n); });
     flags.WholeNumber("--level", 1, 9, [&line](std::int64_t n) { line.level = int(n); });
     flags.WholeNumber("--bench-frames", 1, kMaxInt, [&line](std::int64_t n) { line.benchFrames = int(n); });
+    flags.Text("--plot", "a file path", [&line](const std::string& v) { line.plot = v; });
     flags.WholeNumber("--max-frames", 1, kMaxInt, [&line](std::int64_t n) { line.maxFrames = int(n); });
     flags.WholeNumber("--vehicle", 0, 3, [&line](std::int64_t n) { line.vehicle = int(n); });
+    flags.WholeNumber("--mode", 0, 2, [&line](std::int64_t n) { line.mode = int(n); });
+    flags.WholeNumber("--environment", 0, 2, [&line](std::int64_t n) { line.environment = int(n); });
+    flags.WholeNumber("--time", 0, 2, [&line](std::int64_t n) { line.dayTime = int(n); });
+    flags.WholeNumber("--traffic", 0, 2, [&line](std::int64_t n) { line.traffic = int(n); });
     flags.Value("--seconds", [&line](const std::string& v) -> Expected<> {
         line.seconds = ParseSeconds(v);
         if (!line.seconds) return Fail("a time such as 3.5 or 90s, not " + Quoted(v));
@@ -122,12 +136,25 @@ Expected<CommandLine> ParseCommandLine(const std::vector<std::string>& args) {
     else if (!command) return Fail("no command given");
     else line.command = *command;
 
+    const bool rangeOfLevels = line.command == AppCommand::Demo || line.command == AppCommand::Play;
+    if (rangeOfLevels && !line.levelsDir.empty())
+        if (const Expected<> range = ReadLevelRange(line); !range) return range.failure();
+    if (!line.levelsDir.empty() && line.command != AppCommand::CheckScenes && line.command != AppCommand::Run &&
+        line.command != AppCommand::NewLevel && line.command != AppCommand::Help && line.command != AppCommand::Version)
+        return Fail("--levels is a range for demo and play, or the player's levels folder for check-scenes, run "
+                    "and new-level");
+
     if (line.command == AppCommand::Run) {
         if (positional.empty()) return Fail("run needs at least one scenario script");
         line.scripts = positional;
     } else if (line.command == AppCommand::Replay) {
         if (positional.size() != 1) return Fail("replay needs one recording: furrow replay FILE");
         line.replayFile = positional.front();
+    } else if (line.command == AppCommand::NewLevel) {
+        if (positional.size() != 1 || line.task.empty())
+            return Fail("new-level needs a name and a task: furrow new-level NAME --task "
+                        "plough|spray|cut|harvest|bale|collect");
+        line.newLevel = positional.front();
     } else if (!positional.empty() && line.command != AppCommand::Help) {
         return Fail("unexpected " + Quoted(positional.front()));
     }
@@ -146,6 +173,9 @@ Expected<CommandLine> ParseCommandLine(const std::vector<std::string>& args) {
     if (line.maxFrames && line.command != AppCommand::Replay && line.command != AppCommand::Help &&
         line.command != AppCommand::Version)
         return Fail("--max-frames is for replay");
+    if (!line.plot.empty() && !line.benchFrames && line.command != AppCommand::Help &&
+        line.command != AppCommand::Version)
+        return Fail("--plot draws the frames of --bench-frames: give --bench-frames too");
     if (line.benchFrames && (line.headless || line.frames || line.seconds))
         return Fail("--bench-frames sets the run's length and needs the window: no --headless, --frames or --seconds");
     const bool startsPlay =
@@ -158,6 +188,12 @@ Expected<CommandLine> ParseCommandLine(const std::vector<std::string>& args) {
     if (!demo && (!line.record.empty() || !line.scene.empty() || line.rounds != 1 || line.levels))
         return Fail("--levels, --rounds, --scene and --record are for demo and play");
     if (line.level && line.levels) return Fail("give --level or --levels, not both");
+    if ((line.mode || line.environment || line.dayTime || line.traffic) &&
+        ((line.command != AppCommand::Demo && line.command != AppCommand::Play) || line.scene != "Gameplay"))
+        return Fail("--mode, --environment, --time and --traffic are for demo and play with --scene Gameplay");
+    if (!line.task.empty() && line.command != AppCommand::NewLevel && line.command != AppCommand::Help &&
+        line.command != AppCommand::Version)
+        return Fail("--task is for new-level");
     if ((!line.out.empty() || !line.knownFaults.empty()) && line.command != AppCommand::Crawl &&
         line.command != AppCommand::Help && line.command != AppCommand::Version)
         return Fail("--out and --known-faults are for crawl");
@@ -175,7 +211,7 @@ Expected<CommandLine> ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string UsageText() {
-    return "usage: furrow COMMAND [OPTIONS]\n"
+    return "Usage: furrow COMMAND [OPTIONS]\n"
            "\n"
            "commands:\n"
            "  play [--headless] [--frames N | --seconds T] [--after T] [--screenshot FILE] [--settings]\n"
@@ -193,13 +229,18 @@ std::string UsageText() {
            "                         first scene; while recording the window runs on a fixed 1/60 s of game\n"
            "                         time a frame, so the replay matches (not recorded: the mouse's camera\n"
            "                         orbit); --scene starts in that scene after the boot scene (Gameplay:\n"
-           "                         the road, lit by the stored time of day)\n"
+           "                         the road, lit by --time or the stored time of day)\n"
            "  demo [--level N | --levels A-B] [--rounds K] [--scene NAME] [--record FILE]\n"
            "                         the autopilot plays the levels headless through the on-screen controls:\n"
            "                         a progress line a second of game time, a summary a level; exit 1 when a\n"
            "                         level is lost; --scene plays that scene as the level; --record (also for\n"
            "                         play) writes the run's inputs, seed and profile values to FILE; it\n"
            "                         plays on the profile of --profile or --userdir, else on one in memory\n"
+           "  demo --scene Gameplay [--level N | --levels A-B] [--mode M] [--environment E] [--time T]\n"
+           "       [--traffic D]     drives the road's routes to their destinations: M 0 free drive, 1 bus\n"
+           "                         route, 2 parking (each in turn when not given); E 0 city, 1 countryside,\n"
+           "                         2 desert; T 0-2 morning to night; D 0 none, 1 light, 2 heavy (the\n"
+           "                         default); exit 1 when a route is not reached or an AI car is hit\n"
            "  replay [--max-frames N] FILE\n"
            "                         play a recording back headless and check its length, final profile and\n"
            "                         log lines; exit 1 with the first difference; a recording longer than\n"
@@ -227,7 +268,13 @@ std::string UsageText() {
            "                         through, a notice left up); exit 1 on a fault not in FILE (lines\n"
            "                         \"ISSUE | screen | kind | element\") or a listed fault no longer found\n"
            "  scenes                 list the scenes of the build list, marking those that cannot load\n"
-           "  check-scenes           load every scene and farm level and report what is missing (exit 1)\n"
+           "  check-scenes [--levels DIR]\n"
+           "                         load every scene and farm level and report what is missing (exit 1);\n"
+           "                         --levels checks the player's levels in DIR instead, each fault with its\n"
+           "                         file and JSON path\n"
+           "  new-level NAME --task plough|spray|cut|harvest|bale|collect\n"
+           "                         write a starting level NAME.json of that task into the player's levels\n"
+           "                         folder (--levels DIR, else levels/ under --userdir or beside the profile)\n"
            "  bench field [FLAGS]    time a sweep over a field (--items N, --path line|serp,\n"
            "                         --frames F, --mode count|hide|idle); flags after \"field\" are its own\n"
            "  help                   this text\n"
@@ -238,14 +285,18 @@ std::string UsageText() {
            "                         \"test\" go to ctest as they are (./furrow test -R Scene)\n"
            "  bench [ARGS]           build the release preset and run the benchmarks; ARGS go to Google\n"
            "                         Benchmark (--benchmark_filter=Scene), or \"bench field\" as above\n"
-           "  package                build the release preset and its Debian package, furrow_VERSION_ARCH.deb\n"
-           "                         in build/release (installs the game, its data, desktop entry and icon)\n"
+           "  package                build the package preset and its Debian package, furrow_VERSION_ARCH.deb\n"
+           "                         in build/package, check it with lintian and try it installed\n"
+           "  models                 write every model of data/models again with the model tool\n"
+           "                         (furrow-models; --check only compares)\n"
            "\n"
            "options:\n"
            "  --profile PATH         the profile file (:memory: for one that is not kept);\n"
            "                         run uses an in-memory profile unless this is given\n"
-           "  --userdir DIR          keep the profile, logs, analytics, screenshots and the window's\n"
-           "                         settings (window-settings.json) under DIR\n"
+           "  --userdir DIR          keep the profile, logs, analytics, screenshots, the window's\n"
+           "                         settings (window-settings.json) and the player's levels (levels/)\n"
+           "                         under DIR\n"
+           "  --levels DIR           check-scenes, run, new-level: the folder of the player's levels\n"
            "  --seed N               seed of the game's random numbers (default 1)\n"
            "  --platform NAME        android, linux or windows-editor\n"
            "  --memory-mb N          the system memory the game reads, in megabytes\n"
@@ -254,6 +305,8 @@ std::string UsageText() {
            "  --bench-frames N       play: render N frames in the window as fast as it can (1/60 s of game\n"
            "                         time each), the autopilot working the field of --level, and print\n"
            "                         frame-time percentiles and draw calls\n"
+           "  --plot FILE            with --bench-frames: an SVG plot of every frame's time, the 16.7 ms\n"
+           "                         line and a mark where each scene began\n"
            "  --network STATE        none, carrier or lan\n"
            "  --log-level LEVEL      info, warning, error or off (default: info for play, warning for run)\n"
            "  --help                 this text\n"
@@ -262,8 +315,8 @@ std::string UsageText() {
            "files: the profile is $XDG_DATA_HOME/furrow/profile.sqlite (else ~/.local/share/furrow/);\n"
            "play writes its log to logs/furrow.log in that same folder (or under --userdir)\n"
            "data: the first with a scenes/ folder of data/ in the working folder, the install's own\n"
-           "share/furrow/data (beside its bin/) and, for the binary in its build folder only, the source\n"
-           "tree's data/\n"
+           "share/furrow/data (beside its bin/) or share/games/furrow/data (beside its games/) and, for\n"
+           "the binary in its build folder only, the source tree's data/\n"
            "\n"
            "exit codes: 0 success, also after Ctrl-C or SIGTERM (play, demo, replay, run: the run ends at\n"
            "the next frame, saved); 1 a scenario failed, the game could not start, a file could not be read\n"

@@ -3,9 +3,10 @@
 #include "app/CrawlSheet.h"
 #include "app/ScreenCrawler.h"
 #include "app/WindowModuleLoader.h"
+#include "autopilot/AutopilotDriver.h"
 #include "core/DirectLevelStart.h"
 #include "core/PrefKeys.h"
-#include "platform/engine/Clock.h"
+#include "platform/engine/time/Clock.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/ui/DrawnScreen.h"
@@ -64,6 +65,19 @@ CrawlRoot LevelEndRoot(int level, bool won) {
     return root;
 }
 
+// A level part-way through its field, as the autopilot has worked it on
+// the on-screen controls: the traces of the work beside the standing items.
+CrawlRoot LevelWorkedRoot(int level, double seconds) {
+    CrawlRoot root = LevelRoot(level);
+    root.name += " worked by the autopilot";
+    root.reach = [](Engine& engine, DrawnScreen&) {
+        AutopilotDriver::StartIn(engine);
+        return true;
+    };
+    root.reachSeconds = seconds;
+    return root;
+}
+
 // Where the crawl starts: boot, and what a click path cannot reach cheaply.
 std::vector<CrawlRoot> GameRoots() {
     std::vector<CrawlRoot> roots;
@@ -83,6 +97,7 @@ std::vector<CrawlRoot> GameRoots() {
     settings.reachSeconds = 0.2;
     roots.push_back(settings);
     for (int level = 1; level <= 9; ++level) roots.push_back(LevelRoot(level));
+    roots.push_back(LevelWorkedRoot(9, 30));
     roots.push_back(LevelEndRoot(1, true));
     roots.push_back(LevelEndRoot(2, false));
     return roots;

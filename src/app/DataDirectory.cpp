@@ -11,6 +11,7 @@ std::vector<DataPlace> DataPlaces(const fs::path& executable) {
     if (executable.empty()) return places;
     const fs::path binDir = executable.parent_path();
     places.push_back({(binDir / FURROW_DATA_FROM_BIN).lexically_normal(), "the install beside the executable"});
+    places.push_back({(binDir / FURROW_GAMES_DATA_FROM_BIN).lexically_normal(), "the games install beside it"});
     std::error_code ec;
     if (fs::equivalent(binDir, FURROW_BUILD_DIR, ec))
         places.push_back({fs::path(FURROW_SOURCE_DIR) / "data", "the source tree"});

@@ -18,7 +18,9 @@ struct DataPlace {
 // Where the data is looked for, first to last:
 //  1. data/ in the working folder (a checkout, or a copy of the data to try);
 //  2. the install's data, found from the executable's own folder, so a moved
-//     install still finds its own (<exe dir>/../share/furrow/data);
+//     install still finds its own: <exe dir>/../share/furrow/data where it was
+//     installed by GNU's folder names (bin/), then
+//     <exe dir>/../share/games/furrow/data for Debian's games layout (games/);
 //  3. the source tree's data/, only for the binary in the build folder it was
 //     built in: an installed copy never reaches into the source tree.
 // `executable` is the running binary's path; empty when it is unknown.

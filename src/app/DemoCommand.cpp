@@ -8,6 +8,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/prefs/OpenProfile.h"
 #include "platform/prefs/ProfileLocation.h"
+#include "session/GamePlayHandlerNew.h"
 
 #include <cstdio>
 #include <iostream>
@@ -22,7 +23,10 @@ void PrintSummary(const LevelPlan& plan, int round, int rounds, const LevelResul
     std::cout << "level " << plan.level;
     if (rounds > 1) std::cout << " (round " << round << ")";
     std::cout << ": " << result.outcome << " after " << seconds << " s of game time (" << result.recording.frames
-              << " frames), " << result.coins << " coins, " << result.cashEarned << " cash earned\n";
+              << " frames), " << result.coins << " coins, " << result.cashEarned << " cash earned";
+    if (const std::optional<int> share = result.countdownShare())
+        std::cout << ", " << *share << " % of the " << GamePlayHandlerNew::FormatTime(result.countdown) << " countdown used";
+    std::cout << '\n';
 }
 
 }  // namespace
@@ -38,6 +42,7 @@ Engine& PrepareDemoEngine(Engine& engine, const CommandLine& line, const AppSetu
 
 int DemoCommand(const CommandLine& line, const AppSetup& setup) {
     CatchStopSignals();
+    if (line.scene == "Gameplay") return RoadDemoCommand(line, setup);
     // One level, a range, or all nine.
     const auto [first, last] = line.level ? std::pair(*line.level, *line.level) : line.levels.value_or(std::pair(1, 9));
     int played = 0, won = 0, errors = 0;

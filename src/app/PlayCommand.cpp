@@ -8,7 +8,7 @@
 #include "core/DirectLevelStart.h"
 #include "core/PrefKeys.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/HeadlessClock.h"
+#include "platform/engine/time/HeadlessClock.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/prefs/OpenProfile.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -98,6 +99,27 @@ InputEvent ToInputEvent(const CanvasInput& input) {
 }
 #endif
 
+// Past the boot scene straight into a named scene; the road takes the free
+// drive's choices from the command line, as the menu would store them.
+bool StartSceneDirectly(Engine& engine, const CommandLine& line) {
+    PreferenceStore& prefs = engine.prefs();
+    if (line.mode) prefs.SetInt(PrefKeys::Mode, *line.mode);
+    if (line.environment) prefs.SetInt(PrefKeys::Environment, *line.environment);
+    if (line.dayTime) prefs.SetInt(PrefKeys::DayTime, *line.dayTime);
+    if (line.traffic) prefs.SetInt(PrefKeys::Traffic, *line.traffic);
+    if (engine.scenes().LoadSceneNow(line.scene)) return true;
+    engine.log().Error("Play: the scene " + Quoted(line.scene) + " could not be loaded");
+    return false;
+}
+
+bool WritePlot(Engine& engine, const FrameStats& stats, const std::string& path) {
+    std::ofstream file(path, std::ios::binary);
+    file << stats.Plot();
+    if (file.flush()) return true;
+    engine.log().Error("Play: the frame plot could not be written to " + Quoted(path));
+    return false;
+}
+
 }  // namespace
 
 int PlayCommand(const CommandLine& line, const AppSetup& setup) {
@@ -134,10 +156,7 @@ int PlayCommand(const CommandLine& line, const AppSetup& setup) {
         return 1;
     }
     if (line.level && !StartLevelDirectly(engine, *line.level, line.vehicle)) return 1;
-    if (!line.scene.empty() && !engine.scenes().LoadSceneNow(line.scene)) {
-        engine.log().Error("Play: the scene " + Quoted(line.scene) + " could not be loaded");
-        return 1;
-    }
+    if (!line.scene.empty() && !line.level && !StartSceneDirectly(engine, line)) return 1;
     // The benchmark renders the field as the autopilot works it.
     if (line.benchFrames) AutopilotDriver::StartIn(engine);
     HeadlessClock clock(engine);
@@ -170,10 +189,20 @@ int PlayCommand(const CommandLine& line, const AppSetup& setup) {
         options.canvasInput = [playerInput](const CanvasInput& input) { playerInput(ToInputEvent(input)); };
         if (recorder) options.beforeFrame = [&recorder] { recorder->BeforeFrame(); };
         FrameStats stats;
-        if (line.benchFrames)
-            options.frameMeasured = [&stats](double seconds, int scene, int ui) { stats.Add(seconds, scene, ui); };
+        if (line.benchFrames) {
+            // The scene already loaded begins the first frame; a frame that loads one ends in it.
+            int loads = engine.scenes().loadsDone();
+            stats.MarkScene(engine.scenes().activeScene().name);
+            options.frameMeasured = [&stats, &engine, &loads](double seconds, int scene, int ui) {
+                stats.Add(seconds, scene, ui);
+                if (engine.scenes().loadsDone() == loads) return;
+                loads = engine.scenes().loadsDone();
+                stats.MarkScene(engine.scenes().activeScene().name);
+            };
+        }
         const int exitCode = module.runWindow(engine, options);
         if (line.benchFrames) std::cout << stats.Report();
+        if (!line.plot.empty() && !WritePlot(engine, stats, line.plot)) return 1;
         return Stopped(engine, SaveRecording(engine, recorder.get(), line.record, exitCode));
     }
 #endif

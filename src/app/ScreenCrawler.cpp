@@ -1,5 +1,6 @@
 #include "app/ScreenCrawler.h"
 
+#include "farm/FarmField.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/ui/Button.h"
@@ -67,6 +68,13 @@ ScreenId IdentifyScreen(Engine& engine, bool settingsOpen) {
         id.parts.insert("level " + level->gameObject().name());
         break;
     }
+    // A level whose field has been worked is another picture: the traces of the work.
+    for (const FarmField* field : engine.FindObjectsOfType<FarmField>())
+        if (field->workedItems() > 0) {
+            id.name += " (field worked)";
+            id.parts.insert("field worked");
+            break;
+        }
     std::vector<std::string> panels;
     for (const Canvas* canvas : CanvasesInDrawOrder(engine)) Panels(canvas->gameObject(), panels);
     if (settingsOpen) panels.push_back("settings");

@@ -6,7 +6,7 @@
 namespace furrow {
 
 Expected<> UserDirectory::Create() const {
-    for (const std::string& folder : {root_ + "/logs", analytics(), screenshots()}) {
+    for (const std::string& folder : {root_ + "/logs", analytics(), screenshots(), levels()}) {
         std::error_code ec;
         std::filesystem::create_directories(folder, ec);
         if (ec) return Fail("cannot create " + folder + ": " + ec.message());

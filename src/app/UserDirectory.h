@@ -7,7 +7,7 @@
 namespace furrow {
 
 // Where one player's files live when --userdir names a folder: the profile,
-// the log, analytics events and screenshots, each under it.
+// the log, analytics events, screenshots and the player's levels, each under it.
 class UserDirectory {
 public:
     explicit UserDirectory(std::string root) : root_(std::move(root)) {}
@@ -18,6 +18,7 @@ public:
     std::string analytics() const { return root_ + "/analytics"; }
     std::string screenshots() const { return root_ + "/screenshots"; }
     std::string windowSettings() const { return root_ + "/window-settings.json"; }
+    std::string levels() const { return root_ + "/levels"; }  // the player's own levels
 
     // Creates the folders; fails when one cannot be made.
     Expected<> Create() const;

@@ -1,13 +1,15 @@
 #include "app/WindowModuleLoader.h"
 
-#include "platform/engine/app/SharedModule.h"
+#include "platform/engine/services/SharedModule.h"
 
 namespace furrow {
 
 const WindowModule* LoadWindowModule(std::string& reason) {
     static std::string failure;
     static const WindowModule* const loaded = []() -> const WindowModule* {
-        SharedModule module = SharedModule::Open(WindowModule::kFileName, SharedModule::BesideExecutable());
+        // Found through the executable's RUNPATH: beside it in the build folder,
+        // in its lib folder where it is installed.
+        SharedModule module = SharedModule::Open(WindowModule::kFileName);
         auto* entry = reinterpret_cast<const WindowModule* (*)()>(module.Find(WindowModule::kEntrySymbol));
         if (!entry) {
             failure = "the window front end is missing: " + module.error();

@@ -41,7 +41,8 @@ int main(int argc, char** argv) {
     case AppCommand::Demo: return DemoCommand(line, setup);
     case AppCommand::Replay: return ReplayCommand(line, setup);
     case AppCommand::Scenes: return ScenesCommand(setup);
-    case AppCommand::CheckScenes: return CheckScenesCommand(setup);
+    case AppCommand::CheckScenes: return CheckScenesCommand(line, setup);
+    case AppCommand::NewLevel: return NewLevelCommand(line, setup);
     case AppCommand::Crawl: return CrawlCommand(line, setup);
     default: return 2;
     }

@@ -1,6 +1,7 @@
 #include "autopilot/Autopilot.h"
 
 #include "farm/BundleCollector.h"
+#include "farm/FarmField.h"
 #include "farm/FieldTask.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/minimap/MinimapMarker.h"
@@ -39,6 +40,11 @@ constexpr float kLookAhead = 6;         // metres
 constexpr float kNarrowTool = 0.5f;     // metres either side of a machine working with its own body
 constexpr float kBehindPenalty = 50;    // metres an item behind the working point counts extra
 constexpr float kVisited = 3;           // metres from a mission place that count as there
+constexpr float kLaneHalfWidth = 0.6f;  // metres off the lane's line that need no steering
+constexpr float kHeadlandSpeed = 7;     // km/h through a headland turn
+constexpr float kGateApproach = 5;      // metres either side of a gate that lead through it
+constexpr float kGateReached = 3;
+constexpr float kHitchBeforeFuel = 15;  // metres to a parked implement fetched before refuelling
 
 // What the buttons a player taps call: the objective's OK and the task buttons.
 constexpr const char* kTaskMethods[] = {"plowDown",         "startSpray",           "startCuttingGreen",
@@ -91,8 +97,7 @@ GameObject* NearestWithTag(Engine& engine, const Transform& car, Vector3 from, c
 
 // Where the machine does its work: its shown field task (a hitched or built-in
 // implement), else the machine itself; and half the width it works.
-std::pair<Vector3, float> WorkingPoint(const CarController& car) {
-    const FieldTask* task = car.gameObject().GetComponentInChildren<FieldTask>();
+std::pair<Vector3, float> WorkingPoint(const CarController& car, const FieldTask* task) {
     const Transform& tool = (task != nullptr ? task->transform() : car.transform());
     const BoxCollider* box = tool.gameObject().GetComponent<BoxCollider>();
     return {tool.position(), box != nullptr ? box->size().x / 2 : kNarrowTool};
@@ -101,14 +106,12 @@ std::pair<Vector3, float> WorkingPoint(const CarController& car) {
 // Whether the machine's shown field task picks up bales: only a collector
 // goes for them; a baler leaves the bales it drops (and the one it carries)
 // where they are.
-bool CollectsBales(const CarController& car) {
-    return dynamic_cast<const BundleCollector*>(car.gameObject().GetComponentInChildren<FieldTask>()) != nullptr;
-}
+bool CollectsBales(const FieldTask* task) { return dynamic_cast<const BundleCollector*>(task) != nullptr; }
 
 // The next item for the working point: the nearest ahead, where one beside
 // the line of travel but within the working width costs nothing extra, so a
 // row is worked to its end before the machine turns.
-GameObject* NextItem(Engine& engine, const CarController& machine, Vector3 from, float halfWidth) {
+GameObject* NextItem(Engine& engine, const CarController& machine, Vector3 from, float halfWidth, bool bales) {
     GameObject* best = nullptr;
     float bestCost = std::numeric_limits<float>::max();
     const Transform& car = machine.transform();
@@ -124,7 +127,7 @@ GameObject* NextItem(Engine& engine, const CarController& machine, Vector3 from,
         }
     };
     for (const char* tag : kItemTags) consider(tag);
-    if (CollectsBales(machine)) consider(kBaleTag);
+    if (bales) consider(kBaleTag);
     return best;
 }
 
@@ -144,8 +147,7 @@ bool Hitched(const tractorScript& hitch) {
 
 // A tractor with no implement shown and none parked to hitch cannot do the
 // level's work: the player switches to the other machine.
-bool NeedsOtherMachine(Engine& engine, const CarController& car) {
-    const tractorScript* hitch = car.gameObject().GetComponentInChildren<tractorScript>();
+bool NeedsOtherMachine(Engine& engine, const tractorScript* hitch) {
     if (hitch == nullptr || Hitched(*hitch)) return false;
     for (const char* tag : tractorScript::kSlotTags)
         for (const GameObject* parked : engine.FindGameObjectsWithTag(tag))
@@ -157,14 +159,17 @@ bool NeedsOtherMachine(Engine& engine, const CarController& car) {
 
 std::vector<InputEvent> Autopilot::Decide(Engine& engine, int frame) {
     std::vector<InputEvent> inputs;
-    CarController* car = DrivenCar(engine);
-    if (std::optional<InputEvent> tap = TapNextButton(engine, frame, car != nullptr && NeedsOtherMachine(engine, *car)))
+    const std::vector<MobileButtonPanel*>& panels = panels_.Get(engine);
+    CarController* car = DrivenCar(cars_.Get(engine), panels.empty() ? nullptr : panels.front());
+    FindParts(engine, car);
+    if (std::optional<InputEvent> tap = TapNextButton(engine, frame, car != nullptr && NeedsOtherMachine(engine, hitch_)))
         inputs.push_back(*tap);
 
     std::map<DriveControl, bool> want;
     const GamePlayHandlerNew* session = GamePlayHandlerNew::instance(engine);
     if (car != nullptr && (session == nullptr || !session->ended()))
-        if (const std::optional<Goal> goal = NextGoal(engine, *car)) Steer(*car, *goal, want);
+        if (const std::optional<Goal> goal = NextGoal(engine, *car))
+            Steer(*car, goal->kind == GoalKind::Hitch ? *goal : ThroughGate(engine, *car, *goal), want);
 
     for (DriveControl control : {DriveControl::Gas, DriveControl::Brake, DriveControl::Left, DriveControl::Right}) {
         const bool down = want[control];
@@ -175,6 +180,28 @@ std::vector<InputEvent> Autopilot::Decide(Engine& engine, int frame) {
     return inputs;
 }
 
+// The machine's parts are looked up again only when the scene changes; which
+// of them is shown now is read every frame.
+void Autopilot::FindParts(Engine& engine, const CarController* car) {
+    if (car != partsOf_ || engine.structureVersion() != partsVersion_) {
+        partsOf_ = car;
+        partsVersion_ = engine.structureVersion();
+        tasks_ = car != nullptr ? car->gameObject().GetComponentsInChildren<FieldTask>(true) : std::vector<FieldTask*>();
+        hitches_ = car != nullptr ? car->gameObject().GetComponentsInChildren<tractorScript>(true) : std::vector<tractorScript*>();
+    }
+    task_ = nullptr, hitch_ = nullptr;
+    for (const FieldTask* task : tasks_)
+        if (task->isActiveAndEnabled()) {
+            task_ = task;
+            break;
+        }
+    for (const tractorScript* hitch : hitches_)
+        if (hitch->isActiveAndEnabled()) {
+            hitch_ = hitch;
+            break;
+        }
+}
+
 std::vector<InputEvent> Autopilot::ReleaseAll(int frame) {
     std::vector<InputEvent> inputs;
     for (auto& [control, down] : held_)
@@ -183,20 +210,29 @@ std::vector<InputEvent> Autopilot::ReleaseAll(int frame) {
 }
 
 std::optional<InputEvent> Autopilot::TapNextButton(Engine& engine, int frame, bool switchMachine) {
+    // Which buttons a player would tap, and why, is read from their click
+    // bindings once per change of the scene, not on every frame.
+    if (tappableVersion_ != engine.structureVersion()) {
+        tappableVersion_ = engine.structureVersion();
+        tappable_.clear();
+        for (Button* button : buttons_.Get(engine)) {
+            const Tappable t{button, IsTaskButton(*button), CallsOneOf(*button, {"OkButtonClicked"}),
+                             CallsOneOf(*button, {"PaidRefill"}), CallsOneOf(*button, {kSwitchMachine})};
+            if (t.task || t.ok || t.refill || t.switchMachine) tappable_.push_back(t);
+        }
+    }
     const FuelSystem* fuel = FuelSystem::instance(engine);
     const bool lowFuel = fuel != nullptr && fuel->startFuel < kLowFuel * fuel->maxFuel / 100;
-    for (Button* button : engine.FindObjectsOfType<Button>()) {
+    for (const Tappable& t : tappable_) {
+        Button* button = t.button;
         if (!button->clickable()) continue;
-        const bool task = IsTaskButton(*button);
-        if (task && button->toggled()) continue;  // its task runs: a tap would stop it
-        if (!task && !CallsOneOf(*button, {"OkButtonClicked"}) && !(lowFuel && CallsOneOf(*button, {"PaidRefill"})) &&
-            !(switchMachine && CallsOneOf(*button, {kSwitchMachine})))
-            continue;
+        if (t.task && button->toggled()) continue;  // its task runs: a tap would stop it
+        if (!t.task && !t.ok && !(lowFuel && t.refill) && !(switchMachine && t.switchMachine)) continue;
         const std::string path = ObjectPath(button->gameObject());
         const auto last = lastTap_.find(path);
         if (last != lastTap_.end() && frame - last->second < kTapRepeatFrames) continue;
         lastTap_[path] = frame;
-        if (task) taskStarted_ = true;
+        if (t.task) taskStarted_ = true;
         return InputEvent{frame, InputEvent::Kind::Click, path, true};
     }
     return std::nullopt;
@@ -205,31 +241,39 @@ std::optional<InputEvent> Autopilot::TapNextButton(Engine& engine, int frame, bo
 std::optional<Autopilot::Goal> Autopilot::NextGoal(Engine& engine, const CarController& car) {
     const Transform& t = car.transform();
     const Vector3 at = t.position();
+    // A tractor without a shown implement goes to fetch one; an implement
+    // parked near the start is hitched before the tank is filled.
+    const tractorScript* hitch = hitch_;
+    std::optional<Goal> fetch;
+    if (hitch != nullptr && !Hitched(*hitch))
+        if (GameObject* implement = NearestWithTag(engine, t, at, tractorScript::kSlotTags))
+            fetch = Goal{implement->transform().position(), hitch->transform().position(), GoalKind::Hitch};
     if (const FuelSystem* fuel = FuelSystem::instance(engine); fuel != nullptr && fuel->maxFuel > 0) {
         const float percent = 100 * fuel->startFuel / fuel->maxFuel;
         refuelling_ = percent < kLowFuel || (refuelling_ && percent < kFullEnough);
-        if (refuelling_)
-            if (GameObject* station = NearestWithTag(engine, t, at, std::initializer_list<const char*>{SessionTags::Fuel}))
+        const bool hitchFirst = fetch && fuel->startFuel > 0 && Flat(fetch->point - at).magnitude() < kHitchBeforeFuel;
+        if (refuelling_ && !hitchFirst)
+            if (GameObject* station = NearestWithTag(engine, t, at, std::initializer_list<const char*>{SessionTags::Fuel})) {
+                lanes_.Interrupt();
                 return Goal{station->transform().position(), at, GoalKind::Pass};
+            }
     }
-    // A tractor without a shown implement goes to fetch one.
-    const tractorScript* hitch = car.gameObject().GetComponentInChildren<tractorScript>();
-    if (hitch != nullptr && !Hitched(*hitch))
-        if (GameObject* implement = NearestWithTag(engine, t, at, tractorScript::kSlotTags))
-            return Goal{implement->transform().position(), hitch->transform().position(), GoalKind::Hitch};
+    if (fetch) return fetch;
     if (!taskStarted_)
         if (GameObject* gate = NearestWithTag(engine, t, at, kGateTags))
             return Goal{gate->transform().position(), at, GoalKind::Pass};
-    const auto [work, halfWidth] = WorkingPoint(car);
-    if (GameObject* item = NextItem(engine, car, work, halfWidth))
-        return Goal{item->transform().position(), work, GoalKind::Work, halfWidth};
+    const auto [work, halfWidth] = WorkingPoint(car, task_);
+    // On the field being worked, the lanes say where to go without a look at every item.
+    if (const FarmField* field = lanes_.field(); field != nullptr && field->isActiveAndEnabled())
+        if (const std::optional<LaneWork::Target> target = lanes_.Next(*field, t, work)) return LaneGoal(*target, at);
+    if (GameObject* item = NextItem(engine, car, work, halfWidth, CollectsBales(task_))) return WorkGoal(car, *item, work, halfWidth);
     // The mission's next place on the minimap (the harvester's pipe, the silo,
     // the barn), or the finish gate of a level without one.
     float nearest = std::numeric_limits<float>::max();
     std::optional<Goal> place;
-    for (const MinimapMarker* marker : engine.FindObjectsOfType<MinimapMarker>()) {
+    for (const MinimapMarker* marker : markers_.Get(engine)) {
         const GameObject& object = marker->gameObject();
-        if (!marker->active || visited_.contains(&object) || object.GetComponentInParent<CarController>() != nullptr ||
+        if (!marker->isActiveAndEnabled() || !marker->active || visited_.contains(&object) || object.GetComponentInParent<CarController>() != nullptr ||
             PartOfFuelStation(object))
             continue;
         const Vector3 p = object.transform().position();
@@ -240,9 +284,93 @@ std::optional<Autopilot::Goal> Autopilot::NextGoal(Engine& engine, const CarCont
         if (const float d = Flat(p - at).magnitude(); d < nearest) nearest = d, place = Goal{p, at, GoalKind::Visit};
     }
     if (place) return place;
-    for (const GameCompleteScript* finish : engine.FindObjectsOfType<GameCompleteScript>())
-        return Goal{finish->transform().position(), at, GoalKind::Pass};
+    for (const GameCompleteScript* finish : finishes_.Get(engine))
+        if (finish->isActiveAndEnabled()) return Goal{finish->transform().position(), at, GoalKind::Pass};
     return std::nullopt;
+}
+
+// On a laid-out field the machine works lane by lane; a loose item (a bale
+// dropped by the baler, a field without lanes) is driven for directly.
+std::optional<Autopilot::Goal> Autopilot::WorkGoal(const CarController& car, const GameObject& item, Vector3 work,
+                                                  float halfWidth) {
+    const GameObject* parent = item.parent();
+    if (const FarmField* field = parent != nullptr ? parent->GetComponent<FarmField>() : nullptr)
+        if (const std::optional<LaneWork::Target> target = lanes_.Next(*field, car.transform(), work))
+            return LaneGoal(*target, car.transform().position());
+    return Goal{item.transform().position(), work, GoalKind::Work, halfWidth};
+}
+
+Autopilot::Goal Autopilot::LaneGoal(const LaneWork::Target& target, Vector3 at) {
+    if (target.turning) return Goal{target.point, at, GoalKind::Pass, 0, kHeadlandSpeed};
+    return Goal{target.point, at, GoalKind::Work, kLaneHalfWidth};
+}
+
+namespace {
+
+// Whether the straight line from a to b (field x, z) runs through the
+// rectangle |x| < halfX, lo < z < hi.
+bool Crosses(Vector3 a, Vector3 b, float halfX, float lo, float hi) {
+    float t0 = 0, t1 = 1;
+    const float d[2] = {b.x - a.x, b.z - a.z};
+    const float p[2] = {a.x, a.z};
+    const float min[2] = {-halfX, lo}, max[2] = {halfX, hi};
+    for (int i = 0; i < 2; ++i) {
+        if (std::fabs(d[i]) < 1e-6f) {
+            if (p[i] <= min[i] || p[i] >= max[i]) return false;
+            continue;
+        }
+        float u0 = (min[i] - p[i]) / d[i], u1 = (max[i] - p[i]) / d[i];
+        if (u0 > u1) std::swap(u0, u1);
+        t0 = std::max(t0, u0), t1 = std::min(t1, u1);
+        if (t0 >= t1) return false;
+    }
+    return true;
+}
+
+constexpr float kFenceClearance = 4;  // metres outside a fence's corner that a way round passes
+
+}  // namespace
+
+Autopilot::Goal Autopilot::ThroughGate(Engine& engine, const CarController& car, Goal goal) {
+    const Vector3 at = car.transform().position();
+    for (const FarmField* field : fields_.Get(engine)) {
+        if (!field->isActiveAndEnabled()) continue;
+        const Vector3 from = field->ToField(at), to = field->ToField(goal.point);
+        const bool inside = field->InsideFence(from);
+        if (inside == field->InsideFence(to)) {
+            // Both outside, the fence between them: round its nearer corner.
+            const float halfX = field->width() / 2 + field->headland;
+            if (inside || !Crosses(from, to, halfX, -field->headland, field->length + field->headland)) continue;
+            const float cx = halfX + kFenceClearance;
+            const float zs[2] = {-field->headland - kFenceClearance, field->length + field->headland + kFenceClearance};
+            Vector3 best = to;
+            float bestLength = std::numeric_limits<float>::max();
+            for (float x : {-cx, cx})
+                for (float z : zs) {
+                    const Vector3 corner{x, 0, z};
+                    if (Crosses(from, corner, halfX, -field->headland, field->length + field->headland)) continue;
+                    const float length = Flat(corner - from).magnitude() + Flat(to - corner).magnitude();
+                    if (length < bestLength) bestLength = length, best = corner;
+                }
+            return Goal{field->ToWorld(best.x, best.z), at, GoalKind::Pass, 0, goal.maxSpeed};
+        }
+        FarmField::Opening opening;
+        if (!field->GateOpening(opening)) continue;
+        // The gate's middle in the field's frame, and the way into the field there.
+        const float halfX = field->width() / 2 + field->headland;
+        const Vector3 middle = opening.side < 2 ? Vector3{opening.at, 0, opening.side == 0 ? -field->headland : field->length + field->headland}
+                                                : Vector3{opening.side == 2 ? -halfX : halfX, 0, opening.at};
+        const Vector3 inward = opening.side == 0 ? Vector3{0, 0, 1} : opening.side == 1 ? Vector3{0, 0, -1}
+                               : opening.side == 2 ? Vector3{1, 0, 0} : Vector3{-1, 0, 0};
+        const Vector3 near = middle + inward * (inside ? kGateApproach : -kGateApproach);
+        const Vector3 far = middle + inward * (inside ? -kGateApproach : kGateApproach);
+        const Vector3 nearWorld = field->ToWorld(near.x, near.z);
+        if (Flat(nearWorld - at).magnitude() < kGateReached) crossing_ = true;
+        const Vector3 through = crossing_ ? field->ToWorld(far.x, far.z) : nearWorld;
+        return Goal{through, at, GoalKind::Pass, 0, goal.maxSpeed};
+    }
+    crossing_ = false;
+    return goal;
 }
 
 void Autopilot::Steer(const CarController& car, const Goal& goal, std::map<DriveControl, bool>& want) {
@@ -275,7 +403,8 @@ void Autopilot::Steer(const CarController& car, const Goal& goal, std::map<Drive
     }
     const float speed = car.signedSpeed();
     want[DriveControl::Gas] = !(std::fabs(bearing) > kTurnSlowly && speed > kTurningSpeed) &&
-                              !(goal.kind == GoalKind::Work && speed > kWorkSpeed);
+                              !(goal.kind == GoalKind::Work && speed > kWorkSpeed) &&
+                              !(goal.maxSpeed > 0 && speed > goal.maxSpeed);
     want[DriveControl::Brake] = std::fabs(bearing) > kBrakeForTurn && speed > kTurningSpeed;
 }
 

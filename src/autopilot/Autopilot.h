@@ -1,6 +1,8 @@
 #pragma once
 
 #include "autopilot/InputEvent.h"
+#include "autopilot/LaneWork.h"
+#include "platform/engine/objects/CachedFind.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/vehicles/DriveControl.h"
 
@@ -12,9 +14,16 @@
 
 namespace furrow {
 
+class Button;
 class CarController;
 class Engine;
+class FarmField;
+class FieldTask;
+class MobileButtonPanel;
+class tractorScript;
+class GameCompleteScript;
 class GameObject;
+class MinimapMarker;
 
 // Plays a farm level from what the screen shows: taps the dialog and task
 // buttons, and holds the drive controls to steer the driven machine to its
@@ -43,11 +52,40 @@ private:
         Vector3 from;  // the part of the machine that has to reach it
         GoalKind kind;
         float halfWidth = 0;  // of the working point, for field items
+        float maxSpeed = 0;   // km/h; 0: the kind's own
     };
 
     std::optional<InputEvent> TapNextButton(Engine& engine, int frame, bool switchMachine);
     std::optional<Goal> NextGoal(Engine& engine, const CarController& car);
+    void FindParts(Engine& engine, const CarController* car);
+    static Goal LaneGoal(const LaneWork::Target& target, Vector3 at);
+    std::optional<Goal> WorkGoal(const CarController& car, const GameObject& item, Vector3 work, float halfWidth);
+    // A goal on the other side of a field's fence is reached through its gate.
+    Goal ThroughGate(Engine& engine, const CarController& car, Goal goal);
     void Steer(const CarController& car, const Goal& goal, std::map<DriveControl, bool>& want);
+
+    // What it looks for every frame, found again only when the scene changes.
+    CachedFind<Button> buttons_;
+    struct Tappable {
+        Button* button;
+        bool task, ok, refill, switchMachine;  // what its tap does
+    };
+    std::vector<Tappable> tappable_;
+    std::uint64_t tappableVersion_ = ~std::uint64_t(0);
+    CachedFind<MinimapMarker> markers_;
+    CachedFind<GameCompleteScript> finishes_;
+    CachedFind<FarmField> fields_;
+    CachedFind<CarController> cars_;
+    CachedFind<MobileButtonPanel> panels_;
+    // The driven machine's field tasks and hitch, shown or not, and the shown ones.
+    const CarController* partsOf_ = nullptr;
+    std::uint64_t partsVersion_ = 0;
+    std::vector<FieldTask*> tasks_;
+    std::vector<tractorScript*> hitches_;
+    const FieldTask* task_ = nullptr;
+    const tractorScript* hitch_ = nullptr;
+    LaneWork lanes_;
+    bool crossing_ = false;  // at the gate's near side, going through
 
     std::map<DriveControl, bool> held_;
     std::set<const GameObject*> visited_;  // mission places reached

@@ -2,11 +2,13 @@
 
 #include "core/DirectLevelStart.h"
 #include "core/PrefKeys.h"
+#include "platform/engine/objects/CachedFind.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/reflection/TypeBuilder.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "session/GamePlayHandlerNew.h"
+#include "platform/engine/input/Input.h"
 
 #include <algorithm>
 
@@ -34,6 +36,12 @@ void AutopilotDriver::WatchAutopilot() {
     Begin();
 }
 
+void AutopilotDriver::WatchNextLevel() {
+    if (driving_) return;
+    engine().DontDestroyOnLoad(gameObject());
+    Begin();
+}
+
 AutopilotDriver& AutopilotDriver::StartIn(Engine& engine) {
     GameObject& object = engine.CreateObject("Autopilot");
     engine.DontDestroyOnLoad(object);
@@ -43,8 +51,9 @@ AutopilotDriver& AutopilotDriver::StartIn(Engine& engine) {
 }
 
 void AutopilotDriver::TakeOver(Engine& engine) {
-    for (AutopilotDriver* driver : engine.FindObjectsOfType<AutopilotDriver>())
-        if (driver->driving_) driver->HandBack("the player takes over");
+    // Asked on every input: the drivers are found again only when the scene changes.
+    for (AutopilotDriver* driver : engine.Service<CachedFind<AutopilotDriver>>().Get(engine))
+        if (driver->isActiveAndEnabled() && driver->driving_) driver->HandBack("the player takes over");
 }
 
 void AutopilotDriver::PlayerInput(Engine& engine, const InputEvent& input) {
@@ -84,6 +93,9 @@ void AutopilotDriver::HandBack(const char* why) {
     engine().Destroy(gameObject());
 }
 
-FURROW_REGISTER(AutopilotDriver, [](auto& t) { t.Method("WatchAutopilot", &AutopilotDriver::WatchAutopilot); });
+FURROW_REGISTER(AutopilotDriver, [](auto& t) {
+    t.Method("WatchAutopilot", &AutopilotDriver::WatchAutopilot);
+    t.Method("WatchNextLevel", &AutopilotDriver::WatchNextLevel);
+});
 
 } // namespace furrow

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "autopilot/Autopilot.h"
-#include "platform/engine/Component.h"
+#include "platform/engine/objects/Component.h"
 
 namespace furrow {
 
@@ -20,6 +20,9 @@ public:
     // The menu entry: opens the highest unlocked farm level and lets the
     // autopilot play it.
     void WatchAutopilot();
+    // Lets the autopilot play the next level the player opens (a level of
+    // their own from "Your levels", say), from the menu it is called in.
+    void WatchNextLevel();
     // Lets the autopilot play whatever is loaded now (a level started with
     // --level), on a long-lived object of its own.
     static AutopilotDriver& StartIn(Engine& engine);

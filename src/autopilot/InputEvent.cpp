@@ -6,6 +6,7 @@
 #include "platform/sdk/FullScreenAdDisplay.h"
 #include "platform/text/Quoted.h"
 #include "platform/vehicles/MobileButtonPanel.h"
+#include "platform/engine/input/Input.h"
 
 #include <nlohmann/json.hpp>
 

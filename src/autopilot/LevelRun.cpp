@@ -4,7 +4,7 @@
 #include "core/PrefKeys.h"
 #include "core/DirectLevelStart.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/HeadlessClock.h"
+#include "platform/engine/time/HeadlessClock.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -43,6 +43,11 @@ void WriteProgress(std::ostream& out, Engine& engine, int level, int frame) {
 
 double LevelResult::gameSeconds() const { return double(recording.frames) / kFramesPerSecond; }
 
+std::optional<int> LevelResult::countdownShare() const {
+    if (countdown <= 0 || !endSeconds) return std::nullopt;
+    return int(std::lround(100 * *endSeconds / countdown));
+}
+
 LevelResult PlayLevel(Engine& engine, const LevelPlan& plan, const InputSource& inputs, std::ostream* progress) {
     LevelResult result;
     Recording& r = result.recording;
@@ -79,6 +84,10 @@ LevelResult PlayLevel(Engine& engine, const LevelPlan& plan, const InputSource& 
             break;
         }
         const GamePlayHandlerNew* session = GamePlayHandlerNew::instance(engine);
+        // The countdown as the level set it, before its first tick.
+        if (session != nullptr && result.countdown == 0) result.countdown = session->Timer;
+        if (session != nullptr && session->ended() && !result.endSeconds)
+            result.endSeconds = result.countdown - session->Timer;
         if (!plan.frames) {
             if (session == nullptr && frame >= kFramesToFindSession) break;
             if (session != nullptr && session->ended() && !endedAt) endedAt = frame;

@@ -36,8 +36,12 @@ struct LevelResult {
     std::string outcome;  // "won", "lost: ..."
     int coins = 0;        // the level's coin counter at the end
     int cashEarned = 0;   // what "UserCash" gained
+    float countdown = 0;  // seconds the level's countdown gave at the start; 0 without one
+    std::optional<float> endSeconds;  // countdown seconds gone when the level ended
     Recording recording;
     double gameSeconds() const;
+    // Seconds of the countdown used by the end, in whole percent of it; none without a countdown.
+    std::optional<int> countdownShare() const;
 };
 
 // Plays one level in an engine whose profile is open and whose build list is

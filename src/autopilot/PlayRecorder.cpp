@@ -2,6 +2,7 @@
 
 #include "autopilot/AutopilotDriver.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/input/Input.h"
 
 namespace furrow {
 

@@ -1,6 +1,6 @@
 #include "autopilot/Recording.h"
 
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 #include "platform/engine/settings/DataFiles.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/text/Quoted.h"

@@ -1,10 +1,11 @@
 #include "core/BackKey.h"
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/app/Application.h"
+#include "platform/engine/services/Application.h"
 #include "platform/engine/reflection/TypeBuilder.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
+#include "platform/engine/input/Input.h"
 
 #include <algorithm>
 #include <cstdint>

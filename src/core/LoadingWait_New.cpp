@@ -1,8 +1,8 @@
 #include "core/LoadingWait_New.h"
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/app/Application.h"
-#include "platform/engine/app/QualitySettings.h"
+#include "platform/engine/services/Application.h"
+#include "platform/engine/services/QualitySettings.h"
 #include "platform/engine/audio/Audio.h"
 #include "platform/engine/reflection/TypeBuilder.h"
 #include "platform/engine/scene/SceneManager.h"

@@ -16,6 +16,8 @@ inline constexpr const char* CurrentLevelNo = "CurrentLevelNo";
 inline constexpr const char* LevelsUnlocked = "LevelsUnlocked";
 // Bit n set: level n has been completed at least once (level selection marks it).
 inline constexpr const char* CompletedLevels = "CompletedLevels";
+// Our own: the file name (without .json) of the player's level that level 0 plays.
+inline constexpr const char* PlayerLevel = "PlayerLevel";
 
 // --- currency ----------------------------------------------------------------------
 inline constexpr const char* Coins = "Coins";

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/InstanceSlot.h"
+#include "platform/engine/core/InstanceSlot.h"
 
 namespace furrow {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/PrefKeys.h"
-#include "platform/engine/Component.h"
+#include "platform/engine/objects/Component.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "core/_GameManager.h"
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/InstanceSlot.h"
+#include "platform/engine/core/InstanceSlot.h"
 #include "platform/engine/reflection/TypeBuilder.h"
 
 namespace furrow {

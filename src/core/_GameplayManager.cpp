@@ -2,7 +2,7 @@
 
 #include "core/_DataManager.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/InstanceSlot.h"
+#include "platform/engine/core/InstanceSlot.h"
 #include "platform/engine/reflection/TypeBuilder.h"
 #include "platform/prefs/PreferenceStore.h"
 

@@ -1,5 +1,7 @@
 #include "farm/FieldTask.h"
 
+#include "farm/FarmField.h"
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/graphics/ParticleBursts.h"
 #include "platform/engine/ui/Button.h"
@@ -47,6 +49,9 @@ int FieldTask::CountAndHide(GameObject& item, const std::string& itemTag) {
     workedAt_ = item.transform().position();
     engine().Service<ParticleBursts>().Add(WorkParticles(), workedAt_, kWorkParticles);
     item.SetActive(false);
+    // A laid-out field shows where it was worked.
+    if (const GameObject* field = item.parent())
+        if (FarmField* layout = field->GetComponent<FarmField>()) layout->Worked(item);
     return latestCount_;
 }
 

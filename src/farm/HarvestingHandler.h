@@ -1,7 +1,7 @@
 #pragma once
 
 #include "farm/FieldTask.h"
-#include "platform/engine/Routine.h"
+#include "platform/engine/time/Routine.h"
 
 namespace furrow {
 

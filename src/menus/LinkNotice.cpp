@@ -2,7 +2,7 @@
 
 #include "core/Notice.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/app/Application.h"
+#include "platform/engine/services/Application.h"
 #include "platform/engine/reflection/TypeBuilder.h"
 #include "platform/engine/ui/Text.h"
 

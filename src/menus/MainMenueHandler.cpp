@@ -7,11 +7,12 @@
 #include "menus/MenuLinks.h"
 #include "menus/MenuObjects.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/app/Application.h"
+#include "platform/engine/services/Application.h"
 #include "platform/engine/reflection/TypeBuilder.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/sdk/Analytics.h"
+#include "platform/engine/input/Input.h"
 
 namespace furrow {
 

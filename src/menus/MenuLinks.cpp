@@ -1,9 +1,9 @@
 #include "menus/MenuLinks.h"
 
 #include "menus/LinkNotice.h"
-#include "platform/engine/Component.h"
+#include "platform/engine/objects/Component.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/app/Application.h"
+#include "platform/engine/services/Application.h"
 #include "platform/engine/settings/Settings.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #include "menus/MenuObjects.h"
 
 #include "core/_DataManager.h"
-#include "platform/engine/Component.h"
+#include "platform/engine/objects/Component.h"
 #include "platform/engine/Engine.h"
 
 #include <string>

@@ -1,6 +1,7 @@
 #include "menus/PlayerSelection.h"
 
 #include "core/Balance.h"
+#include "core/VehicleBars.h"
 #include "core/_DataManager.h"
 #include "menus/CashText.h"
 #include "menus/MenuObjects.h"
@@ -22,17 +23,9 @@ namespace {
 
 constexpr const char* kOwnedText = "Owned";
 
-// The stat bars of each vehicle and the store button it shows.
-struct VehicleStats {
-    std::array<float, 4> bars;
-    int storeButton;  // 0: none, else InApp1 to InApp3
-};
-constexpr std::array<VehicleStats, 4> kStats = {{
-    {{0.66f, 0.77f, 0.55f, 0.88f}, 0},
-    {{0.77f, 0.88f, 0.66f, 0.77f}, 1},
-    {{0.77f, 0.77f, 0.77f, 0.77f}, 2},
-    {{0.77f, 0.88f, 0.77f, 0.77f}, 3},
-}};
+// The store button each vehicle shows: 0 none, else InApp1 to InApp3.
+constexpr std::array<int, 4> kStoreButtons = {0, 1, 2, 3};
+static_assert(kStoreButtons.size() == kShopVehicleBars.size());
 
 }  // namespace
 
@@ -218,13 +211,14 @@ void PlayerSelection::PurchaseAllCars() {
 }
 
 void PlayerSelection::SpecsPannelShow() {
-    if (currentMaterial < 0 || currentMaterial >= int(kStats.size())) return;
-    const VehicleStats& stats = kStats[std::size_t(currentMaterial)];
+    if (currentMaterial < 0 || currentMaterial >= int(kShopVehicleBars.size())) return;
+    const std::size_t index = std::size_t(currentMaterial);
+    const std::array<float, 4> fills = kShopVehicleBars[index].fills();
     const std::array<Image*, 4> bars = {Bar1.get(), Bar2.get(), Bar3.get(), Bar4.get()};
     for (std::size_t i = 0; i < bars.size(); ++i)
-        if (bars[i] != nullptr) bars[i]->SetFillAmount(stats.bars[i]);
+        if (bars[i] != nullptr) bars[i]->SetFillAmount(fills[i]);
     // A vehicle owned already is not offered in the store again.
-    ShowStoreButton(Owned(currentMaterial) ? 0 : stats.storeButton);
+    ShowStoreButton(Owned(currentMaterial) ? 0 : kStoreButtons[index]);
 }
 
 void PlayerSelection::ShowStoreButton(int shown) {

@@ -2,6 +2,7 @@
 
 #include "ads/AdsManager.h"
 #include "core/DirectLevelStart.h"
+#include "core/PlayerLevelFile.h"
 #include "core/PrefKeys.h"
 #include "core/SceneNames.h"
 #include "platform/engine/Engine.h"
@@ -20,12 +21,13 @@ void ShowInterstitialUnlessAdFree(Engine& engine) {
 
 // A completed level has already moved "CurrentLevel" on, and that level may
 // live in the other farm scene: reloading the scene as it is would open an
-// empty level root.
+// empty level root. A player's own level stays where it is.
 void ReloadCurrentScene(Engine& engine) {
     SceneManager& scenes = engine.scenes();
     const std::string& name = scenes.activeScene().name;
-    if (name == SceneNames::GamePlay_City || name == SceneNames::GamePlay_Desert)
-        scenes.LoadScene(FarmSceneOfLevel(engine.prefs().GetInt(PrefKeys::CurrentLevel, 1)));
+    const int level = engine.prefs().GetInt(PrefKeys::CurrentLevel, 1);
+    if ((name == SceneNames::GamePlay_City || name == SceneNames::GamePlay_Desert) && level != PlayerLevelFile::kLevel)
+        scenes.LoadScene(FarmSceneOfLevel(level));
     else
         scenes.LoadScene(scenes.activeScene().buildIndex);
 }

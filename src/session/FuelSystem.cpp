@@ -3,7 +3,7 @@
 #include "core/Balance.h"
 #include "core/PrefKeys.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/InstanceSlot.h"
+#include "platform/engine/core/InstanceSlot.h"
 #include "platform/engine/math/Mathf.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/reflection/TypeBuilder.h"
@@ -125,13 +125,14 @@ void FuelSystem::UpdateUI() {
         if (driven()) ShowSessionObject(engine(), &GamePlayHandlerNew::FuelDialogue);
         return;
     }
-    if (car != nullptr) car->maxspeed = kTopSpeedWithFuel;
+    if (car != nullptr) car->maxspeed = topSpeedWithFuel;
 }
 
 FURROW_REGISTER(FuelSystem, [](auto& t) {
     t.ReadOnly("instance", [](const FuelSystem& f) { return Ref<FuelSystem>(FuelSystem::instance(f.engine())); });
     t.Field("startFuel", &FuelSystem::startFuel);
     t.Field("maxFuel", &FuelSystem::maxFuel);
+    t.Field("topSpeedWithFuel", &FuelSystem::topSpeedWithFuel);
     t.Field("fuelConsumptionRate", &FuelSystem::fuelConsumptionRate);
     t.Field("maxFuelConsRate", &FuelSystem::maxFuelConsRate);
     t.Field("fuelIndicatorTxt", &FuelSystem::fuelIndicatorTxt);

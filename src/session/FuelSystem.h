@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/objects/Component.h"
+#include "platform/engine/core/Ref.h"
 
 namespace furrow {
 
@@ -27,6 +27,9 @@ public:
     float maxFuel = 100;
     float fuelConsumptionRate = 0;  // last drain rate, fuel per second
     float maxFuelConsRate = 2;
+    // What a vehicle with fuel is held to: the farm's 25 km/h, unless the
+    // vehicle's own handling (a road car, a bus) sets another.
+    float topSpeedWithFuel = kTopSpeedWithFuel;
     Ref<Text> fuelIndicatorTxt;
     Ref<MobileDriveButton> carController;  // the scene's gas control
     Ref<CarController> MainController;     // the machine this tank feeds

@@ -4,8 +4,8 @@
 #include "core/Balance.h"
 #include "core/PrefKeys.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/InstanceSlot.h"
-#include "platform/engine/app/Application.h"
+#include "platform/engine/core/InstanceSlot.h"
+#include "platform/engine/services/Application.h"
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/reflection/TypeBuilder.h"
 #include "platform/engine/ui/Text.h"
@@ -13,6 +13,7 @@
 #include "session/BusUnlocks.h"
 #include "session/DialogActions.h"
 #include "session/LevelEvents.h"
+#include "platform/engine/input/Input.h"
 
 #include <cmath>
 #include <cstdio>
@@ -108,8 +109,9 @@ void GamePlayHandlerNew::ShowGameComplete() {
     // Only completing the highest unlocked level unlocks the next one.
     if (prefs.GetInt(PrefKeys::totalLocks, 1) == level) prefs.SetInt(PrefKeys::totalLocks, level + 1);
     // Read with the default the level's other readers use, so a fresh profile
-    // finishing level 1 moves on to level 2. Level 9 is the last.
-    if (level <= 8) prefs.SetInt(PrefKeys::CurrentLevel, level + 1);
+    // finishing level 1 moves on to level 2. Level 9 is the last; a player's
+    // own level (level 0) is played again.
+    if (level >= 1 && level <= 8) prefs.SetInt(PrefKeys::CurrentLevel, level + 1);
     if (level >= 1 && level <= 30)
         prefs.SetInt(PrefKeys::CompletedLevels, prefs.GetInt(PrefKeys::CompletedLevels, 0) | (1 << level));
     reward = level * kRewardPerLevel;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/PrefKeys.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/objects/Component.h"
+#include "platform/engine/core/Ref.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "session/TargetDestinationScript.h"
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/InstanceSlot.h"
+#include "platform/engine/core/InstanceSlot.h"
 #include "platform/engine/animation/Animation.h"
 #include "platform/engine/navigation/NavMeshAgent.h"
 #include "platform/engine/physics/Collider.h"

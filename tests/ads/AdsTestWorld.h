@@ -6,7 +6,7 @@
 #include "ads/MyAdsManager.h"
 #include "core/SceneTestSupport.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/app/Application.h"
+#include "platform/engine/services/Application.h"
 #include "platform/engine/settings/Settings.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/sdk/AdBehaviour.h"

@@ -78,6 +78,24 @@ TEST(AppCommandLine, DemoTakesLevelsAndRoundsAndReplayItsFile) {
     ASSERT_TRUE(replay) << replay.error();
     EXPECT_EQ(replay->replayFile, "tests/replays/level1.json");
     EXPECT_EQ(replay->maxFrames, 90000);
+    const Expected<CommandLine> road =
+        ParseCommandLine({"demo", "--scene", "Gameplay", "--mode", "2", "--environment=1", "--time", "0", "--traffic", "2"});
+    ASSERT_TRUE(road) << road.error();
+    EXPECT_EQ(road->mode, 2);
+    EXPECT_EQ(road->environment, 1);
+    EXPECT_EQ(road->dayTime, 0);
+    EXPECT_EQ(road->traffic, 2);
+    // Elsewhere --levels names the folder of the player's levels.
+    const Expected<CommandLine> check = ParseCommandLine({"check-scenes", "--levels", "1-3"});
+    ASSERT_TRUE(check) << check.error();
+    EXPECT_EQ(check->levelsDir, "1-3");
+    EXPECT_FALSE(check->levels);
+    const Expected<CommandLine> made = ParseCommandLine({"new-level", "my field", "--task", "bale", "--levels", "d"});
+    ASSERT_TRUE(made) << made.error();
+    EXPECT_EQ(made->command, AppCommand::NewLevel);
+    EXPECT_EQ(made->newLevel, "my field");
+    EXPECT_EQ(made->task, "bale");
+    EXPECT_EQ(made->levelsDir, "d");
     // Every seed a 64-bit number holds.
     EXPECT_EQ(ParseCommandLine({"demo", "--seed", "18446744073709551615"})->seed, 18446744073709551615u);
 }
@@ -115,7 +133,15 @@ TEST(AppCommandLine, RefusesWhatItCannotUseWithAReason) {
         {{"scenes", "--level", "1"}, "--level and --vehicle are for play, run and demo"},
         {{"demo", "--levels", "5-2"}, "--levels takes a range of levels within 1-9"},
         {{"demo", "--levels", "0-9"}, "--levels takes a range of levels within 1-9"},
+        {{"demo", "--traffic", "1"}, "are for demo and play with --scene Gameplay"},
+        {{"run", "a.scn", "--mode", "1"}, "are for demo and play with --scene Gameplay"},
+        {{"demo", "--scene", "Gameplay", "--time", "3"}, "--time takes a whole number from 0 to 2"},
         {{"demo", "--level", "2", "--levels", "1-3"}, "give --level or --levels, not both"},
+        {{"scenes", "--levels", "mine"}, "--levels is a range for demo and play, or the player's levels folder"},
+        {{"new-level", "mine"}, "new-level needs a name and a task"},
+        {{"new-level", "--task", "plough"}, "new-level needs a name and a task"},
+        {{"new-level", "mine", "--task", "dig"}, "--task takes plough, spray, cut, harvest, bale or collect"},
+        {{"run", "a.scn", "--task", "cut"}, "--task is for new-level"},
         {{"demo", "--level", "1", "--rounds", "2", "--record", "r.json"}, "--record writes one level's run"},
         {{"run", "a.scn", "--rounds", "2"}, "are for demo and play"},
         {{"replay"}, "replay needs one recording"},

@@ -21,10 +21,12 @@ TEST(DataDirectory, OnlyTheBuildFoldersBinaryFallsBackOnTheSourceTree) {
         std::vector<std::string> folders;
     };
     const Case cases[] = {
-        {"/opt/furrow/bin/furrow", {"data", "/opt/furrow/share/furrow/data"}},
-        {"/usr/games/../bin/furrow", {"data", "/usr/share/furrow/data"}},
+        {"/opt/furrow/bin/furrow", {"data", "/opt/furrow/share/furrow/data", "/opt/furrow/share/games/furrow/data"}},
+        {"/usr/games/furrow", {"data", "/usr/share/furrow/data", "/usr/share/games/furrow/data"}},
+        {"/usr/games/../bin/furrow", {"data", "/usr/share/furrow/data", "/usr/share/games/furrow/data"}},
         {fs::path(FURROW_BINARY_DIR) / "furrow",
          {"data", (fs::path(FURROW_BINARY_DIR) / "../share/furrow/data").lexically_normal().string(),
+          (fs::path(FURROW_BINARY_DIR) / "../share/games/furrow/data").lexically_normal().string(),
           FURROW_SOURCE_DIR "/data"}},
         {{}, {"data"}},  // the running binary could not be read
     };

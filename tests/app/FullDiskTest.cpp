@@ -3,7 +3,7 @@
 // tmpfs the test mounts (as root); where it may not, the test is skipped.
 #include "FurrowProcess.h"
 #include "autopilot/Recording.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 #ifdef FURROW_HAS_WINDOW
 #include "platform/render/WindowSettings.h"
 #endif

@@ -130,7 +130,7 @@ TEST_F(FurrowBinary, EdgesOfTheCommandLineGetTheirOwnExitCodeAndLine) {
 TEST_F(FurrowBinary, HelpAndVersion) {
     const Outcome help = Run({"--help"});
     EXPECT_EQ(help.exitCode, 0);
-    EXPECT_TRUE(help.out.starts_with("usage: furrow COMMAND")) << help.out;
+    EXPECT_TRUE(help.out.starts_with("Usage: furrow COMMAND")) << help.out;
     const Outcome benchHelp = Run({"bench", "field", "--help"});
     EXPECT_EQ(benchHelp.exitCode, 0);
     EXPECT_TRUE(benchHelp.out.starts_with("usage: furrow bench field")) << benchHelp.out;
@@ -171,7 +171,8 @@ TEST_F(FurrowBinary, TheLauncherPassesEveryCommandOfTheHelpToTheGame) {
         {"run", {{"run", Script("p.scn", "set pref int Cash 1\nexpect pref int Cash 1\n")}, "1 passed, 0 failed"}},
         {"scenes", {{"scenes"}, "0 Boot"}},
         {"check-scenes", {{"check-scenes"}, ""}},
-        {"help", {{"help"}, "usage: furrow COMMAND"}},
+        {"help", {{"help"}, "Usage: furrow COMMAND"}},
+        {"new-level", {{"new-level", "first", "--task", "plough", "--userdir", (scratch_ / "user").string()}, "wrote "}},
         // The crawl needs a window: here it reaches the game and says so.
         {"crawl", {{"crawl", "--out", (scratch_ / "crawl").string()}, "crawl needs a window", 1}},
     };

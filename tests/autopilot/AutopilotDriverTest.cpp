@@ -3,7 +3,7 @@
 #include "core/DirectLevelStart.h"
 #include "core/PrefKeys.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/HeadlessClock.h"
+#include "platform/engine/time/HeadlessClock.h"
 #include "platform/engine/scene/BuildList.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/ui/Button.h"
@@ -12,6 +12,7 @@
 #include "platform/prefs/ProfileLocation.h"
 #include "platform/vehicles/MobileButtonPanel.h"
 #include "session/GamePlayHandlerNew.h"
+#include "platform/engine/input/Input.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,13 @@
 #include "autopilot/Autopilot.h"
 #include "autopilot/LevelRun.h"
 
+#include "farm/FarmField.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/scene/BuildList.h"
 #include "platform/prefs/OpenProfile.h"
 #include "platform/prefs/ProfileLocation.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace furrow {
@@ -23,6 +25,32 @@ LevelResult Play(const std::string& scene, const InputSource& inputs, std::optio
 LevelResult PlayAutopilot(const std::string& scene) {
     Autopilot pilot;
     return Play(scene, [&pilot](Engine& engine, int frame) { return pilot.Decide(engine, frame); });
+}
+
+// Every farm level's field is laid out in lanes: the autopilot works them
+// one after another (turning on the headland between them) and wins inside
+// the level's countdown.
+TEST(Autopilot, WinsEveryFarmLevelInsideItsCountdownWorkingLaneAfterLane) {
+    for (int level = 1; level <= 9; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        Engine engine;
+        engine.log().SetEcho(false);
+        engine.SetPrefs(OpenProfile(std::string(kMemoryProfile), [](const std::string&) {}));
+        ASSERT_TRUE(LoadBuildList(engine, std::string(FURROW_SOURCE_DIR) + "/data"));
+        Autopilot pilot;
+        const LevelResult result = PlayLevel(
+            engine, LevelPlan{level, "", std::nullopt, 1, kLevelFrameLimit, {}},
+            [&pilot](Engine& e, int frame) { return pilot.Decide(e, frame); }, nullptr);
+        EXPECT_TRUE(result.won) << result.outcome;
+        ASSERT_TRUE(result.countdownShare());
+        EXPECT_LT(*result.countdownShare(), 100);
+        for (const FarmField* field : engine.FindObjectsOfType<FarmField>()) {
+            std::vector<bool> worked(std::size_t(field->lanes), false);
+            for (const Transform* item : field->transform().children())
+                if (!item->gameObject().activeSelf()) worked[std::size_t(field->LaneOf(item->localPosition().x))] = true;
+            EXPECT_GE(std::count(worked.begin(), worked.end(), true), 2);
+        }
+    }
 }
 
 // Each practice farm asks for another way of playing: backing onto a parked

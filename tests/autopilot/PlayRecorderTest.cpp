@@ -4,7 +4,7 @@
 #include "autopilot/LevelRun.h"
 #include "core/PrefKeys.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/HeadlessClock.h"
+#include "platform/engine/time/HeadlessClock.h"
 #include "platform/engine/scene/BuildList.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/settings/Settings.h"
@@ -13,6 +13,7 @@
 #include "platform/prefs/ProfileLocation.h"
 #include "platform/sdk/FullScreenAdDisplay.h"
 #include "session/GamePlayHandlerNew.h"
+#include "platform/engine/input/Input.h"
 
 #include <gtest/gtest.h>
 

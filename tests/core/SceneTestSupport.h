@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/HeadlessClock.h"
+#include "platform/engine/time/HeadlessClock.h"
 #include "platform/engine/scene/SceneManager.h"
 
 #include <functional>

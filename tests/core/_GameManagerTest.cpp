@@ -1,5 +1,6 @@
 #include "SceneTestSupport.h"
 #include "core/_GameManager.h"
+#include "platform/engine/time/RoutineRunner.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "farm/BundleMakerMachine.h"
 #include "farm/tractorScript.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/HeadlessClock.h"
+#include "platform/engine/time/HeadlessClock.h"
 #include "platform/engine/animation/AnimationLibrary.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/physics/Physics.h"

@@ -4,7 +4,7 @@
 #include "menus/BonusPanel_ViewPresenter.h"
 #include "menus/DailyBonus.h"
 #include "menus/DailyBonusManager.h"
-#include "platform/engine/Clock.h"
+#include "platform/engine/time/Clock.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
 

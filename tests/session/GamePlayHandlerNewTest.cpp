@@ -1,8 +1,9 @@
 #include "SessionFixture.h"
 #include "ads/AdCallback.h"
-#include "platform/engine/app/Application.h"
+#include "platform/engine/services/Application.h"
 #include "platform/sdk/SentEvents.h"
 #include "session/GamePlayHandlerNew.h"
+#include "platform/engine/input/Input.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,9 @@
 #include "platform/engine/Engine.h"
 
+#include "platform/engine/input/Input.h"
+#include "platform/engine/time/MainThreadQueue.h"
+#include "platform/engine/time/RoutineRunner.h"
+#include "platform/engine/time/Scheduler.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 
 #include <algorithm>
@@ -8,7 +12,12 @@ namespace furrow {
 
 ObjectRegistry* Object::registry() const { return engine_ ? &engine_->registry() : nullptr; }
 
-Engine::Engine() : prefs_(std::make_unique<MemoryPreferenceStore>()) {}
+Engine::Engine()
+    : prefs_(std::make_unique<MemoryPreferenceStore>()),
+      input_(std::make_unique<Input>()),
+      scheduler_(std::make_unique<Scheduler>(*this)),
+      mainThread_(std::make_unique<MainThreadQueue>(log_, time_)),
+      routines_(std::make_unique<RoutineRunner>(*this)) {}
 
 Engine::~Engine() {
     DestroyAll(/*includePersistent=*/true);
@@ -28,6 +37,7 @@ GameObject& Engine::CreateObject(std::string name, Transform* parent) {
 
 GameObject& Engine::MakeObject(NameTable::Entry* name, Transform* parent) {
     objects_.push_back(std::unique_ptr<GameObject>(new GameObject(name)));
+    ++structureVersion_;
     GameObject& go = *objects_.back();
     go.engine_ = this;
     registry_.Register(go);
@@ -45,6 +55,7 @@ GameObject& Engine::MakeObject(NameTable::Entry* name, Transform* parent) {
 Component* Engine::AttachComponent(GameObject& go, std::unique_ptr<Component> component) {
     Component& c = *component;
     c.engine_ = this;
+    ++structureVersion_;
     registry_.Register(c);
     c.gameObject_ = &go;
     go.components_.push_back(std::move(component));
@@ -176,7 +187,7 @@ void Engine::SetActiveInHierarchy(GameObject& go, bool active) {
             WakeComponent(c);
         } else {
             DisableComponent(c);
-            if (c.routineCount_ != 0) routines_.StopAll(c);
+            if (c.routineCount_ != 0) routines_->StopAll(c);
         }
     }
     if (go.transform_.childCount() != 0) SetChildrenActiveInHierarchy(go);
@@ -239,13 +250,13 @@ void Engine::Tick(double realSeconds) {
     RunFixedSteps();
     RunStarts();  // what a fixed step or a trigger switched on starts before this Update
     RunHook(updaters_, &Component::Update, "Update");
-    mainThread_.RunDue();
-    scheduler_.RunDue(time_.time);
-    routines_.Step();
+    mainThread_->RunDue();
+    scheduler_->RunDue(time_.time);
+    routines_->Step();
     RunHook(lateUpdaters_, &Component::LateUpdate, "LateUpdate");
     inFrame_ = false;
 
-    input_.EndFrame();
+    input_->EndFrame();
     FlushDestroyed();
     if (scenes_) scenes_->EndOfFrame();
     prefs_->Tick(realSeconds);
@@ -338,11 +349,12 @@ void Engine::FlushQueue() {
 void Engine::DestroyComponentNow(Component& c) {
     if (!c.alive()) return;
     DisableComponent(c);
-    routines_.StopAll(c);
+    routines_->StopAll(c);
     if (c.awoken_) Guard(c, "OnDestroy", [&] { c.OnDestroy(); });
-    scheduler_.CancelAll(c);
-    routines_.StopAll(c);
+    scheduler_->CancelAll(c);
+    routines_->StopAll(c);
     registry_.Release(c.id_);  // its id reads empty from here on
+    ++structureVersion_;
     needsCompaction_ = true;
 }
 
@@ -357,6 +369,7 @@ void Engine::DestroyTree(GameObject& go) {
         go.transform_.parent_ = nullptr;
     }
     registry_.Release(go.id_);
+    ++structureVersion_;
     needsCompaction_ = true;
 }
 

@@ -1,19 +1,15 @@
 #pragma once
 
-#include "platform/engine/Component.h"
+#include "platform/engine/objects/Component.h"
 #include "platform/engine/EngineSystem.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Input.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/MainThreadQueue.h"
-#include "platform/engine/NameTable.h"
-#include "platform/engine/ObjectRegistry.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/NameTable.h"
+#include "platform/engine/core/ObjectRegistry.h"
+#include "platform/engine/core/Ref.h"
 #include "platform/engine/Reflected.h"
-#include "platform/engine/RoutineRunner.h"
-#include "platform/engine/Scheduler.h"
-#include "platform/engine/TagIndex.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/objects/TagIndex.h"
+#include "platform/engine/time/Time.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Vector3.h"
 
@@ -28,7 +24,11 @@
 
 namespace furrow {
 
+class Input;
+class MainThreadQueue;
 class Physics;
+class RoutineRunner;
+class Scheduler;
 class PreferenceStore;
 class SceneManager;
 
@@ -105,6 +105,10 @@ public:
                 for (T* t : go->GetComponents<T>()) out.push_back(t);
         return out;
     }
+    // Changes whenever an object or a component is made or destroyed: a list
+    // of finds taken at one value holds (its members may since have been
+    // shown or hidden) while the value stays.
+    std::uint64_t structureVersion() const { return structureVersion_; }
     // Every object, in creation order (children included).
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
     std::vector<GameObject*> RootObjects() const;
@@ -125,11 +129,11 @@ public:
 
     // --- parts of the run -------------------------------------------------------
     Log& log() { return log_; }
-    Input& input() { return input_; }
-    Scheduler& scheduler() { return scheduler_; }
-    RoutineRunner& routines() { return routines_; }
+    Input& input() { return *input_; }
+    Scheduler& scheduler() { return *scheduler_; }
+    RoutineRunner& routines() { return *routines_; }
     // Where outside services post what must reach the game on the main thread.
-    MainThreadQueue& mainThread() { return mainThread_; }
+    MainThreadQueue& mainThread() { return *mainThread_; }
     // Made on first use; defined in physics/ and scene/, which build on the engine.
     Physics& physics();
     SceneManager& scenes();
@@ -258,10 +262,12 @@ private:
     ObjectRegistry registry_;
     Time time_;
     double fixedAccumulator_ = 0;
-    Input input_;
-    Scheduler scheduler_{*this};
-    MainThreadQueue mainThread_{log_, time_};
-    RoutineRunner routines_{*this};
+    // Held by pointer so that this header does not pull their headers into
+    // every file of the game; made in the constructor, in this order.
+    std::unique_ptr<Input> input_;
+    std::unique_ptr<Scheduler> scheduler_;
+    std::unique_ptr<MainThreadQueue> mainThread_;
+    std::unique_ptr<RoutineRunner> routines_;
     std::unique_ptr<EngineSystem> physics_;
     std::unique_ptr<EngineSystem> scenes_;
     TagIndex tags_;
@@ -274,6 +280,7 @@ private:
     std::vector<ObjectId> destroyQueue_;
     std::vector<GameObject*> constructing_;
     int constructionDepth_ = 0;
+    std::uint64_t structureVersion_ = 0;
     bool inFrame_ = false;
     bool needsCompaction_ = false;
     bool quitRequested_ = false;

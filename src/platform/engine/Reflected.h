@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/ObjectId.h"
+#include "platform/engine/core/ObjectId.h"
 
 #include <functional>
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/engine/Component.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/objects/Component.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/core/Ref.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector2.h"
 
@@ -16,6 +16,13 @@ struct RadarBlip {
     Vector2 position;
     Color color;
     bool onEdge = false;
+};
+
+// A rectangle as the radar shows it: its four corners in the blips' pixels.
+struct RadarArea {
+    Vector2 corners[4];
+    Color color;
+    bool filled = true;
 };
 
 // A round radar centred on the player: markers within `range` world units
@@ -33,6 +40,9 @@ public:
 
     // Empty without a player.
     std::vector<RadarBlip> Blips() const;
+    // The areas within reach of the radar, in the order they were made (a
+    // field's outline first, its worked strips over it). Empty without a player.
+    std::vector<RadarArea> Areas() const;
 };
 
 }  // namespace furrow

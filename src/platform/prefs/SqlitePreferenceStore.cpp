@@ -19,14 +19,14 @@ namespace {
 constexpr int kFormatVersion = 1;
 constexpr double kPersistAfterSeconds = 1.0;
 
-// WAL with NORMAL sync: a commit survives a crash of the game; Save adds the
-// sync. The WAL is moved into the profile once it holds a few pages and is cut
-// back after a big commit: left to grow, it can take a small disk's last space,
-// which the checkpoint would need to free it. Taking the write lock at once
-// refuses a second game before this one writes.
+// WAL that SQLite never syncs: a commit survives a crash of the game at once,
+// and the checkpoint thread makes it survive losing power (see
+// CheckpointThread). The WAL is cut back after a big commit: left to grow, it
+// can take a small disk's last space, which the checkpoint would need to free
+// it. Taking the write lock at once refuses a second game before this one writes.
 constexpr const char* kTakeFile =
-    "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-    "PRAGMA wal_autocheckpoint = 4; PRAGMA journal_size_limit = 32768;"
+    "PRAGMA synchronous = OFF; PRAGMA journal_mode = WAL;"
+    "PRAGMA wal_autocheckpoint = 0; PRAGMA journal_size_limit = 32768;"
     "BEGIN EXCLUSIVE; COMMIT;";
 
 // Format 1, inside a transaction.
@@ -178,6 +178,10 @@ SqlitePreferenceStore::OpenProblem SqlitePreferenceStore::Attach() {
         return {OpenFailure::Unavailable, sqlite3_errmsg(db_.get())};
     }
     sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    checkpoints_ = std::make_unique<CheckpointThread>(db_.get());
+    if (fresh) {
+        checkpoints_->Request();  // the new file, synced
+    }
     return {};
 }
 
@@ -403,8 +407,7 @@ bool SqlitePreferenceStore::PrepareStatements() {
     rollback_ = SqliteStatement(db, "ROLLBACK");
     upsert_ = SqliteStatement(db, kUpsert);
     erase_ = SqliteStatement(db, "DELETE FROM prefs WHERE key = ?1");
-    checkpoint_ = SqliteStatement(db, "PRAGMA wal_checkpoint(PASSIVE)");
-    return begin_ && commit_ && rollback_ && upsert_ && erase_ && checkpoint_;
+    return begin_ && commit_ && rollback_ && upsert_ && erase_;
 }
 
 SqlitePreferenceStore::OpenProblem SqlitePreferenceStore::Problem(int resultCode) const {
@@ -434,26 +437,16 @@ void SqlitePreferenceStore::MarkUnsaved(const std::string& key) {
     unsaved_.insert(key);
 }
 
-void SqlitePreferenceStore::Save() {
-    if (!unsaved_.empty()) {
-        Commit(Durability::Synced);
-        return;
-    }
-    if (!committedUnsynced_) {
-        return;
-    }
-    // Nothing new to commit: a checkpoint syncs the WAL that earlier commits left unsynced.
-    const bool synced = checkpoint_.Step() == SQLITE_ROW && checkpoint_.ColumnInt(0) == 0;
-    checkpoint_.Reset();
-    if (synced) {
-        committedUnsynced_ = false;
-        SavedAgain();
-    } else {
-        ReportSaveFailure(FailureWords());
-    }
-}
+// The commit is kept once it returns; the checkpoint thread syncs it moments later.
+void SqlitePreferenceStore::Save() { Persist(); }
 
 void SqlitePreferenceStore::Tick(double realSeconds) {
+    // A checkpoint that failed is told here, on the game's thread; the next commit asks for another.
+    if (checkpoints_) {
+        if (std::optional<std::string> failed = checkpoints_->TakeFailure()) {
+            ReportSaveFailure(*failed);
+        }
+    }
     if (unsaved_.empty() || !(realSeconds > 0.0)) {
         return;
     }
@@ -465,12 +458,11 @@ void SqlitePreferenceStore::Tick(double realSeconds) {
 
 void SqlitePreferenceStore::Persist() {
     if (!unsaved_.empty()) {
-        Commit(Durability::Persisted);
+        Commit();
     }
 }
 
-void SqlitePreferenceStore::Commit(Durability durability) {
-    UseSynchronous(durability);
+void SqlitePreferenceStore::Commit() {
     const std::optional<std::string> failed = TryCommit();
     unsavedAge_ = 0.0;
     if (failed) {
@@ -478,12 +470,13 @@ void SqlitePreferenceStore::Commit(Durability durability) {
         return;
     }
     unsaved_.clear();
-    committedUnsynced_ = synchronous_ == Durability::Persisted;
     SavedAgain();
 }
 
 // Unsaved keys stay unsaved on failure, so the next attempt writes them again.
+// A checkpoint under way holds the connection; a commit waits for it.
 std::optional<std::string> SqlitePreferenceStore::TryCommit() {
+    std::lock_guard connection(checkpoints_->connection());
     bool written = begin_.Run() == SQLITE_DONE;
     for (auto key = unsaved_.begin(); written && key != unsaved_.end(); ++key) {
         written = WriteRow(*key);
@@ -492,7 +485,7 @@ std::optional<std::string> SqlitePreferenceStore::TryCommit() {
     if (written) {
         return std::nullopt;
     }
-    std::string why = FailureWords();
+    std::string why = SqliteFailureWords(db_.get());
     rollback_.Run();
     return why;
 }
@@ -505,28 +498,6 @@ bool SqlitePreferenceStore::WriteRow(const std::string& key) {
     }
     BindRow(upsert_, key, *value);
     return upsert_.Run() == SQLITE_DONE;
-}
-
-// The setting can only change outside a transaction, and only Save pays for
-// FULL. It is run afresh each time: this pragma acts when it is prepared, so a
-// kept statement would switch the connection as soon as it was made.
-void SqlitePreferenceStore::UseSynchronous(Durability durability) {
-    if (synchronous_ == durability) {
-        return;
-    }
-    const char* pragma = durability == Durability::Synced ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL";
-    if (Execute(pragma) == SQLITE_OK) {
-        synchronous_ = durability;
-    }
-}
-
-// What the last failed call ran into, in the player's words.
-std::string SqlitePreferenceStore::FailureWords() const {
-    const int system = sqlite3_system_errno(db_.get());
-    if ((sqlite3_errcode(db_.get()) & 0xff) == SQLITE_FULL || system == ENOSPC || system == EDQUOT) {
-        return "disk full";
-    }
-    return sqlite3_errmsg(db_.get());
 }
 
 void SqlitePreferenceStore::ReportSaveFailure(const std::string& why) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/prefs/CheckpointThread.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/MessageSink.h"
 #include "platform/prefs/SqliteStatement.h"
@@ -18,6 +19,8 @@ namespace furrow {
 // The profile file. Reads come from the in-memory values it inherits; writes
 // are remembered as unsaved keys and committed together, so a burst of writes
 // costs one transaction. The connection holds the file exclusively for the run.
+// A commit only writes (it survives a crash of the game at once); the syncs
+// that make it survive losing power are a checkpoint's, on a thread of its own.
 //
 // File format (PRAGMA user_version = 1), WAL journal:
 //   prefs(key TEXT PRIMARY KEY, kind INTEGER, value) WITHOUT ROWID
@@ -73,8 +76,6 @@ private:
     using Connection = std::unique_ptr<sqlite3, ConnectionCloser>;
     struct OpenProblem;
     static void ReadRows(sqlite3* db, Salvage& salvage);
-    // Persisted survives a crash of the game; Synced also survives losing power.
-    enum class Durability { Persisted, Synced };
 
     SqlitePreferenceStore(std::string path, Connection db, MessageSink sink);
 
@@ -88,11 +89,9 @@ private:
     int Execute(const char* sql) const;
 
     void MarkUnsaved(const std::string& key);
-    void Commit(Durability durability);
+    void Commit();
     std::optional<std::string> TryCommit();  // nothing when committed, else why not
     bool WriteRow(const std::string& key);
-    void UseSynchronous(Durability durability);
-    std::string FailureWords() const;
     void ReportSaveFailure(const std::string& why);
     void SavedAgain();
 
@@ -104,13 +103,11 @@ private:
     SqliteStatement rollback_;
     SqliteStatement upsert_;
     SqliteStatement erase_;
-    SqliteStatement checkpoint_;
+    std::unique_ptr<CheckpointThread> checkpoints_;  // after the statements: stopped before they finalize
 
     std::set<std::string, std::less<>> unsaved_;
-    double unsavedAge_ = 0.0;                         // real seconds since the oldest unsaved write
-    bool committedUnsynced_ = false;                  // a persisted commit is not yet synced
-    Durability synchronous_ = Durability::Persisted;  // what the connection's PRAGMA says
-    std::optional<std::string> saveFailure_;          // reported once until a save succeeds again
+    double unsavedAge_ = 0.0;                 // real seconds since the oldest unsaved write
+    std::optional<std::string> saveFailure_;  // reported once until a save succeeds again
 };
 
 }  // namespace furrow

@@ -1,5 +1,6 @@
 #include "platform/prefs/SqliteStatement.h"
 
+#include <cerrno>
 #include <sqlite3.h>
 #include <utility>
 
@@ -60,6 +61,14 @@ double SqliteStatement::ColumnDouble(int column) const { return sqlite3_column_d
 std::string SqliteStatement::ColumnText(int column) const {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
     return text == nullptr ? std::string() : std::string(text, sqlite3_column_bytes(statement_, column));
+}
+
+std::string SqliteFailureWords(sqlite3* db) {
+    const int system = sqlite3_system_errno(db);
+    if ((sqlite3_errcode(db) & 0xff) == SQLITE_FULL || system == ENOSPC || system == EDQUOT) {
+        return "disk full";
+    }
+    return sqlite3_errmsg(db);
 }
 
 }  // namespace furrow

@@ -45,4 +45,7 @@ private:
     sqlite3_stmt* statement_ = nullptr;
 };
 
+// What the connection's last failed call ran into, in the player's words.
+std::string SqliteFailureWords(sqlite3* db);
+
 }  // namespace furrow

@@ -1,5 +1,7 @@
 #include "platform/render/ButtonStyle.h"
 
+#include "platform/render/UiPalette.h"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -82,14 +84,29 @@ void DrawFocusRing(ImDrawList& list, const ImVec2& min, const ImVec2& max, float
     list.AddRect(a, b, ToImColor(Color{1, 1, 1, pulse}), r, 0, 4.5f * unit);
 }
 
+void DrawSoftShadow(ImDrawList& list, const ImVec2& min, const ImVec2& max, float rounding, float unit,
+                    float strength) {
+    // Rings that widen and fade, a little below the panel as under a light from above.
+    constexpr int kRings = 6;
+    const float drop = 4 * unit;
+    for (int i = kRings; i >= 1; --i) {
+        const float grow = float(i) * 2.2f * unit;
+        const float alpha = strength * 0.07f * float(kRings + 1 - i) / kRings;
+        list.AddRectFilled(ImVec2(min.x - grow, min.y - grow + drop), ImVec2(max.x + grow, max.y + grow + drop),
+                           (UiPalette::kShadow & ~IM_COL32_A_MASK) | (ImU32(alpha * 255) << IM_COL32_A_SHIFT),
+                           rounding + grow);
+    }
+}
+
 void DrawPanel(ImDrawList& list, const ImVec2& min, const ImVec2& max, unsigned colour, float unit, bool rounded) {
     if (!rounded) {
         list.AddRectFilled(min, max, colour);
         return;
     }
     const float r = std::min({(max.y - min.y) * 0.5f, (max.x - min.x) * 0.5f, 18 * unit});
-    list.AddRectFilled(min, max, colour, r);
     const ImU32 alpha = (colour >> IM_COL32_A_SHIFT) & 0xFF;
+    DrawSoftShadow(list, min, max, r, unit, float(alpha) / 255);
+    list.AddRectFilled(min, max, colour, r);
     list.AddRect(min, max, IM_COL32(0, 0, 0, alpha / 2), r, 0, 2 * unit);
 }
 

@@ -34,7 +34,9 @@ float ButtonSink(const ButtonLook& look, float unit);
 // A ring around the button the keyboard or a controller has reached;
 // `seconds` makes it pulse.
 void DrawFocusRing(ImDrawList& list, const ImVec2& min, const ImVec2& max, float unit, double seconds);
-// A panel or picture: rounded with a thin outline unless it fills the screen.
+// The soft shadow a raised panel casts on what is under it, `strength` 0..1.
+void DrawSoftShadow(ImDrawList& list, const ImVec2& min, const ImVec2& max, float rounding, float unit, float strength);
+// A panel or picture: rounded with a thin outline and a soft shadow unless it fills the screen.
 void DrawPanel(ImDrawList& list, const ImVec2& min, const ImVec2& max, unsigned colour, float unit, bool rounded);
 
 }  // namespace furrow

@@ -11,6 +11,7 @@
 #include "platform/render/ButtonStyle.h"
 #include "platform/render/CanvasFit.h"
 #include "platform/render/LabelLines.h"
+#include "platform/render/UiPalette.h"
 #include "platform/render/VectorIcons.h"
 #include "platform/vehicles/MobileDriveButton.h"
 
@@ -28,7 +29,9 @@ namespace {
 // A button without an image of its own still needs something to press.
 constexpr Color kPlainButton{0.93f, 0.93f, 0.93f, 1};
 // What a modal panel lays over everything under it.
-constexpr ImU32 kModalDim = IM_COL32(0, 0, 0, 140);
+constexpr ImU32 kModalDim = UiPalette::kDim;
+// Canvas units a screen rises into place as it appears.
+constexpr float kScreenRise = 18;
 // Icons on a light face are dark, on any other face white.
 constexpr ImU32 kDarkInk = IM_COL32(30, 30, 30, 255);
 constexpr ImU32 kLightInk = IM_COL32(255, 255, 255, 255);
@@ -102,6 +105,7 @@ std::pair<ImVec2, ImVec2> DrawLabel(ImDrawList& list, ImFont& font, float size, 
 
 void CanvasLayer::Draw(Engine& engine, const Vector2& screenSize, const Vector2& pointsPerPixel, ImFont* labelFont) {
     targets_.clear();
+    transitions_.BeginFrame(engine.time().unscaledTime);
     if (recordLayout_) layout_.Begin(screenSize, pointsPerPixel);
     for (Canvas* canvas : CanvasesInDrawOrder(engine)) {
         const float scale = FittedCanvasScale(*canvas, screenSize, uiScale_);
@@ -124,6 +128,7 @@ void CanvasLayer::Draw(Engine& engine, const Vector2& screenSize, const Vector2&
         }
         raised_.clear();
     }
+    transitions_.EndFrame();
     TrackPointers(screenSize, pointsPerPixel);
     FollowFocus(screenSize, pointsPerPixel);
     if (recordLayout_) layout_.Finish([this](const Vector2& at) { return ButtonAt(at); });
@@ -142,6 +147,9 @@ void CanvasLayer::DrawTree(GameObject& object, const Frame& frame, const Rect& p
     // in the canvas's units per pixel; the canvas itself fills the screen.
     const RectTransform* layout = object.GetComponent<RectTransform>();
     const Rect own = !layout || isCanvasRoot ? frame.canvas : layout->RectIn(parent);
+    // A canvas's panels and its dialogs are its screens.
+    const bool screen = raised || depth_ == 1;
+    const int firstVertex = frame.list->VtxBuffer.Size;
     if (modal) {
         const ImVec2 whole(frame.screenSize.x * frame.pointsPerPixel.x, frame.screenSize.y * frame.pointsPerPixel.y);
         frame.list->AddRectFilled(ImVec2(0, 0), whole, kModalDim);
@@ -155,8 +163,14 @@ void CanvasLayer::DrawTree(GameObject& object, const Frame& frame, const Rect& p
         if (recordLayout_)
             if (const int recorded = layout_.Add(object, pixels, textRect, outer); recorded >= 0) layoutParent_ = recorded;
     }
+    const int depth = depth_;
+    depth_ = isCanvasRoot ? 1 : raised ? 2 : depth + 1;
     for (Transform* child : object.transform().children()) DrawTree(child->gameObject(), inside, own, false);
+    depth_ = depth;
     layoutParent_ = outer;
+    if (screen)
+        ScreenTransitions::Apply(*frame.list, firstVertex, transitions_.Progress(object.id()),
+                                 kScreenRise * frame.scale * frame.pointsPerPixel.y);
 }
 
 // `frame` comes back with what the element's children must keep to: a button
@@ -214,14 +228,22 @@ std::optional<Rect> CanvasLayer::DrawElement(GameObject& object, Frame& frame, c
     return Rect{x, frame.screenSize.y - to.y / frame.pointsPerPixel.y, width, height};
 }
 
-// The player's machine is an arrow at the centre pointing up (its heading);
-// every marker is a dot, smaller where it waits on the rim out of range.
+// The areas (fields, worked strips, roads) lie under everything; the player's
+// machine is an arrow at the centre pointing up (its heading); every marker is
+// a dot, smaller where it waits on the rim out of range.
 void CanvasLayer::DrawBlips(const RadarMinimap& radar, ImVec2 min, ImVec2 max, const Frame& frame) {
     if (radar.radius <= 0) return;
     const ImVec2 centre((min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f);
     const float unit = std::min(max.x - min.x, max.y - min.y) * 0.5f / radar.radius;
     ImDrawList& list = *frame.list;
     list.PushClipRect(min, max, true);
+    for (const RadarArea& area : radar.Areas()) {
+        ImVec2 points[4];
+        for (int i = 0; i < 4; ++i)
+            points[i] = ImVec2(centre.x + area.corners[i].x * unit, centre.y - area.corners[i].y * unit);
+        if (area.filled) list.AddConvexPolyFilled(points, 4, ToImColor(area.color));
+        else list.AddPolyline(points, 4, ToImColor(area.color), ImDrawFlags_Closed, 2 * unit);
+    }
     for (const RadarBlip& blip : radar.Blips()) {
         const ImVec2 at(centre.x + blip.position.x * unit, centre.y - blip.position.y * unit);
         list.AddCircleFilled(at, (blip.onEdge ? kEdgeBlipRadius : kBlipRadius) * unit, ToImColor(blip.color));

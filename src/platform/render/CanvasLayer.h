@@ -1,11 +1,12 @@
 #pragma once
 
-#include "platform/engine/Ref.h"
+#include "platform/engine/core/Ref.h"
 #include "platform/engine/math/Rect.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/render/CanvasInput.h"
-#include "platform/render/LayoutRecorder.h"
 #include "platform/render/FocusNavigation.h"
+#include "platform/render/LayoutRecorder.h"
+#include "platform/render/ScreenTransitions.h"
 #include "platform/render/TouchPointers.h"
 
 #include <functional>
@@ -72,6 +73,8 @@ public:
     Button* ButtonAt(const Vector2& pointer) const;
     // The arrow keys, d-pad, Return and A, queued for the next Draw.
     FocusNavigation& focus() { return focus_; }
+    // A screen of the last Draw is still gliding in: the next one differs.
+    bool transitioning() const { return transitions_.moving(); }
 
 private:
     struct Target {
@@ -121,6 +124,8 @@ private:
     LayoutRecorder layout_;
     int layoutParent_ = -1;  // while drawing: the recorded element the next one lies in
     FocusNavigation focus_;
+    ScreenTransitions transitions_;
+    int depth_ = 0;  // while drawing: how deep under its canvas the object is
 };
 
 }  // namespace furrow

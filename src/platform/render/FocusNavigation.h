@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/Ref.h"
+#include "platform/engine/core/Ref.h"
 #include "platform/engine/math/Rect.h"
 #include "platform/engine/ui/Button.h"
 

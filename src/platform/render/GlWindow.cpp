@@ -1,6 +1,6 @@
 #include "platform/render/GlWindow.h"
 
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 #include "platform/engine/settings/DataFiles.h"
 #include "platform/render/WindowSettings.h"
 #include "platform/text/Quoted.h"

@@ -1,7 +1,9 @@
 #include "platform/render/ImGuiLayer.h"
 
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 #include "platform/render/GlWindow.h"
+#include "platform/render/UiPalette.h"
+#include "platform/render/ViewSignature.h"
 
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
@@ -18,6 +20,7 @@ namespace {
 
 // Labels are rasterised large once and scaled down, so big titles stay crisp.
 constexpr float kLabelFontPixels = 48;
+constexpr float kSmallFontPixels = 18;
 
 constexpr const char* kLabelFonts[] = {
     "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
@@ -130,18 +133,18 @@ bool ImGuiLayer::Open(const GlWindow& window, Log& log) {
     io.IniFilename = nullptr;  // nothing of the UI layout is worth keeping between runs
     io.LogFilename = nullptr;
     ImGui::StyleColorsDark();
-    // Rounded like the game's own buttons.
-    ImGuiStyle& style = ImGui::GetStyle();
-    style.WindowRounding = 10;
-    style.FrameRounding = style.GrabRounding = style.PopupRounding = style.ScrollbarRounding = 6;
+    UiPalette::ApplyTo(ImGui::GetStyle());
 
-    io.Fonts->AddFontDefault();
+    // One family for every screen: ImGui's own windows get the labels' font
+    // at a small size (its first font is its default), the labels the large one.
     for (const char* path : kLabelFonts) {
         std::error_code error;
         if (!std::filesystem::exists(path, error)) continue;
+        if (!io.Fonts->AddFontFromFileTTF(path, kSmallFontPixels)) continue;
         labelFont_ = io.Fonts->AddFontFromFileTTF(path, kLabelFontPixels);
         if (labelFont_) break;
     }
+    if (io.Fonts->Fonts.empty()) io.Fonts->AddFontDefault();
     if (!labelFont_) {
         log.Info("Window: no system font found, labels use the built-in one");
         labelFont_ = io.Fonts->Fonts[0];
@@ -171,14 +174,46 @@ void ImGuiLayer::BeginFrame() {
     ImGui::NewFrame();
 }
 
-int ImGuiLayer::EndFrame() {
+std::uint64_t ImGuiLayer::EndFrame() {
     ImGui::Render();
     ImDrawData* data = ImGui::GetDrawData();
     if (!data) return 0;
     const ImGuiIO& io = ImGui::GetIO();
     const auto white = reinterpret_cast<ImTextureID>(std::intptr_t(whiteTexture_));
-    for (int i = 0; i < data->CmdListsCount; ++i)
-        SplitFlatFills(*data->CmdLists[i], io.Fonts->TexID, io.Fonts->TexUvWhitePixel, white);
+    std::uint64_t signature = Fold(0, &data->DisplaySize, sizeof data->DisplaySize);
+    for (int i = 0; i < data->CmdListsCount; ++i) {
+        ImDrawList& list = *data->CmdLists[i];
+        SplitFlatFills(list, io.Fonts->TexID, io.Fonts->TexUvWhitePixel, white);
+        signature = Fold(signature, list.VtxBuffer.Data, std::size_t(list.VtxBuffer.size_in_bytes()));
+        signature = Fold(signature, list.IdxBuffer.Data, std::size_t(list.IdxBuffer.size_in_bytes()));
+        for (const ImDrawCmd& command : list.CmdBuffer) {
+            const std::intptr_t state[] = {reinterpret_cast<std::intptr_t>(command.TextureId),
+                                           reinterpret_cast<std::intptr_t>(command.UserCallback)};
+            const unsigned counts[] = {command.ElemCount, command.IdxOffset, command.VtxOffset};
+            signature = Fold(signature, &command.ClipRect, sizeof command.ClipRect);
+            signature = Fold(signature, state, sizeof state);
+            signature = Fold(signature, counts, sizeof counts);
+        }
+    }
+    return signature;
+}
+
+void ImGuiLayer::WarmUp() {
+    BeginFrame();
+    ImDrawList& list = *ImGui::GetForegroundDrawList();
+    list.PushClipRect({0, 0}, {1, 1});
+    list.AddRectFilled({0, 0}, {1, 1}, IM_COL32(255, 255, 255, 255));
+    list.AddRectFilled({0, 0}, {1, 1}, IM_COL32(255, 255, 255, 128));
+    list.AddText({0, 0}, IM_COL32(255, 255, 255, 255), "Aa");
+    list.PopClipRect();
+    EndFrame();
+    Draw();
+    glFinish();
+}
+
+int ImGuiLayer::Draw() {
+    ImDrawData* data = ImGui::GetDrawData();
+    if (!data) return 0;
     ImGui_ImplOpenGL3_RenderDrawData(data);
     int calls = 0;
     for (int i = 0; i < data->CmdListsCount; ++i)

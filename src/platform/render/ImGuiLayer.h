@@ -1,6 +1,7 @@
 #pragma once
 
 #include <SDL.h>
+#include <cstdint>
 
 struct ImFont;
 
@@ -22,8 +23,15 @@ public:
     // True when ImGui used the event for itself.
     bool ProcessEvent(const SDL_Event& event);
     void BeginFrame();
+    // Ends the frame's UI and lays out what it draws; returns a number that
+    // is the same for two frames whose UI looks the same.
+    std::uint64_t EndFrame();
     // Draws the frame's UI; returns the draw calls it made.
-    int EndFrame();
+    int Draw();
+    // Draws text and flat fills, opaque and see-through, into one pixel and
+    // waits for them: their first use costs the software renderer a compile,
+    // which no frame should pay. The next frame's clear hides the pixel.
+    void WarmUp();
 
     ImFont* labelFont() const { return labelFont_; }
 

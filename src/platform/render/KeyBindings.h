@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/Input.h"
+#include "platform/engine/input/Input.h"
 
 #include <array>
 #include <cstddef>

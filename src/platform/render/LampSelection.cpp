@@ -1,6 +1,6 @@
 #include "platform/render/LampSelection.h"
 
-#include "platform/engine/Transform.h"
+#include "platform/engine/objects/Transform.h"
 #include "platform/engine/graphics/Light.h"
 #include "platform/engine/math/Mathf.h"
 

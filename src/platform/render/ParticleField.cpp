@@ -1,7 +1,7 @@
 #include "platform/render/ParticleField.h"
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/engine/graphics/ParticleBursts.h"
 #include "platform/engine/graphics/ParticleEmitter.h"
 #include "platform/vehicles/CarController.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/ObjectId.h"
+#include "platform/engine/core/ObjectId.h"
 #include "platform/engine/graphics/ParticleKind.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector3.h"

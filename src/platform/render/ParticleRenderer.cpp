@@ -1,8 +1,9 @@
 #include "platform/render/ParticleRenderer.h"
 
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 #include "platform/render/ParticleField.h"
 #include "platform/render/SceneShaders.h"
+#include "platform/render/models/GpuMesh.h"
 
 #include <algorithm>
 #include <epoxy/gl.h>
@@ -126,9 +127,9 @@ void ParticleRenderer::Draw(const Frame& frame, const ParticleField& field, int&
     glUniform3f(uniforms_.fogColor, fog.r, fog.g, fog.b);
     glUniform1f(uniforms_.exposure, light.exposure);
     if (vertexArrays_) glBindVertexArray(array_);
-    // Without vertex arrays the shapes' instance attributes are still switched on.
+    // Without vertex arrays the shapes' instance and vertex colour attributes are still switched on.
     else
-        for (GLuint a = kTintAttribute + 1; a < kTintAttribute + 5; ++a) glDisableVertexAttribArray(a);
+        for (GLuint a = kTintAttribute + 1; a <= kVertexColorAttribute; ++a) glDisableVertexAttribArray(a);
     glBindBuffer(GL_ARRAY_BUFFER, quadBuffer_);
     glEnableVertexAttribArray(kCornerAttribute);
     glVertexAttribPointer(kCornerAttribute, 2, GL_FLOAT, GL_FALSE, 0, nullptr);

@@ -7,6 +7,7 @@ namespace furrow {
 class Engine;
 class Light;
 class MeshRenderer;
+class ModelRenderer;
 class ParticleEmitter;
 
 // What the renderer draws from, found in one walk over the scene's shown
@@ -14,6 +15,7 @@ class ParticleEmitter;
 // kind of part.
 struct SceneParts {
     std::vector<const MeshRenderer*> renderers;
+    std::vector<const ModelRenderer*> models;
     std::vector<const Light*> lamps;
     std::vector<const ParticleEmitter*> emitters;
 

@@ -1,12 +1,13 @@
 #include "platform/render/SceneRenderer.h"
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/app/QualitySettings.h"
 #include "platform/engine/graphics/Camera.h"
 #include "platform/engine/graphics/MeshRenderer.h"
 #include "platform/engine/math/Mathf.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Vector4.h"
+#include "platform/engine/services/QualitySettings.h"
+#include "platform/engine/time/Time.h"
 #include "platform/render/HillRing.h"
 #include "platform/render/LampSelection.h"
 #include "platform/render/PrimitiveMesh.h"
@@ -19,14 +20,13 @@
 #include <cstddef>
 #include <epoxy/gl.h>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace furrow {
 
 namespace {
 
-constexpr GLuint kPositionAttribute = 0;
-constexpr GLuint kNormalAttribute = 1;
 // The model matrix's four columns, then the colour: one set an instance.
 constexpr GLuint kModelAttribute = 2;
 constexpr GLuint kColorAttribute = 6;
@@ -43,13 +43,19 @@ constexpr float kShadowFadeStartShare = 0.7f;
 constexpr float kHillsFromGroundSide = 40;
 constexpr float kHillShade = 0.9f;
 
-void SetAttributePointers() {
-    glEnableVertexAttribArray(kPositionAttribute);
-    glVertexAttribPointer(kPositionAttribute, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                          reinterpret_cast<const void*>(offsetof(MeshVertex, position)));
-    glEnableVertexAttribArray(kNormalAttribute);
-    glVertexAttribPointer(kNormalAttribute, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                          reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
+// A built-in shape (or the hills, or the sky) in the vertex layout of models,
+// painted white so that only its renderer's colour shows.
+GpuMesh UploadShape(const PrimitiveMesh& shape, bool vertexArrays, bool twoSided = false) {
+    std::vector<ModelVertex> vertices;
+    vertices.reserve(shape.vertices.size());
+    for (const MeshVertex& v : shape.vertices)
+        vertices.push_back({{v.position[0], v.position[1], v.position[2]},
+                            {v.normal[0], v.normal[1], v.normal[2]},
+                            {255, 255, 255, 255}});
+    GpuMesh mesh = GpuMesh::Upload(
+        vertices, std::vector<std::uint32_t>(shape.indices.begin(), shape.indices.end()), vertexArrays);
+    mesh.twoSided = twoSided;
+    return mesh;
 }
 
 // Points the instance attributes at `firstFloat` of the bound instance buffer,
@@ -126,7 +132,7 @@ private:
 };
 
 struct DrawItem {
-    PrimitiveShape shape;
+    const GpuMesh* mesh;
     Matrix4x4 model;
     Color color;
     float depth;  // along the view
@@ -148,33 +154,11 @@ void SetVector(int location, const Vector3& v) { glUniform3f(location, v.x, v.y,
 }  // namespace
 
 SceneRenderer::~SceneRenderer() {
-    const auto release = [](GpuMesh& mesh) {
-        if (mesh.vertexArray) glDeleteVertexArrays(1, &mesh.vertexArray);
-        if (mesh.vertexBuffer) glDeleteBuffers(1, &mesh.vertexBuffer);
-        if (mesh.indexBuffer) glDeleteBuffers(1, &mesh.indexBuffer);
-    };
     for (auto& details : meshes_)
-        for (GpuMesh& mesh : details) release(mesh);
-    release(hills_);
-    release(skyDome_);
+        for (GpuMesh& mesh : details) mesh.Release();
+    hills_.Release();
+    skyDome_.Release();
     if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
-}
-
-void SceneRenderer::Upload(GpuMesh& mesh, const PrimitiveMesh& data) const {
-    if (vertexArrays_) {
-        glGenVertexArrays(1, &mesh.vertexArray);
-        glBindVertexArray(mesh.vertexArray);
-    }
-    glGenBuffers(1, &mesh.vertexBuffer);
-    glBindBuffer(GL_ARRAY_BUFFER, mesh.vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.vertices.size() * sizeof(MeshVertex)), data.vertices.data(),
-                 GL_STATIC_DRAW);
-    glGenBuffers(1, &mesh.indexBuffer);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indexBuffer);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(data.indices.size() * sizeof(std::uint16_t)),
-                 data.indices.data(), GL_STATIC_DRAW);
-    mesh.indexCount = int(data.indices.size());
-    if (vertexArrays_) SetAttributePointers();
 }
 
 bool SceneRenderer::ShapeProgram::Build(Variant variant, bool coreProfile, const char* glslVersion, Log& log) {
@@ -192,7 +176,8 @@ bool SceneRenderer::ShapeProgram::Build(Variant variant, bool coreProfile, const
                         {kModelAttribute + 1, "aModel1"},
                         {kModelAttribute + 2, "aModel2"},
                         {kModelAttribute + 3, "aModel3"},
-                        {kColorAttribute, "aColor"}},
+                        {kColorAttribute, "aColor"},
+                        {kVertexColorAttribute, "aVertexColor"}},
                        log))
         return false;
     const ShaderProgram& s = program;
@@ -221,8 +206,11 @@ bool SceneRenderer::Open(bool coreProfile, const char* glslVersion, Log& log) {
     for (PrimitiveShape shape :
          {PrimitiveShape::Box, PrimitiveShape::Sphere, PrimitiveShape::Cylinder, PrimitiveShape::Plane})
         for (Detail detail : {Full, Medium, Coarse})
-            Upload(MeshFor(shape, detail), PrimitiveMesh::Build(shape, kRoundSegments[detail]));
-    Upload(hills_, HillRing::Build(24, 160));
+            // Planes are seen from both sides; the closed shapes show only their outsides.
+            MeshFor(shape, detail) = UploadShape(PrimitiveMesh::Build(shape, kRoundSegments[detail]), vertexArrays_,
+                                                 shape == PrimitiveShape::Plane);
+    hills_ = UploadShape(HillRing::Build(24, 160), vertexArrays_);
+    models_.Open(vertexArrays_);
     particleRenderer_.Open(coreProfile, glslVersion, vertexArrays_, log);
 
     // Without a sky the window still shows the background colour behind the shapes.
@@ -232,28 +220,18 @@ bool SceneRenderer::Open(bool coreProfile, const char* glslVersion, Log& log) {
                         sky_.Uniform("uSun"),            sky_.Uniform("uTowardsSun"), sky_.Uniform("uClouds"),
                         sky_.Uniform("uCloudCover"),     sky_.Uniform("uSunDisc"),    sky_.Uniform("uTime"),
                         sky_.Uniform("uExposure"),       sky_.Uniform("uFineDetail")};
-        Upload(skyDome_, SkyDome::Build(48, 24));
+        skyDome_ = UploadShape(SkyDome::Build(48, 24), vertexArrays_, true);
     }
     if (vertexArrays_) glBindVertexArray(0);
     return true;
-}
-
-void SceneRenderer::Bind(const GpuMesh& mesh) const {
-    if (vertexArrays_) {
-        glBindVertexArray(mesh.vertexArray);
-        return;
-    }
-    glBindBuffer(GL_ARRAY_BUFFER, mesh.vertexBuffer);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indexBuffer);
-    SetAttributePointers();
 }
 
 void SceneRenderer::DrawBatches(const std::vector<Batch>& batches, const std::vector<float>& instances) {
     for (const Batch& batch : batches) {
         if (batch.count == 0) continue;
         const GpuMesh& mesh = *batch.mesh;
-        Bind(mesh);
-        if (batch.twoSided) glDisable(GL_CULL_FACE);
+        mesh.Bind(vertexArrays_);
+        if (mesh.twoSided) glDisable(GL_CULL_FACE);
         else glEnable(GL_CULL_FACE);
         const bool lit = !lamps_.empty();
         Use(shadowPass_                                                   ? Shadow
@@ -263,7 +241,7 @@ void SceneRenderer::DrawBatches(const std::vector<Batch>& batches, const std::ve
         if (instancing_) {
             glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
             SetInstancePointers(batch.first * kInstanceFloats);
-            glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr, GLsizei(batch.count));
+            glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(batch.count));
             ++drawCalls_;
             continue;
         }
@@ -271,7 +249,7 @@ void SceneRenderer::DrawBatches(const std::vector<Batch>& batches, const std::ve
         for (std::size_t i = batch.first; i < batch.first + batch.count; ++i) {
             const float* set = instances.data() + i * kInstanceFloats;
             for (GLuint a = 0; a < 5; ++a) glVertexAttrib4fv(kModelAttribute + a, set + a * 4);
-            glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr);
+            glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
             ++drawCalls_;
         }
     }
@@ -304,12 +282,13 @@ bool SceneRenderer::BeginFrame(Engine& engine, int width, int height, View& view
     warnedNoCamera_ = false;
     if (!drawn) return false;
 
-    view.camera = camera;
     view.drawDistance = camera->farClipPlane() * view.quality.drawDistanceShare;
     view.fogStart = view.drawDistance * kFogStartShare;
     view.shadowDistance = std::min(view.quality.shadowDistance, view.fogStart);
     view.eye = camera->transform().position();
     view.forward = camera->transform().forward();
+    view.right = camera->transform().right();
+    view.up = camera->transform().up();
     const float aspect = height > 0 ? float(width) / float(height) : 1;
     view.viewProjection = camera->projectionMatrix(aspect) * camera->worldToCameraMatrix();
     view.flatten = FlattenAlong(view.lighting.towardsSun, kShadowHeight);
@@ -320,101 +299,113 @@ bool SceneRenderer::BeginFrame(Engine& engine, int width, int height, View& view
 }
 
 SceneRenderer::DrawList SceneRenderer::Gather(const std::vector<const MeshRenderer*>& renderers,
-                                              const View& view) const {
-    // Opaque shapes go in one batch a shape, in the order of the shape list,
+                                              const std::vector<ModelPiece>& pieces, const View& view) const {
+    // Opaque shapes go in one batch a mesh, in the order they first come,
     // see-through ones one at a time from far to near. A shape out of view may
     // still throw its shadow into it: a sphere's shadow on the ground lies
     // within its flattened centre and radius stretched by the light's slant.
-    // Each opaque shape's instances are kept as [seen][seen with a shadow]
+    // Each opaque mesh's instances are kept as [seen][seen with a shadow]
     // [only the shadow seen], so both passes draw one run of them.
     enum Group { Seen, SeenWithShadow, OnlyShadow };
-    std::array<std::array<std::array<std::vector<DrawItem>, 3>, kDetails>, kShapes> opaque;
+    // One mesh's opaque instances, and the mesh its shadows are drawn with.
+    struct MeshGroups {
+        const GpuMesh* mesh;
+        const GpuMesh* shadowMesh;
+        bool ground;
+        std::array<std::vector<DrawItem>, 3> items;
+    };
+    std::vector<MeshGroups> opaque;
+    std::unordered_map<const GpuMesh*, std::size_t> opaqueOf;
     const ViewVolume volume(view.viewProjection);
     const bool shadows = view.shadowDistance > 0;
     const Vector3 towardsSun = view.lighting.towardsSun;
     std::vector<DrawItem> seeThrough;
+    // Sorts one mesh instance into its group, or leaves it out when neither it
+    // nor its shadow is in view.
+    const auto consider = [&](const DrawItem& item, const GpuMesh& shadowMesh, const Vector3& centre, float radius,
+                              bool flat) {
+        if (item.depth - radius > view.drawDistance) return;
+        const bool seen = volume.Touches(centre, radius);
+        const bool opaqueShape = item.color.a >= 1;
+        const bool castsShadow = shadows && opaqueShape && !flat && item.depth - radius <= view.shadowDistance;
+        const bool shadowSeen =
+            castsShadow && volume.Touches(view.flatten.MultiplyPoint3x4(centre), radius / towardsSun.y);
+        if (!seen && !shadowSeen) return;
+        if (!opaqueShape) {
+            seeThrough.push_back(item);
+            return;
+        }
+        auto [at, added] = opaqueOf.try_emplace(item.mesh, opaque.size());
+        // Flat shapes are ground and take its noise.
+        if (added) opaque.push_back({item.mesh, &shadowMesh, flat, {}});
+        opaque[at->second].items[!seen ? OnlyShadow : shadowSeen ? SeenWithShadow : Seen].push_back(item);
+    };
     // The largest opaque plane is the ground the hills ring.
     float groundArea = 0;
     Vector3 groundCentre, groundScale;
     Color groundColor;
-    std::vector<GroundPatch> ground;
+    DrawList list;
     for (const MeshRenderer* renderer : renderers) {
         if (renderer->color().a <= 0) continue;
         const Transform& transform = renderer->transform();
         const Vector3 centre = transform.position();
         const Vector3 scale = transform.lossyScale();
-        const bool opaqueShape = renderer->color().a >= 1;
-        if (opaqueShape && renderer->shape() == PrimitiveShape::Plane)
-            ground.push_back({centre, std::abs(scale.x) * 0.5f, std::abs(scale.z) * 0.5f,
-                              GroundPatch::IsBare(renderer->color())});
-        if (opaqueShape && renderer->shape() == PrimitiveShape::Plane &&
-            std::abs(scale.x * scale.z) > groundArea) {
-            groundArea = std::abs(scale.x * scale.z);
-            groundCentre = centre;
-            groundScale = scale;
-            groundColor = renderer->color();
+        const PrimitiveShape shape = renderer->shape();
+        const bool plane = shape == PrimitiveShape::Plane;
+        if (renderer->color().a >= 1 && plane) {
+            list.ground.push_back({centre, std::abs(scale.x) * 0.5f, std::abs(scale.z) * 0.5f,
+                                   GroundPatch::IsBare(renderer->color())});
+            if (std::abs(scale.x * scale.z) > groundArea) {
+                groundArea = std::abs(scale.x * scale.z);
+                groundCentre = centre;
+                groundScale = scale;
+                groundColor = renderer->color();
+            }
         }
         const float radius = std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
         const float depth = Vector3::Dot(centre - view.eye, view.forward);
         if (depth - radius > view.drawDistance) continue;
-        const bool seen = volume.Touches(centre, radius);
-        const bool castsShadow = shadows && opaqueShape && renderer->shape() != PrimitiveShape::Plane &&
-                                 depth - radius <= view.shadowDistance;
-        const bool shadowSeen =
-            castsShadow && volume.Touches(view.flatten.MultiplyPoint3x4(centre), radius / towardsSun.y);
-        if (!seen && !shadowSeen) continue;
-        DrawItem item{renderer->shape(), KeepFrontFacesOutside(LocalToWorldMatrix(transform)), renderer->color(),
-                      depth};
-        if (!opaqueShape) {
-            seeThrough.push_back(item);
-            continue;
-        }
         // A cylinder's outline is round only across its axis: a tall thin stalk
-        // needs the segments of its width, not of its height.
+        // needs the segments of its width, not of its height. See-through
+        // shapes are few and keep the full detail.
         const float roundWidth =
-            item.shape == PrimitiveShape::Cylinder ? std::max(std::abs(scale.x), std::abs(scale.z)) : radius;
+            shape == PrimitiveShape::Cylinder ? std::max(std::abs(scale.x), std::abs(scale.z)) : radius;
         const float pixels = depth > radius ? roundWidth * view.pixelsPerUnit / depth : kDetailFromPixels[Full];
         Detail detail = Full;
-        while (detail < Coarse && pixels < kDetailFromPixels[detail]) detail = Detail(detail + 1);
-        opaque[std::size_t(item.shape)][detail][!seen        ? OnlyShadow
-                                                : shadowSeen ? SeenWithShadow
-                                                             : Seen]
-            .push_back(item);
+        while (renderer->color().a >= 1 && detail < Coarse && pixels < kDetailFromPixels[detail])
+            detail = Detail(detail + 1);
+        // A shadow is a faint flat patch: its outline holds up with half the segments.
+        consider({&MeshFor(shape, detail), KeepFrontFacesOutside(LocalToWorldMatrix(transform)), renderer->color(),
+                  depth},
+                 MeshFor(shape, std::min(Detail(detail + 1), Coarse)), centre, radius, plane);
     }
+    for (const ModelPiece& piece : pieces)
+        consider({piece.mesh, piece.model, piece.color, Vector3::Dot(piece.centre - view.eye, view.forward)},
+                 *piece.mesh, piece.centre, piece.radius, false);
     std::sort(seeThrough.begin(), seeThrough.end(),
               [](const DrawItem& a, const DrawItem& b) { return a.depth > b.depth; });
 
-    DrawList list;
-    list.ground = std::move(ground);
-    for (std::size_t shape = 0; shape < kShapes; ++shape)
-        for (Detail detail : {Full, Medium, Coarse}) {
-            const auto& groups = opaque[shape][detail];
-            const std::size_t first = list.instances.size() / kInstanceFloats;
-            const bool plane = PrimitiveShape(shape) == PrimitiveShape::Plane;
-            list.solid.push_back({&MeshFor(PrimitiveShape(shape), detail), plane, plane, first,
-                                  groups[Seen].size() + groups[SeenWithShadow].size()});
-            // A shadow is a faint flat patch: its outline holds up with half the segments.
-            list.shadowCasters.push_back({&MeshFor(PrimitiveShape(shape), std::min(Detail(detail + 1), Coarse)),
-                                          plane, false, first + groups[Seen].size(),
-                                          groups[SeenWithShadow].size() + groups[OnlyShadow].size()});
-            for (const auto& group : groups)
-                for (const DrawItem& item : group) AppendInstance(list.instances, item.model, item.color);
-        }
+    for (const MeshGroups& groups : opaque) {
+        const std::size_t first = list.instances.size() / kInstanceFloats;
+        const auto& items = groups.items;
+        list.solid.push_back({groups.mesh, groups.ground, first, items[Seen].size() + items[SeenWithShadow].size()});
+        list.shadowCasters.push_back({groups.shadowMesh, false, first + items[Seen].size(),
+                                      items[SeenWithShadow].size() + items[OnlyShadow].size()});
+        for (const auto& group : items)
+            for (const DrawItem& item : group) AppendInstance(list.instances, item.model, item.color);
+    }
     const float groundSide = std::min(std::abs(groundScale.x), std::abs(groundScale.z));
     if (groundSide >= kHillsFromGroundSide && view.quality.hills) {
         const float radius = groundSide * 0.5f;
-        list.solid.push_back({&hills_, false, true, list.instances.size() / kInstanceFloats, 1});
+        list.solid.push_back({&hills_, true, list.instances.size() / kInstanceFloats, 1});
         AppendInstance(list.instances,
                        Matrix4x4::TRS({groundCentre.x, groundCentre.y, groundCentre.z}, Quaternion::identity(),
                                       {radius, radius, radius}),
                        Color{groundColor.r * kHillShade, groundColor.g * kHillShade, groundColor.b * kHillShade, 1});
     }
     for (const DrawItem& item : seeThrough) {
-        const GpuMesh* mesh = &MeshFor(item.shape, Full);
-        if (!list.blended.empty() && list.blended.back().mesh == mesh) ++list.blended.back().count;
-        else
-            list.blended.push_back({mesh, item.shape == PrimitiveShape::Plane, false,
-                                    list.instances.size() / kInstanceFloats, 1});
+        if (!list.blended.empty() && list.blended.back().mesh == item.mesh) ++list.blended.back().count;
+        else list.blended.push_back({item.mesh, false, list.instances.size() / kInstanceFloats, 1});
         AppendInstance(list.instances, item.model, item.color);
     }
     return list;
@@ -428,7 +419,6 @@ void SceneRenderer::Use(Variant variant) {
     current_ = wanted;
     SetShapeUniforms(*wanted);
 }
-
 void SceneRenderer::SetShapeUniforms(const ShapeProgram& shapes) {
     const View& view = *view_;
     const FrameLighting& light = view.lighting;
@@ -501,23 +491,33 @@ void SceneRenderer::DrawSky(const View& view) {
     glUniform1f(skyUniforms_.time, view.time);
     glUniform1f(skyUniforms_.exposure, light.exposure);
     glUniform1f(skyUniforms_.fineDetail, view.quality.groundDetail >= 2 ? 1 : 0);
-    Bind(skyDome_);
+    skyDome_.Bind(vertexArrays_);
     // Only where no shape wrote a depth nearer than the far plane.
     glDisable(GL_CULL_FACE);
     glDepthFunc(GL_LEQUAL);
-    glDrawElements(GL_TRIANGLES, skyDome_.indexCount, GL_UNSIGNED_SHORT, nullptr);
+    glDrawElements(GL_TRIANGLES, skyDome_.indexCount, GL_UNSIGNED_INT, nullptr);
     glDepthFunc(GL_LESS);
     ++drawCalls_;
 }
+
 
 void SceneRenderer::Draw(Engine& engine, int width, int height) {
     drawCalls_ = 0;
     View view{};
     if (!BeginFrame(engine, width, height, view)) return;
     const SceneParts parts = SceneParts::Of(engine);
-    const DrawList list = Gather(parts.renderers, view);
+    pieces_.clear();
+    models_.Collect(engine, parts.models, pieces_);
+    const DrawList list = Gather(parts.renderers, pieces_, view);
     lamps_ = NearestLamps(parts.lamps, view.eye, std::min(view.quality.lamps, SceneShaders::kMaxLamps));
     if (!shapePrograms_[LitPlain].program.id()) lamps_.clear();
+    particles_.SetCapacity(view.quality.particlesPerKind);
+    particles_.Update(engine, parts.emitters, list.ground, engine.time().deltaTime);
+    DrawPasses(view, list, particles_);
+    target_.End(drawCalls_);
+}
+
+void SceneRenderer::DrawPasses(const View& view, const DrawList& list, const ParticleField& particles) {
     view_ = &view;
     current_ = nullptr;
     glEnable(GL_DEPTH_TEST);
@@ -540,11 +540,9 @@ void SceneRenderer::Draw(Engine& engine, int width, int height) {
     glEnable(GL_BLEND);
     current_ = nullptr;  // the sky's program is in use
     DrawBatches(list.blended, list.instances);
-    particles_.SetCapacity(view.quality.particlesPerKind);
-    particles_.Update(engine, parts.emitters, list.ground, engine.time().deltaTime);
-    particleRenderer_.Draw({view.viewProjection, view.eye, view.forward, view.camera->transform().right(),
-                            view.camera->transform().up(), view.fogStart, view.drawDistance, &view.lighting},
-                           particles_, drawCalls_);
+    particleRenderer_.Draw({view.viewProjection, view.eye, view.forward, view.right, view.up, view.fogStart,
+                            view.drawDistance, &view.lighting},
+                           particles, drawCalls_);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
@@ -553,9 +551,56 @@ void SceneRenderer::Draw(Engine& engine, int width, int height) {
     glFrontFace(GL_CCW);
     if (vertexArrays_) glBindVertexArray(0);
     glUseProgram(0);
-    target_.End(drawCalls_);
     view_ = nullptr;
     current_ = nullptr;
+}
+
+// One instance of every shape at every detail and of the hills, through every
+// program and pass, then the sky and a particle of each kind, into a single
+// pixel of the tier's target: the software renderer builds its code for each
+// shader and state at first use, which would otherwise cost the first frames
+// tens of ms. Every program is warmed, whatever the tier draws with now, so
+// that a change of tier or the first lamp at night does not stall either.
+void SceneRenderer::WarmUp(Engine& engine) {
+    if (!shapePrograms_[Plain].program.id()) return;
+    View view{};
+    view.quality = RenderQuality::ForLevel(engine.Service<QualitySettings>().GetQualityLevel());
+    view.quality.groundDetail = 2;
+    view.quality.sky = view.quality.clouds = true;
+    view.lighting = FrameLighting::For(TimeOfDay::Noon, Color{0.5f, 0.6f, 0.8f, 1});
+    view.forward = {0, 0, 1};
+    view.right = {1, 0, 0};
+    view.up = {0, 1, 0};
+    view.viewProjection = view.flatten = Matrix4x4::identity();
+    view.drawDistance = 2;
+    view.fogStart = view.shadowDistance = 1;
+    DrawList list;
+    const auto add = [&list](std::vector<Batch>& batches, const GpuMesh& mesh, bool ground) {
+        batches.push_back({&mesh, ground, list.instances.size() / kInstanceFloats, 1});
+        AppendInstance(list.instances, Matrix4x4::identity(), Color{1, 1, 1, 0.5f});
+    };
+    for (std::size_t shape = 0; shape < kShapes; ++shape)
+        for (Detail detail : {Full, Medium, Coarse}) {
+            const GpuMesh& mesh = MeshFor(PrimitiveShape(shape), detail);
+            add(list.solid, mesh, false);
+            if (PrimitiveShape(shape) == PrimitiveShape::Plane) add(list.solid, mesh, true);
+            add(list.shadowCasters, mesh, false);
+            add(list.blended, mesh, false);
+        }
+    add(list.solid, hills_, true);
+    ParticleField particles;
+    for (std::size_t kind = 0; kind < kParticleKinds; ++kind) particles.Emit(ParticleKind(kind), {}, {}, 1);
+    target_.Begin(1, 1, view.quality.antiAliasingSamples, view.quality.smoothEdges);
+    glViewport(0, 0, 1, 1);
+    int drawCalls = 0;
+    for (bool lit : {false, true}) {
+        lamps_.clear();
+        if (lit && shapePrograms_[LitPlain].program.id()) lamps_.push_back({{}, 1, Color::white(), {0, 0, 1}, -2});
+        DrawPasses(view, list, particles);
+    }
+    lamps_.clear();
+    target_.End(drawCalls);
+    drawCalls_ = 0;
 }
 
 }  // namespace furrow

@@ -10,27 +10,30 @@
 #include "platform/render/RenderQuality.h"
 #include "platform/render/SceneTarget.h"
 #include "platform/render/ShaderProgram.h"
+#include "platform/render/models/GpuMesh.h"
+#include "platform/render/models/ModelDrawList.h"
 
 #include <array>
 #include <vector>
 
 namespace furrow {
 
-class Camera;
 class Engine;
 class Log;
 class MeshRenderer;
 
 // Draws the world through the current camera: every enabled mesh renderer on
-// an active object as its shape, in linear light from the sun, the sky and
-// the ground (and at night the nearest lamps), tone mapped, fading into the
-// sky's horizon towards the quality tier's draw distance; gentle hills ring
-// the ground, and the sky (gradient, sun disc, drifting clouds) fills what
-// no shape covers. Opaque shapes go first, all of one shape (and level of
-// detail) in a single instanced draw call, so a field of thousands of items
-// costs a few calls; then their shadows flattened onto the ground (from the
-// Medium tier up); then the sky; then see-through shapes from far to near;
-// then the particles, one draw call a kind.
+// an active object as its shape and every model renderer as its model's
+// meshes (their vertex colours times the renderer's), in linear light from
+// the sun, the sky and the ground (and at night the nearest lamps), tone
+// mapped, fading into the sky's horizon towards the quality tier's draw
+// distance; gentle hills ring the ground, and the sky (gradient, sun disc,
+// drifting clouds) fills what no shape covers. Opaque shapes go first, all of
+// one mesh (a shape at a level of detail, or one mesh of a model) in a single
+// instanced draw call, so a field of thousands of items costs a few calls;
+// then their shadows flattened onto the ground (from the Medium tier up);
+// then the sky; then see-through shapes from far to near; then the
+// particles, one draw call a kind.
 // Edges are smoothed by multisampling where the context offers it, else by
 // a smoothing pass, as the tier asks.
 // Contexts without instancing draw shape by shape with the same picture.
@@ -45,33 +48,30 @@ public:
     // do not build (the window then shows only its background and the UI).
     bool Open(bool coreProfile, const char* glslVersion, Log& log);
     void Draw(Engine& engine, int width, int height);
+    // Draws every shape through every program and pass (with and without
+    // lamps, the sky, each particle kind) once into one pixel of the target
+    // the engine's quality tier draws into, so that no frame pays for their
+    // first use; the caller clears after it.
+    void WarmUp(Engine& engine);
     // Of the last Draw.
     int drawCalls() const { return drawCalls_; }
 
 private:
-    struct GpuMesh {
-        unsigned vertexArray = 0;  // 0 where the context has no vertex arrays
-        unsigned vertexBuffer = 0;
-        unsigned indexBuffer = 0;
-        int indexCount = 0;
-    };
     static constexpr std::size_t kShapes = 4;
     // Round shapes smaller on the screen are drawn with fewer triangles.
     enum Detail : std::size_t { Full, Medium, Coarse, kDetails };
     // Instances [first, first + count) of the frame's instance buffer, all one mesh.
     struct Batch {
         const GpuMesh* mesh;
-        bool twoSided;  // planes are seen from both sides
-        bool ground;    // and take the ground's noise
+        bool ground;  // takes the ground's noise
         std::size_t first;
         std::size_t count;
     };
     // What one frame looks through and by.
     struct View {
-        const Camera* camera;
         RenderQuality quality;
         FrameLighting lighting;
-        Vector3 eye, forward;
+        Vector3 eye, forward, right, up;
         Matrix4x4 viewProjection, flatten;
         float drawDistance, fogStart, shadowDistance, pixelsPerUnit, time;
     };
@@ -98,21 +98,25 @@ private:
     // Works out the view, binds the target it is drawn into and clears it;
     // false when there is no 3D view to draw.
     bool BeginFrame(Engine& engine, int width, int height, View& view);
-    DrawList Gather(const std::vector<const MeshRenderer*>& renderers, const View& view) const;
+    DrawList Gather(const std::vector<const MeshRenderer*>& renderers, const std::vector<ModelPiece>& pieces,
+                    const View& view) const;
+    // The opaque shapes, their shadows, the sky, the see-through shapes and
+    // the particles, lit by `lamps_`.
+    void DrawPasses(const View& view, const DrawList& list, const ParticleField& particles);
     // Switches to the program for a batch, setting the frame's uniforms on it when it was not in use.
     void Use(Variant variant);
     void SetShapeUniforms(const ShapeProgram& shapes);
     void DrawShadows(const DrawList& list);
     void DrawSky(const View& view);
-    void Bind(const GpuMesh& mesh) const;
     void DrawBatches(const std::vector<Batch>& batches, const std::vector<float>& instances);
     GpuMesh& MeshFor(PrimitiveShape shape, Detail detail) { return meshes_[std::size_t(shape)][detail]; }
     const GpuMesh& MeshFor(PrimitiveShape shape, Detail detail) const { return meshes_[std::size_t(shape)][detail]; }
-    void Upload(GpuMesh& mesh, const struct PrimitiveMesh& data) const;
 
     std::array<std::array<GpuMesh, kDetails>, kShapes> meshes_{};
     GpuMesh hills_;
     GpuMesh skyDome_;
+    ModelDrawList models_;
+    std::vector<ModelPiece> pieces_;  // of the frame, kept for its memory
     std::array<ShapeProgram, kVariants> shapePrograms_;
     // This frame's, for the programs as they come into use.
     const View* view_ = nullptr;

@@ -67,8 +67,9 @@ vec3 LampLight(vec3 world, vec3 normal, vec3 albedo) {
 )";
 
 // The model and colour come as attributes: per instance when the context
-// draws instances, otherwise as constant attribute values set per shape.
-// Sun and ambient light are worked out per vertex in linear light, and
+// draws instances, otherwise as constant attribute values set per shape;
+// a model's vertices bring colours of their own (white on the built-in
+// shapes). Sun and ambient light are worked out per vertex in linear light, and
 // without lamps tone mapped there too, which leaves the software rasteriser
 // little to do per pixel. The fog follows the depth along the view, which is
 // linear across a triangle. Normals go through the cofactors of the model's
@@ -83,6 +84,7 @@ ATTRIBUTE vec4 aModel1;
 ATTRIBUTE vec4 aModel2;
 ATTRIBUTE vec4 aModel3;
 ATTRIBUTE vec4 aColor;
+ATTRIBUTE vec4 aVertexColor;
 uniform mat4 uViewProjection;
 uniform mat4 uFlatten;
 uniform vec3 uTowardsSun;
@@ -108,17 +110,18 @@ void main() {
     vFog = (dot(world.xyz - uCameraPosition, uViewDirection) - uFogStart) / (uFogEnd - uFogStart);
     vec3 x = aModel0.xyz, y = aModel1.xyz, z = aModel2.xyz;
     vec3 n = normalize(mat3(cross(y, z), cross(z, x), cross(x, y)) * aNormal);
-    vec3 albedo = aColor.rgb * aColor.rgb;
+    vec4 paint = aColor * aVertexColor;
+    vec3 albedo = paint.rgb * paint.rgb;
     float sun = max(dot(n, uTowardsSun), 0.0);
     vec3 lit = albedo * (mix(uGroundAmbient, uSkyAmbient, 0.5 + 0.5 * n.y) + sun * uSun);
 #if LAMPS && GROUND
     vAlbedo = albedo;
     vNormal = n;
-    vColor = vec4(lit, aColor.a);
+    vColor = vec4(lit, paint.a);
 #elif LAMPS
-    vColor = vec4(ToDisplay(lit + LampLight(world.xyz, n, albedo)), aColor.a);
+    vColor = vec4(ToDisplay(lit + LampLight(world.xyz, n, albedo)), paint.a);
 #else
-    vColor = vec4(ToDisplay(lit), aColor.a);
+    vColor = vec4(ToDisplay(lit), paint.a);
 #endif
 }
 )";

@@ -1,6 +1,6 @@
 #include "platform/render/SceneTarget.h"
 
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 
 #include <algorithm>
 #include <epoxy/gl.h>

@@ -1,7 +1,7 @@
 #include "platform/render/SettingsController.h"
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/app/QualitySettings.h"
+#include "platform/engine/services/QualitySettings.h"
 #include "platform/engine/audio/Audio.h"
 #include "platform/render/CanvasLayer.h"
 #include "platform/render/GlWindow.h"

@@ -47,6 +47,7 @@ public:
     // The player resized the window (not to fullscreen or maximised): the new
     // size is the one to open at next time, saved once the resizing settles.
     void WindowResized(int width, int height);
+    const WindowSettings& settings() const { return settings_; }
     // Inside an ImGui frame: the settings screen, or its gear button.
     void Draw(float displayWidth, float displayHeight, ImFont* font);
     // Called after the events and after Draw: pauses or resumes the game.

@@ -1,6 +1,9 @@
 #include "platform/render/SettingsScreen.h"
 
+#include "platform/render/ButtonStyle.h"
 #include "platform/render/RenderQuality.h"
+#include "platform/render/UiPalette.h"
+#include "platform/render/VectorIcons.h"
 #include "platform/render/WindowSettings.h"
 
 #include <algorithm>
@@ -36,24 +39,8 @@ std::string KeyHint(const WindowSettings& settings, PlayerAction action) {
 
 void Heading(const char* text) {
     ImGui::Spacing();
-    ImGui::TextColored(ImVec4(0.95f, 0.8f, 0.35f, 1), "%s", text);
+    ImGui::TextColored(UiPalette::kStraw, "%s", text);
     ImGui::Separator();
-}
-
-void DrawGear(ImDrawList& list, ImVec2 centre, float radius, ImU32 colour, ImU32 hole) {
-    constexpr int kTeeth = 8;
-    constexpr float kPi = 3.14159265f;
-    for (int i = 0; i < kTeeth; ++i) {
-        const float a = 2 * kPi * float(i) / kTeeth;
-        const ImVec2 along{std::cos(a), std::sin(a)}, across{-along.y, along.x};
-        const float inner = radius * 0.6f, outer = radius, half = radius * 0.2f;
-        const auto at = [&](float r, float side) {
-            return ImVec2(centre.x + along.x * r + across.x * side, centre.y + along.y * r + across.y * side);
-        };
-        list.AddQuadFilled(at(inner, -half), at(outer, -half * 0.8f), at(outer, half * 0.8f), at(inner, half), colour);
-    }
-    list.AddCircleFilled(centre, radius * 0.72f, colour, 24);
-    list.AddCircleFilled(centre, radius * 0.3f, hole, 16);
 }
 
 }  // namespace
@@ -105,7 +92,7 @@ SettingsScreen::Changes SettingsScreen::Draw(WindowSettings& settings, float dis
     // The dimmed game behind takes the pointer from the canvases.
     ImGui::SetNextWindowPos(ImVec2(0, 0));
     ImGui::SetNextWindowSize(ImVec2(displayWidth, displayHeight));
-    ImGui::PushStyleColor(ImGuiCol_WindowBg, IM_COL32(0, 0, 0, 150));
+    ImGui::PushStyleColor(ImGuiCol_WindowBg, UiPalette::kDim);
     ImGui::Begin("##settings-dim", nullptr,
                  ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
                      ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoNav);
@@ -113,13 +100,16 @@ SettingsScreen::Changes SettingsScreen::Draw(WindowSettings& settings, float dis
     ImGui::PopStyleColor();
 
     const float scale = ImGui::GetIO().FontGlobalScale;
+    const ImVec2 size(std::min(displayWidth - 32, 940 * scale), std::min(displayHeight - 32, 480 * scale));
+    const ImVec2 corner((displayWidth - size.x) / 2, (displayHeight - size.y) / 2);
+    DrawSoftShadow(*ImGui::GetBackgroundDrawList(), corner, ImVec2(corner.x + size.x, corner.y + size.y),
+                   ImGui::GetStyle().WindowRounding, scale, 1);
     ImGui::SetNextWindowPos(ImVec2(displayWidth / 2, displayHeight / 2), ImGuiCond_Always, ImVec2(0.5f, 0.5f));
-    ImGui::SetNextWindowSize(
-        ImVec2(std::min(displayWidth - 32, 940 * scale), std::min(displayHeight - 32, 480 * scale)));
+    ImGui::SetNextWindowSize(size);
     if (focusOnOpen_) ImGui::SetNextWindowFocus();
     focusOnOpen_ = false;
     if (font) ImGui::PushFont(font);
-    ImGui::PushStyleColor(ImGuiCol_WindowBg, IM_COL32(22, 24, 30, 255));
+    ImGui::PushStyleColor(ImGuiCol_WindowBg, UiPalette::kPanel);
     bool keepOpen = true;
     ImGui::Begin("Settings", &keepOpen,
                  ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize |
@@ -159,7 +149,7 @@ void SettingsScreen::DrawGearButton(float displayWidth, float displayHeight) {
     ImDrawList& list = *ImGui::GetWindowDrawList();
     const ImVec2 centre{corner.x + size / 2, corner.y + size / 2};
     list.AddCircleFilled(centre, size / 2, IM_COL32(20, 24, 30, hovered ? 200 : 130), 24);
-    DrawGear(list, centre, size * 0.38f, IM_COL32(235, 235, 235, hovered ? 255 : 210), IM_COL32(20, 24, 30, 255));
+    DrawIcon(list, "gear", centre, size * 0.8f, IM_COL32(235, 235, 235, hovered ? 255 : 210), false);
     ImGui::End();
     ImGui::PopStyleVar();
 }
@@ -198,9 +188,13 @@ void SettingsScreen::DrawDisplay(WindowSettings& settings, int desktopWidth, int
 
 void SettingsScreen::DrawSoundAndGraphics(WindowSettings& settings, Changes& changes) {
     Heading("Sound");
-    if (ImGui::SliderInt("Master volume", &settings.volumePercent, 0, 100, "%d %%", ImGuiSliderFlags_AlwaysClamp))
-        changes.changed = true;
-    if (ImGui::IsItemDeactivatedAfterEdit()) changes = {true, true};
+    const auto volume = [&](const char* label, int& percent) {
+        if (ImGui::SliderInt(label, &percent, 0, 100, "%d %%", ImGuiSliderFlags_AlwaysClamp)) changes.changed = true;
+        if (ImGui::IsItemDeactivatedAfterEdit()) changes = {true, true};
+    };
+    volume("Master volume", settings.volumePercent);
+    volume("Music", settings.musicPercent);
+    volume("Effects", settings.effectsPercent);
 
     Heading("Graphics");
     // The game's six levels draw as three tiers; the player picks a tier.

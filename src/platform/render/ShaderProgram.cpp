@@ -1,6 +1,6 @@
 #include "platform/render/ShaderProgram.h"
 
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 
 #include <epoxy/gl.h>
 #include <string>

@@ -1,8 +1,8 @@
 #include "platform/render/WindowFrontEnd.h"
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/app/Application.h"
-#include "platform/engine/app/Screen.h"
+#include "platform/engine/services/Application.h"
+#include "platform/engine/services/Screen.h"
 #include "platform/render/CanvasLayer.h"
 #include "platform/render/GlWindow.h"
 #include "platform/render/ImGuiLayer.h"
@@ -10,6 +10,7 @@
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/SettingsController.h"
 #include "platform/render/StoreOverlay.h"
+#include "platform/render/ViewSignature.h"
 #include "platform/render/WindowInput.h"
 #include "platform/render/WindowOverlay.h"
 #include "platform/render/WindowSound.h"
@@ -35,6 +36,12 @@ using Clock = std::chrono::steady_clock;
 constexpr double kMaxFrameSeconds = 0.25;
 // Without vertical sync the loop would spin; it waits out the rest of this.
 constexpr std::chrono::microseconds kShortestFrame{1'000'000 / 120};
+// A still picture is not drawn again; the game then runs this often, or at
+// the next event, so its timers keep their time and a change shows soon.
+constexpr int kStillFrameMilliseconds = 100;
+// After the 3D view changed, this many frames are drawn before it is compared
+// again: comparing costs a walk over every mesh, and a moving view changes on.
+constexpr int kViewCheckPause = 30;
 
 bool IsCloseEvent(const SDL_Event& event) {
     return event.type == SDL_QUIT || (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE);
@@ -85,6 +92,9 @@ public:
         sound_.Open(*engine_);
         if (!scene_.Open(window_.coreProfile(), window_.glslVersion(), log))
             log.Warning("Window: the 3D view is off, only the UI is drawn");
+        // Before the first frame, so that it does not pay for the first use of each shader.
+        scene_.WarmUp(*engine_);
+        ui_.WarmUp();
         canvases_.RecordLayout(options_.recordsLayout);
         return true;
     }
@@ -142,6 +152,7 @@ public:
     void Use(Engine& engine) {
         engine_ = &engine;
         settings_.Use(engine);
+        sound_.Use(engine);
         canvases_.SetListener(options_.canvasInput);
         if (options_.opensLinks) engine_->Service<Application>().SetLaunchesOpener(true);
     }
@@ -168,13 +179,16 @@ public:
             double seconds = frame == 1 ? 1.0 / 60 : std::chrono::duration<double>(start - last).count();
             if (fixed) seconds = options_.fixedFrameTime;
             last = start;
+            // On the wall clock a frame that looks as the one shown may stay unshown.
+            skipsStill_ = !fixed && !options_.frameMeasured;
             if (!RunFrame(frame, std::min(seconds, kMaxFrameSeconds))) break;
             if (options_.frameMeasured) {
                 options_.frameMeasured(std::chrono::duration<double>(Clock::now() - start).count(), scene_.drawCalls(),
                                        uiDrawCalls_);
                 continue;
             }
-            std::this_thread::sleep_until(start + shortest);
+            if (shown_) std::this_thread::sleep_until(start + shortest);
+            else SDL_WaitEventTimeout(nullptr, kStillFrameMilliseconds);
         }
         return 0;
     }
@@ -185,7 +199,9 @@ private:
         PostSyntheticInput();
         SDL_Event event;
         bool open = true;
+        eventsSeen_ = false;
         while (SDL_PollEvent(&event)) {
+            eventsSeen_ = true;
             ui_.ProcessEvent(event);
             sound_.HandleEvent(event);
             if (event.type == SDL_KEYDOWN && !event.key.repeat && HandleWindowKey(event.key.keysym.sym)) continue;
@@ -267,9 +283,9 @@ private:
         settings_.KeepPlayerChoices();
         // After the game's first frame, so the screen has something behind it.
         if (frame == 1 && options_.openSettings) settings_.OpenScreen();
-        sound_.Frame(*engine_, clicks);
+        sound_.Frame(*engine_, clicks, float(settings_.settings().musicPercent) / 100,
+                     float(settings_.settings().effectsPercent) / 100);
 
-        scene_.Draw(*engine_, width, height);
         ui_.BeginFrame();
         const ImGuiIO& io = ImGui::GetIO();
         const Vector2 pointsPerPixel{width > 0 ? io.DisplaySize.x / float(width) : 1,
@@ -282,7 +298,10 @@ private:
         store_.Draw(*engine_, {io.DisplaySize.x, io.DisplaySize.y});
         settings_.Draw(io.DisplaySize.x, io.DisplaySize.y, ui_.labelFont());
         settings_.FollowScreen();
-        uiDrawCalls_ = ui_.EndFrame();
+        shown_ = Changed(frame, ui_.EndFrame(), width, height);
+        if (!shown_) return true;
+        scene_.Draw(*engine_, width, height);
+        uiDrawCalls_ = ui_.Draw();
         if (frame == options_.screenshotFrame && !options_.screenshotPath.empty())
             window_.SaveScreenshot(options_.screenshotPath, engine_->log());
         if (saveScreenshot_) SaveScreenshotToFolder();
@@ -290,6 +309,27 @@ private:
         keepNext_ = false;
         window_.Present();
         return true;
+    }
+
+    // Whether frame `frame` must be drawn: always, unless still frames are
+    // skipped; then when an event came, or the UI or the 3D view differs from
+    // the picture on the window.
+    bool Changed(int frame, std::uint64_t uiSignature, int width, int height) {
+        const bool uiChanged = uiSignature != shownUi_;
+        shownUi_ = uiSignature;
+        const bool mustDraw = !skipsStill_ || eventsSeen_ || uiChanged || saveScreenshot_ || frame == 1 ||
+                              frame == options_.screenshotFrame;
+        if (mustDraw || viewCheckPause_ > 0) {
+            viewCheckPause_ = std::max(0, viewCheckPause_ - 1);
+            viewKnown_ = false;  // the picture drawn now shows the view as it is now, not as last compared
+            return true;
+        }
+        const std::uint64_t view = ViewSignature(*engine_, width, height);
+        const bool viewChanged = !viewKnown_ || view != shownView_;
+        if (viewKnown_ && viewChanged) viewCheckPause_ = kViewCheckPause;
+        shownView_ = view;
+        viewKnown_ = true;
+        return viewChanged;
     }
 
     Engine* engine_;
@@ -305,6 +345,15 @@ private:
     StoreOverlay store_;  // in every window: scripts shown in one buy through it too
     int uiDrawCalls_ = 0;
     bool saveScreenshot_ = false;
+    // Skipping still frames: allowed this frame, whether events came, whether
+    // it was drawn, and what the picture on the window showed.
+    bool skipsStill_ = false;
+    bool eventsSeen_ = false;
+    bool shown_ = true;
+    std::uint64_t shownUi_ = 0;
+    std::uint64_t shownView_ = 0;
+    bool viewKnown_ = false;
+    int viewCheckPause_ = 0;
     Picture picture_;
     bool keepNext_ = false;
     std::deque<std::vector<SDL_Event>> synthetic_;  // a frame's worth each

@@ -1,6 +1,6 @@
 #include "platform/render/WindowInput.h"
 
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 
 #include <algorithm>
 #include <cmath>

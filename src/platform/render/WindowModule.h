@@ -14,8 +14,8 @@ class Engine;
 class WindowFrames;
 class WindowOverlay;
 
-// What the window front end's shared module (libfurrow_window.so, beside the
-// executable) hands the app: its entry points, reached only once a window is
+// What the window front end's shared module (libfurrow_window.so, on the
+// executable's RUNPATH) hands the app: its entry points, reached only once a window is
 // wanted, so headless runs never map SDL or GL. The module resolves the
 // engine's symbols from the executable that loads it.
 struct WindowModule {

@@ -1,7 +1,7 @@
 #include "platform/render/WindowSettings.h"
 
-#include "platform/engine/Log.h"
-#include "platform/engine/app/QualitySettings.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/services/QualitySettings.h"
 #include "platform/engine/settings/DataFiles.h"
 #include "platform/text/Quoted.h"
 
@@ -137,6 +137,8 @@ WindowSettings WindowSettings::FromText(std::string_view text, const std::string
     read.WholeNumber("height", settings.height, kMinHeight, kMaxHeight);
     read.Flag("fullscreen", settings.fullscreen);
     read.WholeNumber("volume", settings.volumePercent, 0, 100);
+    read.WholeNumber("musicVolume", settings.musicPercent, 0, 100);
+    read.WholeNumber("effectsVolume", settings.effectsPercent, 0, 100);
     read.Quality("quality", settings.quality);
     read.Scale("uiScale", settings.uiScale, kMinUiScale, kMaxUiScale);
     read.Keys("keys", settings.keys);
@@ -158,6 +160,8 @@ std::string WindowSettings::ToText() const {
         {"height", height},
         {"fullscreen", fullscreen},
         {"volume", volumePercent},
+        {"musicVolume", musicPercent},
+        {"effectsVolume", effectsPercent},
         {"quality", quality ? QualitySettings::kLevelNames[std::size_t(*quality)] : kAutomaticQuality},
         {"uiScale", uiScale},
         {"keys", keyTable},

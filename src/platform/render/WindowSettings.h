@@ -15,7 +15,7 @@ class Log;
 // store):
 //
 //   {"width": 1280, "height": 720, "fullscreen": false, "volume": 100,
-//    "quality": "Automatic", "uiScale": 1.0,
+//    "musicVolume": 70, "effectsVolume": 100, "quality": "Automatic", "uiScale": 1.0,
 //    "keys": {"forward": ["W", "Up"], "changeCamera": ["C"], ...}}
 //
 // A missing file or setting is the default; a bad value is that setting's
@@ -30,7 +30,9 @@ struct WindowSettings {
     int width = 1280;
     int height = 720;
     bool fullscreen = false;  // desktop fullscreen
-    int volumePercent = 100;
+    int volumePercent = 100;  // master: over the music and the effects
+    int musicPercent = 70;
+    int effectsPercent = 100;
     // A level of QualitySettings; none leaves it to the game.
     std::optional<int> quality;
     double uiScale = 1.0;

@@ -40,8 +40,12 @@ void WindowSound::Open(Engine& engine) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    director_.emplace(engine.Service<Audio>());
+    director_.emplace(engine);
     SDL_PauseAudioDevice(device_, 0);
+}
+
+void WindowSound::Use(Engine& engine) {
+    if (device_ != 0) director_.emplace(engine);
 }
 
 void WindowSound::HandleEvent(const SDL_Event& event) {
@@ -50,10 +54,12 @@ void WindowSound::HandleEvent(const SDL_Event& event) {
     else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) background_ = false;
 }
 
-void WindowSound::Frame(Engine& engine, int clicks) {
+void WindowSound::Frame(Engine& engine, int clicks, float musicVolume, float effectsVolume) {
     if (device_ == 0) return;
     SoundFrame frame = director_->Listen(engine, clicks);
     frame.muted = background_;
+    frame.musicVolume = musicVolume;
+    frame.effectsVolume = effectsVolume;
     // Held only while the frame is copied into the mixer.
     SDL_LockAudioDevice(device_);
     mixer_.Apply(frame);

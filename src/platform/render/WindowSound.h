@@ -21,10 +21,14 @@ public:
     WindowSound& operator=(const WindowSound&) = delete;
 
     void Open(Engine& engine);
+    // A new run of the game in the same window (a scenario script's restart):
+    // it is listened to afresh, nothing of the last run's kept.
+    void Use(Engine& engine);
     // A window in the background is muted.
     void HandleEvent(const SDL_Event& event);
-    // After the frame's tick; `clicks`: buttons the player clicked.
-    void Frame(Engine& engine, int clicks);
+    // After the frame's tick; `clicks`: buttons the player clicked. The
+    // volumes (0..1) are the player's, under the game's master volume.
+    void Frame(Engine& engine, int clicks, float musicVolume, float effectsVolume);
 
 private:
     static constexpr int kSampleRate = 48000;

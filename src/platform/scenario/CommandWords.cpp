@@ -1,6 +1,6 @@
 #include "platform/scenario/CommandWords.h"
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/scenario/ScenarioSession.h"
 #include "platform/text/NumberParser.h"
 #include "platform/text/Quoted.h"

@@ -3,6 +3,7 @@
 #include "platform/scenario/CommandTable.h"
 #include "platform/scenario/CommandWords.h"
 #include "platform/scenario/ScenarioSession.h"
+#include "platform/engine/input/Input.h"
 
 #include <limits>
 

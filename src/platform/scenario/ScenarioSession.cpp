@@ -1,7 +1,7 @@
 #include "platform/scenario/ScenarioSession.h"
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/HeadlessClock.h"
+#include "platform/engine/time/HeadlessClock.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/prefs/OpenProfile.h"
 #include "platform/prefs/ProfileLocation.h"

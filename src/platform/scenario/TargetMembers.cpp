@@ -1,6 +1,6 @@
 #include "platform/scenario/TargetMembers.h"
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/reflection/TypeRegistry.h"
 

@@ -1,8 +1,8 @@
 #include "platform/sdk/AdBehaviour.h"
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/app/Application.h"
-#include "platform/engine/app/Random.h"
+#include "platform/engine/services/Application.h"
+#include "platform/engine/services/Random.h"
 #include "platform/engine/settings/Settings.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/app/Random.h"
+#include "platform/engine/services/Random.h"
 
 #include <string>
 #include <string_view>

@@ -3,6 +3,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/sdk/AdBehaviour.h"
 #include "platform/sdk/FullScreenAdDisplay.h"
+#include "platform/engine/time/MainThreadQueue.h"
 
 namespace furrow {
 

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/sdk/AdBehaviour.h"
+#include "platform/engine/time/MainThreadQueue.h"
 
 namespace furrow {
 

@@ -1,6 +1,7 @@
 #include "platform/sdk/FullScreenAdDisplay.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/time/MainThreadQueue.h"
 
 #include <algorithm>
 

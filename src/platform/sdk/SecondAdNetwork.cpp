@@ -4,6 +4,7 @@
 #include "platform/engine/settings/Settings.h"
 #include "platform/sdk/AdBehaviour.h"
 #include "platform/sdk/FullScreenAdDisplay.h"
+#include "platform/engine/time/MainThreadQueue.h"
 
 namespace furrow {
 

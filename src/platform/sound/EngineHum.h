@@ -6,11 +6,20 @@ namespace furrow {
 struct HumTarget {
     float frequency = 0;  // Hz
     float level = 0;
+    float load = 0;  // 0..1: a working engine growls with more of its upper harmonics
+};
+
+// One machine's engine: its pitch at idle and at its top speed, its loudness.
+struct EngineShape {
+    float idleFrequency = 55;  // Hz
+    float topFrequency = 140;
+    float level = 1;
 };
 
 // Pitch and a little loudness from the driven machine's speed over the
-// ground, both km/h: idle at a standstill, highest at its top speed.
-HumTarget HumForSpeed(float speed, float topSpeed);
+// ground, both km/h: idle at a standstill, highest at its top speed; `load`
+// (0..1: the throttle held, an implement pulling) makes it louder and rougher.
+HumTarget HumForSpeed(float speed, float topSpeed, float load = 0, const EngineShape& shape = {});
 
 // The engine's drone: a few harmonics of one pitch, gliding to each new
 // target rather than jumping, so speed changes sound like an engine.
@@ -30,6 +39,7 @@ private:
     HumTarget target_;
     float frequency_ = 0;
     float level_ = 0;
+    float load_ = 0;
     float phase_ = 0;
 };
 

@@ -1,6 +1,6 @@
 #include "platform/tween/Tween.h"
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/tween/TweenMove.h"
 
 namespace furrow {

@@ -1,8 +1,8 @@
 #include "platform/tween/TweenMove.h"
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Time.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/time/Time.h"
+#include "platform/engine/objects/Transform.h"
 #include "platform/engine/reflection/TypeBuilder.h"
 
 namespace furrow {

@@ -1,6 +1,6 @@
 #include "platform/vehicles/CameraMount.h"
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/engine/reflection/TypeBuilder.h"
 
 namespace furrow {

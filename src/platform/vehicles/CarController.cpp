@@ -5,6 +5,7 @@
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/engine/reflection/TypeBuilder.h"
 #include "platform/vehicles/MobileButtonPanel.h"
+#include "platform/engine/input/Input.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,8 +16,6 @@ namespace {
 constexpr float kKmhPerMetrePerSecond = 3.6f;
 // Below this the back pedal stops braking and starts reversing.
 constexpr float kStandstillKmh = 0.5f;
-// The pull falls to this share of `acceleration` at the top speed.
-constexpr float kPullAtTopSpeed = 0.4f;
 // Steering bites fully from this speed; a standing machine does not turn.
 constexpr float kFullSteerKmh = 3;
 }  // namespace
@@ -129,6 +128,7 @@ FURROW_REGISTER(CarController, [](auto& t) {
     t.Field("steerRateFast", &CarController::steerRateFast);
     t.Field("steerFadeSpeed", &CarController::steerFadeSpeed);
     t.Field("canControl", &CarController::canControl);
+    t.ReadOnly("speed", &CarController::speed);
 });
 
 }  // namespace furrow

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/objects/Component.h"
+#include "platform/engine/core/Ref.h"
 
 namespace furrow {
 
@@ -18,6 +18,9 @@ class CarController : public Component {
     FURROW_COMPONENT(CarController)
 
 public:
+    // The pull falls to this share of `acceleration` at the top speed.
+    static constexpr float kPullAtTopSpeed = 0.4f;
+
     // Speeds are km/h, accelerations km/h per second.
     float maxspeed = 25;  // top speed forward; 0 holds the machine still
     float maxReverseSpeed = 8;

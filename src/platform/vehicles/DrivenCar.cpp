@@ -7,8 +7,11 @@
 namespace furrow {
 
 CarController* DrivenCar(Engine& engine) {
-    const MobileButtonPanel* panel = MobileButtonPanel::Find(engine);
-    for (CarController* car : engine.FindObjectsOfType<CarController>())
+    return DrivenCar(engine.FindObjectsOfType<CarController>(), MobileButtonPanel::Find(engine));
+}
+
+CarController* DrivenCar(const std::vector<CarController*>& cars, const MobileButtonPanel* panel) {
+    for (CarController* car : cars)
         if (car->canControl && car->gameObject().activeInHierarchy() && (panel == nullptr || panel->Steers(*car)))
             return car->frozen() ? nullptr : car;
     return nullptr;

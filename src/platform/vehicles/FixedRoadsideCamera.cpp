@@ -1,6 +1,6 @@
 #include "platform/vehicles/FixedRoadsideCamera.h"
 
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 #include "platform/engine/graphics/Camera.h"
 #include "platform/engine/reflection/TypeBuilder.h"
 

@@ -1,5 +1,6 @@
 #include "platform/vehicles/MobileButtonPanel.h"
 
+#include "platform/engine/objects/CachedFind.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/reflection/TypeBuilder.h"
 #include "platform/vehicles/CarController.h"
@@ -11,7 +12,9 @@ namespace furrow {
 // A panel that a scene shows later (the road scenes reveal theirs after a
 // while) is still the one its cars and fuel read.
 MobileButtonPanel* MobileButtonPanel::Find(Engine& engine) {
-    return engine.FindObjectOfType<MobileButtonPanel>(/*includeInactive=*/true);
+    // Looked for on every control a player or the autopilot touches: found again only when the scene changes.
+    const std::vector<MobileButtonPanel*>& panels = engine.Service<CachedFind<MobileButtonPanel>>().Get(engine);
+    return panels.empty() ? nullptr : panels.front();
 }
 
 MobileDriveButton* MobileButtonPanel::FindShownControl(Engine& engine, DriveControl control) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/Component.h"
-#include "platform/engine/Input.h"
+#include "platform/engine/objects/Component.h"
+#include "platform/engine/input/Input.h"
 
 namespace furrow {
 

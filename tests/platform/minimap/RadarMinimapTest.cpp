@@ -1,4 +1,5 @@
 #include "platform/engine/Engine.h"
+#include "platform/minimap/MinimapArea.h"
 #include "platform/minimap/MinimapMarker.h"
 #include "platform/minimap/RadarMinimap.h"
 
@@ -66,6 +67,32 @@ TEST_F(Radar, ShowsNothingWithoutAPlayerAndNeverThePlayerItself) {
     radar->player = nullptr;
     Mark("Field", {10, 0, 50});
     EXPECT_TRUE(radar->Blips().empty());
+}
+
+TEST_F(Radar, DrawsAreasAsRectanglesTurnedWithTheHeadingAndLeavesOutFarOnes) {
+    GameObject& field = engine.CreateObject("Field");
+    field.transform().SetPosition({10, 0, 50});  // 40 north
+    MinimapArea& area = *field.AddComponent<MinimapArea>();
+    area.size = {20, 10};
+    area.filled = false;
+    engine.CreateObject("FarAway").AddComponent<MinimapArea>()->size = {4, 4};
+    engine.Find("FarAway")->transform().SetPosition({10, 0, 400});
+    auto areas = radar->Areas();
+    ASSERT_EQ(areas.size(), 1u);
+    EXPECT_FALSE(areas[0].filled);
+    // Corners from the near left, half a pixel a metre: 10 m by 5 m across the middle at 20 px north.
+    const Vector2 northUp[4] = {{-5, 17.5f}, {5, 17.5f}, {5, 22.5f}, {-5, 22.5f}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(areas[0].corners[i].x, northUp[i].x, 1e-3);
+        EXPECT_NEAR(areas[0].corners[i].y, northUp[i].y, 1e-3);
+    }
+    player.transform().SetEulerAngles({0, 90, 0});  // facing east: the field is on the left, long side up
+    areas = radar->Areas();
+    ASSERT_EQ(areas.size(), 1u);
+    EXPECT_NEAR(areas[0].corners[0].x, -17.5f, 1e-3);
+    EXPECT_NEAR(areas[0].corners[0].y, -5, 1e-3);
+    area.active = false;
+    EXPECT_TRUE(radar->Areas().empty());
 }
 
 }  // namespace

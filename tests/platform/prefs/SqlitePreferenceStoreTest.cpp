@@ -3,6 +3,7 @@
 #include "platform/prefs/OpenProfile.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <gmock/gmock.h>
@@ -12,6 +13,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -130,6 +132,29 @@ TEST(SqlitePreferenceStoreCrash, KillDuringSavesKeepsEveryFinishedSave) {
     EXPECT_EQ(store->GetString("bulk " + std::to_string(saves % 200)), Payload(saves));
     store.reset();
     EXPECT_EQ(test::IntegrityCheck(path), "ok");
+}
+
+// A commit reaches the profile file itself, not only its WAL, with no other
+// call: the checkpoint thread syncs it and moves it there on its own.
+TEST(SqlitePreferenceStoreFiles, ACommitIsMovedIntoTheProfileFileByItself) {
+    test::TempDir dir;
+    const std::string path = dir.File("profile.sqlite");
+    OpenOrNull(path)->SetInt("Coins", 1);  // closed: the WAL is empty from here on
+    auto store = OpenOrNull(path);
+    ASSERT_NE(store, nullptr);
+    store->SetInt("Coins", 42);  // a page or two: too few for the commit to move them itself
+    store->Persist();
+    // A copy of the file alone, without its WAL, holds the value once the thread has been.
+    const std::string copy = dir.File("alone.sqlite");
+    bool moved = false;
+    for (int tries = 0; tries < 1000 && !moved; ++tries) {
+        ::unlink(copy.c_str());
+        test::WriteBytes(copy, test::ReadBytes(path));
+        auto alone = OpenOrNull(copy);
+        moved = alone && alone->HasKey("Coins") && alone->GetInt("Coins") == 42;
+        if (!moved) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(moved);
 }
 
 // In a child process, whose file-size limit makes the disk look full.

@@ -1,7 +1,7 @@
 #include "platform/engine/Engine.h"
-#include "platform/engine/Input.h"
+#include "platform/engine/input/Input.h"
 #include "platform/render/WindowInput.h"
-#include "vehicle/VehicleCameraController.h"
+#include "driving/VehicleCameraController.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 #include "platform/render/WindowSettings.h"
 
 #include <gmock/gmock.h>
@@ -60,6 +60,8 @@ TEST_F(WindowSettingsFile, WhatIsSavedLoadsAgainAndLeavesNoTemporaryFile) {
     chosen.width = 1920;
     chosen.height = 1080;
     chosen.volumePercent = 0;
+    chosen.musicPercent = 25;
+    chosen.effectsPercent = 60;
     chosen.quality = 5;
     chosen.uiScale = 0.75;
     chosen.keys.Bind(PlayerAction::ChangeCamera, 1, "F1");
@@ -89,9 +91,11 @@ TEST_F(WindowSettingsFile, ABadValueFallsBackToThatSettingsDefaultWithOneLogLine
         {R"({"fullscreen": 1})", R"("fullscreen" is 1, not true or false; using false)"},
         {R"({"volume": 101})", R"("volume" is 101, not a whole number 0-100; using 100)"},
         {R"({"volume": -1})", R"("volume" is -1, not a whole number 0-100; using 100)"},
+        {R"({"musicVolume": 120})", R"("musicVolume" is 120, not a whole number 0-100; using 70)"},
         {R"({"quality": "Best"})",
          R"("quality" is "Best", not "Automatic" or a quality level such as "Medium"; using "Automatic")"},
-        {R"({"quality": 3})", R"("quality" is 3, not "Automatic" or a quality level such as "Medium"; using "Automatic")"},
+        {R"({"quality": 3})",
+         R"("quality" is 3, not "Automatic" or a quality level such as "Medium"; using "Automatic")"},
         {R"({"uiScale": 3})", R"("uiScale" is 3, not a number 0.5-2; using 1)"},
         {R"({"keys": ["W"]})", R"("keys" is ["W"], not an object of actions and their keys; using the default keys)"},
         {R"({"keys": {"forward": ["W", "Up", "I"]}})",

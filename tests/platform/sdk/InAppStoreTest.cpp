@@ -1,5 +1,5 @@
 #include "platform/engine/Engine.h"
-#include "platform/engine/app/Application.h"
+#include "platform/engine/services/Application.h"
 #include "platform/engine/settings/Settings.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/sdk/InAppStore.h"

@@ -1,5 +1,5 @@
 #include "platform/engine/Engine.h"
-#include "platform/engine/app/Application.h"
+#include "platform/engine/services/Application.h"
 #include "platform/engine/settings/Settings.h"
 #include "platform/sdk/AdNetwork.h"
 #include "platform/sdk/Analytics.h"

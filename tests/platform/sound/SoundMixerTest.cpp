@@ -1,9 +1,12 @@
 #include "platform/sound/ClipCues.h"
+#include "platform/sound/GameSounds.h"
+#include "platform/sound/SoundBook.h"
 #include "platform/sound/SoundMixer.h"
 
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -40,7 +43,7 @@ SoundFrame Playing(float speed, std::vector<StartedCue> started = {}) {
 
 TEST(SoundMixerTest, AtVolumeZeroNothingIsHeard) {
     SoundMixer mixer(kRate);
-    SoundFrame frame = Playing(20, {{ClipCues::CompletionJingle(), 1}, {ClipCues::Click(), 1}});
+    SoundFrame frame = Playing(20, {{GameCue("complete"), 1}, {GameCue("click"), 1}});
     frame.volume = 0;
     mixer.Apply(frame);
     EXPECT_EQ(Peak(Render(mixer, 1)), 0);
@@ -48,7 +51,7 @@ TEST(SoundMixerTest, AtVolumeZeroNothingIsHeard) {
 
 TEST(SoundMixerTest, PauseFallsSilentAndHoldsEverythingWhereItWas) {
     SoundMixer mixer(kRate);
-    mixer.Apply(Playing(10, {{ClipCues::CompletionJingle(), 1}}));
+    mixer.Apply(Playing(10, {{GameCue("complete"), 1}}));
     ASSERT_GT(Peak(Render(mixer, 0.2f)), 0.05f);
 
     SoundFrame paused = Playing(25);  // the machine speeds up meanwhile
@@ -62,7 +65,7 @@ TEST(SoundMixerTest, PauseFallsSilentAndHoldsEverythingWhereItWas) {
 
     mixer.Apply(Playing(25));
     EXPECT_GT(Peak(Render(mixer, 0.1f)), 0.05f);
-    Render(mixer, ClipCues::CompletionJingle().length);
+    Render(mixer, GameCue("complete").length);
     EXPECT_EQ(mixer.voicesPlaying(), 0);
     EXPECT_GT(mixer.hum().frequency(), pitch);
 }
@@ -99,7 +102,7 @@ TEST(SoundMixerTest, EveryCueEndsWithinItsClipAndIsHeardBeforeThat) {
     };
     for (const Case& c : {Case{"complete", 0}, Case{"complete", 0.4f}, Case{"fail", 0}, Case{"fail", 3},
                           Case{"zoom", 0.3f}, Case{"music", 12}, Case{"missing", 0}, Case{"tick", 0.01f}}) {
-        const SoundCue cue = ClipCues::ForClip(c.clip, c.clipLength);
+        const SoundCue cue = ClipCues::ForClip(GameSounds(), c.clip, c.clipLength);
         if (c.clipLength > 0) {
             EXPECT_LE(cue.length, c.clipLength) << c.clip;
         }
@@ -118,7 +121,7 @@ TEST(SoundMixerTest, AMixOfManySoundsStaysWithinFullScale) {
     SoundMixer mixer(kRate);
     std::vector<StartedCue> started;
     for (int i = 0; i < 3 * SoundMixer::kVoices; ++i)
-        started.push_back({i % 2 ? ClipCues::CompletionJingle() : ClipCues::FailureJingle(), 1});
+        started.push_back({i % 2 ? GameCue("complete") : GameCue("fail"), 1});
     mixer.Apply(Playing(30, started));
     EXPECT_EQ(mixer.voicesPlaying(), SoundMixer::kVoices);  // never more at once
     const std::vector<float> samples = Render(mixer, 1.5f);
@@ -154,11 +157,106 @@ TEST(SoundMixerTest, TheMasterVolumeScalesWhatIsHeard) {
 
 TEST(SoundMixerTest, AMutedMixKeepsTime) {
     SoundMixer mixer(kRate);
-    SoundFrame frame = Playing(10, {{ClipCues::Click(), 1}});
+    SoundFrame frame = Playing(10, {{GameCue("click"), 1}});
     frame.muted = true;
     mixer.Apply(frame);
     EXPECT_EQ(Peak(Render(mixer, 0.2f)), 0);
     EXPECT_EQ(mixer.voicesPlaying(), 0);  // played out unheard, unlike a pause
+}
+
+// Everything at once, as loud as the game gets: a loaded engine at top speed,
+// every machine at work, the level's ambience, the coin chimes of a task paying
+// out, the completion jingle and a flurry of clicks — and the menu's music too.
+TEST(SoundMixerTest, ABusySceneNeverClipsAndCarriesNoOffset) {
+    const SoundBook& book = GameSounds();
+    SoundMixer mixer(kRate);
+    SoundFrame frame;
+    frame.hum = HumForSpeed(30, 25, 1, book.EngineOf("Harvester"));
+    for (const auto& [name, shape] : book.loops) frame.loops.push_back({name, shape, 1});
+    frame.music = book.music;
+    std::vector<float> samples;
+    for (int f = 0; f < 4 * 60; ++f) {  // four seconds of frames
+        frame.started.clear();
+        if (f % 6 == 0) frame.started.push_back({GameCue("coin"), 1});
+        if (f % 45 == 0) frame.started.push_back({GameCue(f % 90 ? "fail" : "complete"), 1});
+        if (f % 4 == 0) frame.started.push_back({GameCue("click"), 1});
+        mixer.Apply(frame);
+        const std::vector<float> part = Render(mixer, 1.0f / 60);
+        samples.insert(samples.end(), part.begin(), part.end());
+    }
+    samples.erase(samples.begin(), samples.begin() + std::ptrdiff_t(kRate / 2));  // past the fade-ins
+    double sum = 0;
+    std::size_t bent = 0;
+    for (float s : samples) {
+        sum += s;
+        if (std::fabs(s) > 0.7f) ++bent;
+    }
+    EXPECT_GT(Peak(samples), 0.2f);  // it is busy
+    EXPECT_LT(Peak(samples), 0.95f);
+    // The limiter is a safety net, not the mix: it bends hardly any sample.
+    EXPECT_LT(double(bent) / double(samples.size()), 0.001);
+    EXPECT_LT(std::fabs(sum / double(samples.size())), 0.002);
+}
+
+TEST(SoundMixerTest, ALoopTheFrameLeavesOutFadesAwayWithoutAClick) {
+    SoundMixer mixer(kRate);
+    SoundFrame frame;
+    frame.loops.push_back({"spray", *GameSounds().FindLoop("spray"), 1});
+    mixer.Apply(frame);
+    Render(mixer, 1);
+    EXPECT_GT(mixer.loopLevel("spray"), 0.99f);
+    mixer.Apply(SoundFrame{});
+    const std::vector<float> fading = Render(mixer, 0.02f);
+    EXPECT_GT(Peak(fading), 0.005f);  // still heard a moment after
+    Render(mixer, 2);
+    EXPECT_EQ(mixer.loopLevel("spray"), 0);
+    EXPECT_EQ(Peak(Render(mixer, 0.2f)), 0);
+}
+
+TEST(SoundMixerTest, TheMusicAndTheEffectsEachHaveTheirVolume) {
+    const auto peakOf = [](bool music, float musicVolume, float effectsVolume) {
+        SoundMixer mixer(kRate);
+        SoundFrame frame;
+        if (music) frame.music = GameSounds().music;
+        else frame.loops.push_back({"wind", *GameSounds().FindLoop("wind"), 1});
+        frame.musicVolume = musicVolume;
+        frame.effectsVolume = effectsVolume;
+        mixer.Apply(frame);
+        return Peak(Render(mixer, 4));
+    };
+    EXPECT_GT(peakOf(true, 1, 0), 0.02f);
+    EXPECT_EQ(peakOf(true, 0, 1), 0);
+    EXPECT_GT(peakOf(false, 0, 1), 0.01f);
+    EXPECT_EQ(peakOf(false, 1, 0), 0);
+    EXPECT_NEAR(peakOf(true, 0.5f, 1), peakOf(true, 1, 1) / 2, 2e-3f);
+}
+
+TEST(SoundBookTest, AFaultyEntryIsNamedAndOnlyItIsLeftOut) {
+    struct Case {
+        const char* sounds;
+        const char* fault;  // the start of the one fault
+    };
+    const Case cases[] = {
+        {R"({"cues": {"a": [{"for": 0.1, "hz": 400, "level": 0.2, "wave": "kazoo"}]}})", "cues.a:"},
+        {R"({"cues": {"a": []}})", "cues.a:"},
+        {R"({"loops": {"a": {"lowpass": 100, "highpass": 200}}})", "loops.a:"},
+        {R"({"loops": {"a": {"noise": "loud"}}})", "loops.a:"},
+        {R"({"engines": {"default": {"idle": 90, "top": 40}}})", "engines.default:"},
+        {R"({"work": [{"type": "Plough", "flag": "down", "loop": "nowhere"}]})", "work[0]:"},
+        {R"({"ambience": {"scenes": ["Farm"], "loops": ["nowhere"]}})", "ambience.loops:"},
+        {R"({"music": {"tempo": 0, "beats": 4, "notes": []}})", "music:"},
+        {R"({"music": {"tempo": 80, "beats": 4, "notes": [[0, 1, 262]]}})", "music:"},
+        {R"({"chime": {"pref": "Coins", "cue": "nowhere"}})", "chime:"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> faults;
+        nlohmann::json sounds = nlohmann::json::parse(c.sounds);
+        sounds["cues"]["ok"] = nlohmann::json::parse(R"([{"for": 0.1, "hz": 400, "level": 0.2}])");
+        const SoundBook book = SoundBook::Read(sounds, faults);
+        ASSERT_EQ(faults.size(), 1u) << c.sounds;
+        EXPECT_EQ(faults[0].rfind(c.fault, 0), 0u) << faults[0];
+        EXPECT_NE(book.FindCue("ok"), nullptr) << c.sounds;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #include "platform/engine/Engine.h"
-#include "platform/engine/HeadlessClock.h"
+#include "platform/engine/time/HeadlessClock.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenMove.h"
 

@@ -1,9 +1,10 @@
 #include "platform/vehicles/CarController.h"
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/HeadlessClock.h"
+#include "platform/engine/time/HeadlessClock.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/vehicles/MobileButtonPanel.h"
+#include "platform/engine/input/Input.h"
 
 #include <gtest/gtest.h>
 

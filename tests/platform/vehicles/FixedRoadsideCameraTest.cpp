@@ -1,7 +1,7 @@
 #include "platform/vehicles/FixedRoadsideCamera.h"
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/HeadlessClock.h"
+#include "platform/engine/time/HeadlessClock.h"
 #include "platform/engine/graphics/Camera.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "platform/engine/animation/AnimationClip.h"
 
-#include "platform/engine/Transform.h"
+#include "platform/engine/objects/Transform.h"
 
 #include <algorithm>
 

@@ -9,7 +9,10 @@
 
 namespace furrow {
 
-Audio::Audio(Engine& engine) : log_(engine.log()) {}
+Audio::Audio(Engine& engine)
+    : log_(engine.log()), sounds_(std::make_unique<nlohmann::json>(nlohmann::json::object())) {}
+
+Audio::~Audio() = default;
 
 void Audio::SetVolume(float volume) {
     if (!std::isnan(volume)) volume_ = Mathf::Clamp01(volume);
@@ -33,11 +36,18 @@ bool Audio::LoadDirectory(const std::string& directory) {
 bool Audio::LoadText(std::string_view text, const std::string& source) {
     const Expected<nlohmann::json> document = ParseJsonObject(text);
     std::string reason = document.error();
+    static const nlohmann::json kNoClips = nlohmann::json::array();
     const nlohmann::json* clips = nullptr;
     if (document) {
         auto it = document->find("clips");
+        auto sounds = document->find("sounds");
+        const bool hasSounds = sounds != document->end() && sounds->is_object();
         if (it != document->end() && it->is_array()) clips = &*it;
+        else if (it == document->end() && hasSounds) clips = &kNoClips;
         else reason = it == document->end() ? "/clips is missing" : "/clips: not a list";
+        if (clips && hasSounds) sounds_->update(*sounds);
+        else if (clips && sounds != document->end())
+            log_.Warning("Audio: " + source + ": /sounds: not an object; skipped");
     }
     if (!clips) {
         log_.Warning("Audio: " + source + ": " + reason + "; file skipped");

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 
@@ -25,12 +27,15 @@ struct AudioPlay {
 // The listener side of sound: the master volume, the global pause flag, the
 // clips of the run by name, and a record of what started playing. Headless
 // runs are silent and keep the record. Clips load from data/audio/*.json:
-// {"clips": [{"name": "complete", "length": 1.5}]}.
+// {"clips": [{"name": "complete", "length": 1.5}]}; a file's "sounds" object
+// (what the window synthesises, merged over earlier files' by name) is kept
+// whole for the sound module to read.
 class Audio {
 public:
     static constexpr std::size_t kRecordLimit = 1000;
 
     explicit Audio(Engine& engine);
+    ~Audio();
 
     float volume() const { return volume_; }
     // Clamped to 0..1.
@@ -44,6 +49,8 @@ public:
     bool LoadText(std::string_view text, const std::string& source);
     void AddClip(AudioClip clip);
     const AudioClip* FindClip(const std::string& name) const;
+    // The merged "sounds" objects of the files loaded; an empty object without any.
+    const nlohmann::json& sounds() const { return *sounds_; }
 
     void Record(AudioPlay play);
     // The latest plays, oldest first.
@@ -58,6 +65,7 @@ private:
     float volume_ = 1;
     bool paused_ = false;
     std::map<std::string, AudioClip, std::less<>> clips_;
+    std::unique_ptr<nlohmann::json> sounds_;
     std::deque<AudioPlay> plays_;
     std::uint64_t playCount_ = 0;
 };

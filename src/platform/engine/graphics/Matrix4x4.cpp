@@ -1,6 +1,6 @@
 #include "platform/engine/graphics/Matrix4x4.h"
 
-#include "platform/engine/Transform.h"
+#include "platform/engine/objects/Transform.h"
 #include "platform/engine/math/Mathf.h"
 
 #include <cmath>

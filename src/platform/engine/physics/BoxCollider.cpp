@@ -1,6 +1,6 @@
 #include "platform/engine/physics/BoxCollider.h"
 
-#include "platform/engine/Transform.h"
+#include "platform/engine/objects/Transform.h"
 #include "platform/engine/reflection/TypeBuilder.h"
 
 namespace furrow {

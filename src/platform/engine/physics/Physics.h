@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/engine/EngineSystem.h"
-#include "platform/engine/PageAllocator.h"
+#include "platform/engine/core/PageAllocator.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/engine/physics/Bounds.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/PageAllocator.h"
+#include "platform/engine/core/PageAllocator.h"
 #include "platform/engine/physics/Bounds.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "platform/engine/reflection/ObjectIdResolver.h"
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/engine/reflection/TypeRegistry.h"
 #include "platform/engine/reflection/ValueType.h"
 #include "platform/text/Quoted.h"

@@ -1,6 +1,6 @@
 #include "platform/engine/reflection/TypeInfo.h"
 
-#include "platform/engine/Component.h"
+#include "platform/engine/objects/Component.h"
 #include "platform/engine/reflection/TypeRegistry.h"
 #include "platform/text/NumberParser.h"
 

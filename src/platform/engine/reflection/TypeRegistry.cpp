@@ -1,6 +1,6 @@
 #include "platform/engine/reflection/TypeRegistry.h"
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/objects/GameObject.h"
 
 #include <cstdio>
 #include <functional>

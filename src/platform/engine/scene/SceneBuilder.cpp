@@ -157,7 +157,7 @@ GameObject& SceneBuilder::BuildPrefab(const PrefabDescription& prefab, Transform
     return root;
 }
 
-void SceneBuilder::BuildScene(const SceneDescription& scene) {
+void SceneBuilder::BuildScene(const SceneDescription& scene, Transform* under) {
     std::vector<const ObjectDescription*> objects;
     ObjectIdResolver ids;
     std::vector<Built> built;
@@ -166,7 +166,7 @@ void SceneBuilder::BuildScene(const SceneDescription& scene) {
     // Entries are built one by one so that objects wake in file order, grids included.
     for (const auto& entry : scene.entries) {
         if (const auto* o = std::get_if<ObjectDescription>(&entry)) {
-            BuildObjects(engine_, *this, prefabs_, {o}, nullptr, ids, built, fields);
+            BuildObjects(engine_, *this, prefabs_, {o}, o->parent ? nullptr : under, ids, built, fields);
             continue;
         }
         const GridDescription& g = std::get<GridDescription>(entry);
@@ -182,6 +182,7 @@ void SceneBuilder::BuildScene(const SceneDescription& scene) {
                 if (g.tag && !first->CompareTag(*g.tag)) copy.SetTag(*g.tag);
                 copy.transform().SetLocalPosition(g.origin + Vector3{x * g.spacing[0], 0, z * g.spacing[1]});
                 if (g.parent) gridParents.emplace_back(&copy, *g.parent);
+                else if (under) copy.transform().SetParent(under, /*worldPositionStays=*/false);
             }
     }
     LinkAndFill(engine_, built, ids, fields);

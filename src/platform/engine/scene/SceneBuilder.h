@@ -16,7 +16,8 @@ public:
     SceneBuilder(Engine& engine, const PrefabLibrary& prefabs) : engine_(engine), prefabs_(prefabs) {}
 
     // A scene's objects and grids, in file order; references resolved last.
-    void BuildScene(const SceneDescription& scene);
+    // Objects and grids the file gives no parent go under `under` (if any).
+    void BuildScene(const SceneDescription& scene, Transform* under = nullptr);
     // One copy of a prefab, its references resolved inside the copy.
     GameObject& BuildPrefab(const PrefabDescription& prefab, Transform* parent);
 

@@ -81,6 +81,7 @@ bool SceneManager::Perform(int buildIndex) {
     // What the new scene's Awake and OnEnable destroyed (a duplicate of a
     // persistent manager) goes now, before the scene's first frame.
     engine_.FlushDestroyed();
+    ++loadsDone_;
     engine_.log().Info("Scene " + Quoted(entry.name) + " loaded");
     return true;
 }

@@ -48,6 +48,8 @@ public:
 
     const SceneInfo& activeScene() const { return active_; }
     bool loadPending() const { return pending_.has_value(); }
+    // Scenes loaded so far, each reload included: a frame that changes it began a scene.
+    int loadsDone() const { return loadsDone_; }
 
 private:
     friend class Engine;
@@ -64,6 +66,7 @@ private:
     std::vector<Entry> entries_;
     std::optional<int> pending_;
     SceneInfo active_;
+    int loadsDone_ = 0;
 };
 
 }  // namespace furrow

@@ -1,6 +1,6 @@
 #include "platform/engine/scene/SceneReader.h"
 
-#include "platform/engine/Component.h"
+#include "platform/engine/objects/Component.h"
 #include "platform/engine/reflection/JsonGot.h"
 #include "platform/engine/reflection/TypeRegistry.h"
 #include "platform/engine/settings/DataFiles.h"

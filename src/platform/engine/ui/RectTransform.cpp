@@ -1,6 +1,6 @@
 #include "platform/engine/ui/RectTransform.h"
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/engine/reflection/TypeBuilder.h"
 #include "platform/engine/ui/Canvas.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/Component.h"
+#include "platform/engine/objects/Component.h"
 #include "platform/engine/math/Rect.h"
 #include "platform/engine/math/Vector2.h"
 

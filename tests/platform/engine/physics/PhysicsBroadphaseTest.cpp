@@ -1,5 +1,5 @@
 #include "PhysicsProbe.h"
-#include "platform/engine/app/Random.h"
+#include "platform/engine/services/Random.h"
 #include "platform/engine/physics/Physics.h"
 #include "platform/engine/physics/SpatialHash.h"
 

@@ -1,4 +1,4 @@
-#include "platform/engine/app/Random.h"
+#include "platform/engine/services/Random.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/physics/Penetration.h"
 

@@ -1,8 +1,8 @@
 #include "platform/engine/Engine.h"
-#include "platform/engine/app/Application.h"
-#include "platform/engine/app/MachineInfo.h"
-#include "platform/engine/app/QualitySettings.h"
-#include "platform/engine/app/Screen.h"
+#include "platform/engine/services/Application.h"
+#include "platform/engine/services/MachineInfo.h"
+#include "platform/engine/services/QualitySettings.h"
+#include "platform/engine/services/Screen.h"
 #include "platform/engine/settings/Settings.h"
 
 #include <filesystem>

@@ -1,0 +1,70 @@
+// The autopilot playing a farm level headless, as `furrow demo` does: each
+// iteration is one frame, the autopilot's decision and the engine's tick
+// timed apart, the level started again when it ends. Reports the share of a
+// frame the decision takes and the tick's own time.
+#include "autopilot/Autopilot.h"
+#include "autopilot/AutopilotDriver.h"
+#include "core/DirectLevelStart.h"
+#include "core/PrefKeys.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/scene/BuildList.h"
+#include "platform/engine/scene/SceneManager.h"
+#include "platform/engine/settings/Settings.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "session/GamePlayHandlerNew.h"
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <memory>
+
+namespace furrow {
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+
+void BM_AutopilotFrame(benchmark::State& state) {
+    const int level = int(state.range(0));
+    std::unique_ptr<Engine> engine;
+    std::unique_ptr<Autopilot> pilot;
+    int frame = 0;
+    auto start = [&] {
+        engine = std::make_unique<Engine>();
+        engine->log().SetLevel(LogLevel::Off);
+        engine->Service<Settings>().LoadDirectory(std::string(FURROW_DATA_DIR) + "/settings");
+        LoadBuildList(*engine, FURROW_DATA_DIR);
+        engine->scenes().LoadSceneNow(0);
+        engine->prefs().SetInt(PrefKeys::CurrentLevel, level);
+        engine->scenes().LoadSceneNow(std::string(FarmSceneOfLevel(level)));
+        pilot = std::make_unique<Autopilot>();
+        frame = 0;
+    };
+    start();
+    using Clock = std::chrono::steady_clock;
+    Clock::duration deciding{}, ticking{};
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        const GamePlayHandlerNew* session = GamePlayHandlerNew::instance(*engine);
+        if (session == nullptr || session->ended()) {
+            state.PauseTiming();
+            start();
+            state.ResumeTiming();
+        }
+        const auto a = Clock::now();
+        for (const InputEvent& input : pilot->Decide(*engine, frame)) AutopilotDriver::PlayerInput(*engine, input);
+        const auto b = Clock::now();
+        engine->Tick(kFrame);
+        const auto c = Clock::now();
+        deciding += b - a;
+        ticking += c - b;
+        ++frame, ++frames;
+    }
+    const double decideNs = double(std::chrono::duration_cast<std::chrono::nanoseconds>(deciding).count());
+    const double tickNs = double(std::chrono::duration_cast<std::chrono::nanoseconds>(ticking).count());
+    state.counters["decide_ns"] = decideNs / double(frames);
+    state.counters["tick_ns"] = tickNs / double(frames);
+    state.counters["decide_percent"] = 100 * decideNs / (decideNs + tickNs);
+}
+BENCHMARK(BM_AutopilotFrame)->Arg(1)->Arg(7)->Arg(9)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace furrow

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/engine/objects/Component.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/ui/Text.h"
+
+namespace furrow {
+
+// The HUD's speedometer: the speed of the machine the player drives now (the
+// farm camera's current vehicle), in whole km/h, forward or reversing alike.
+class SpeedText : public Component {
+    FURROW_COMPONENT(SpeedText)
+
+public:
+    Ref<Text> speedText;
+
+    // "12 km/h"
+    static std::string Format(float kmh);
+
+    void Update() override;
+};
+
+}  // namespace furrow

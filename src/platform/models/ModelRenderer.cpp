@@ -1,0 +1,25 @@
+#include "platform/models/ModelRenderer.h"
+
+#include "platform/engine/reflection/TypeBuilder.h"
+
+namespace furrow {
+
+void ModelRenderer::SetNodeTurn(std::string_view node, const Quaternion& rotation, const Vector3& offset) {
+    for (NodeTurn& turn : turns_)
+        if (turn.node == node) {
+            turn.rotation = rotation;
+            turn.offset = offset;
+            return;
+        }
+    turns_.push_back({std::string(node), offset, rotation});
+}
+
+void ModelRenderer::Describe(TypeBuilder<ModelRenderer>& type) {
+    type.Field("model", &ModelRenderer::model_);
+    type.Field("color", &ModelRenderer::color_);
+    type.Field("sway", &ModelRenderer::sway_);
+}
+
+FURROW_REGISTER(ModelRenderer, &ModelRenderer::Describe);
+
+}  // namespace furrow
