@@ -18,6 +18,8 @@ public:
     std::string analytics() const { return root_ + "/analytics"; }
     std::string screenshots() const { return root_ + "/screenshots"; }
     std::string windowSettings() const { return root_ + "/window-settings.json"; }
+    // The best run of each level, as its ghost replays it.
+    std::string records() const { return root_ + "/records"; }
 
     // Creates the folders; fails when one cannot be made.
     Expected<> Create() const;
