@@ -126,7 +126,8 @@ void BestRun::LateUpdate() {
             countdown_ = session->Timer;
         }
         run_.poses.push_back(PoseOf(driven->transform()));
-        run_.seconds += engine().time().deltaTime;
+        seconds_ += double(engine().time().deltaTime);
+        run_.seconds = float(seconds_);
     }
     MoveGhost(*driven);
 }

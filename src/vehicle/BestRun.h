@@ -52,6 +52,7 @@ private:
     GhostTrack run_;
     std::optional<GhostTrack> best_;
     std::optional<float> bestSeconds_;  // the profile's best time, unless its track was refused
+    double seconds_ = 0;  // summed in double: a float drifts over thousands of frames
     float countdown_ = 0;               // the countdown when the run started
     bool started_ = false;
     bool finished_ = false;
