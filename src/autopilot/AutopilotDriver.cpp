@@ -1,5 +1,6 @@
 #include "autopilot/AutopilotDriver.h"
 
+#include "autopilot/HiredHelper.h"
 #include "core/DirectLevelStart.h"
 #include "core/PrefKeys.h"
 #include "platform/engine/Engine.h"
@@ -43,6 +44,7 @@ AutopilotDriver& AutopilotDriver::StartIn(Engine& engine) {
 }
 
 void AutopilotDriver::TakeOver(Engine& engine) {
+    HiredHelper::PlayerTouched(engine);
     for (AutopilotDriver* driver : engine.FindObjectsOfType<AutopilotDriver>())
         if (driver->driving_) driver->HandBack("the player takes over");
 }

@@ -217,6 +217,9 @@ void SettingsScreen::DrawSoundAndGraphics(WindowSettings& settings, Changes& cha
     ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
     ImGui::TextWrapped("Medium and up draw shadows; higher levels see further.");
     ImGui::PopStyleColor();
+
+    Heading("Play");
+    if (ImGui::Checkbox("Ghost of your best run", &settings.ghost)) changes = {true, true};
 }
 
 void SettingsScreen::DrawKeys(WindowSettings& settings, Changes& changes) {
