@@ -38,13 +38,16 @@ public:
     // How far the ghost stands from the driven machine (0 with no ghost shown).
     float ghostGap() const;
 
+    // The driven machine, or null.
+    GameObject* Machine() const;
+    // Reads the level's best run (at the start, and again when it was written anew).
+    void LoadBest();
+
     void Start() override;
     void LateUpdate() override;
 
 private:
-    GameObject* Machine() const;
     bool Running() const;
-    void LoadBest();
     void Finish();
     void MoveGhost(GameObject& driven);
     void BuildGhost(GameObject& driven);
