@@ -75,6 +75,8 @@ void AutopilotDriver::Update() {
         return;
     }
     sawLevel_ = true;
+    // A level the autopilot played is not the player's record.
+    GamePlayHandlerNew::instance(engine())->helperHired = true;
     for (const InputEvent& input : pilot_.Decide(engine(), frame_)) input.Apply(engine());
     ++frame_;
 }

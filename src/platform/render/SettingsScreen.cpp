@@ -121,6 +121,7 @@ SettingsScreen::Changes SettingsScreen::Draw(WindowSettings& settings, float dis
         DrawSoundAndGraphics(settings, changes);
         ImGui::TableNextColumn();
         DrawKeys(settings, changes);
+        DrawPlay(settings, changes);
         ImGui::EndTable();
     }
     ImGui::Spacing();
@@ -217,7 +218,9 @@ void SettingsScreen::DrawSoundAndGraphics(WindowSettings& settings, Changes& cha
     ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
     ImGui::TextWrapped("Medium and up draw shadows; higher levels see further.");
     ImGui::PopStyleColor();
+}
 
+void SettingsScreen::DrawPlay(WindowSettings& settings, Changes& changes) {
     Heading("Play");
     if (ImGui::Checkbox("Ghost of your best run", &settings.ghost)) changes = {true, true};
 }

@@ -49,6 +49,7 @@ private:
     void DrawDisplay(WindowSettings& settings, int desktopWidth, int desktopHeight, Changes& changes);
     void DrawSoundAndGraphics(WindowSettings& settings, Changes& changes);
     void DrawKeys(WindowSettings& settings, Changes& changes);
+    void DrawPlay(WindowSettings& settings, Changes& changes);
 
     bool open_ = false;
     bool focusOnOpen_ = false;
