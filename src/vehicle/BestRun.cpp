@@ -11,7 +11,7 @@
 #include "session/LevelSetup.h"
 #include "vehicle/VehicleCameraController.h"
 
-#include <cmath>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 

@@ -121,7 +121,6 @@ SettingsScreen::Changes SettingsScreen::Draw(WindowSettings& settings, float dis
         DrawSoundAndGraphics(settings, changes);
         ImGui::TableNextColumn();
         DrawKeys(settings, changes);
-        DrawPlay(settings, changes);
         ImGui::EndTable();
     }
     ImGui::Spacing();
@@ -218,10 +217,7 @@ void SettingsScreen::DrawSoundAndGraphics(WindowSettings& settings, Changes& cha
     ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
     ImGui::TextWrapped("Medium and up draw shadows; higher levels see further.");
     ImGui::PopStyleColor();
-}
-
-void SettingsScreen::DrawPlay(WindowSettings& settings, Changes& changes) {
-    Heading("Play");
+    // A picture setting too: the translucent machine of the level's best run.
     if (ImGui::Checkbox("Ghost of your best run", &settings.ghost)) changes = {true, true};
 }
 

@@ -49,7 +49,6 @@ private:
     void DrawDisplay(WindowSettings& settings, int desktopWidth, int desktopHeight, Changes& changes);
     void DrawSoundAndGraphics(WindowSettings& settings, Changes& changes);
     void DrawKeys(WindowSettings& settings, Changes& changes);
-    void DrawPlay(WindowSettings& settings, Changes& changes);
 
     bool open_ = false;
     bool focusOnOpen_ = false;
