@@ -35,6 +35,9 @@ void HiredHelper::Hire() {
         Stop("the player lets the helper go");
         return;
     }
+    // The window hands every tap to PlayerTouched first: a tap on this button
+    // that has just stopped the helper lets it go rather than hiring it anew.
+    if (touchedAtFrame_ == engine().time().frameCount) return;
     GamePlayHandlerNew* session = GamePlayHandlerNew::instance(engine());
     if (session == nullptr || session->ended()) return;
     if (!PayASecond()) {
@@ -52,8 +55,11 @@ void HiredHelper::Hire() {
 }
 
 void HiredHelper::PlayerTouched(Engine& engine) {
-    for (HiredHelper* helper : engine.FindObjectsOfType<HiredHelper>())
-        if (helper->working_) helper->Stop("the player takes over");
+    for (HiredHelper* helper : engine.FindObjectsOfType<HiredHelper>()) {
+        if (!helper->working_) continue;
+        helper->Stop("the player takes over");
+        helper->touchedAtFrame_ = engine.time().frameCount;
+    }
 }
 
 // A key, or a drive control the helper does not hold, is the player's.
@@ -103,6 +109,7 @@ void HiredHelper::Stop(const std::string& why) {
     for (const InputEvent& input : pilot_.ReleaseAll(frame_)) input.Apply(engine());
     held_.clear();
     working_ = false;
+    lastStop_ = why;
     log().Info("Helper: stops, " + why + "; " + std::to_string(paid_) + " coins paid");
     ShowState();
 }
@@ -124,6 +131,7 @@ FURROW_REGISTER(HiredHelper, [](auto& t) {
     t.Field("statusText", &HiredHelper::statusText);
     t.ReadOnly("working", [](const HiredHelper& h) { return h.working(); });
     t.ReadOnly("paid", [](const HiredHelper& h) { return h.paid(); });
+    t.ReadOnly("lastStop", [](const HiredHelper& h) { return h.lastStop(); });
     t.ReadOnly("coinsPerSecond", [](const HiredHelper& h) { return h.coinsPerSecond(); });
     t.Method("Hire", &HiredHelper::Hire);
 });

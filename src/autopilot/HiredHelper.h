@@ -4,7 +4,9 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 
+#include <cstdint>
 #include <map>
+#include <string>
 
 namespace furrow {
 
@@ -29,6 +31,8 @@ public:
     int coinsPerSecond() const;
     bool working() const { return working_; }
     int paid() const { return paid_; }
+    // Why it last stopped ("the task is done"), or empty.
+    const std::string& lastStop() const { return lastStop_; }
 
     // The button: hires the helper (or, while it works, lets it go).
     void Hire();
@@ -50,6 +54,8 @@ private:
     bool working_ = false;
     double unpaid_ = 0;  // game seconds worked since the last payment ran out
     int paid_ = 0;
+    std::string lastStop_;
+    std::int64_t touchedAtFrame_ = -1;  // when a touch of the player's last stopped it
 };
 
 }  // namespace furrow
