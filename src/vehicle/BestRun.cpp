@@ -11,6 +11,7 @@
 #include "session/LevelSetup.h"
 #include "vehicle/VehicleCameraController.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
