@@ -217,6 +217,8 @@ void SettingsScreen::DrawSoundAndGraphics(WindowSettings& settings, Changes& cha
     ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
     ImGui::TextWrapped("Medium and up draw shadows; higher levels see further.");
     ImGui::PopStyleColor();
+    // A picture setting too: the translucent machine of the level's best run.
+    if (ImGui::Checkbox("Ghost of your best run", &settings.ghost)) changes = {true, true};
 }
 
 void SettingsScreen::DrawKeys(WindowSettings& settings, Changes& changes) {
