@@ -36,6 +36,11 @@ void AppSetup::Prepare(Engine& engine) const {
     if (!user_.empty()) {
         settings.Set("paths.analytics", nlohmann::json(user_.analytics()));
         settings.Set("paths.screenshots", nlohmann::json(user_.screenshots()));
+        settings.Set("paths.records", nlohmann::json(user_.records()));
+    } else if (line_.command == AppCommand::Play) {
+        // The best runs live beside the player's profile, as the log does.
+        if (const std::string profile = DefaultProfilePath(); !profile.empty())
+            settings.Set("paths.records", nlohmann::json((std::filesystem::path(profile).parent_path() / "records").string()));
     }
     settings.Set("paths.levels", nlohmann::json(LevelsFolder()));
     Application& app = engine.Service<Application>();

@@ -5,16 +5,20 @@
 #include "app/WindowModuleLoader.h"
 #include "autopilot/AutopilotDriver.h"
 #include "core/DirectLevelStart.h"
+#include "core/GhostTrack.h"
+#include "core/LevelRecords.h"
 #include "core/PrefKeys.h"
 #include "platform/engine/time/Clock.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/scene/SceneManager.h"
+#include "platform/engine/settings/Settings.h"
 #include "platform/engine/ui/DrawnScreen.h"
 #include "platform/prefs/OpenProfile.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/prefs/ProfileLocation.h"
 #include "platform/text/Quoted.h"
 #include "session/GamePlayHandlerNew.h"
+#include "driving/BestRun.h"
 
 #include <chrono>
 #include <filesystem>
@@ -78,11 +82,57 @@ CrawlRoot LevelWorkedRoot(int level, double seconds) {
     return root;
 }
 
+// Medals won in the first three levels, for level selection to show.
+void WinMedals(Engine& engine) {
+    PreferenceStore& prefs = engine.prefs();
+    prefs.SetInt(PrefKeys::totalLocks, 4);
+    prefs.SetInt(PrefKeys::CompletedLevels, 0b1110);
+    for (int level = 1; level <= 3; ++level) prefs.SetInt(LevelRecords::BestMedalKey(level), 4 - level);
+}
+
+// A best run that drives straight ahead 4 m to the right of the machine.
+void DriveAGhostBeside(Engine& engine) {
+    BestRun* run = First<BestRun>(engine);
+    GameObject* machine = run ? run->Machine() : nullptr;
+    if (machine == nullptr) return;
+    const Transform& at = machine->transform();
+    GhostTrack track;
+    track.level = engine.prefs().GetInt(PrefKeys::CurrentLevel, 1);
+    track.seconds = 10;
+    const Vector3 right = at.rotation() * Vector3{1, 0, 0}, ahead = at.rotation() * Vector3{0, 0, 1};
+    for (int frame = 0; frame < 600; ++frame) {
+        const Vector3 p = at.position() + right * 4 + ahead * (float(frame) * 0.05f);
+        track.poses.push_back({p.x, p.y, p.z, at.eulerAngles().y});
+    }
+    if (const Expected<> saved = track.Save(LevelRecords::GhostFile(engine, track.level)); saved) run->LoadBest();
+}
+
+// Level 1 with the helper at work and the ghost of a best run beside it. It
+// comes first, so the level's screen is crawled while the helper drives.
+CrawlRoot HelperAndGhostRoot(const std::string& out) {
+    CrawlRoot root = LevelRoot(1);
+    root.name = "level 1, helper and ghost";
+    root.prepare = [out](Engine& engine) {
+        WinMedals(engine);
+        engine.prefs().SetInt(PrefKeys::Coins, 1000);
+        engine.Service<Settings>().Set("paths.records", nlohmann::json(out + "/ghost-records"));
+    };
+    root.steps = {{false, "Canvas/ObjectiveDialogue/ObjectiveOk"}, {false, "Canvas/HireHelper"}};
+    root.reach = [](Engine& engine, DrawnScreen&) {
+        DriveAGhostBeside(engine);
+        return true;
+    };
+    root.reachSeconds = 2;
+    return root;
+}
+
 // Where the crawl starts: boot, and what a click path cannot reach cheaply.
-std::vector<CrawlRoot> GameRoots() {
+std::vector<CrawlRoot> GameRoots(const std::string& out) {
     std::vector<CrawlRoot> roots;
+    roots.push_back(HelperAndGhostRoot(out));
     CrawlRoot boot;
     boot.name = "boot";
+    boot.prepare = WinMedals;
     boot.startSeconds = kBootSeconds;
     roots.push_back(boot);
     CrawlRoot bonus;
@@ -161,7 +211,7 @@ int CrawlCommand(const CommandLine& line, const AppSetup& setup) {
         return engine;
     };
     ScreenCrawler crawler(hooks, newEngine, out);
-    for (const CrawlRoot& root : GameRoots()) crawler.Crawl(root);
+    for (const CrawlRoot& root : GameRoots(out)) crawler.Crawl(root);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
     const CrawlVerdict verdict = JudgeCrawl(crawler.screens(), known);

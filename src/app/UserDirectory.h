@@ -19,6 +19,8 @@ public:
     std::string screenshots() const { return root_ + "/screenshots"; }
     std::string windowSettings() const { return root_ + "/window-settings.json"; }
     std::string levels() const { return root_ + "/levels"; }  // the player's own levels
+    // The best run of each level, as its ghost replays it.
+    std::string records() const { return root_ + "/records"; }
 
     // Creates the folders; fails when one cannot be made.
     Expected<> Create() const;

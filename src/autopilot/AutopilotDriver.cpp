@@ -1,5 +1,6 @@
 #include "autopilot/AutopilotDriver.h"
 
+#include "autopilot/HiredHelper.h"
 #include "core/DirectLevelStart.h"
 #include "core/PrefKeys.h"
 #include "platform/engine/objects/CachedFind.h"
@@ -51,6 +52,7 @@ AutopilotDriver& AutopilotDriver::StartIn(Engine& engine) {
 }
 
 void AutopilotDriver::TakeOver(Engine& engine) {
+    HiredHelper::PlayerTouched(engine);
     // Asked on every input: the drivers are found again only when the scene changes.
     for (AutopilotDriver* driver : engine.Service<CachedFind<AutopilotDriver>>().Get(engine))
         if (driver->isActiveAndEnabled() && driver->driving_) driver->HandBack("the player takes over");
@@ -82,6 +84,8 @@ void AutopilotDriver::Update() {
         return;
     }
     sawLevel_ = true;
+    // A level the autopilot played is not the player's record.
+    GamePlayHandlerNew::instance(engine())->helperHired = true;
     for (const InputEvent& input : pilot_.Decide(engine(), frame_)) input.Apply(engine());
     ++frame_;
 }

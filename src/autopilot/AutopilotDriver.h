@@ -26,7 +26,7 @@ public:
     // Lets the autopilot play whatever is loaded now (a level started with
     // --level), on a long-lived object of its own.
     static AutopilotDriver& StartIn(Engine& engine);
-    // The player takes the game back from a driving autopilot, if there is one.
+    // The player takes the game back from a driving autopilot or a hired helper, if there is one.
     static void TakeOver(Engine& engine);
     // An input of the player's own (not the autopilot's): takes the game back
     // (unless it closes an ad), then does what the player did.

@@ -103,7 +103,9 @@ void ViewObstacles::Collect(const Engine& engine, const GameObject& followed) {
     for (MeshRenderer* mesh : engine.FindObjectsOfType<MeshRenderer>(/*includeInactive=*/true)) {
         GameObject& object = mesh->gameObject();
         CarController* machine = object.GetComponentInParent<CarController>();
-        if (mesh->shape() == PrimitiveShape::Plane || object.transform().IsChildOf(followed.transform()) ||
+        // A see-through shape of no machine (the ghost of a best run) hides no view.
+        if (mesh->shape() == PrimitiveShape::Plane || (machine == nullptr && mesh->color().a < 1) ||
+            object.transform().IsChildOf(followed.transform()) ||
             (machine == nullptr && object.GetComponentInParent<Rigidbody>() != nullptr))
             continue;
         keep({&object, nullptr, machine ? &machine->gameObject() : nullptr, mesh->shape(), {}, {}, {}});

@@ -2,12 +2,14 @@
 
 #include "ads/AdsManager.h"
 #include "core/DirectLevelStart.h"
+#include "core/LevelRecords.h"
 #include "core/PrefKeys.h"
 #include "menus/MenuLinks.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/reflection/TypeBuilder.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/sdk/Analytics.h"
 
@@ -41,6 +43,15 @@ void LevelSelectionHandler::LevelStatus() {
     const int completed = prefs.GetInt(PrefKeys::CompletedLevels, 0);
     for (std::size_t i = 0; i < completedMarks.size() && i < std::size_t(kLevelCount); ++i)
         if (GameObject* mark = completedMarks[i].get()) mark->SetActive((completed >> (i + 1) & 1) != 0);
+    for (std::size_t i = 0; i < medalMarks.size() && i < std::size_t(kLevelCount); ++i)
+        if (Image* mark = medalMarks[i].get()) ShowMedal(*mark, LevelRecords::BestMedal(prefs, int(i) + 1));
+}
+
+void LevelSelectionHandler::ShowMedal(Image& mark, Medal medal) {
+    mark.gameObject().SetActive(medal != Medal::None);
+    if (medal == Medal::None) return;
+    static constexpr Color kColours[] = {{}, {0.72f, 0.45f, 0.2f, 1}, {0.78f, 0.8f, 0.84f, 1}, {1, 0.8f, 0.15f, 1}};
+    mark.SetColor(kColours[int(medal)]);
 }
 
 void LevelSelectionHandler::SetLocked(std::size_t level, bool locked) {
@@ -92,6 +103,7 @@ void LevelSelectionHandler::MoreApps() { MenuLinks::Open(*this, MenuLinks::MoreG
 FURROW_REGISTER(LevelSelectionHandler, [](auto& t) {
     t.Field("locks", &LevelSelectionHandler::locks);
     t.Field("completedMarks", &LevelSelectionHandler::completedMarks);
+    t.Field("medalMarks", &LevelSelectionHandler::medalMarks);
     t.Field("Loading", &LevelSelectionHandler::Loading);
     t.Field("UnlockAll", &LevelSelectionHandler::UnlockAll);
     t.Field("totalLocks", &LevelSelectionHandler::totalLocks);

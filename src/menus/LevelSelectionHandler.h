@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Medal.h"
 #include "platform/engine/objects/Component.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/core/Ref.h"
@@ -7,6 +8,8 @@
 #include <vector>
 
 namespace furrow {
+
+class Image;
 
 // The level selection screen: nine level buttons, locked beyond "totalLocks",
 // odd levels played in "GamePlay_City" and even ones in "GamePlay_Desert".
@@ -22,6 +25,8 @@ public:
     std::vector<Ref<GameObject>> locks;
     // Entry i is the mark shown once level i + 1 has been completed (optional).
     std::vector<Ref<GameObject>> completedMarks;
+    // Entry i shows the best medal earned in level i + 1, in its colour (optional).
+    std::vector<Ref<Image>> medalMarks;
     Ref<GameObject> Loading;
     Ref<GameObject> UnlockAll;  // optional: else the object named "UnlockLevels"
     int totalLocks = 0;         // "totalLocks" as the last refresh read it
@@ -29,7 +34,7 @@ public:
     void Start() override;
 
     // Locks and unlocks the level buttons from the profile, and marks the
-    // levels completed so far.
+    // levels completed so far and the medals won.
     void LevelStatus();
     void StartEvent();
     void UnlockAllLevels();
@@ -42,6 +47,7 @@ public:
 
 private:
     void SetLocked(std::size_t level, bool locked);
+    static void ShowMedal(Image& mark, Medal medal);
 };
 
 }  // namespace furrow

@@ -218,6 +218,7 @@ FURROW_REGISTER(GamePlayHandlerNew, [](auto& t) {
     t.Field("isComp", &GamePlayHandlerNew::isComp);
     t.Field("isFailed", &GamePlayHandlerNew::isFailed);
     t.Field("reward", &GamePlayHandlerNew::reward);
+    t.Field("helperHired", &GamePlayHandlerNew::helperHired);
     t.Method("ShowGameComplete", &GamePlayHandlerNew::ShowGameComplete);
     t.Method("GameOverAD", &GamePlayHandlerNew::GameOverAD);
     t.Method("HandlMission", &GamePlayHandlerNew::HandlMission);

@@ -52,6 +52,7 @@ public:
     bool isComp = false;    // the level was completed
     bool isFailed = false;  // the level was failed
     int reward = 0;         // what completing the level paid into "UserCash"
+    bool helperHired = false;  // a hired helper worked this level: its finish earns no medal
 
     // The in-level coin counter ("Coins"); writing shows it in coinsText.
     int Coins() const;

@@ -27,6 +27,9 @@ FURROW_REGISTER(LevelSetup, [](auto& t) {
     t.Field("objectiveText", &LevelSetup::objectiveText);
     t.Field("fuelTank", &LevelSetup::fuelTank);
     t.Field("startFuel", &LevelSetup::startFuel);
+    t.Field("goldShare", &LevelSetup::goldShare);
+    t.Field("silverShare", &LevelSetup::silverShare);
+    t.Field("bronzeShare", &LevelSetup::bronzeShare);
 });
 
 } // namespace furrow

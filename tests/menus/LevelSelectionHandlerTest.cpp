@@ -1,6 +1,7 @@
 #include "MenuTestSupport.h"
 #include "menus/LevelSelectionHandler.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/sdk/SentEvents.h"
 
 namespace furrow::test {
@@ -69,6 +70,26 @@ TEST_F(LevelSelection, AllLevelsBoughtUnlocksAllNineAndHidesUnlockAll) {
     EXPECT_EQ(handler->totalLocks, 9);
     EXPECT_EQ(Usable(), 9);
     EXPECT_FALSE(unlockAll->activeSelf());
+}
+
+// Each level's mark shows the best medal won there, in its colour; a level
+// without one (or with a value no medal has) shows none.
+TEST_F(LevelSelection, EachLevelShowsItsBestMedalInItsColour) {
+    Build();
+    std::vector<Image*> marks;
+    for (int i = 0; i < 9; ++i) {
+        marks.push_back(Object("Medal", &buttons[std::size_t(i)]->gameObject()).AddComponent<Image>());
+        handler->medalMarks.push_back(marks.back());
+    }
+    const int medals[] = {3, 2, 1, 0, 7, -1, 3, 0, 0};
+    for (int i = 0; i < 9; ++i) prefs().SetInt("BestMedal" + std::to_string(i + 1), medals[i]);
+    Frame();
+    const bool shown[] = {true, true, true, false, true, false, true, false, false};
+    for (std::size_t i = 0; i < 9; ++i) EXPECT_EQ(marks[i]->gameObject().activeSelf(), shown[i]) << "level " << i + 1;
+    EXPECT_NE(marks[0]->color(), marks[1]->color());
+    EXPECT_NE(marks[1]->color(), marks[2]->color());
+    EXPECT_EQ(marks[0]->color(), marks[6]->color());
+    EXPECT_EQ(marks[4]->color(), marks[0]->color());  // past gold reads as gold
 }
 
 TEST_F(LevelSelection, OnlyAnAllLevelsFlagOfExactlyOneCounts) {

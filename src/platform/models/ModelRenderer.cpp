@@ -16,7 +16,7 @@ void ModelRenderer::SetNodeTurn(std::string_view node, const Quaternion& rotatio
 
 void ModelRenderer::Describe(TypeBuilder<ModelRenderer>& type) {
     type.Field("model", &ModelRenderer::model_);
-    type.Field("color", &ModelRenderer::color_);
+    type.Property("color", &ModelRenderer::color, &ModelRenderer::SetColor);
     type.Field("sway", &ModelRenderer::sway_);
 }
 

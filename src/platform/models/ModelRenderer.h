@@ -31,6 +31,7 @@ public:
     const std::string& model() const { return model_; }
     void SetModel(std::string path) { model_ = std::move(path); }
     const Color& color() const { return color_; }
+    void SetColor(const Color& color) { color_ = color; }
     // Degrees the model leans back and forth in the wind about its origin (plants, trees).
     float sway() const { return sway_; }
 

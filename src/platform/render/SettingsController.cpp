@@ -3,6 +3,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/services/QualitySettings.h"
 #include "platform/engine/audio/Audio.h"
+#include "platform/engine/settings/Settings.h"
 #include "platform/render/CanvasLayer.h"
 #include "platform/render/GlWindow.h"
 #include "platform/render/WindowInput.h"
@@ -81,6 +82,7 @@ void SettingsController::Apply() {
     canvases_.SetUiScale(float(settings_.uiScale));
     ImGui::GetIO().FontGlobalScale = float(settings_.uiScale);
     input_.SetBindings(settings_.keys);
+    engine_->Service<Settings>().Set("records.ghost", nlohmann::json(settings_.ghost));
     applied_ = settings_;
     KeepPlayerChoices();
 }

@@ -219,6 +219,8 @@ void SettingsScreen::DrawSoundAndGraphics(WindowSettings& settings, Changes& cha
                        "the machine, sky and hills, patchy ground. High: long shadows, finer ground, more particles, "
                        "smoothed edges, the furthest view.");
     ImGui::PopStyleColor();
+    // A picture setting too: the translucent machine of the level's best run.
+    if (ImGui::Checkbox("Ghost of your best run", &settings.ghost)) changes = {true, true};
 }
 
 void SettingsScreen::DrawKeys(WindowSettings& settings, Changes& changes) {

@@ -13,8 +13,8 @@ namespace furrow {
 struct WindowSettings;
 
 // The window's settings screen, drawn with Dear ImGui over a dimmed game:
-// resolution, fullscreen, UI scale, the master, music and effects volumes, graphics quality and the
-// key bindings. A binding is changed by clicking it and pressing the new key
+// resolution, fullscreen, UI scale, the master, music and effects volumes, graphics quality, the ghost of
+// the best run and the key bindings. A binding is changed by clicking it and pressing the new key
 // (Escape cancels). A small gear button in the bottom right corner opens it.
 class SettingsScreen {
 public:

@@ -112,6 +112,12 @@ void Draw(Pen& pen, std::string_view name) {
         pen.Box(-8.5f, 0, 8.5f, 11, 2);
         pen.Disc(0, 4.5f, 2, pen.Faded(0.3f));
         pen.Box(-0.8f, 5, 0.8f, 8.5f, 0, pen.Faded(0.3f));
+    } else if (name == "medal") {
+        // In the image's colour, so one icon serves gold, silver and bronze.
+        pen.Polygon({{-7, -11}, {-2, -11}, {2, -2}, {-3, -2}});
+        pen.Polygon({{7, -11}, {2, -11}, {-2, -2}, {3, -2}});
+        pen.Disc(0, 4, 7.5f);
+        pen.Ring(0, 4, 4.8f, 1.4f, pen.Faded(0.45f));
     } else if (name == "check") {
         pen.Polyline({{-9, 0}, {-3, 7}, {10, -7}}, 4);
     } else if (name == "plough") {
@@ -203,10 +209,10 @@ void Draw(Pen& pen, std::string_view name) {
     }
 }
 
-constexpr std::array<std::string_view, 25> kNames{
+constexpr std::array<std::string_view, 26> kNames{
     "coin", "lock",  "check", "plough", "spray",   "cut",    "harvest", "bale",       "collect",
     "fuel", "play",  "back",  "home",   "restart", "pause",  "gear",    "arrow-left", "arrow-right",
-    "cart", "video", "star",  "close",  "hitch",   "switch", "wheel"};
+    "cart", "video", "star",  "close",  "hitch",   "switch", "wheel", "medal"};
 
 }  // namespace
 

@@ -140,6 +140,7 @@ WindowSettings WindowSettings::FromText(std::string_view text, const std::string
     read.WholeNumber("musicVolume", settings.musicPercent, 0, 100);
     read.WholeNumber("effectsVolume", settings.effectsPercent, 0, 100);
     read.Quality("quality", settings.quality);
+    read.Flag("ghost", settings.ghost);
     read.Scale("uiScale", settings.uiScale, kMinUiScale, kMaxUiScale);
     read.Keys("keys", settings.keys);
     return settings;
@@ -164,6 +165,7 @@ std::string WindowSettings::ToText() const {
         {"effectsVolume", effectsPercent},
         {"quality", quality ? QualitySettings::kLevelNames[std::size_t(*quality)] : kAutomaticQuality},
         {"uiScale", uiScale},
+        {"ghost", ghost},
         {"keys", keyTable},
     };
     return root.dump(2) + "\n";

@@ -15,7 +15,7 @@ class Log;
 // store):
 //
 //   {"width": 1280, "height": 720, "fullscreen": false, "volume": 100,
-//    "musicVolume": 70, "effectsVolume": 100, "quality": "Automatic", "uiScale": 1.0,
+//    "musicVolume": 70, "effectsVolume": 100, "quality": "Automatic", "uiScale": 1.0, "ghost": true,
 //    "keys": {"forward": ["W", "Up"], "changeCamera": ["C"], ...}}
 //
 // A missing file or setting is the default; a bad value is that setting's
@@ -36,6 +36,8 @@ struct WindowSettings {
     // A level of QualitySettings; none leaves it to the game.
     std::optional<int> quality;
     double uiScale = 1.0;
+    // The game's setting "records.ghost": the best run drives beside the player.
+    bool ghost = true;
     KeyBindings keys = KeyBindings::Defaults();
 
     // The size a window opens at on a display whose usable area (without

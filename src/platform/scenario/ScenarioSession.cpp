@@ -3,12 +3,15 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/time/HeadlessClock.h"
 #include "platform/engine/scene/SceneManager.h"
+#include "platform/engine/settings/Settings.h"
 #include "platform/prefs/OpenProfile.h"
 #include "platform/prefs/ProfileLocation.h"
 #include "platform/scenario/BorrowedPreferenceStore.h"
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <random>
 #include <limits>
 
 namespace furrow {
@@ -17,18 +20,38 @@ ScenarioSession::ScenarioSession(const ScenarioSetup& setup, ScenarioReport& rep
     : setup_(setup), report_(report), file_(std::move(file)) {
     const std::string profile = setup_.profilePath.empty() ? std::string(kMemoryProfile) : setup_.profilePath;
     profile_ = OpenProfile(profile, [this](const std::string& message) { Note(message); });
+    userFolder_ = MakeUserFolder();
     engine_ = MakeEngine();
 }
 
 // The Engine exits first, so what its objects write on the way out reaches
 // the profile before it is closed.
-ScenarioSession::~ScenarioSession() { engine_.reset(); }
+ScenarioSession::~ScenarioSession() {
+    engine_.reset();
+    std::error_code ec;
+    if (!userFolder_.empty()) std::filesystem::remove_all(userFolder_, ec);
+}
+
+std::string ScenarioSession::MakeUserFolder() {
+    std::error_code ec;
+    const std::filesystem::path base = std::filesystem::temp_directory_path(ec);
+    if (ec) return {};
+    std::random_device random;
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const std::filesystem::path folder = base / ("furrow-run-" + std::to_string(random()));
+        if (std::filesystem::create_directory(folder, ec)) return folder.string();
+    }
+    Note("no folder of its own for the files the game keeps; it keeps none");
+    return {};
+}
 
 std::unique_ptr<Engine> ScenarioSession::MakeEngine() {
     auto engine = std::make_unique<Engine>();
     engine->log().SetListener([this](const LogLine& line) { logAfterMark_.push_back(line.text); });
     engine->SetPrefs(std::make_unique<BorrowedPreferenceStore>(*profile_));
     if (setup_.prepareEngine) setup_.prepareEngine(*engine);
+    Settings& settings = engine->Service<Settings>();
+    if (!userFolder_.empty() && !settings.Has("paths.records")) settings.Set("paths.records", nlohmann::json(userFolder_ + "/records"));
     return engine;
 }
 

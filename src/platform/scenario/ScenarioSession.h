@@ -70,6 +70,7 @@ public:
     bool TakeLogLine(const std::string& text);
 
 private:
+    std::string MakeUserFolder();
     std::unique_ptr<Engine> MakeEngine();
     void TellOnceWhenQuit();
 
@@ -78,6 +79,9 @@ private:
     std::string file_;
     int line_ = 0;
     std::unique_ptr<PreferenceStore> profile_;  // outlives every Engine of the script
+    // The files the game keeps beside the profile (the best runs), like the
+    // profile kept across the script's restarts and gone at its end.
+    std::string userFolder_;
     std::unique_ptr<Engine> engine_;
     std::map<std::string, Carry> carries_;
     std::deque<std::string> logAfterMark_;  // every line of every run written after the mark

@@ -64,6 +64,7 @@ TEST_F(WindowSettingsFile, WhatIsSavedLoadsAgainAndLeavesNoTemporaryFile) {
     chosen.effectsPercent = 60;
     chosen.quality = 5;
     chosen.uiScale = 0.75;
+    chosen.ghost = false;
     chosen.keys.Bind(PlayerAction::ChangeCamera, 1, "F1");
     chosen.keys.Bind(PlayerAction::Handbrake, 0, "W");  // forward keeps only Up
     const std::string path = Path("nested/window-settings.json");
@@ -97,6 +98,7 @@ TEST_F(WindowSettingsFile, ABadValueFallsBackToThatSettingsDefaultWithOneLogLine
         {R"({"quality": 3})",
          R"("quality" is 3, not "Automatic" or a quality level such as "Medium"; using "Automatic")"},
         {R"({"uiScale": 3})", R"("uiScale" is 3, not a number 0.5-2; using 1)"},
+        {R"({"ghost": "off"})", R"("ghost" is "off", not true or false; using true)"},
         {R"({"keys": ["W"]})", R"("keys" is ["W"], not an object of actions and their keys; using the default keys)"},
         {R"({"keys": {"forward": ["W", "Up", "I"]}})",
          R"("keys.forward" is ["W","Up","I"], not a list of up to two key names; using the default keys)"},
