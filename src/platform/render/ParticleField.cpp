@@ -64,6 +64,10 @@ void ParticleField::Emit(ParticleKind kind, const Vector3& at, const Vector3& ve
     }
 }
 
+bool ParticleField::Live() const {
+    return std::any_of(pools_.begin(), pools_.end(), [](const auto& pool) { return !pool.empty(); });
+}
+
 void ParticleField::Step(float seconds) {
     if (seconds <= 0) return;
     for (std::size_t kind = 0; kind < kParticleKinds; ++kind) {

@@ -60,6 +60,8 @@ public:
     void Update(Engine& engine, const std::vector<const ParticleEmitter*>& emitters,
                 const std::vector<GroundPatch>& ground, float seconds);
     const std::vector<Particle>& Of(ParticleKind kind) const { return pools_[std::size_t(kind)]; }
+    // Whether any particle is alive (and so moves from frame to frame).
+    bool Live() const;
 
 private:
     struct EmitterState {

@@ -55,6 +55,8 @@ public:
     void WarmUp(Engine& engine);
     // Of the last Draw.
     int drawCalls() const { return drawCalls_; }
+    // Whether the next frame differs from the last by the particles moving on.
+    bool particlesLive() const { return particles_.Live(); }
 
 private:
     static constexpr std::size_t kShapes = 4;

@@ -4,6 +4,8 @@
 #include "platform/engine/services/QualitySettings.h"
 #include "platform/engine/graphics/Camera.h"
 #include "platform/engine/graphics/MeshRenderer.h"
+#include "platform/engine/graphics/TimeOfDay.h"
+#include "platform/models/ModelRenderer.h"
 
 #include <functional>
 #include <string_view>
@@ -39,11 +41,23 @@ std::uint64_t ViewSignature(Engine& engine, int width, int height) {
     signature = FoldValue(signature, camera->backgroundColor());
     signature = FoldValue(signature, camera->fieldOfView());
     signature = FoldValue(signature, camera->farClipPlane());
+    signature = FoldValue(signature, engine.Service<SceneLighting>().timeOfDay());
     for (const MeshRenderer* renderer : engine.FindObjectsOfType<MeshRenderer>()) {
         if (!renderer->enabled()) continue;
         signature = FoldValue(signature, renderer->shape());
         signature = FoldValue(signature, renderer->color());
         signature = FoldPlace(signature, renderer->transform());
+    }
+    // A model's sway is left out: a still menu's trees may stand still.
+    for (const ModelRenderer* renderer : engine.FindObjectsOfType<ModelRenderer>()) {
+        if (!renderer->enabled()) continue;
+        signature = Fold(signature, renderer->model().data(), renderer->model().size());
+        signature = FoldValue(signature, renderer->color());
+        signature = FoldPlace(signature, renderer->transform());
+        for (const ModelRenderer::NodeTurn& turn : renderer->turns()) {
+            signature = FoldValue(signature, turn.offset);
+            signature = FoldValue(signature, turn.rotation);
+        }
     }
     return signature;
 }

@@ -313,12 +313,12 @@ private:
 
     // Whether frame `frame` must be drawn: always, unless still frames are
     // skipped; then when an event came, or the UI or the 3D view differs from
-    // the picture on the window.
+    // the picture on the window, or particles are still moving in it.
     bool Changed(int frame, std::uint64_t uiSignature, int width, int height) {
         const bool uiChanged = uiSignature != shownUi_;
         shownUi_ = uiSignature;
         const bool mustDraw = !skipsStill_ || eventsSeen_ || uiChanged || saveScreenshot_ || frame == 1 ||
-                              frame == options_.screenshotFrame;
+                              frame == options_.screenshotFrame || scene_.particlesLive();
         if (mustDraw || viewCheckPause_ > 0) {
             viewCheckPause_ = std::max(0, viewCheckPause_ - 1);
             viewKnown_ = false;  // the picture drawn now shows the view as it is now, not as last compared

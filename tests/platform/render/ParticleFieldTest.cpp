@@ -45,6 +45,16 @@ TEST(ParticleField, ParticlesAreCappedAgeAndMove) {
     EXPECT_TRUE(field.Of(ParticleKind::Exhaust).empty());
 }
 
+// The window draws still frames again only while some particle lives, of any kind.
+TEST(ParticleField, LiveWhileAnyKindHasAParticle) {
+    ParticleField field;
+    EXPECT_FALSE(field.Live());
+    field.Emit(ParticleKind::Sparkle, {0, 1, 0}, {}, 1);
+    EXPECT_TRUE(field.Live());
+    field.Step(ParticleField::StyleOf(ParticleKind::Sparkle).life * 1.3f);
+    EXPECT_FALSE(field.Live());
+}
+
 TEST(ParticleField, DustRisesFromBareGroundOnly) {
     struct Case {
         Color ground;
