@@ -24,4 +24,16 @@ bool StartLevelDirectly(Engine& engine, int level, std::optional<int> vehicle) {
     return false;
 }
 
-} // namespace furrow
+// A completed level has already moved "CurrentLevel" on, and that level may
+// live in the other farm scene: reloading the scene as it is would open an
+// empty level root.
+void ReloadCurrentScene(Engine& engine) {
+    SceneManager& scenes = engine.scenes();
+    const std::string& name = scenes.activeScene().name;
+    if (name == SceneNames::GamePlay_City || name == SceneNames::GamePlay_Desert)
+        scenes.LoadScene(FarmSceneOfLevel(engine.prefs().GetInt(PrefKeys::CurrentLevel, 1)));
+    else
+        scenes.LoadScene(scenes.activeScene().buildIndex);
+}
+
+}  // namespace furrow

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/engine/MissingReference.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/ui/Text.h"
 
@@ -49,8 +50,6 @@ protected:
     void PayForItem();
     void CompleteLevel();
     void RerunMission();
-    // Shows a task button or a part of the machine, or says that the scene gives none.
-    void Show(const Ref<GameObject>& object, const char* field);
     // The task button shows whether its task runs (its next tap then stops it).
     static void ShowSwitchedOn(const Ref<GameObject>& taskButton, bool on);
     // At the first showing: a flag shared across levels may already be on, so

@@ -3,8 +3,9 @@
 #include "core/Balance.h"
 #include "core/_DataManager.h"
 #include "menus/CashText.h"
-#include "menus/MenuObjects.h"
+#include "menus/InArray.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/MissingReference.h"
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/math/Mathf.h"
 #include "platform/engine/reflection/TypeBuilder.h"
@@ -39,14 +40,14 @@ constexpr std::array<VehicleStats, 4> kStats = {{
 void PlayerSelection::LoadOwned() {
     if (loaded_) return;
     loaded_ = true;
-    _DataManager* profile = ProfileFor(*this, "the shop's saved vehicles");
+    _DataManager* profile = _DataManager::For(*this, "the shop's saved vehicles");
     if (profile == nullptr) return;
     const std::vector<bool> saved = profile->currentPlayer();
     if (!saved.empty()) isBuy.assign(saved.begin(), saved.end());
 }
 
 void PlayerSelection::Start() {
-    if (_DataManager* profile = ProfileFor(*this, "the vehicle the shop spawns")) profile->SetCurrentCarNo(0);
+    if (_DataManager* profile = _DataManager::For(*this, "the vehicle the shop spawns")) profile->SetCurrentCarNo(0);
     LoadOwned();
     started_ = true;
     if (Owned(currentMaterial)) {
@@ -138,7 +139,7 @@ void PlayerSelection::ShowName() {
 
 // Even a vehicle not owned yet is what the next gameplay scene spawns.
 void PlayerSelection::StoreBrowsed(int index) {
-    _DataManager* profile = ProfileFor(*this, "storing the browsed vehicle");
+    _DataManager* profile = _DataManager::For(*this, "storing the browsed vehicle");
     if (profile == nullptr) return;
     profile->SetCurrentCarNo(index);
     log().Info("car pref Selected : " + std::to_string(profile->CurrentCarNo()));
@@ -167,7 +168,7 @@ void PlayerSelection::BuyPlayer() {
     const int vehicle = currentMaterial;
     if (!InArray(*this, vehicle, isBuy.size(), "isBuy") || Owned(vehicle)) return;
     if (!InArray(*this, vehicle, UnicornPrice.size(), "UnicornPrice")) return;
-    _DataManager* profile = ProfileFor(*this, "buying a vehicle");
+    _DataManager* profile = _DataManager::For(*this, "buying a vehicle");
     if (profile == nullptr) return;
     const int price = UnicornPrice[std::size_t(vehicle)];
     if (profile->Coins() < price) {
@@ -238,7 +239,7 @@ bool PlayerSelection::Owned(int index) const {
 }
 
 void PlayerSelection::SaveOwned() {
-    _DataManager* profile = ProfileFor(*this, "saving the owned vehicles");
+    _DataManager* profile = _DataManager::For(*this, "saving the owned vehicles");
     if (profile == nullptr) return;
     profile->SetCurrentPlayer(std::vector<bool>(isBuy.begin(), isBuy.end()));
 }

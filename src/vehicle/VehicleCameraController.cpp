@@ -54,9 +54,12 @@ void VehicleCameraController::Awake() {
 }
 
 void VehicleCameraController::OnEnable() {
+    FarmLevelCamera::Register(*this);
     InitializeMouseOrbit();
     ResetSmoothFollow();
 }
+
+void VehicleCameraController::OnDisable() { FarmLevelCamera::Unregister(*this); }
 
 void VehicleCameraController::Start() {
     Invoke("SelectTargetTransform", kSelectionDelay);

@@ -5,6 +5,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/math/Vector3.h"
+#include "session/FarmLevelCamera.h"
 #include "vehicle/CameraOrbitSettings.h"
 #include "vehicle/CameraSmoothFollowSettings.h"
 #include "vehicle/ViewObstacles.h"
@@ -22,7 +23,7 @@ class GamePlayHandlerNew;
 // with a fixed view (from the machine's cab mount), a smooth-follow or an
 // orbit view, and sells the fuel refill and pays the video reward of the
 // level.
-class VehicleCameraController : public Component {
+class VehicleCameraController : public Component, public FarmLevelCamera {
     FURROW_COMPONENT(VehicleCameraController)
 
 public:
@@ -57,6 +58,8 @@ public:
     void Change_Camera();
     void RefillFuel();
     void buy_coins();
+    void PayVideoReward() override { buy_coins(); }
+    GameObject* HarvesterSpot() const override { return harvesterPosInLevel2.get(); }
 
     void ResetSmoothFollow();
     void InitializeMouseOrbit();
@@ -66,6 +69,7 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
     void LateUpdate() override;
 

@@ -169,7 +169,8 @@ TEST_F(MainMenu, StorePagesAndThePromotionOpenTheLinksOfTheSettings) {
 TEST_F(MainMenu, MissingObjectsAreLoggedAndSkipped) {
     menu->loading = nullptr;
     menu->PlayButtonClicked();
-    EXPECT_EQ(LogCount("MainMenueHandler: loading is not set; not shown"), 1u);
+    menu->PlayButtonClicked();  // said once for the field, not at every click
+    EXPECT_EQ(LogCount("MainMenueHandler on MenuCanvas: loading is not set; not shown"), 1u);
     Frame();
     EXPECT_EQ(Scene(), "Gameplay");
 }
