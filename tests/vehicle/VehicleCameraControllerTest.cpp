@@ -343,7 +343,7 @@ TEST_F(FarmCamera, SmoothFollowTurnsTowardsWhereTheMachineGoesUnlessToldToKeepIt
         camera->smoothFollowSettings.followVelocity = followVelocity;
         GameObject& machine = fresh.CreateObject("Tractor");
         machine.AddComponent<Rigidbody>()->SetKinematic(true);
-        machine.AddComponent<CarController>()->SetCanControl(false);
+        machine.AddComponent<CarController>()->canControl = false;
         machine.AddComponent<FuelSystem>();
         machine.AddComponent<CameraSetting>();
         camera->Machines = {&machine};

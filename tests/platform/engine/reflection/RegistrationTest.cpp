@@ -19,8 +19,12 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 
+#include <cctype>
+#include <fstream>
 #include <functional>
 #include <gmock/gmock.h>
+#include <regex>
+#include <sstream>
 #include <gtest/gtest.h>
 #include <string_view>
 
@@ -35,6 +39,7 @@ TEST(ServicesRegistration, SceneFieldsReachTheComponents) {
     const test::FieldWriteCase cases[] = {
         {"Text", "text", "Level 3", [](Component& c) { return static_cast<Text&>(c).text() == "Level 3"; }},
         {"Text", "fontSize", "32", [](Component& c) { return static_cast<Text&>(c).fontSize() == 32; }},
+        {"Text", "fontSize", "0", [](Component& c) { return static_cast<Text&>(c).fontSize() == 1; }},
         {"Image", "fillAmount", "0.25", [](Component& c) { return static_cast<Image&>(c).fillAmount() == 0.25f; }},
         {"Image", "fillAmount", "1.5", [](Component& c) { return static_cast<Image&>(c).fillAmount() == 1; }},
         {"Button", "interactable", "false", [](Component& c) { return !static_cast<Button&>(c).interactable(); }},
@@ -61,6 +66,9 @@ TEST(ServicesRegistration, SceneFieldsReachTheComponents) {
          [](Component& c) { return static_cast<AudioSource&>(c).clip() == "complete"; }},
         {"AudioSource", "loop", "true", [](Component& c) { return static_cast<AudioSource&>(c).loop(); }},
         {"NavMeshAgent", "speed", "2.5", [](Component& c) { return static_cast<NavMeshAgent&>(c).speed() == 2.5f; }},
+        {"NavMeshAgent", "speed", "-1", [](Component& c) { return static_cast<NavMeshAgent&>(c).speed() == 0; }},
+        {"NavMeshAgent", "angularSpeed", "-90",
+         [](Component& c) { return static_cast<NavMeshAgent&>(c).angularSpeed() == 0; }},
         {"NavMeshAgent", "stoppingDistance", "0.5",
          [](Component& c) { return static_cast<NavMeshAgent&>(c).stoppingDistance() == 0.5f; }},
         {"BoxCollider", "isTrigger", "true", [](Component& c) { return static_cast<BoxCollider&>(c).isTrigger(); }},
@@ -108,6 +116,32 @@ TEST(EveryComponent, IsRegisteredUnderItsClassName) {
     }
     EXPECT_THAT(declared, ::testing::IsSupersetOf({"BoxCollider", "Rigidbody", "Text", "LoadMain"}));
     EXPECT_THAT(unregistered, ::testing::IsEmpty());
+}
+
+// A field named like a setter of its class ("fontSize" beside SetFontSize) is
+// registered through that setter, or scene data skips the limits it keeps.
+TEST(EveryComponent, RegistersAFieldThroughTheSetterOfItsName) {
+    const std::string_view source = FURROW_SOURCE_DIR "/src/";
+    std::vector<std::string> skipping;
+    bool sawAProperty = false;
+    for (const ComponentDeclaration& d : DeclaredComponents()) {
+        const TypeInfo* type = TypeRegistry::Find(d.typeName);
+        if (!std::string_view(d.file).starts_with(source) || type == nullptr) continue;
+        std::ifstream in(d.file);
+        std::stringstream header;
+        header << in.rdbuf();
+        const std::string text = header.str();
+        for (const FieldInfo* field : type->Fields()) {
+            if (field->readOnly() || field->name().find('.') != std::string::npos) continue;
+            std::string setter = "Set" + field->name();
+            setter[3] = char(std::toupper(static_cast<unsigned char>(setter[3])));
+            if (!std::regex_search(text, std::regex("\\b" + setter + "\\s*\\("))) continue;
+            sawAProperty = true;
+            if (!field->throughSetter()) skipping.push_back(std::string(d.typeName) + "." + field->name());
+        }
+    }
+    EXPECT_TRUE(sawAProperty) << "the scan no longer finds the setters";
+    EXPECT_THAT(skipping, ::testing::IsEmpty());
 }
 
 // A collider written through its registered settings tells physics: a static
