@@ -69,7 +69,6 @@ public:
     // Routines stop when this object is deactivated or destroyed.
     void StartCoroutine(const std::string& name, Routine routine);
     void StopCoroutine(const std::string& name);
-    void StopAllCoroutines();
 
     Log& log() const;
     const Time& time() const;

@@ -7,8 +7,8 @@ namespace furrow {
 
 void MissingReference::Report(const Component& owner, std::string_view field, std::string_view skipped) {
     if (!reported_.emplace(owner.id().index, owner.id().generation, std::string(field)).second) return;
-    owner.log().Warning(std::string(owner.TypeName()) + " on " + owner.gameObject().name() + ": " +
-                        std::string(field) + " is not set; " + std::string(skipped));
+    owner.log().Warning(std::string(owner.TypeName()) + " on " + owner.gameObject().name() + ": " + std::string(field) +
+                        " is not set; " + std::string(skipped));
 }
 
 void ReportMissing(const Component& owner, std::string_view field, std::string_view skipped) {

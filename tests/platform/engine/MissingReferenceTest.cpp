@@ -1,19 +1,17 @@
+#include "Recorder.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/MissingReference.h"
-#include "Recorder.h"
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
+#include <gtest/gtest.h>
 
 namespace furrow::test {
 namespace {
 
 std::size_t Warnings(Engine& e, std::string_view text) {
     const auto& lines = e.log().captured();
-    return std::size_t(std::count_if(lines.begin(), lines.end(), [&](const LogLine& l) {
-        return l.level == LogLevel::Warning && l.text == text;
-    }));
+    return std::size_t(std::count_if(lines.begin(), lines.end(),
+                                     [&](const LogLine& l) { return l.level == LogLevel::Warning && l.text == text; }));
 }
 
 TEST(MissingReference, ShowsOrHidesWhatIsSetAndWarnsOnceAFieldForWhatIsNot) {

@@ -70,11 +70,6 @@ Vector3 Matrix4x4::MultiplyPoint3x4(Vector3 point) const {
     return {r.x, r.y, r.z};
 }
 
-Vector3 Matrix4x4::MultiplyVector(Vector3 direction) const {
-    const Vector4 r = *this * Vector4{direction.x, direction.y, direction.z, 0};
-    return {r.x, r.y, r.z};
-}
-
 Matrix4x4 Matrix4x4::transpose() const {
     Matrix4x4 r;
     for (int row = 0; row < 4; ++row)

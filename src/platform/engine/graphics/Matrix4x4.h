@@ -33,8 +33,6 @@ struct Matrix4x4 {
     Vector3 MultiplyPoint(Vector3 point) const;
     // Affine matrices only: no division.
     Vector3 MultiplyPoint3x4(Vector3 point) const;
-    // Ignores translation.
-    Vector3 MultiplyVector(Vector3 direction) const;
 
     Matrix4x4 transpose() const;
     // All zeros when the matrix cannot be inverted (e.g. a zero scale).
