@@ -38,31 +38,24 @@ public:
         return it == objects_.end() ? nullptr : it->second;
     }
 
-    bool Resolve(std::int64_t id, std::string_view component, const ValueType& slot, Object*& target,
-                 std::string& error) override {
-        target = nullptr;
+    // Only checks: what fits has not been built yet, so the target is null.
+    Expected<Object*> Resolve(std::int64_t id, std::string_view component, const ValueType& slot) override {
         const ObjectDescription* object = Find(id);
-        if (!object) {
-            error = "dangling reference: no object with id " + std::to_string(id);
-            return false;
-        }
-        if (slot.kind == ValueKind::ObjectRef) return true;
+        if (!object) return Fail("dangling reference: no object with id " + std::to_string(id));
+        if (slot.kind == ValueKind::ObjectRef) return nullptr;
         const TypeInfo* named = component.empty() ? nullptr : TypeRegistry::Find(component);
-        if (!component.empty() && !named) {
-            error = "unknown component type " + Quoted(component);
-            return false;
-        }
+        if (!component.empty() && !named) return Fail("unknown component type " + Quoted(component));
         const std::vector<ComponentDescription>* components = &object->components;
         if (!object->prefab.empty())
             if (const PrefabDescription* p = prefabs_(object->prefab); p && !p->objects.empty())
                 components = &p->objects.front().components;
         for (const ComponentDescription& c : *components) {
             const Component* sample = Sample(c.type);
-            if (sample && slot.refAccepts(*sample) && (!named || named->IsInstance(*sample))) return true;
+            if (sample && slot.refAccepts(*sample) && (!named || named->IsInstance(*sample))) return nullptr;
         }
-        error = "object " + std::to_string(id) + " has no " +
-                (component.empty() ? std::string(slot.refTarget) : std::string(component)) + " for a " + slot.name;
-        return false;
+        return Fail("object " + std::to_string(id) + " has no " +
+                    (component.empty() ? std::string(slot.refTarget) : std::string(component)) + " for a " +
+                    slot.name);
     }
 
 private:

@@ -74,7 +74,7 @@ TEST(SceneFile, LoadBuildsObjectsTransformsAndResolvesReferences) {
     GameObject& barn = *barns[0];
     EXPECT_FALSE(barn.activeSelf());
     EXPECT_EQ(barn.tag(), "Building");
-    EXPECT_EQ(barn.transform().localScale(), Vector3(2, 2, 2));
+    EXPECT_EQ(barn.transform().localScale(), (Vector3{2, 2, 2}));
     auto* barnMarker = barn.GetComponent<SceneMarker>();
     ASSERT_NE(barnMarker, nullptr);
     EXPECT_FALSE(barnMarker->enabled());
@@ -94,7 +94,7 @@ TEST(SceneFile, LoadBuildsObjectsTransformsAndResolvesReferences) {
     EXPECT_EQ(probe->items[1].get(), nullptr);
     EXPECT_EQ(probe->items[2].get(), player);  // a prefab instance is referred to by its root
     EXPECT_EQ(player->tag(), "Player");
-    EXPECT_EQ(player->transform().localPosition(), Vector3(5, 0, 5));
+    EXPECT_EQ(player->transform().localPosition(), (Vector3{5, 0, 5}));
     ASSERT_EQ(player->transform().childCount(), 1u);
     EXPECT_EQ(player->GetComponent<SceneProbe>()->other.get(), &player->transform().GetChild(0)->gameObject());
 
@@ -110,7 +110,7 @@ TEST(SceneFile, LoadBuildsObjectsTransformsAndResolvesReferences) {
         EXPECT_EQ(flowerProbe->other.get(), &petal);
         EXPECT_EQ(flowerProbe->marker.get(), petal.GetComponent<SceneMarker>());
         EXPECT_EQ(petal.GetComponent<SceneMarker>()->weight, 2.0f);
-        EXPECT_EQ(petal.transform().localPosition(), Vector3(0, 0.5f, 0));
+        EXPECT_EQ(petal.transform().localPosition(), (Vector3{0, 0.5f, 0}));
     }
     EXPECT_EQ(positions, (std::vector<Vector3>{{1, 0, 1}, {3, 0, 1}, {5, 0, 1}, {1, 0, 5}, {3, 0, 5}, {5, 0, 5}}));
 
@@ -132,7 +132,7 @@ TEST(ScenePrefabs, InstantiateByNameAtRunTime) {
     GameObject* tractor = prefabs.Instantiate("Tractor");                                          // from data/prefabs
     ASSERT_TRUE(flower && tractor);
     EXPECT_TRUE(flower->activeInHierarchy());
-    EXPECT_EQ(flower->transform().position(), Vector3(7, 0, 7));
+    EXPECT_EQ(flower->transform().position(), (Vector3{7, 0, 7}));
     EXPECT_EQ(flower->GetComponent<SceneProbe>()->other.get(), &flower->transform().GetChild(0)->gameObject());
     EXPECT_EQ(run.engine.CountWithTag("Flower"), 7u);
     EXPECT_EQ(prefabs.Instantiate("Windmill"), nullptr);
