@@ -57,10 +57,8 @@ const std::vector<Reader>& Readers() {
     static const std::vector<Reader> readers = {
         {"scene", "data/scenes/Farm.json", true,
          [](const fs::path& root) {
-             std::vector<std::string> errors;
-             const bool read =
-                 SceneReader::ReadFile((root / "data/scenes/Farm.json").string(), nullptr, errors).has_value();
-             return Said{!read, errors};
+             const auto read = SceneReader::ReadFile((root / "data/scenes/Farm.json").string(), nullptr);
+             return Said{!read, read.faults()};
          }},
         {"prefab", "data/prefabs/Crate.json", true,
          [](const fs::path& root) {

@@ -160,8 +160,8 @@ TEST(PhysicsRegistration, ASceneFileBuildsCollidersAndBodiesWithTheirSettings) {
           {"type": "Rigidbody", "fields": {"isKinematic": true, "useGravity": false, "mass": 900}},
           {"type": "SphereCollider", "fields": {"radius": 1.5}}]}
       ]})",
-                                         "field.json", prefabs.Lookup(), errors);
-    ASSERT_TRUE(scene) << ::testing::PrintToString(errors);
+                                         "field.json", prefabs.Lookup());
+    ASSERT_TRUE(scene) << ::testing::PrintToString(scene.faults());
     {
         Engine::ConstructionScope scope(engine);
         prefabs.SetScenePrefabs(scene->prefabs);

@@ -41,20 +41,19 @@ TEST(SceneFile, RoundTripKeepsReferencesPrefabsAndGridsAndWritesNoDefaults) {
     engine.log().SetEcho(false);
     auto& prefabs = engine.Service<PrefabLibrary>();
     ASSERT_EQ(prefabs.LoadDirectory(SceneFixtures() + "/data/prefabs"), 1u);
-    std::vector<std::string> errors;
-    auto scene = SceneReader::ReadFile(path, prefabs.Lookup(), errors);
-    ASSERT_TRUE(scene) << (errors.empty() ? "" : errors[0]);
+    auto scene = SceneReader::ReadFile(path, prefabs.Lookup());
+    ASSERT_TRUE(scene) << scene.faults().front();
 
     const json written = SceneWriter::Write(*scene);
     EXPECT_EQ(written, json::parse(ReadAll(path)));  // the fixture itself writes no defaults
-    auto again = SceneReader::Read(written.dump(), "again.json", prefabs.Lookup(), errors);
-    ASSERT_TRUE(again) << (errors.empty() ? "" : errors[0]);
+    auto again = SceneReader::Read(written.dump(), "again.json", prefabs.Lookup());
+    ASSERT_TRUE(again) << again.faults().front();
     EXPECT_EQ(SceneWriter::Write(*again), written);
 
     // Defaults written out by hand are dropped on reading.
     auto plain = SceneReader::Read(R"({"objects": [{"id": 1, "name": "GameObject", "tag": "Untagged", "active": true,
         "transform": {"position": [0, 0, 0], "rotation": [0, 0, 0], "scale": [1, 1, 1]}}]})",
-                                   "plain.json", prefabs.Lookup(), errors);
+                                   "plain.json", prefabs.Lookup());
     ASSERT_TRUE(plain);
     EXPECT_EQ(SceneWriter::Write(*plain), json::parse(R"({"objects": [{"id": 1}]})"));
 }
