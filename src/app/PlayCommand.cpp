@@ -115,8 +115,7 @@ WindowOptions WindowOptionsFor(const CommandLine& line, const AppSetup& setup, c
 // Plays in the window; with --bench-frames, prints the frame times after.
 int PlayInWindow(Engine& engine, const CommandLine& line, const AppSetup& setup, const HeadlessClock& clock,
                  std::optional<int> frames, PlayRecorder* recorder) {
-    std::string reason;
-    const WindowModule& module = *LoadWindowModule(reason);  // loaded already: it said a window can open
+    const WindowModule& module = **LoadWindowModule();  // loaded already: it said a window can open
     WindowOptions options = WindowOptionsFor(line, setup, clock, frames, recorder);
     // The player's touches and ad closes go into the recording, when there is one.
     const auto playerInput = [&engine, recorder](const InputEvent& input) {

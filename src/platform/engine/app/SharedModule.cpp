@@ -5,8 +5,8 @@
 
 namespace furrow {
 
-SharedModule SharedModule::Open(const std::string& fileName, const std::vector<std::filesystem::path>& folders) {
-    SharedModule module;
+Expected<SharedModule> SharedModule::Open(const std::string& fileName,
+                                          const std::vector<std::filesystem::path>& folders) {
     std::string tried;
     for (const std::filesystem::path& folder : folders) {
         const std::filesystem::path candidate = folder / fileName;
@@ -17,16 +17,15 @@ SharedModule SharedModule::Open(const std::string& fileName, const std::vector<s
         }
         // RTLD_NOW: a module that does not fit this executable fails here, not mid-game.
         if (void* handle = ::dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL)) {
+            SharedModule module;
             module.handle_ = handle;
             module.path_ = candidate;
             return module;
         }
         const char* why = ::dlerror();
-        module.error_ = candidate.string() + " cannot be loaded: " + (why ? why : "unknown reason");
-        return module;
+        return Fail(candidate.string() + " cannot be loaded: " + (why ? why : "unknown reason"));
     }
-    module.error_ = fileName + " is not installed (looked in " + (tried.empty() ? "no folder" : tried) + ")";
-    return module;
+    return Fail(fileName + " is not installed (looked in " + (tried.empty() ? "no folder" : tried) + ")");
 }
 
 std::vector<std::filesystem::path> SharedModule::BesideExecutable() {
@@ -37,12 +36,10 @@ std::vector<std::filesystem::path> SharedModule::BesideExecutable() {
     return {folder, folder.parent_path() / "lib" / "furrow"};
 }
 
-void* SharedModule::Find(const char* symbol) {
-    if (!handle_) return nullptr;
+Expected<void*> SharedModule::Find(const char* symbol) const {
     ::dlerror();
-    void* address = ::dlsym(handle_, symbol);
-    if (!address) error_ = path_.string() + " has no " + symbol;
-    return address;
+    if (void* address = ::dlsym(handle_, symbol)) return address;
+    return Fail(path_.string() + " has no " + symbol);
 }
 
 }  // namespace furrow

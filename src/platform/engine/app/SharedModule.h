@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/text/Expected.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -11,23 +13,20 @@ namespace furrow {
 // the process ends: objects and code from it may be held anywhere.
 class SharedModule {
 public:
-    // The first of `folders` that holds `fileName` and loads; otherwise an
-    // empty module whose error() says why in plain words.
-    static SharedModule Open(const std::string& fileName, const std::vector<std::filesystem::path>& folders);
+    // The first of `folders` that holds `fileName` and loads; otherwise it
+    // fails saying why in plain words.
+    static Expected<SharedModule> Open(const std::string& fileName, const std::vector<std::filesystem::path>& folders);
     // The folder of the running executable and its ../lib/furrow, where an
     // installed module sits.
     static std::vector<std::filesystem::path> BesideExecutable();
 
-    bool loaded() const { return handle_ != nullptr; }
-    const std::string& error() const { return error_; }
     const std::filesystem::path& path() const { return path_; }
-    // The address of an exported C symbol, or null (and error() says so).
-    void* Find(const char* symbol);
+    // The address of an exported C symbol.
+    Expected<void*> Find(const char* symbol) const;
 
 private:
     void* handle_ = nullptr;
     std::filesystem::path path_;
-    std::string error_;
 };
 
 }  // namespace furrow

@@ -21,27 +21,30 @@ fs::path LoadedCLibrary() {
 
 TEST(SharedModule, OpensTheFirstFolderThatHoldsItAndFindsItsSymbols) {
     const fs::path libc = LoadedCLibrary();
-    SharedModule module = SharedModule::Open(libc.filename().string(), {"/nonexistent-furrow", libc.parent_path()});
-    ASSERT_TRUE(module.loaded()) << module.error();
-    EXPECT_EQ(module.path(), libc);
-    EXPECT_EQ(module.Find("strlen"), reinterpret_cast<void*>(&::strlen));
-    EXPECT_EQ(module.Find("furrow_no_such_symbol"), nullptr);
-    EXPECT_NE(module.error().find("has no furrow_no_such_symbol"), std::string::npos) << module.error();
+    const Expected<SharedModule> module =
+        SharedModule::Open(libc.filename().string(), {"/nonexistent-furrow", libc.parent_path()});
+    ASSERT_TRUE(module) << module.error();
+    EXPECT_EQ(module->path(), libc);
+    const Expected<void*> strlenAt = module->Find("strlen");
+    ASSERT_TRUE(strlenAt) << strlenAt.error();
+    EXPECT_EQ(*strlenAt, reinterpret_cast<void*>(&::strlen));
+    const Expected<void*> none = module->Find("furrow_no_such_symbol");
+    EXPECT_FALSE(none);
+    EXPECT_NE(none.error().find("has no furrow_no_such_symbol"), std::string::npos) << none.error();
 }
 
-TEST(SharedModule, AMissingOrBrokenModuleSaysWhyAndFindsNothing) {
+TEST(SharedModule, AMissingOrBrokenModuleSaysWhy) {
     const fs::path folder = fs::temp_directory_path() / ("furrow-module-" + std::to_string(::getpid()));
     fs::create_directories(folder);
     std::ofstream(folder / "libbroken.so") << "not a library";
 
-    SharedModule missing = SharedModule::Open("libabsent.so", {folder, folder / "lib"});
-    EXPECT_FALSE(missing.loaded());
+    const Expected<SharedModule> missing = SharedModule::Open("libabsent.so", {folder, folder / "lib"});
+    EXPECT_FALSE(missing);
     EXPECT_EQ(missing.error(),
               "libabsent.so is not installed (looked in " + folder.string() + ", " + (folder / "lib").string() + ")");
-    EXPECT_EQ(missing.Find("anything"), nullptr);
 
-    SharedModule broken = SharedModule::Open("libbroken.so", {folder});
-    EXPECT_FALSE(broken.loaded());
+    const Expected<SharedModule> broken = SharedModule::Open("libbroken.so", {folder});
+    EXPECT_FALSE(broken);
     EXPECT_NE(broken.error().find((folder / "libbroken.so").string() + " cannot be loaded: "), std::string::npos)
         << broken.error();
     fs::remove_all(folder);
