@@ -16,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 
 namespace furrow {
@@ -27,7 +28,7 @@ std::unique_ptr<Engine> FarmEngine(int level) {
     auto engine = std::make_unique<Engine>();
     engine->log().SetLevel(LogLevel::Off);
     engine->Service<Settings>().LoadDirectory(std::string(FURROW_DATA_DIR) + "/settings");
-    LoadBuildList(*engine, FURROW_DATA_DIR);
+    if (const Expected<> scenes = LoadBuildList(*engine, FURROW_DATA_DIR); !scenes) std::abort();  // the data must be there
     engine->prefs().SetInt(PrefKeys::CurrentLevel, level);
     return engine;
 }

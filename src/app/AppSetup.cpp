@@ -54,7 +54,7 @@ void AppSetup::Prepare(Engine& engine) const {
         engine.Service<AnimationLibrary>().LoadDirectory(dataDir_ + "/animations");
     if (std::filesystem::is_directory(dataDir_ + "/audio", ec))
         engine.Service<Audio>().LoadDirectory(dataDir_ + "/audio");
-    LoadBuildList(engine, dataDir_);
+    if (const Expected<> scenes = LoadBuildList(engine, dataDir_); !scenes) engine.log().Error(scenes.error());
 }
 
 std::string AppSetup::LogFilePath() const {

@@ -92,8 +92,10 @@ const std::vector<Reader>& Readers() {
          [](const fs::path& root) {
              Engine engine;
              engine.log().SetEcho(false);
-             const bool read = LoadBuildList(engine, (root / "data").string());
-             return Said{!read, LogLines(engine.log())};
+             const Expected<> read = LoadBuildList(engine, (root / "data").string());
+             std::vector<std::string> lines = LogLines(engine.log());
+             lines.push_back(read.error());
+             return Said{!read, lines};
          }},
         {"recording", "run.json", true,
          [](const fs::path& root) {
