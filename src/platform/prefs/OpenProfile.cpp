@@ -99,31 +99,31 @@ std::unique_ptr<PreferenceStore> OpenProfile(const std::string& pathOrMemory, Me
         return TemporaryProfile(sink, profile + " cannot be opened (" + *why + ")");
     }
 
-    SqlitePreferenceStore::OpenResult opened = SqlitePreferenceStore::Open(path, sink);
-    if (opened.failure == SqlitePreferenceStore::OpenFailure::Damaged) {
+    using OpenFailure = SqlitePreferenceStore::OpenFailure;
+    auto opened = SqlitePreferenceStore::Open(path, sink);
+    if (!opened && opened.faults().failure == OpenFailure::Damaged) {
+        const std::string reason = opened.faults().reason;
         SqlitePreferenceStore::Salvage salvage;
-        if (opened.salvageable) {
+        if (opened.faults().salvageable) {
             salvage = SqlitePreferenceStore::ReadWhatReads(path);
         }
         if (const std::optional<std::string> why =
-                RepairProfile(path, opened.reason, salvage, repeating, sink, onRepairStep)) {
+                RepairProfile(path, reason, salvage, repeating, sink, onRepairStep)) {
             // The damaged file stays for the next start to repair; this run shows what read.
             auto kept = std::make_unique<MemoryPreferenceStore>();
             for (const auto& [key, value] : salvage.values) {
                 Put(*kept, key, value);
             }
-            Tell(sink, profile + " cannot be read (" + opened.reason + ") and could not be repaired (" + *why +
+            Tell(sink, profile + " cannot be read (" + reason + ") and could not be repaired (" + *why +
                            "); showing the values that still read, changes will not be kept.");
             return kept;
         }
         opened = SqlitePreferenceStore::Open(path, sink);
     }
-    switch (opened.failure) {
-    case SqlitePreferenceStore::OpenFailure::None: return std::move(opened.store);
-    case SqlitePreferenceStore::OpenFailure::Locked:
+    if (opened) return std::move(*opened);
+    if (opened.faults().failure == OpenFailure::Locked)
         return ReadOnlyView(path, sink, profile + " is in use by another running copy of the game");
-    default: return TemporaryProfile(sink, profile + " cannot be opened (" + opened.reason + ")");
-    }
+    return TemporaryProfile(sink, profile + " cannot be opened (" + opened.faults().reason + ")");
 }
 
 }  // namespace furrow

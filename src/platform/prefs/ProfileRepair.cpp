@@ -190,8 +190,8 @@ std::optional<std::string> RepairProfile(const std::string& path, const std::str
         return std::string("every name for the moved copy is taken");
     }
     const std::string partial = aside + std::string(kPartial);
-    if (std::optional<std::string> error = SqlitePreferenceStore::WriteFresh(partial, salvage.values)) {
-        return "its rescue " + Quoted(partial) + " could not be written: " + *error;
+    if (const Expected<> written = SqlitePreferenceStore::WriteFresh(partial, salvage.values); !written) {
+        return "its rescue " + Quoted(partial) + " could not be written: " + written.error();
     }
     if (onStep) {
         onStep(RepairStep::RescueWritten);

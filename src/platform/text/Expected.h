@@ -72,19 +72,34 @@ private:
 // Every fault a reader found, one line each ("menu.json: objects[3]: ...").
 using Faults = std::vector<std::string>;
 
-template <>
-class [[nodiscard]] Expected<void, Failure> {
+template <class E>
+class [[nodiscard]] Expected<void, E> {
+    static constexpr bool kFailure = std::is_same_v<E, Failure>;
+
 public:
     Expected() = default;
-    Expected(Failure failure) : error_(std::move(failure.text)), failed_(true) {}
+    Expected(E failure) : failure_(std::move(failure)), failed_(true) {}
 
     bool ok() const { return !failed_; }
     explicit operator bool() const { return ok(); }
-    const std::string& error() const { return error_; }
-    Failure failure() const { return Failure{error_}; }
+    const std::string& error() const
+        requires kFailure
+    {
+        return failure_.text;
+    }
+    Failure failure() const
+        requires kFailure
+    {
+        return failure_;
+    }
+    const E& faults() const
+        requires(!kFailure)
+    {
+        return failure_;
+    }
 
 private:
-    std::string error_;
+    E failure_{};
     bool failed_ = false;
 };
 
