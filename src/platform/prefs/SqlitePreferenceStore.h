@@ -43,7 +43,7 @@ public:
     struct Salvage {
         std::vector<std::pair<std::string, PrefValue>> values;
         std::optional<int> lost;  // rows that did not read; nothing when the damage hides how many there were
-        bool readable = false;  // the file is a profile whose table could be read at all
+        bool readable = false;    // the file is a profile whose table could be read at all
     };
     static Salvage ReadWhatReads(const std::string& path);
 

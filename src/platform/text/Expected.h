@@ -46,21 +46,13 @@ public:
     T value_or(T fallback) const { return ok() ? value() : std::move(fallback); }
 
     // Empty when the call worked.
-    const std::string& error() const
-        requires kFailure
-    {
+    const std::string& error() const requires kFailure {
         static const std::string none;
         return ok() ? none : std::get<1>(state_).text;
     }
-    Failure failure() const
-        requires kFailure
-    {
-        return Failure{error()};
-    }
+    Failure failure() const requires kFailure { return Failure{error()}; }
     // What the call gave instead of its value; empty when it worked.
-    const E& faults() const
-        requires(!kFailure)
-    {
+    const E& faults() const requires(!kFailure) {
         static const E none{};
         return ok() ? none : std::get<1>(state_);
     }
@@ -82,21 +74,9 @@ public:
 
     bool ok() const { return !failed_; }
     explicit operator bool() const { return ok(); }
-    const std::string& error() const
-        requires kFailure
-    {
-        return failure_.text;
-    }
-    Failure failure() const
-        requires kFailure
-    {
-        return failure_;
-    }
-    const E& faults() const
-        requires(!kFailure)
-    {
-        return failure_;
-    }
+    const std::string& error() const requires kFailure { return failure_.text; }
+    Failure failure() const requires kFailure { return failure_; }
+    const E& faults() const requires(!kFailure) { return failure_; }
 
 private:
     E failure_{};
