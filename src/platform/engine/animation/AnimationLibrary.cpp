@@ -40,6 +40,12 @@ Expected<std::string> RequiredText(const json& object, const char* key, const st
     return Text(*it, At(path, key));
 }
 
+// Clips, controllers and states are objects with a name.
+Expected<std::string> EntryName(const json& entry, const std::string& path) {
+    if (!entry.is_object()) return Fault(path, "not an object");
+    return RequiredText(entry, "name", path);
+}
+
 Expected<std::vector<Vector3Key>> ReadKeys(const json& track, const char* channel, const std::string& trackPath) {
     std::vector<Vector3Key> keys;
     auto it = track.find(channel);
@@ -123,10 +129,9 @@ Expected<std::vector<T>> ReadList(const json& entry, const char* key, const std:
 }
 
 Expected<AnimationClip> ReadClip(const json& c, const std::string& path) {
-    if (!c.is_object()) return Fault(path, "not an object");
-    AnimationClip clip;
-    const Expected<std::string> name = RequiredText(c, "name", path);
+    const Expected<std::string> name = EntryName(c, path);
     if (!name) return name.failure();
+    AnimationClip clip;
     clip.name = *name;
     if (auto it = c.find("length"); it != c.end()) {
         const Expected<float> length = Number(*it, At(path, "length"));
@@ -162,8 +167,7 @@ Expected<std::vector<std::pair<std::string, bool>>> ReadFlags(const json& entry,
 }
 
 Expected<AnimatorState> ReadState(const json& s, const std::string& path, const AnimatorController& controller) {
-    if (!s.is_object()) return Fault(path, "not an object");
-    const Expected<std::string> name = RequiredText(s, "name", path);
+    const Expected<std::string> name = EntryName(s, path);
     if (!name) return name.failure();
     const Expected<std::string> clip = RequiredText(s, "clip", path);
     if (!clip) return clip.failure();
@@ -185,11 +189,9 @@ Expected<AnimatorState> ReadState(const json& s, const std::string& path, const 
 }
 
 Expected<AnimatorController> ReadController(const json& c, const std::string& path) {
-    if (!c.is_object()) return Fault(path, "not an object");
     AnimatorController controller;
-    const Expected<std::string> name = RequiredText(c, "name", path);
-    if (!name) return name.failure();
-    controller.name = *name;
+    if (Expected<std::string> name = EntryName(c, path)) controller.name = std::move(*name);
+    else return name.failure();
     Expected<std::vector<std::pair<std::string, bool>>> parameters = ReadFlags(c, "parameters", path);
     if (!parameters) return parameters.failure();
     controller.parameters = std::move(*parameters);
