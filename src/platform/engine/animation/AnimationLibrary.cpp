@@ -179,11 +179,12 @@ Expected<AnimatorState> ReadState(const json& s, const std::string& path, const 
         if (!value) return value.failure();
         state.speed = *value;
     }
-    for (const auto& [parameter, value] : *when) {
+    for (const auto& condition : *when) {
+        const std::string& parameter = condition.first;
         if (std::none_of(controller.parameters.begin(), controller.parameters.end(),
                          [&](const auto& p) { return p.first == parameter; }))
             return Fault(At(At(path, "when"), parameter), "not a parameter of the controller");
-        state.conditions.push_back({parameter, value});
+        state.conditions.push_back({parameter, condition.second});
     }
     return state;
 }
