@@ -22,16 +22,15 @@ std::unique_ptr<PreferenceStore> TemporaryProfile(const MessageSink& sink, const
 }
 
 // Creates the missing folders owner-only; folders that exist are left as they are.
-bool CreateFolders(const std::filesystem::path& folder, std::string& error) {
+Expected<> CreateFolders(const std::filesystem::path& folder) {
     std::filesystem::path partial;
     for (const auto& part : folder) {
         partial /= part;
         if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) {
-            error = "cannot create folder " + Quoted(partial.string()) + ": " + std::strerror(errno);
-            return false;
+            return Fail("cannot create folder " + Quoted(partial.string()) + ": " + std::strerror(errno));
         }
     }
-    return true;
+    return {};
 }
 
 // Writes a value read from a file into a store, whatever its kind.
@@ -84,9 +83,8 @@ std::unique_ptr<PreferenceStore> OpenProfile(const std::string& pathOrMemory, Me
         return TemporaryProfile(sink, WhyNoProfileLocation());
     }
     const std::string profile = "Profile " + Quoted(path);
-    std::string error;
-    if (!CreateFolders(std::filesystem::path(path).parent_path(), error)) {
-        return TemporaryProfile(sink, profile + " cannot be opened (" + error + ")");
+    if (const Expected<> folders = CreateFolders(std::filesystem::path(path).parent_path()); !folders) {
+        return TemporaryProfile(sink, profile + " cannot be opened (" + folders.error() + ")");
     }
 
     if (::access(path.c_str(), F_OK) == 0) {
@@ -95,8 +93,8 @@ std::unique_ptr<PreferenceStore> OpenProfile(const std::string& pathOrMemory, Me
         }
     }
     bool repeating = false;
-    if (const std::optional<std::string> why = ResumeRepair(path, sink, repeating)) {
-        return TemporaryProfile(sink, profile + " cannot be opened (" + *why + ")");
+    if (const Expected<> resumed = ResumeRepair(path, sink, repeating); !resumed) {
+        return TemporaryProfile(sink, profile + " cannot be opened (" + resumed.error() + ")");
     }
 
     using OpenFailure = SqlitePreferenceStore::OpenFailure;
@@ -107,14 +105,14 @@ std::unique_ptr<PreferenceStore> OpenProfile(const std::string& pathOrMemory, Me
         if (opened.faults().salvageable) {
             salvage = SqlitePreferenceStore::ReadWhatReads(path);
         }
-        if (const std::optional<std::string> why =
-                RepairProfile(path, reason, salvage, repeating, sink, onRepairStep)) {
+        if (const Expected<> repaired = RepairProfile(path, reason, salvage, repeating, sink, onRepairStep);
+            !repaired) {
             // The damaged file stays for the next start to repair; this run shows what read.
             auto kept = std::make_unique<MemoryPreferenceStore>();
             for (const auto& [key, value] : salvage.values) {
                 Put(*kept, key, value);
             }
-            Tell(sink, profile + " cannot be read (" + reason + ") and could not be repaired (" + *why +
+            Tell(sink, profile + " cannot be read (" + reason + ") and could not be repaired (" + repaired.error() +
                            "); showing the values that still read, changes will not be kept.");
             return kept;
         }
