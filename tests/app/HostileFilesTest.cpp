@@ -167,7 +167,7 @@ const std::vector<Hostile>& Corpus() {
          },
          Refused::ByEveryJsonReader, "keys.a.a.a.a.a.a.a...: nested too deeply"},
         {"an unterminated string of 1 MB",
-         [](const fs::path& at) { WriteText(at, "{\"x\": \"" + std::string(1 << 20, 'a')); },
+         [](const fs::path& at) { WriteText(at, std::string("{\"x\": \"") + std::string(1 << 20, 'a')); },
          Refused::ByEveryJsonReader, "malformed JSON"},
         {"numbers past every range", Fixture("huge-numbers.json"), Refused::ByEveryJsonReader, "malformed JSON"},
         {"text that is not UTF-8", Fixture("invalid-utf8.json"), Refused::ByEveryJsonReader, "malformed JSON"},

@@ -37,7 +37,7 @@ public:
             server_.emplace(std::vector<std::string>{display, "-screen", "0", "1280x720x24", "-nolisten", "tcp"},
                             scratch_, std::map<std::string, std::string>{}, "Xvfb");
             const auto ours = [&] {
-                return std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n)) &&
+                return std::filesystem::exists(std::string("/tmp/.X11-unix/X") + std::to_string(n)) &&
                        LockHolder(n) == std::to_string(server_->pid());
             };
             if (server_->started() && WaitUntil(ours, std::chrono::seconds(10))) return display;

@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -59,16 +58,16 @@ std::unique_ptr<PreferenceStore> ReadOnlyView(const std::string& path, const Mes
     return view;
 }
 
-// Why this run cannot write the profile (it exists), or nothing when it can.
-std::optional<std::string> Unwritable(const std::string& path) {
+// Whether this run can write the profile (it exists); why not when it cannot.
+Expected<> Writable(const std::string& path) {
     const std::string folder = std::filesystem::path(path).parent_path().string();
     if (::access(path.c_str(), W_OK) != 0 && errno == EACCES) {
-        return std::string("the file is not writable");
+        return Fail("the file is not writable");
     }
     if (::access(folder.empty() ? "." : folder.c_str(), W_OK) != 0 && errno == EACCES) {
-        return "its folder " + Quoted(folder) + " is not writable";
+        return Fail("its folder " + Quoted(folder) + " is not writable");
     }
-    return std::nullopt;
+    return {};
 }
 
 }  // namespace
@@ -88,8 +87,8 @@ std::unique_ptr<PreferenceStore> OpenProfile(const std::string& pathOrMemory, Me
     }
 
     if (::access(path.c_str(), F_OK) == 0) {
-        if (const std::optional<std::string> why = Unwritable(path)) {
-            return ReadOnlyView(path, sink, profile + " is read-only (" + *why + ")");
+        if (const Expected<> writable = Writable(path); !writable) {
+            return ReadOnlyView(path, sink, profile + " is read-only (" + writable.error() + ")");
         }
     }
     bool repeating = false;
