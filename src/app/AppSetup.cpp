@@ -50,10 +50,13 @@ void AppSetup::Prepare(Engine& engine) const {
 
     // Clips and sounds are optional data: a game without them still plays.
     std::error_code ec;
+    const auto warn = [&engine](const Expected<void, Faults>& read) {
+        for (const std::string& fault : read.faults()) engine.log().Warning(fault);
+    };
     if (std::filesystem::is_directory(dataDir_ + "/animations", ec))
-        engine.Service<AnimationLibrary>().LoadDirectory(dataDir_ + "/animations");
+        warn(engine.Service<AnimationLibrary>().LoadDirectory(dataDir_ + "/animations"));
     if (std::filesystem::is_directory(dataDir_ + "/audio", ec))
-        engine.Service<Audio>().LoadDirectory(dataDir_ + "/audio");
+        warn(engine.Service<Audio>().LoadDirectory(dataDir_ + "/audio"));
     if (const Expected<> scenes = LoadBuildList(engine, dataDir_); !scenes) engine.log().Error(scenes.error());
 }
 

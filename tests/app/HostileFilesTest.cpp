@@ -78,15 +78,15 @@ const std::vector<Reader>& Readers() {
          [](const fs::path& root) {
              Engine engine;
              engine.log().SetEcho(false);
-             const bool read = engine.Service<AnimationLibrary>().LoadDirectory((root / "data/animations").string());
-             return Said{!read, LogLines(engine.log())};
+             const auto read = engine.Service<AnimationLibrary>().LoadDirectory((root / "data/animations").string());
+             return Said{!read, read.faults()};
          }},
         {"sounds", "data/audio/clips.json", true,
          [](const fs::path& root) {
              Engine engine;
              engine.log().SetEcho(false);
-             const bool read = engine.Service<Audio>().LoadDirectory((root / "data/audio").string());
-             return Said{!read, LogLines(engine.log())};
+             const auto read = engine.Service<Audio>().LoadDirectory((root / "data/audio").string());
+             return Said{!read, read.faults()};
          }},
         {"build list", "data/scenes/build.json", true,
          [](const fs::path& root) {

@@ -32,7 +32,8 @@ struct FarmLevel : ::testing::Test {
     FarmLevel() {
         engine.log().SetEcho(false);
         engine.Service<Settings>().LoadDirectory(kData + "/settings");
-        engine.Service<AnimationLibrary>().LoadDirectory(kData + "/animations");
+        const auto clips = engine.Service<AnimationLibrary>().LoadDirectory(kData + "/animations");
+        EXPECT_TRUE(clips) << ::testing::PrintToString(clips.faults());
         engine.SetPrefs(OpenProfile(std::string(kMemoryProfile), [](const std::string&) {}));
         EXPECT_TRUE(LoadBuildList(engine, kData));
         EXPECT_TRUE(engine.scenes().LoadSceneNow(0));

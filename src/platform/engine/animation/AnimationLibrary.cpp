@@ -206,43 +206,38 @@ Expected<AnimatorController> ReadController(const json& c, const std::string& pa
 
 }  // namespace
 
-AnimationLibrary::AnimationLibrary(Engine& engine) : log_(engine.log()) {}
-
-bool AnimationLibrary::LoadDirectory(const std::string& directory) {
+Expected<void, Faults> AnimationLibrary::LoadDirectory(const std::string& directory) {
     const auto files = JsonFilesIn(directory);
-    if (!files) {
-        log_.Warning("Animations: " + directory + ": no such directory; no clips loaded");
-        return false;
-    }
-    bool allRead = true;
+    if (!files) return Faults{"Animations: " + directory + ": no such directory; no clips loaded"};
+    Faults faults;
     for (const std::string& file : *files) {
         const Expected<std::string> text = ReadTextFile(file);
-        if (!text) log_.Warning("Animations: " + file + ": " + text.error());
-        allRead = text && LoadText(*text, file) && allRead;
+        if (!text) {
+            faults.push_back("Animations: " + file + ": " + text.error());
+            continue;
+        }
+        const Expected<void, Faults> read = LoadText(*text, file);
+        faults.insert(faults.end(), read.faults().begin(), read.faults().end());
     }
-    return allRead;
+    if (!faults.empty()) return faults;
+    return {};
 }
 
-bool AnimationLibrary::LoadText(std::string_view text, const std::string& source) {
+Expected<void, Faults> AnimationLibrary::LoadText(std::string_view text, const std::string& source) {
     const Expected<json> document = ParseJsonObject(text);
-    if (!document) {
-        log_.Warning("Animations: " + source + ": " + document.error() + "; file skipped");
-        return false;
-    }
-    bool allRead = true;
+    if (!document) return Faults{"Animations: " + source + ": " + document.error() + "; file skipped"};
+    Faults faults;
     // Each entry stands alone: a faulty one is skipped, the rest are kept.
     auto readEach = [&](const char* key, const char* what, auto add) {
         auto list = document->find(key);
         if (list == document->end()) return;
         if (!list->is_array()) {
-            log_.Warning("Animations: " + source + ": /" + key + ": not a list; skipped");
-            allRead = false;
+            faults.push_back("Animations: " + source + ": /" + key + ": not a list; skipped");
             return;
         }
         for (std::size_t i = 0; i < list->size(); ++i)
             if (const Expected<> added = add((*list)[i], At(std::string("/") + key, i)); !added) {
-                log_.Warning("Animations: " + source + ": " + added.error() + "; " + what + " skipped");
-                allRead = false;
+                faults.push_back("Animations: " + source + ": " + added.error() + "; " + what + " skipped");
             }
     };
     readEach("clips", "clip", [&](const json& c, const std::string& path) -> Expected<> {
@@ -257,7 +252,8 @@ bool AnimationLibrary::LoadText(std::string_view text, const std::string& source
         AddController(std::make_shared<const AnimatorController>(std::move(*controller)));
         return {};
     });
-    return allRead;
+    if (!faults.empty()) return faults;
+    return {};
 }
 
 void AnimationLibrary::AddClip(std::shared_ptr<const AnimationClip> clip) {

@@ -9,28 +9,28 @@
 
 namespace furrow {
 
-Audio::Audio(Engine& engine) : log_(engine.log()) {}
-
 void Audio::SetVolume(float volume) {
     if (!std::isnan(volume)) volume_ = Mathf::Clamp01(volume);
 }
 
-bool Audio::LoadDirectory(const std::string& directory) {
+Expected<void, Faults> Audio::LoadDirectory(const std::string& directory) {
     const auto files = JsonFilesIn(directory);
-    if (!files) {
-        log_.Warning("Audio: " + directory + ": no such directory; no clips loaded");
-        return false;
-    }
-    bool allRead = true;
+    if (!files) return Faults{"Audio: " + directory + ": no such directory; no clips loaded"};
+    Faults faults;
     for (const std::string& file : *files) {
         const Expected<std::string> text = ReadTextFile(file);
-        if (!text) log_.Warning("Audio: " + file + ": " + text.error());
-        allRead = text && LoadText(*text, file) && allRead;
+        if (!text) {
+            faults.push_back("Audio: " + file + ": " + text.error());
+            continue;
+        }
+        const Expected<void, Faults> read = LoadText(*text, file);
+        faults.insert(faults.end(), read.faults().begin(), read.faults().end());
     }
-    return allRead;
+    if (!faults.empty()) return faults;
+    return {};
 }
 
-bool Audio::LoadText(std::string_view text, const std::string& source) {
+Expected<void, Faults> Audio::LoadText(std::string_view text, const std::string& source) {
     const Expected<nlohmann::json> document = ParseJsonObject(text);
     std::string reason = document.error();
     const nlohmann::json* clips = nullptr;
@@ -39,24 +39,21 @@ bool Audio::LoadText(std::string_view text, const std::string& source) {
         if (it != document->end() && it->is_array()) clips = &*it;
         else reason = it == document->end() ? "/clips is missing" : "/clips: not a list";
     }
-    if (!clips) {
-        log_.Warning("Audio: " + source + ": " + reason + "; file skipped");
-        return false;
-    }
-    bool allRead = true;
+    if (!clips) return Faults{"Audio: " + source + ": " + reason + "; file skipped"};
+    Faults faults;
     for (std::size_t i = 0; i < clips->size(); ++i) {
         const nlohmann::json& c = (*clips)[i];
         const bool usable = c.is_object() && c.contains("name") && c.at("name").is_string() && c.contains("length") &&
                             c.at("length").is_number() && c.at("length").get<float>() >= 0;
         if (!usable) {
-            log_.Warning("Audio: " + source + ": /clips/" + std::to_string(i) +
-                         ": a clip is {\"name\": text, \"length\": seconds}; clip skipped");
-            allRead = false;
+            faults.push_back("Audio: " + source + ": /clips/" + std::to_string(i) +
+                             ": a clip is {\"name\": text, \"length\": seconds}; clip skipped");
             continue;
         }
         AddClip({c.at("name").get<std::string>(), c.at("length").get<float>()});
     }
-    return allRead;
+    if (!faults.empty()) return faults;
+    return {};
 }
 
 void Audio::AddClip(AudioClip clip) {
