@@ -29,8 +29,12 @@ void AppSetup::Prepare(Engine& engine) const {
             log.Warning("Log: cannot write the log file " + Quoted(file) + "; logging to the terminal only");
     }
 
+    // What the data files give; a file or entry that cannot be read is a warning and skipped.
+    const auto warn = [&engine](const Expected<void, Faults>& read) {
+        for (const std::string& fault : read.faults()) engine.log().Warning(fault);
+    };
     Settings& settings = engine.Service<Settings>();
-    settings.LoadDirectory(dataDir_ + "/settings");
+    warn(settings.LoadDirectory(dataDir_ + "/settings"));
     settings.Set("seed", nlohmann::json(line_.seed));
     if (!user_.empty()) {
         settings.Set("paths.analytics", nlohmann::json(user_.analytics()));
@@ -50,9 +54,6 @@ void AppSetup::Prepare(Engine& engine) const {
 
     // Clips and sounds are optional data: a game without them still plays.
     std::error_code ec;
-    const auto warn = [&engine](const Expected<void, Faults>& read) {
-        for (const std::string& fault : read.faults()) engine.log().Warning(fault);
-    };
     if (std::filesystem::is_directory(dataDir_ + "/animations", ec))
         warn(engine.Service<AnimationLibrary>().LoadDirectory(dataDir_ + "/animations"));
     if (std::filesystem::is_directory(dataDir_ + "/audio", ec))

@@ -71,8 +71,10 @@ const std::vector<Reader>& Readers() {
          [](const fs::path& root) {
              Engine engine;
              engine.log().SetEcho(false);
-             const bool read = engine.Service<Settings>().LoadFile((root / "data/settings/ads.json").string());
-             return Said{!read, LogLines(engine.log())};
+             const Expected<> read = engine.Service<Settings>().LoadFile((root / "data/settings/ads.json").string());
+             std::vector<std::string> lines = LogLines(engine.log());
+             lines.push_back(read.error());
+             return Said{!read, lines};
          }},
         {"animations", "data/animations/clips.json", true,
          [](const fs::path& root) {
