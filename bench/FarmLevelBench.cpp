@@ -28,7 +28,8 @@ std::unique_ptr<Engine> FarmEngine(int level) {
     auto engine = std::make_unique<Engine>();
     engine->log().SetLevel(LogLevel::Off);
     if (!engine->Service<Settings>().LoadDirectory(std::string(FURROW_DATA_DIR) + "/settings")) std::abort();
-    if (const Expected<> scenes = LoadBuildList(*engine, FURROW_DATA_DIR); !scenes) std::abort();  // the data must be there
+    if (const Expected<> scenes = LoadBuildList(*engine, FURROW_DATA_DIR); !scenes)
+        std::abort();  // the data must be there
     engine->prefs().SetInt(PrefKeys::CurrentLevel, level);
     return engine;
 }

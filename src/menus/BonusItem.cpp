@@ -8,7 +8,8 @@ namespace furrow {
 
 void BonusItem::Set_Data() {
     log().Info("Setting data");
-    if (_DataManager* profile = _DataManager::For(*this, "reading the bonus state")) _bonusGiven = profile->IS_BONUS_SHOWN(id);
+    if (_DataManager* profile = _DataManager::For(*this, "reading the bonus state"))
+        _bonusGiven = profile->IS_BONUS_SHOWN(id);
 }
 
 void BonusItem::Save_Item() {

@@ -39,7 +39,7 @@ TEST(CashText, WritesPricesInThePlatformsCurrencyForm) {
     EXPECT_EQ(CashText::Currency(-5, settings), "-$5.00");
     EXPECT_TRUE(settings.LoadText(R"({"currency": {"symbol": " €", "symbolAfter": true, "groupSeparator": ".",
                                        "decimalSeparator": ",", "decimalDigits": 2}})",
-                      "currency.json"));
+                                  "currency.json"));
     EXPECT_EQ(CashText::Currency(1500, settings), "1.500,00 €");
     settings.Set("currency.decimalDigits", "0");
     EXPECT_EQ(CashText::Currency(1500, settings), "1.500 €");

@@ -150,7 +150,7 @@ TEST_F(MainMenu, RemoveAdsStoresTheFlagTheFacadeChecksAndHidesTheBanner) {
 TEST_F(MainMenu, StorePagesAndThePromotionOpenTheLinksOfTheSettings) {
     EXPECT_TRUE(engine.Service<Settings>().LoadText(R"({"links": {"rateUs": "market://details?id=games.furrow.farm",
         "moreGames": "market://search?q=pub:Furrow", "spring": "https://furrow.games/spring"}})",
-                                        "links.json"));
+                                                    "links.json"));
     menu->RateUsButtonClicked();
     menu->MoreButtonClicked();
     menu->PromoButton("spring");

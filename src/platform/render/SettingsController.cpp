@@ -97,8 +97,7 @@ void SettingsController::WindowResized(int width, int height) {
 // The game sets the quality by the device's memory on its loading screen, and
 // the master volume back to full when it resumes from its pause.
 void SettingsController::KeepPlayerChoices() {
-    if (framesUntilSizeSaved_ > 0 && --framesUntilSizeSaved_ == 0 && !path_.empty())
-        Save();
+    if (framesUntilSizeSaved_ > 0 && --framesUntilSizeSaved_ == 0 && !path_.empty()) Save();
     QualitySettings& quality = engine_->Service<QualitySettings>();
     if (settings_.quality && quality.GetQualityLevel() != *settings_.quality) {
         gameQuality_ = quality.GetQualityLevel();
@@ -107,7 +106,6 @@ void SettingsController::KeepPlayerChoices() {
     Audio& audio = engine_->Service<Audio>();
     if (audio.volume() == 1 && settings_.volumePercent < 100) audio.SetVolume(float(settings_.volumePercent) / 100);
 }
-
 
 void SettingsController::Save() {
     if (const Expected<> saved = settings_.Save(path_); !saved) engine_->log().Warning(saved.error());

@@ -18,9 +18,7 @@
 namespace furrow {
 namespace {
 
-std::unique_ptr<SqlitePreferenceStore> OpenOrNull(const std::string& path) {
-    return test::OpenStoreOrNull(path, {});
-}
+std::unique_ptr<SqlitePreferenceStore> OpenOrNull(const std::string& path) { return test::OpenStoreOrNull(path, {}); }
 
 constexpr int kGameKillsItself = 0;
 

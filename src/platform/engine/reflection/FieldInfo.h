@@ -18,7 +18,11 @@ public:
 
     FieldInfo(std::string name, const ValueType& type, Owns owns, Access access, bool readOnly = false,
               bool throughSetter = false)
-        : name_(std::move(name)), type_(&type), owns_(owns), access_(std::move(access)), readOnly_(readOnly),
+        : name_(std::move(name)),
+          type_(&type),
+          owns_(owns),
+          access_(std::move(access)),
+          readOnly_(readOnly),
           throughSetter_(throughSetter) {}
 
     const std::string& name() const { return name_; }

@@ -124,13 +124,13 @@ Expected<> DecodeReference(const ValueType& t, void* out, const json& v, Referen
     const auto id = v.is_object() ? v.find("ref") : v.end();
     if (id == v.end() || !id->is_number_integer()) {
         return Fail(t.kind == ValueKind::ObjectRef ? "expected null or {\"ref\": id}, " + Got(v)
-                                               : "expected null or {\"ref\": id, \"component\": type}, " + Got(v));
+                                                   : "expected null or {\"ref\": id, \"component\": type}, " + Got(v));
     }
     std::string component;
     if (auto c = v.find("component"); c != v.end()) {
         if (!c->is_string() || t.kind == ValueKind::ObjectRef) {
             return Fail(t.kind == ValueKind::ObjectRef ? "a reference to an object names no component"
-                                                   : "\"component\" must be a type name");
+                                                       : "\"component\" must be a type name");
         }
         component = c->get<std::string>();
     }
@@ -218,7 +218,7 @@ Expected<> DecodeJson(const ValueType& t, void* out, const json& v, ReferenceRes
         else if (v.is_number_integer()) value = v.get<std::int64_t>();
         if (!value) {
             return Fail(v.is_string() ? "unknown enum value " + Quoted(v.get<std::string>())
-                                  : "expected an enum value name, " + Got(v));
+                                      : "expected an enum value name, " + Got(v));
         }
         if (out) t.enumSet(out, *value);
         return {};
@@ -230,7 +230,7 @@ Expected<> DecodeJson(const ValueType& t, void* out, const json& v, ReferenceRes
     case ValueKind::Quaternion: {
         if (!v.is_array() || !CountFits(t.kind, v.size())) {
             return Fail("expected an array of " + CountText(t.kind) + ", " +
-                    (v.is_array() ? std::to_string(v.size()) + " elements" : Got(v)));
+                        (v.is_array() ? std::to_string(v.size()) + " elements" : Got(v)));
         }
         std::array<float, 4> f{0, 0, 0, 1};
         for (std::size_t i = 0; i < v.size(); ++i) {
@@ -254,8 +254,8 @@ Expected<> DecodeJson(const ValueType& t, void* out, const json& v, ReferenceRes
             if (const Expected<> element = DecodeJson(*t.element, out ? t.listAt(out, i) : nullptr, v[i], refs);
                 !element) {
                 const std::string& error = element.error();
-                return Fail("[" + std::to_string(i) + "]" + (error.starts_with('[') || error.starts_with('.') ? "" : ": ") +
-                            error);
+                return Fail("[" + std::to_string(i) + "]" +
+                            (error.starts_with('[') || error.starts_with('.') ? "" : ": ") + error);
             }
         return {};
     }
@@ -452,8 +452,7 @@ Expected<> DecodeText(const ValueType& t, void* out, std::string_view text, Engi
         const std::size_t old = t.listSize(out);
         t.listResize(out, old + parts.size());
         for (std::size_t i = 0; i < parts.size(); ++i)
-            if (const Expected<> element = DecodeText(*t.element, t.listAt(out, old + i), parts[i], engine);
-                !element) {
+            if (const Expected<> element = DecodeText(*t.element, t.listAt(out, old + i), parts[i], engine); !element) {
                 t.listResize(out, old);
                 return Fail("[" + std::to_string(i) + "]: " + element.error());
             }

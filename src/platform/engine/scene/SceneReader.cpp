@@ -54,8 +54,7 @@ public:
             if (sample && slot.refAccepts(*sample) && (!named || named->IsInstance(*sample))) return nullptr;
         }
         return Fail("object " + std::to_string(id) + " has no " +
-                    (component.empty() ? std::string(slot.refTarget) : std::string(component)) + " for a " +
-                    slot.name);
+                    (component.empty() ? std::string(slot.refTarget) : std::string(component)) + " for a " + slot.name);
     }
 
 private:

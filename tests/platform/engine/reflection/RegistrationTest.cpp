@@ -23,9 +23,9 @@
 #include <fstream>
 #include <functional>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <regex>
 #include <sstream>
-#include <gtest/gtest.h>
 #include <string_view>
 
 namespace furrow {
