@@ -207,20 +207,8 @@ Expected<AnimatorController> ReadController(const json& c, const std::string& pa
 }  // namespace
 
 Expected<void, Faults> AnimationLibrary::LoadDirectory(const std::string& directory) {
-    const auto files = JsonFilesIn(directory);
-    if (!files) return Faults{"Animations: " + directory + ": no such directory; no clips loaded"};
-    Faults faults;
-    for (const std::string& file : *files) {
-        const Expected<std::string> text = ReadTextFile(file);
-        if (!text) {
-            faults.push_back("Animations: " + file + ": " + text.error());
-            continue;
-        }
-        const Expected<void, Faults> read = LoadText(*text, file);
-        faults.insert(faults.end(), read.faults().begin(), read.faults().end());
-    }
-    if (!faults.empty()) return faults;
-    return {};
+    return LoadJsonFiles(directory, "Animations",
+                         [this](std::string_view text, const std::string& file) { return LoadText(text, file); });
 }
 
 Expected<void, Faults> AnimationLibrary::LoadText(std::string_view text, const std::string& source) {

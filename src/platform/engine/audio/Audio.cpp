@@ -14,20 +14,8 @@ void Audio::SetVolume(float volume) {
 }
 
 Expected<void, Faults> Audio::LoadDirectory(const std::string& directory) {
-    const auto files = JsonFilesIn(directory);
-    if (!files) return Faults{"Audio: " + directory + ": no such directory; no clips loaded"};
-    Faults faults;
-    for (const std::string& file : *files) {
-        const Expected<std::string> text = ReadTextFile(file);
-        if (!text) {
-            faults.push_back("Audio: " + file + ": " + text.error());
-            continue;
-        }
-        const Expected<void, Faults> read = LoadText(*text, file);
-        faults.insert(faults.end(), read.faults().begin(), read.faults().end());
-    }
-    if (!faults.empty()) return faults;
-    return {};
+    return LoadJsonFiles(directory, "Audio",
+                         [this](std::string_view text, const std::string& file) { return LoadText(text, file); });
 }
 
 Expected<void, Faults> Audio::LoadText(std::string_view text, const std::string& source) {
