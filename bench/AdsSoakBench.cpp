@@ -20,6 +20,7 @@
 #include "platform/sdk/FullScreenAdDisplay.h"
 
 #include <benchmark/benchmark.h>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -66,7 +67,7 @@ SoakFigures RunSoak(std::uint64_t seed, int calls) {
     Engine engine;
     engine.log().SetEcho(false);
     Settings& settings = engine.Service<Settings>();
-    settings.LoadDirectory("data/settings");
+    if (!settings.LoadDirectory("data/settings")) std::abort();  // the soak needs the game's own settings
     settings.Set("seed", nlohmann::json(seed));
     settings.Set("sdk.ads.default.adSeconds", nlohmann::json(1.5));
     settings.Set("sdk.remoteConfig.latency", nlohmann::json(0.2));

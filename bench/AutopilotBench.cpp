@@ -30,8 +30,9 @@ void BM_AutopilotFrame(benchmark::State& state) {
     auto start = [&] {
         engine = std::make_unique<Engine>();
         engine->log().SetLevel(LogLevel::Off);
-        engine->Service<Settings>().LoadDirectory(std::string(FURROW_DATA_DIR) + "/settings");
-        LoadBuildList(*engine, FURROW_DATA_DIR);
+        if (!engine->Service<Settings>().LoadDirectory(std::string(FURROW_DATA_DIR) + "/settings") ||
+            !LoadBuildList(*engine, FURROW_DATA_DIR))
+            state.SkipWithError("the game's settings or build list did not load");
         engine->scenes().LoadSceneNow(0);
         engine->prefs().SetInt(PrefKeys::CurrentLevel, level);
         engine->scenes().LoadSceneNow(std::string(FarmSceneOfLevel(level)));

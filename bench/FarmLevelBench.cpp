@@ -22,6 +22,7 @@
 #include <benchmark/benchmark.h>
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 
 namespace furrow {
@@ -32,8 +33,9 @@ constexpr double kFrame = 1.0 / 60;
 std::unique_ptr<Engine> FarmEngine(int level) {
     auto engine = std::make_unique<Engine>();
     engine->log().SetLevel(LogLevel::Off);
-    engine->Service<Settings>().LoadDirectory(std::string(FURROW_DATA_DIR) + "/settings");
-    LoadBuildList(*engine, FURROW_DATA_DIR);
+    if (!engine->Service<Settings>().LoadDirectory(std::string(FURROW_DATA_DIR) + "/settings")) std::abort();
+    if (const Expected<> scenes = LoadBuildList(*engine, FURROW_DATA_DIR); !scenes)
+        std::abort();  // the data must be there
     engine->prefs().SetInt(PrefKeys::CurrentLevel, level);
     return engine;
 }

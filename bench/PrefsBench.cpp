@@ -19,7 +19,8 @@ public:
         char pattern[] = "/tmp/furrow-prefs-bench-XXXXXX";
         if (::mkdtemp(pattern) != nullptr) {
             folder_ = pattern;
-            store_ = SqlitePreferenceStore::Open(folder_ + "/profile.sqlite", {}).store;
+            auto opened = SqlitePreferenceStore::Open(folder_ + "/profile.sqlite", {});
+            if (opened) store_ = std::move(*opened);
         }
     }
     ~BenchProfile() {

@@ -90,20 +90,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Engine engine;
     engine.log().SetEcho(false);
     auto& prefabs = engine.Service<PrefabLibrary>();
-    std::vector<std::string> errors;
     if (auto crate = SceneReader::ReadPrefab(R"({"objects": [{"id": 1, "name": "Crate",
             "components": [{"type": "FuzzProbe", "fields": {"other": {"ref": 2}}}]}, {"id": 2, "parent": 1}]})",
-                                             "Crate.json", "Crate", errors))
+                                             "Crate.json", "Crate"))
         prefabs.Add(std::make_shared<const PrefabDescription>(std::move(*crate)));
     else std::abort();
 
-    std::optional<SceneDescription> scene = SceneReader::Read(text, "fuzz.json", prefabs.Lookup(), errors);
+    auto scene = SceneReader::Read(text, "fuzz.json", prefabs.Lookup());
     if (!scene) return 0;
 
     // What was accepted writes out and reads back to the same file.
     const nlohmann::json written = SceneWriter::Write(*scene);
-    std::vector<std::string> again;
-    auto reread = SceneReader::Read(written.dump(), "rewritten.json", prefabs.Lookup(), again);
+    auto reread = SceneReader::Read(written.dump(), "rewritten.json", prefabs.Lookup());
     if (!reread || SceneWriter::Write(*reread) != written) std::abort();
 
     prefabs.SetScenePrefabs(scene->prefabs);

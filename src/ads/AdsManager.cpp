@@ -40,6 +40,10 @@ std::size_t AdsManager::Requests(Engine& engine, std::string_view call) {
 
 bool AdsManager::NoAds(Engine& engine) { return engine.prefs().GetInt(PrefKeys::No_Ads, 0) == 1; }
 
+void AdsManager::ShowInterstitialUnlessAdFree(Engine& engine) {
+    if (engine.prefs().GetInt(PrefKeys::No_Ads, 0) == 0) ShowInterstitial(engine);
+}
+
 void AdsManager::ShowInterstitial(Engine& engine) {
     Tally(engine, "ShowInterstitial");
     if (!Reachable(engine) || NoAds(engine)) return;

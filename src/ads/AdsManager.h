@@ -17,6 +17,9 @@ public:
 
     static bool NoAds(Engine& engine);
     static void ShowInterstitial(Engine& engine);
+    // The interstitial of a dialog button, asked for only when the player has
+    // not bought the game free of ads ("No_Ads" 0).
+    static void ShowInterstitialUnlessAdFree(Engine& engine);
     static void ShowRewardedVideo(Engine& engine, AdCallback rewardedFuction);
     static void ShowRewardedInterstitial(Engine& engine, AdCallback rewardedFuction, AdCallback skipFunction);
     static void ShowBanner(Engine& engine);

@@ -262,11 +262,6 @@ void MaxAdManager::LoadRewardedInterstitialAd() {
     sdk().Load(Format::RewardedInterstitial, RewardedInterstitialAdUnitId);
 }
 
-void MaxAdManager::ShowRewardedInterstitialAd() {
-    if (sdk().IsReady(Format::RewardedInterstitial, RewardedInterstitialAdUnitId))
-        sdk().Show(Format::RewardedInterstitial, RewardedInterstitialAdUnitId);
-}
-
 void MaxAdManager::ToggleBannerVisibility() {
     if (isBannerShowing) sdk().HideView(ViewKind::Banner, BannerAdUnitId);
     else sdk().ShowView(ViewKind::Banner, BannerAdUnitId);
@@ -332,6 +327,7 @@ FURROW_REGISTER(MaxAdManager, [](auto& t) {
     t.Method("ShowBanner", &MaxAdManager::ShowBanner);
     t.Method("HideBanner", &MaxAdManager::HideBanner);
     t.Method("ToggleBannerVisibility", &MaxAdManager::ToggleBannerVisibility);
+    t.Method("ToggleMRecVisibility", &MaxAdManager::ToggleMRecVisibility);
     t.Method("InitializeMRecAds", &MaxAdManager::InitializeMRecAds);
     t.Method("ShowMRec", &MaxAdManager::ShowMRec);
     t.Method("HideMRec", &MaxAdManager::HideMRec);

@@ -60,7 +60,6 @@ public:
     void LoadInterstitial();
     void LoadRewardedAd();
     void LoadRewardedInterstitialAd();
-    void ShowRewardedInterstitialAd();
     void ToggleBannerVisibility();
     void InitializeMRecAds();
     void ShowMRec();

@@ -362,14 +362,6 @@ void MyAdsManager::ShowOrvoRewardedVideo() {
     else LoadOrvoRewarded();
 }
 
-SdkEvent<>::Token MyAdsManager::AddInterstitialAdCloseListener(actionInterstitialAdClose listener) {
-    return onInterstitialAdCloseEvent.Add(std::move(listener));
-}
-
-void MyAdsManager::RemoveInterstitialAdCloseListener(SdkEvent<>::Token token) {
-    onInterstitialAdCloseEvent.Remove(token);
-}
-
 void MyAdsManager::OnOrvoAdsAdLoaded(const std::string& adUnitId) { log().Info("Ad Loaded: " + adUnitId); }
 
 void MyAdsManager::OnOrvoAdsFailedToLoad(const std::string& adUnitId, SecondAdNetwork::LoadError error,
@@ -399,7 +391,6 @@ void MyAdsManager::OnOrvoAdsShowComplete(const std::string& adUnitId,
     }
     if (adUnitId == orvoInterstitalId && completed) {
         log().Info("Orvo Ads Interstitial Ad Completed");
-        if (!onInterstitialAdCloseEvent.empty()) onInterstitialAdCloseEvent.Raise();
         LoadOrvoInterstitial();
     }
 }

@@ -29,8 +29,6 @@ class MyAdsManager : public Component {
     FURROW_COMPONENT(MyAdsManager)
 
 public:
-    using actionInterstitialAdClose = SdkEvent<>::Handler;
-
     // The registered manager, else the first one in the loaded scenes (which
     // is then kept across scene loads); null when there is none.
     static MyAdsManager* Instance(Engine& engine);
@@ -59,8 +57,6 @@ public:
     AdCallback onRewardedVideoCompleteEvent;
     AdCallback onRewardedInterstitialCompleteAction;
     AdCallback onRewardedInterstitialSkipAction;
-    // Raised when a second-network interstitial completes.
-    SdkEvent<> onInterstitialAdCloseEvent;
 
     static constexpr double constantDelay_Zero_Two = 0.1;  // real seconds between start-up steps
     static constexpr std::chrono::hours TIMEOUT{4};        // app-open ad validity
@@ -94,8 +90,6 @@ public:
     void LoadOrvoRewarded();
     void ShowOrvoInterstitial();
     void ShowOrvoRewardedVideo();
-    SdkEvent<>::Token AddInterstitialAdCloseListener(actionInterstitialAdClose listener);
-    void RemoveInterstitialAdCloseListener(SdkEvent<>::Token token);
     // The second network's listener callbacks.
     void OnInitializationComplete() {}
     void OnInitializationFailed(SecondAdNetwork::InitializationError, const std::string&) {}

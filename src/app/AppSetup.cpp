@@ -30,8 +30,12 @@ void AppSetup::Prepare(Engine& engine) const {
             log.Warning("Log: cannot write the log file " + Quoted(file) + "; logging to the terminal only");
     }
 
+    // What the data files give; a file or entry that cannot be read is a warning and skipped.
+    const auto warn = [&engine](const Expected<void, Faults>& read) {
+        for (const std::string& fault : read.faults()) engine.log().Warning(fault);
+    };
     Settings& settings = engine.Service<Settings>();
-    settings.LoadDirectory(dataDir_ + "/settings");
+    warn(settings.LoadDirectory(dataDir_ + "/settings"));
     settings.Set("seed", nlohmann::json(line_.seed));
     if (!user_.empty()) {
         settings.Set("paths.analytics", nlohmann::json(user_.analytics()));
@@ -58,11 +62,11 @@ void AppSetup::Prepare(Engine& engine) const {
     // Clips and sounds are optional data: a game without them still plays.
     std::error_code ec;
     if (std::filesystem::is_directory(dataDir_ + "/animations", ec))
-        engine.Service<AnimationLibrary>().LoadDirectory(dataDir_ + "/animations");
+        warn(engine.Service<AnimationLibrary>().LoadDirectory(dataDir_ + "/animations"));
     if (std::filesystem::is_directory(dataDir_ + "/audio", ec))
-        engine.Service<Audio>().LoadDirectory(dataDir_ + "/audio");
+        warn(engine.Service<Audio>().LoadDirectory(dataDir_ + "/audio"));
     engine.Service<ModelLibrary>().SetDirectory(dataDir_);
-    LoadBuildList(engine, dataDir_);
+    if (const Expected<> scenes = LoadBuildList(engine, dataDir_); !scenes) engine.log().Error(scenes.error());
 }
 
 std::string AppSetup::LogFilePath() const {

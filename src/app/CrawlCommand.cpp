@@ -187,8 +187,7 @@ int CrawlCommand(const CommandLine& line, const AppSetup& setup) {
         if (IsCrawlPicture(entry.path().filename().string())) std::filesystem::remove(entry.path(), error);
 
     const auto started = std::chrono::steady_clock::now();
-    std::string unused;
-    const WindowModule& module = *LoadWindowModule(unused);  // loaded already: it said a window can open
+    const WindowModule& module = **LoadWindowModule();  // loaded already: it said a window can open
     WindowOptions options;
     options.opensLinks = false;
     options.recordsLayout = true;

@@ -33,9 +33,6 @@ int Stopped(Engine& engine, int exitCode) {
     return exitCode;
 }
 
-// Empty when a window can open; otherwise why this play runs headless.
-std::string HeadlessReason(const CommandLine& line) { return line.headless ? std::string() : WhyNoWindow(); }
-
 // Runs headless until `frames` have run (all of them when nothing is given:
 // until the game quits), the game quits or a stop signal comes. Open-ended
 // play keeps to the wall clock, so it does not spin.
@@ -97,6 +94,65 @@ InputEvent ToInputEvent(const CanvasInput& input) {
     }
     return {0, InputEvent::Kind::Touch, ""};
 }
+
+// How the window runs this play: its length, pace, screenshot and settings.
+WindowOptions WindowOptionsFor(const CommandLine& line, const AppSetup& setup, const HeadlessClock& clock,
+                               std::optional<int> frames, PlayRecorder* recorder) {
+    WindowOptions options;
+    // 0 frames there means no limit, so at least one is run.
+    if (frames) options.frames = std::max(1, *frames);
+    // A recording is replayed headless at 1/60 s a frame: it is made at that pace too.
+    if (frames || line.after || recorder) options.fixedFrameTime = clock.frameTime();
+    options.screenshotPath = line.screenshot;
+    options.screenshotFolder = setup.ScreenshotFolder();
+    options.settingsPath = setup.WindowSettingsFile();
+    options.openSettings = line.openSettings;
+    options.screenshotFrame = line.after ? std::max(1, clock.FramesIn(*line.after)) : options.frames;
+    options.stopRequested = StopRequested;
+    if (recorder) options.beforeFrame = [recorder] { recorder->BeforeFrame(); };
+    return options;
+}
+
+bool WritePlot(Engine& engine, const FrameStats& stats, const std::string& path) {
+    std::ofstream file(path, std::ios::binary);
+    file << stats.Plot();
+    if (file.flush()) return true;
+    engine.log().Error("Play: the frame plot could not be written to " + Quoted(path));
+    return false;
+}
+
+// Plays in the window; with --bench-frames, prints the frame times after
+// (and draws them into --plot's picture).
+int PlayInWindow(Engine& engine, const CommandLine& line, const AppSetup& setup, const HeadlessClock& clock,
+                 std::optional<int> frames, PlayRecorder* recorder) {
+    const WindowModule& module = **LoadWindowModule();  // loaded already: it said a window can open
+    WindowOptions options = WindowOptionsFor(line, setup, clock, frames, recorder);
+    // The player's touches and ad closes go into the recording, when there is one.
+    const auto playerInput = [&engine, recorder](const InputEvent& input) {
+        if (recorder) recorder->Give(input);
+        else AutopilotDriver::PlayerInput(engine, input);
+    };
+    options.overlays.push_back(module.makeAdOverlay([playerInput] {
+        playerInput({0, InputEvent::Kind::CloseAd, ""});
+    }));
+    options.canvasInput = [playerInput](const CanvasInput& input) { playerInput(ToInputEvent(input)); };
+    FrameStats stats;
+    if (line.benchFrames) {
+        // The scene already loaded begins the first frame; a frame that loads one ends in it.
+        int loads = engine.scenes().loadsDone();
+        stats.MarkScene(engine.scenes().activeScene().name);
+        options.frameMeasured = [&stats, &engine, &loads](double seconds, int scene, int ui) {
+            stats.Add(seconds, scene, ui);
+            if (engine.scenes().loadsDone() == loads) return;
+            loads = engine.scenes().loadsDone();
+            stats.MarkScene(engine.scenes().activeScene().name);
+        };
+    }
+    const int exitCode = module.runWindow(engine, options);
+    if (line.benchFrames) std::cout << stats.Report();
+    if (!line.plot.empty() && !WritePlot(engine, stats, line.plot)) return 1;
+    return exitCode;
+}
 #endif
 
 // Past the boot scene straight into a named scene; the road takes the free
@@ -112,12 +168,44 @@ bool StartSceneDirectly(Engine& engine, const CommandLine& line) {
     return false;
 }
 
-bool WritePlot(Engine& engine, const FrameStats& stats, const std::string& path) {
-    std::ofstream file(path, std::ios::binary);
-    file << stats.Plot();
-    if (file.flush()) return true;
-    engine.log().Error("Play: the frame plot could not be written to " + Quoted(path));
-    return false;
+// The front end of this play: a window when one can open, else headless;
+// open-ended play without a display hands over to the demo.
+struct FrontEnd {
+    bool window = false;
+    bool demo = false;
+    std::string headlessReason;  // empty in a window
+};
+
+FrontEnd ChooseFrontEnd(const CommandLine& line) {
+    FrontEnd chosen;
+    chosen.headlessReason = line.headless ? std::string() : WhyNoWindow();
+    chosen.window = !line.headless && chosen.headlessReason.empty();
+    // Open-ended play without a display would idle: the autopilot plays
+    // instead, on the profile the demo would use.
+    chosen.demo = !chosen.window && !line.headless && !line.frames && !line.seconds && !line.benchFrames;
+    return chosen;
+}
+
+// The first scene of the build list, then the level of --level or the scene
+// of --scene: false, with the reason logged, when one cannot be loaded.
+bool LoadStartScenes(Engine& engine, const CommandLine& line) {
+    if (engine.scenes().sceneCount() == 0) {
+        engine.log().Error("Play: the build list has no scenes; nothing to play");
+        return false;
+    }
+    if (!engine.scenes().LoadSceneNow(0)) {
+        engine.log().Error("Play: the first scene, " + engine.scenes().NameAt(0) + ", could not be loaded");
+        return false;
+    }
+    if (line.level) return StartLevelDirectly(engine, *line.level, line.vehicle);
+    return line.scene.empty() || StartSceneDirectly(engine, line);
+}
+
+// With a length or a moment, both front ends run on game time, 1/60 s a frame.
+std::optional<int> FramesToPlay(const CommandLine& line, const HeadlessClock& clock) {
+    if (line.benchFrames) return line.benchFrames;
+    if (line.seconds) return clock.FramesIn(*line.seconds);
+    return line.frames;
 }
 
 }  // namespace
@@ -127,82 +215,32 @@ int PlayCommand(const CommandLine& line, const AppSetup& setup) {
 
     Engine engine;
     setup.Prepare(engine);  // the log file first, so that everything below reaches it
-    const std::string headless = HeadlessReason(line);
-    const bool window = !line.headless && headless.empty();
-    // Open-ended play without a display would idle: the autopilot plays
-    // instead, on the profile the demo would use.
-    const bool demo = !window && !line.headless && !line.frames && !line.seconds && !line.benchFrames;
-    const std::string profile = demo ? setup.DemoProfile() : setup.PlayProfile();
-    engine.log().Mark(std::string("furrow ") + FURROW_VERSION + " play " + (window ? "in a window" : "headless") +
-                      ", profile " + Quoted(profile == kMemoryProfile ? profile : ResolveProfilePath(profile)));
-    if (line.benchFrames && !window) {
-        engine.log().Error("Play: --bench-frames needs a window; " + headless);
+    const FrontEnd frontEnd = ChooseFrontEnd(line);
+    const std::string profile = frontEnd.demo ? setup.DemoProfile() : setup.PlayProfile();
+    engine.log().Mark(std::string("furrow ") + FURROW_VERSION + " play " +
+                      (frontEnd.window ? "in a window" : "headless") + ", profile " +
+                      Quoted(profile == kMemoryProfile ? profile : ResolveProfilePath(profile)));
+    if (line.benchFrames && !frontEnd.window) {
+        engine.log().Error("Play: --bench-frames needs a window; " + frontEnd.headlessReason);
         return 1;
     }
-    if (demo) {
-        engine.log().Warning("Play: " + headless + "; the autopilot plays the demo instead (furrow demo)");
+    if (frontEnd.demo) {
+        engine.log().Warning("Play: " + frontEnd.headlessReason +
+                             "; the autopilot plays the demo instead (furrow demo)");
         return DemoCommand(line, setup);
     }
-    if (!window && !line.headless) engine.log().Warning("Play: " + headless + "; playing headless");
+    if (!frontEnd.window && !line.headless)
+        engine.log().Warning("Play: " + frontEnd.headlessReason + "; playing headless");
     engine.SetPrefs(OpenProfile(profile, [&](const std::string& message) { engine.log().Warning(message); }));
     const std::unique_ptr<PlayRecorder> recorder = StartRecording(engine, line);
-
-    if (engine.scenes().sceneCount() == 0) {
-        engine.log().Error("Play: the build list has no scenes; nothing to play");
-        return 1;
-    }
-    if (!engine.scenes().LoadSceneNow(0)) {
-        engine.log().Error("Play: the first scene, " + engine.scenes().NameAt(0) + ", could not be loaded");
-        return 1;
-    }
-    if (line.level && !StartLevelDirectly(engine, *line.level, line.vehicle)) return 1;
-    if (!line.scene.empty() && !line.level && !StartSceneDirectly(engine, line)) return 1;
+    if (!LoadStartScenes(engine, line)) return 1;
     // The benchmark renders the field as the autopilot works it.
     if (line.benchFrames) AutopilotDriver::StartIn(engine);
     HeadlessClock clock(engine);
-    // With a length or a moment, both front ends run on game time, 1/60 s a frame.
-    std::optional<int> frames = line.frames;
-    if (line.seconds) frames = clock.FramesIn(*line.seconds);
-    if (line.benchFrames) frames = line.benchFrames;
+    const std::optional<int> frames = FramesToPlay(line, clock);
 #ifdef FURROW_HAS_WINDOW
-    if (window) {
-        std::string reason;
-        const WindowModule& module = *LoadWindowModule(reason);  // loaded already: it said a window can open
-        WindowOptions options;
-        // 0 frames there means no limit, so at least one is run.
-        if (frames) options.frames = std::max(1, *frames);
-        // A recording is replayed headless at 1/60 s a frame: it is made at that pace too.
-        if (frames || line.after || recorder) options.fixedFrameTime = clock.frameTime();
-        options.screenshotPath = line.screenshot;
-        options.screenshotFolder = setup.ScreenshotFolder();
-        options.settingsPath = setup.WindowSettingsFile();
-        options.openSettings = line.openSettings;
-        options.screenshotFrame = line.after ? std::max(1, clock.FramesIn(*line.after)) : options.frames;
-        options.stopRequested = StopRequested;
-        // The player's touches and ad closes go into the recording, when there is one.
-        const auto playerInput = [&engine, &recorder](const InputEvent& input) {
-            if (recorder) recorder->Give(input);
-            else AutopilotDriver::PlayerInput(engine, input);
-        };
-        options.overlays.push_back(
-            module.makeAdOverlay([playerInput] { playerInput({0, InputEvent::Kind::CloseAd, ""}); }));
-        options.canvasInput = [playerInput](const CanvasInput& input) { playerInput(ToInputEvent(input)); };
-        if (recorder) options.beforeFrame = [&recorder] { recorder->BeforeFrame(); };
-        FrameStats stats;
-        if (line.benchFrames) {
-            // The scene already loaded begins the first frame; a frame that loads one ends in it.
-            int loads = engine.scenes().loadsDone();
-            stats.MarkScene(engine.scenes().activeScene().name);
-            options.frameMeasured = [&stats, &engine, &loads](double seconds, int scene, int ui) {
-                stats.Add(seconds, scene, ui);
-                if (engine.scenes().loadsDone() == loads) return;
-                loads = engine.scenes().loadsDone();
-                stats.MarkScene(engine.scenes().activeScene().name);
-            };
-        }
-        const int exitCode = module.runWindow(engine, options);
-        if (line.benchFrames) std::cout << stats.Report();
-        if (!line.plot.empty() && !WritePlot(engine, stats, line.plot)) return 1;
+    if (frontEnd.window) {
+        const int exitCode = PlayInWindow(engine, line, setup, clock, frames, recorder.get());
         return Stopped(engine, SaveRecording(engine, recorder.get(), line.record, exitCode));
     }
 #endif

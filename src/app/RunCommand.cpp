@@ -54,8 +54,7 @@ int RunCommand(const CommandLine& line, const AppSetup& setup) {
             std::cerr << "furrow: run --window: " << reason << "; running headless\n";
         } else {
 #ifdef FURROW_HAS_WINDOW
-            std::string unused;
-            ShowInAWindow(scenario, *LoadWindowModule(unused));  // loaded already: it said a window can open
+            ShowInAWindow(scenario, **LoadWindowModule());  // loaded already: it said a window can open
 #endif
         }
     }

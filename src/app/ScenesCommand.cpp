@@ -23,14 +23,12 @@ int ScenesCommand(const AppSetup& setup) {
     }
     int broken = 0;
     for (int i = 0; i < scenes.sceneCount(); ++i) {
-        std::vector<std::string> errors;
-        const bool loads = SceneReader::ReadFile(SceneFilePath(setup.dataDir(), scenes.NameAt(i)),
-                                                 engine.Service<PrefabLibrary>().Lookup(), errors)
-                               .has_value();
+        const auto read = SceneReader::ReadFile(SceneFilePath(setup.dataDir(), scenes.NameAt(i)),
+                                                engine.Service<PrefabLibrary>().Lookup());
         std::cout << i << ' ' << scenes.NameAt(i);
-        if (!loads) {
+        if (!read) {
             ++broken;
-            std::cout << "  [cannot load: " << (errors.empty() ? std::string("unknown fault") : errors.front()) << ']';
+            std::cout << "  [cannot load: " << read.faults().front() << ']';
         }
         std::cout << '\n';
     }

@@ -4,33 +4,32 @@
 
 namespace furrow {
 
-const WindowModule* LoadWindowModule(std::string& reason) {
-    static std::string failure;
-    static const WindowModule* const loaded = []() -> const WindowModule* {
-        // Found through the executable's RUNPATH: beside it in the build folder,
-        // in its lib folder where it is installed.
-        SharedModule module = SharedModule::Open(WindowModule::kFileName);
-        auto* entry = reinterpret_cast<const WindowModule* (*)()>(module.Find(WindowModule::kEntrySymbol));
-        if (!entry) {
-            failure = "the window front end is missing: " + module.error();
-            return nullptr;
-        }
-        const WindowModule* table = entry();
-        if (table->optionsSize != sizeof(WindowOptions)) {
-            failure = "the window front end " + module.path().string() + " is from another build of the game";
-            return nullptr;
-        }
-        return table;
-    }();
-    reason = failure;
+namespace {
+Expected<const WindowModule*> Load() {
+    // Found through the executable's RUNPATH: beside it in the build folder,
+    // in its lib folder where it is installed.
+    const Expected<SharedModule> module = SharedModule::Open(WindowModule::kFileName);
+    if (!module) return Fail("the window front end is missing: " + module.error());
+    const Expected<void*> entry = module->Find(WindowModule::kEntrySymbol);
+    if (!entry) return Fail("the window front end is missing: " + entry.error());
+    const WindowModule* table = reinterpret_cast<const WindowModule* (*)()>(*entry)();
+    if (table->optionsSize != sizeof(WindowOptions))
+        return Fail("the window front end " + module->path().string() + " is from another build of the game");
+    return table;
+}
+}  // namespace
+
+const Expected<const WindowModule*>& LoadWindowModule() {
+    static const Expected<const WindowModule*> loaded = Load();
     return loaded;
 }
 
 std::string WhyNoWindow() {
 #ifdef FURROW_HAS_WINDOW
-    std::string reason;
-    const WindowModule* window = LoadWindowModule(reason);
-    return window && window->windowAvailable(reason) ? std::string() : reason;
+    const Expected<const WindowModule*>& window = LoadWindowModule();
+    if (!window) return window.error();
+    const Expected<> available = (*window)->windowAvailable();
+    return available.error();
 #else
     return "this build has no window front end";
 #endif

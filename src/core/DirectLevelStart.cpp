@@ -1,5 +1,6 @@
 #include "core/DirectLevelStart.h"
 
+#include "core/PlayerLevelFile.h"
 #include "core/PrefKeys.h"
 #include "core/SceneNames.h"
 #include "platform/engine/Engine.h"
@@ -24,4 +25,17 @@ bool StartLevelDirectly(Engine& engine, int level, std::optional<int> vehicle) {
     return false;
 }
 
-} // namespace furrow
+// A completed level has already moved "CurrentLevel" on, and that level may
+// live in the other farm scene: reloading the scene as it is would open an
+// empty level root. A player's own level stays where it is.
+void ReloadCurrentScene(Engine& engine) {
+    SceneManager& scenes = engine.scenes();
+    const std::string& name = scenes.activeScene().name;
+    const int level = engine.prefs().GetInt(PrefKeys::CurrentLevel, 1);
+    if ((name == SceneNames::GamePlay_City || name == SceneNames::GamePlay_Desert) && level != PlayerLevelFile::kLevel)
+        scenes.LoadScene(FarmSceneOfLevel(level));
+    else
+        scenes.LoadScene(scenes.activeScene().buildIndex);
+}
+
+}  // namespace furrow

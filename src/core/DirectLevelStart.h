@@ -16,4 +16,8 @@ const char* FarmSceneOfLevel(int level);
 // scene cannot be loaded.
 bool StartLevelDirectly(Engine& engine, int level, std::optional<int> vehicle);
 
+// Plays the current level again: a farm scene loads the farm scene that holds
+// "CurrentLevel"; any other scene reloads itself.
+void ReloadCurrentScene(Engine& engine);
+
 } // namespace furrow

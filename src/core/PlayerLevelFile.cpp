@@ -266,10 +266,13 @@ void PlayerLevelFile::Check(std::string_view text, const std::string& file, cons
     const SceneReader::PrefabLookup allowed = [&library](std::string_view name) -> const PrefabDescription* {
         return kPrefabs.contains(name) && library ? library(name) : nullptr;
     };
-    std::optional<SceneDescription> scene = SceneReader::Read(text, file, allowed, out.faults);
-    if (!scene) return;
+    Expected<SceneDescription, Faults> scene = SceneReader::Read(text, file, allowed);
+    if (!scene) {
+        out.faults.insert(out.faults.end(), scene.faults().begin(), scene.faults().end());
+        return;
+    }
     check.Level(*root);
-    if (out.faults.empty()) out.scene = std::move(scene);
+    if (out.faults.empty()) out.scene = std::move(*scene);
 }
 
 PlayerLevelFile::Read PlayerLevelFile::FromFile(const std::string& path, const SceneReader::PrefabLookup& library) {

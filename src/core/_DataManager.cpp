@@ -11,6 +11,14 @@ namespace furrow {
 
 _DataManager* _DataManager::Instance(Engine& engine) { return InstanceOf<_DataManager>(engine); }
 
+_DataManager* _DataManager::For(const Component& asker, std::string_view step) {
+    _DataManager* profile = Instance(asker.engine());
+    if (profile == nullptr)
+        asker.log().Warning(std::string(asker.TypeName()) + ": no profile in this run; " + std::string(step) +
+                            " skipped");
+    return profile;
+}
+
 // The boot scene made the profile for the whole run; later copies go.
 void _DataManager::Awake() { KeepFirstInstance(engine(), *this); }
 

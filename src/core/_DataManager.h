@@ -4,6 +4,7 @@
 #include "platform/engine/objects/Component.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace furrow {
@@ -21,6 +22,9 @@ class _DataManager : public Component {
 public:
     // The live profile of this run; null before the boot scene made it.
     static _DataManager* Instance(Engine& engine);
+    // The same, or null with a warning naming the step that needs it (a menu
+    // scene opened without the boot scene has none).
+    static _DataManager* For(const Component& asker, std::string_view step);
 
     // Keys whose property writes are flushed at once.
     std::string _currentLevelNoPrefKey = PrefKeys::CurrentLevelNo;

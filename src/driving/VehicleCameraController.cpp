@@ -56,9 +56,12 @@ void VehicleCameraController::Awake() {
 }
 
 void VehicleCameraController::OnEnable() {
+    FarmLevelCamera::Register(*this);
     InitializeMouseOrbit();
     ResetSmoothFollow();
 }
+
+void VehicleCameraController::OnDisable() { FarmLevelCamera::Unregister(*this); }
 
 void VehicleCameraController::Start() {
     Invoke("SelectTargetTransform", kSelectionDelay);
@@ -108,13 +111,13 @@ void VehicleCameraController::SelectTargetTransform() {
             return;
         }
         if (i != counter) {
-            car->SetCanControl(false);
+            car->canControl = false;
             body->SetKinematic(true);
             ShowLabel(*tank, false);
             continue;
         }
         body->SetKinematic(false);
-        car->SetCanControl(true);
+        car->canControl = true;
         smoothFollowSettings.height = framing->Height;
         smoothFollowSettings.distance = framing->Distance;
         smoothFollowSettings.viewHeightRatio = framing->viewHeightRatio;
@@ -203,7 +206,7 @@ void VehicleCameraController::ParkHarvester() {
     if (const GameObject* spot = harvesterPosInLevel2.get())
         harvester->transform().SetPositionAndRotation(spot->transform().position(), spot->transform().rotation());
     else log().Info("VehicleCameraController: no harvesterPosInLevel2; the harvester is parked where it stands");
-    if (CarController* car = harvester->GetComponent<CarController>()) car->SetCanControl(false);
+    if (CarController* car = harvester->GetComponent<CarController>()) car->canControl = false;
     if (Rigidbody* body = harvester->GetComponent<Rigidbody>()) body->SetKinematic(true);
 }
 

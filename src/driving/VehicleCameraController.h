@@ -8,6 +8,10 @@
 #include "driving/CameraOrbitSettings.h"
 #include "driving/CameraSmoothFollowSettings.h"
 #include "driving/ViewObstacles.h"
+#include "session/FarmLevelCamera.h"
+#include "driving/CameraOrbitSettings.h"
+#include "driving/CameraSmoothFollowSettings.h"
+#include "driving/ViewObstacles.h"
 
 #include <cstdint>
 #include <vector>
@@ -25,7 +29,7 @@ class GamePlayHandlerNew;
 // with a fixed view (from the machine's cab mount), a smooth-follow or an
 // orbit view, and sells the fuel refill and pays the video reward of the
 // level.
-class VehicleCameraController : public Component {
+class VehicleCameraController : public Component, public FarmLevelCamera {
     FURROW_COMPONENT(VehicleCameraController)
 
 public:
@@ -61,6 +65,8 @@ public:
     void Change_Camera();
     void RefillFuel();
     void buy_coins();
+    void PayVideoReward() override { buy_coins(); }
+    GameObject* HarvesterSpot() const override { return harvesterPosInLevel2.get(); }
 
     void ResetSmoothFollow();
     void InitializeMouseOrbit();
@@ -70,6 +76,7 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
     void LateUpdate() override;
 

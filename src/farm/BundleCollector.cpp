@@ -33,13 +33,13 @@ void BundleCollector::Start() {
 
 void BundleCollector::OnTriggerEnter(Collider& other) {
     GameObject& entering = other.gameObject();
-    if (entering.CompareTag("BushesGate") && !collecting()) Show(BushesBtn, "BushesBtn");
+    if (entering.CompareTag("BushesGate") && !collecting()) SetShown(*this, BushesBtn, true, "BushesBtn");
     if (entering.CompareTag(kBaleTag) && collecting()) MeetBale(entering);
 }
 
 void BundleCollector::MeetBale(GameObject& bale) {
     const int standing = CountAndHide(bale, kBaleTag);
-    Show(Bundle, "pickup Bundle");
+    SetShown(*this, Bundle, true, "Bundle");
     current = PercentOf(total - float(standing), total);
     ShowProgress(current);
     PayForItem();

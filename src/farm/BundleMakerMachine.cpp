@@ -30,7 +30,7 @@ void BundleMakerMachine::Start() {
 
 void BundleMakerMachine::OnTriggerEnter(Collider& other) {
     GameObject& entering = other.gameObject();
-    if (entering.CompareTag("BushesGate") && !baling()) Show(BushesBtn, "BushesBtn");
+    if (entering.CompareTag("BushesGate") && !baling()) SetShown(*this, BushesBtn, true, "BushesBtn");
     if (entering.CompareTag(kItemTag) && baling()) MeetItem(entering);
 }
 

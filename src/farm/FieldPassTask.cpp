@@ -13,7 +13,7 @@ void FieldPassTask::Start() {
 void FieldPassTask::OnTriggerEnter(Collider& other) {
     GameObject& entering = other.gameObject();
     if (entering.CompareTag(rules_->gateTag) && !working()) {
-        Show(taskButton, "task button");
+        SetShown(*this, taskButton, true, "task button");
         if (!rules_->gateLogLine.empty()) log().Info(rules_->gateLogLine);
     }
     if (entering.CompareTag(rules_->itemTag) && working()) MeetItem(entering);

@@ -57,7 +57,7 @@ int FieldTask::CountAndHide(GameObject& item, const std::string& itemTag) {
 
 void FieldTask::ShowProgress(float percent) {
     if (Text* label = TaskProgress.get()) label->SetText(WholeNumberText(percent) + "%");
-    else log().Info(std::string(TypeName()) + ": no TaskProgress label to show the progress");
+    else ReportMissing(*this, "TaskProgress", "the progress is not shown");
 }
 
 void FieldTask::PayForItem() {
@@ -75,11 +75,6 @@ void FieldTask::RerunMission() {
     if (GamePlayHandlerNew* session = Session("re-run the mission")) session->HandlMission();
 }
 
-void FieldTask::Show(const Ref<GameObject>& object, const char* field) {
-    if (GameObject* o = object.get()) o->SetActive(true);
-    else log().Info(std::string(TypeName()) + ": no " + field + " to show");
-}
-
 void FieldTask::ShowSwitchedOn(const Ref<GameObject>& taskButton, bool on) {
     if (GameObject* object = taskButton.get())
         if (Button* button = object->GetComponent<Button>()) button->SetToggled(on);
@@ -87,7 +82,7 @@ void FieldTask::ShowSwitchedOn(const Ref<GameObject>& taskButton, bool on) {
 
 void FieldTask::OfferRunningTask(const Ref<GameObject>& taskButton, bool running, const char* field) {
     ShowSwitchedOn(taskButton, running);
-    if (running) Show(taskButton, field);
+    if (running) SetShown(*this, taskButton, true, field);
 }
 
 GamePlayHandlerNew* FieldTask::Session(const char* step) {

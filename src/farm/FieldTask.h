@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/core/MissingReference.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/graphics/ParticleKind.h"
 #include "platform/engine/math/Vector3.h"
@@ -54,8 +55,6 @@ protected:
     void PayForItem();
     void CompleteLevel();
     void RerunMission();
-    // Shows a task button or a part of the machine, or says that the scene gives none.
-    void Show(const Ref<GameObject>& object, const char* field);
     // The task button shows whether its task runs (its next tap then stops it).
     static void ShowSwitchedOn(const Ref<GameObject>& taskButton, bool on);
     // At the first showing: a flag shared across levels may already be on, so

@@ -7,6 +7,7 @@
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/engine/reflection/TypeBuilder.h"
+#include "session/FarmLevelCamera.h"
 
 #include <algorithm>
 
@@ -61,7 +62,7 @@ void HarvestingHandler::SetReelSpinning(bool spinning) {
 void HarvestingHandler::OnTriggerEnter(Collider& other) {
     GameObject& entering = other.gameObject();
     if (entering.CompareTag("Crop Gate") && !StartHarvest_) {
-        Show(HarvestingButton, "HarvestingButton");
+        SetShown(*this, HarvestingButton, true, "HarvestingButton");
         log().Info("its crop gate");
     }
     if (entering.CompareTag(kCropTag) && StartHarvest_) MeetCrop(entering);
@@ -141,9 +142,10 @@ void HarvestingHandler::EnableTractor() {
     if (GameObject* effect = wheatParticle.get()) effect->SetActive(false);
     RerunMission();
     // The harvester's spot is no longer marked on the minimap.
-    using namespace minimap_markers;
-    if (GameObject* spot = HeldBy(engine(), kCameraType, kHarvesterSpot, *this))
-        SwitchOff(spot, kMarkerType, kMarkerFlag, *this);
+    FarmLevelCamera* camera = FarmLevelCamera::Of(engine());
+    if (GameObject* spot = camera ? camera->HarvesterSpot() : nullptr)
+        minimap_markers::SwitchOff(spot, minimap_markers::kMarkerType, minimap_markers::kMarkerFlag, *this);
+    else log().Info("HarvestingHandler: no farm camera with a harvester spot to unmark");
 }
 
 void HarvestingHandler::SetArmAnimating(bool animating) {

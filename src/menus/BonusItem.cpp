@@ -1,7 +1,6 @@
 #include "menus/BonusItem.h"
 
 #include "core/_DataManager.h"
-#include "menus/MenuObjects.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/reflection/TypeBuilder.h"
 
@@ -9,11 +8,12 @@ namespace furrow {
 
 void BonusItem::Set_Data() {
     log().Info("Setting data");
-    if (_DataManager* profile = ProfileFor(*this, "reading the bonus state")) _bonusGiven = profile->IS_BONUS_SHOWN(id);
+    if (_DataManager* profile = _DataManager::For(*this, "reading the bonus state"))
+        _bonusGiven = profile->IS_BONUS_SHOWN(id);
 }
 
 void BonusItem::Save_Item() {
-    if (_DataManager* profile = ProfileFor(*this, "saving the bonus state")) profile->SET_BONUS_SHOWN(id);
+    if (_DataManager* profile = _DataManager::For(*this, "saving the bonus state")) profile->SET_BONUS_SHOWN(id);
     _bonusGiven = true;
 }
 

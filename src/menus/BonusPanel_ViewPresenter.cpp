@@ -5,7 +5,7 @@
 #include "menus/BonusButton.h"
 #include "menus/BonusItem.h"
 #include "menus/DailyBonusManager.h"
-#include "menus/MenuObjects.h"
+#include "menus/InArray.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/reflection/TypeBuilder.h"
 #include "platform/engine/ui/Button.h"
@@ -38,7 +38,7 @@ void BonusPanel_ViewPresenter::Avail_Bonus(BonusButton& pressed) {
     }
     if (!InArray(*this, pressed._bonusId, manager->_dailyBonuses.size(), "_dailyBonuses")) return;
     const BonusItem* item = manager->_dailyBonuses[std::size_t(pressed._bonusId)].get();
-    _DataManager* profile = ProfileFor(*this, "paying the bonus");
+    _DataManager* profile = _DataManager::For(*this, "paying the bonus");
     if (item == nullptr || profile == nullptr) return;
     profile->SetCoins(Balance::Add(profile->Coins(), item->_coinsReward));
     if (Button* tap = pressed._bonusButton.get()) tap->SetInteractable(false);

@@ -5,8 +5,8 @@
 #include "menus/BonusItem.h"
 #include "menus/BonusPanel_ViewPresenter.h"
 #include "menus/DailyBonusManager.h"
-#include "menus/MenuObjects.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/core/MissingReference.h"
 #include "platform/engine/reflection/TypeBuilder.h"
 #include "platform/prefs/PreferenceStore.h"
 
@@ -102,7 +102,7 @@ void DailyBonus::Show_Bonus(BonusItem& item) {
     if (BonusPanel_ViewPresenter* panel = BonusPanel.get()) panel->Activate_Bonus_Button(item.id);
     else log().Warning("DailyBonus: BonusPanel is not set; no button to claim the bonus with");
     item.Save_Item();
-    if (_DataManager* profile = ProfileFor(*this, "counting the bonus"))
+    if (_DataManager* profile = _DataManager::For(*this, "counting the bonus"))
         profile->SetTotal_Bonus_Given(profile->Total_Bonus_Given() + 1);
     saveCurrentTime();
 }

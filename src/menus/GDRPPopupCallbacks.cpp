@@ -2,8 +2,8 @@
 
 #include "core/PrefKeys.h"
 #include "menus/MenuLinks.h"
-#include "menus/MenuObjects.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/core/MissingReference.h"
 #include "platform/engine/reflection/TypeBuilder.h"
 #include "platform/prefs/PreferenceStore.h"
 

@@ -6,8 +6,8 @@
 #include "core/SceneNames.h"
 #include "core/_DataManager.h"
 #include "menus/MenuLinks.h"
-#include "menus/MenuObjects.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/core/MissingReference.h"
 #include "platform/engine/reflection/TypeBuilder.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -17,7 +17,7 @@
 namespace furrow {
 
 void MyMenuScript::Start() {
-    if (_DataManager* profile = ProfileFor(*this, "the remove-ads mark"))
+    if (_DataManager* profile = _DataManager::For(*this, "the remove-ads mark"))
         log().Info(" Remove ads Value :" + std::to_string(profile->CurrentNo()));
     // Shown until the player has confirmed the consent.
     SetShown(*this, GDPRPopup, engine().prefs().GetInt(PrefKeys::GDRPEnable) == 0, "GDPRPopup");
@@ -84,7 +84,7 @@ void MyMenuScript::MoreApps() { MenuLinks::Open(*this, MenuLinks::MoreGames); }
 
 void MyMenuScript::RemoveAds() {
     log().Info("In Remove Ads From Mymenu");
-    if (_DataManager* profile = ProfileFor(*this, "the remove-ads mark")) profile->SetCurrentNo(1);
+    if (_DataManager* profile = _DataManager::For(*this, "the remove-ads mark")) profile->SetCurrentNo(1);
     engine().prefs().SetInt(PrefKeys::No_Ads, 1);
     AdsManager::HideAllBanners(engine());
 }
@@ -97,7 +97,7 @@ void MyMenuScript::RewardedVideo() {
 void MyMenuScript::RewardedVideo_Completed() {
     log().Info("rewarded video completed");
     if (!videoCheck) return;
-    _DataManager* profile = ProfileFor(*this, "the video reward");
+    _DataManager* profile = _DataManager::For(*this, "the video reward");
     if (profile == nullptr) return;
     videoCheck = false;
     profile->SetCoins(Balance::Add(profile->Coins(), kVideoReward));

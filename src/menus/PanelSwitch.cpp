@@ -1,6 +1,6 @@
 #include "menus/PanelSwitch.h"
 
-#include "menus/MenuObjects.h"
+#include "platform/engine/core/MissingReference.h"
 #include "platform/engine/reflection/TypeBuilder.h"
 
 namespace furrow {

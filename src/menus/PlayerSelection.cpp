@@ -4,8 +4,9 @@
 #include "core/VehicleBars.h"
 #include "core/_DataManager.h"
 #include "menus/CashText.h"
-#include "menus/MenuObjects.h"
+#include "menus/InArray.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/core/MissingReference.h"
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/math/Mathf.h"
 #include "platform/engine/reflection/TypeBuilder.h"
@@ -32,14 +33,14 @@ static_assert(kStoreButtons.size() == kShopVehicleBars.size());
 void PlayerSelection::LoadOwned() {
     if (loaded_) return;
     loaded_ = true;
-    _DataManager* profile = ProfileFor(*this, "the shop's saved vehicles");
+    _DataManager* profile = _DataManager::For(*this, "the shop's saved vehicles");
     if (profile == nullptr) return;
     const std::vector<bool> saved = profile->currentPlayer();
     if (!saved.empty()) isBuy.assign(saved.begin(), saved.end());
 }
 
 void PlayerSelection::Start() {
-    if (_DataManager* profile = ProfileFor(*this, "the vehicle the shop spawns")) profile->SetCurrentCarNo(0);
+    if (_DataManager* profile = _DataManager::For(*this, "the vehicle the shop spawns")) profile->SetCurrentCarNo(0);
     LoadOwned();
     started_ = true;
     if (Owned(currentMaterial)) {
@@ -131,7 +132,7 @@ void PlayerSelection::ShowName() {
 
 // Even a vehicle not owned yet is what the next gameplay scene spawns.
 void PlayerSelection::StoreBrowsed(int index) {
-    _DataManager* profile = ProfileFor(*this, "storing the browsed vehicle");
+    _DataManager* profile = _DataManager::For(*this, "storing the browsed vehicle");
     if (profile == nullptr) return;
     profile->SetCurrentCarNo(index);
     log().Info("car pref Selected : " + std::to_string(profile->CurrentCarNo()));
@@ -160,7 +161,7 @@ void PlayerSelection::BuyPlayer() {
     const int vehicle = currentMaterial;
     if (!InArray(*this, vehicle, isBuy.size(), "isBuy") || Owned(vehicle)) return;
     if (!InArray(*this, vehicle, UnicornPrice.size(), "UnicornPrice")) return;
-    _DataManager* profile = ProfileFor(*this, "buying a vehicle");
+    _DataManager* profile = _DataManager::For(*this, "buying a vehicle");
     if (profile == nullptr) return;
     const int price = UnicornPrice[std::size_t(vehicle)];
     if (profile->Coins() < price) {
@@ -232,7 +233,7 @@ bool PlayerSelection::Owned(int index) const {
 }
 
 void PlayerSelection::SaveOwned() {
-    _DataManager* profile = ProfileFor(*this, "saving the owned vehicles");
+    _DataManager* profile = _DataManager::For(*this, "saving the owned vehicles");
     if (profile == nullptr) return;
     profile->SetCurrentPlayer(std::vector<bool>(isBuy.begin(), isBuy.end()));
 }

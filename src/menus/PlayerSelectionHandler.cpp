@@ -5,9 +5,10 @@
 #include "core/PrefKeys.h"
 #include "core/_DataManager.h"
 #include "menus/CashText.h"
+#include "menus/InArray.h"
 #include "menus/LevelSelectionHandler.h"
-#include "menus/MenuObjects.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/core/MissingReference.h"
 #include "platform/engine/reflection/TypeBuilder.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -106,7 +107,7 @@ void PlayerSelectionHandler::VideoButtonClicked() {
 
 // The menus have no gameplay camera to pay through: the profile is credited.
 void PlayerSelectionHandler::CashReward() {
-    if (_DataManager* profile = ProfileFor(*this, "the video reward"))
+    if (_DataManager* profile = _DataManager::For(*this, "the video reward"))
         profile->SetCoins(Balance::Add(profile->Coins(), kVideoReward));
 }
 

@@ -53,7 +53,6 @@ public:
 private:
     void ShowAlone(int vehicle);
     void ShowLockOf(int vehicle);
-    void ShowCash(int cash);
 };
 
 }  // namespace furrow

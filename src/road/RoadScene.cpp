@@ -10,7 +10,6 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "road/DestinationArrow.h"
 #include "road/ParkingBay.h"
-#include "session/DialogActions.h"
 #include "session/GameCompleteScript.h"
 #include "session/GamePlayHandlerNew.h"
 #include "traffic/TrafficDirector.h"
@@ -59,7 +58,8 @@ void RoadScene::Update() {
 }
 
 void RoadScene::SetUpEnvironment() {
-    for (std::size_t i = 0; i < environments.size(); ++i) SetActive(environments[i], int(i) == environment_);
+    for (std::size_t i = 0; i < environments.size(); ++i)
+        if (GameObject* setting = environments[i].get()) setting->SetActive(int(i) == environment_);
     const std::size_t e = std::size_t(environment_);
     if (MeshRenderer* plane = ground.get(); plane && e < groundColors.size()) plane->SetColor(groundColors[e]);
     if (e < roadColors.size())
@@ -85,7 +85,8 @@ void RoadScene::SetUpMode() {
         const int bus = engine().prefs().GetInt(PrefKeys::SelectedPlayer, 0);
         camera->DriveFrom(buses, bus >= 1 ? bus - 1 : 0);
     } else {
-        for (Ref<GameObject>& vehicle : buses) SetActive(vehicle, false);
+        for (Ref<GameObject>& vehicle : buses)
+            if (GameObject* bus = vehicle.get()) bus->SetActive(false);
     }
 
     GameObject* finish = RouteFinish();

@@ -1,11 +1,12 @@
 #include "session/GameFailHandler.h"
 
+#include "ads/AdsManager.h"
+#include "core/DirectLevelStart.h"
 #include "core/SceneNames.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/reflection/TypeBuilder.h"
 #include "platform/engine/scene/SceneManager.h"
-#include "session/DialogActions.h"
 #include "session/GamePlayHandlerNew.h"
 #include "session/SessionTags.h"
 
@@ -20,11 +21,11 @@ void GameFailHandler::OnTriggerEnter(Collider& other) {
 
 void GameFailHandler::HomeButtonClicked() {
     engine().scenes().LoadScene(SceneNames::MyMenu);
-    ShowInterstitialUnlessAdFree(engine());
+    AdsManager::ShowInterstitialUnlessAdFree(engine());
 }
 
 void GameFailHandler::RestartButtonClicked() {
-    ShowInterstitialUnlessAdFree(engine());
+    AdsManager::ShowInterstitialUnlessAdFree(engine());
     ReloadCurrentScene(engine());
 }
 

@@ -6,12 +6,13 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/core/InstanceSlot.h"
 #include "platform/engine/services/Application.h"
+#include "platform/engine/core/MissingReference.h"
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/reflection/TypeBuilder.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "session/BusUnlocks.h"
-#include "session/DialogActions.h"
+#include "session/FarmLevelCamera.h"
 #include "session/LevelEvents.h"
 #include "platform/engine/input/Input.h"
 
@@ -27,13 +28,14 @@ struct SessionBusUnlocks : BusUnlockFlags {};
 // Hides every element, then shows the one of the current level. A level with
 // no element logs a line and shows nothing.
 void ShowOnly(GamePlayHandlerNew& session, std::vector<Ref<GameObject>>& objects, int level, const char* what) {
-    for (Ref<GameObject>& o : objects) SetActive(o, false);
+    for (std::size_t i = 0; i < objects.size(); ++i)
+        SetShown(session, objects[i], false, std::string(what) + "[" + std::to_string(i) + "]");
     if (level < 0 || std::size_t(level) >= objects.size()) {
         session.log().Info(std::string("GamePlayHandlerNew: no ") + what + " entry for CurrentLevel " +
                            std::to_string(level) + " (" + std::to_string(objects.size()) + " entries)");
         return;
     }
-    SetActive(objects[std::size_t(level)], true);
+    SetShown(session, objects[std::size_t(level)], true, std::string(what) + "[" + std::to_string(level) + "]");
 }
 
 std::string TwoDigits(long value) {
@@ -132,10 +134,10 @@ void GamePlayHandlerNew::UnlockBus() {
 
 void GamePlayHandlerNew::GameCompleteAD() {
     if (AudioSource* sound = completeSound.get()) sound->Play();
-    SetActive(GameCompleteDialogue, true);
+    SetShown(*this, GameCompleteDialogue, true, "GameCompleteDialogue");
     engine().SetTimeScale(0);
-    SetActive(TimeBar, false);
-    ShowInterstitialUnlessAdFree(engine());
+    SetShown(*this, TimeBar, false, "TimeBar");
+    AdsManager::ShowInterstitialUnlessAdFree(engine());
     log().Info("complete ad");
 }
 
@@ -146,10 +148,10 @@ void GamePlayHandlerNew::GameOverAD() {
     isFailed = true;
     StopCountdown();
     CloseLevelControls();
-    SetActive(GameFailDialogue, true);
+    SetShown(*this, GameFailDialogue, true, "GameFailDialogue");
     if (AudioSource* sound = completeSound.get()) sound->Play();
-    ShowInterstitialUnlessAdFree(engine());
-    SetActive(TimeBar, false);
+    AdsManager::ShowInterstitialUnlessAdFree(engine());
+    SetShown(*this, TimeBar, false, "TimeBar");
     log().Info("over ad");
 }
 
@@ -161,35 +163,28 @@ void GamePlayHandlerNew::StopCountdown() {
 
 void GamePlayHandlerNew::OkButtonClicked() {
     engine().SetTimeScale(1);
-    SetActive(ObjectiveDialogue, false);
+    SetShown(*this, ObjectiveDialogue, false, "ObjectiveDialogue");
     // The countdown runs from the moment the player has read the task.
     if (Timer > 0 && !ended() && !IsInvoking("Countdown"))
         InvokeRepeating("Countdown", kCountdownPeriod, kCountdownPeriod, [this] { Countdown(); });
 }
 
 void GamePlayHandlerNew::CloseLevelControls() {
-    SetActive(PauseButton, false);
-    SetActive(FuelDialogue, false);
+    SetShown(*this, PauseButton, false, "PauseButton");
+    SetShown(*this, FuelDialogue, false, "FuelDialogue");
 }
 
-void GamePlayHandlerNew::petrolIconClicked() { SetActive(FuelDialogue, true); }
+void GamePlayHandlerNew::petrolIconClicked() { SetShown(*this, FuelDialogue, true, "FuelDialogue"); }
 
 void GamePlayHandlerNew::WatchVideo() {
     AdsManager::ShowRewardedVideo(engine(), AdCallback(*this, [this] { CashReward(); }));
 }
 
 void GamePlayHandlerNew::CashReward() {
-    // The farm camera sits above the session, so it is reached by its registered name, as a button would.
-    for (const auto& object : engine().objects()) {
-        if (!object->alive() || !object->activeInHierarchy()) continue;
-        Component* camera = TypeRegistry::FindComponent(*object, "VehicleCameraController");
-        if (camera == nullptr) continue;
-        if (const Expected<> paid = TypeRegistry::Of(*camera)->Call(*camera, "buy_coins", MethodArgument{}); !paid)
-            log().Info("GamePlayHandlerNew: video reward not paid: " + paid.error());
-        return;
-    }
+    // The farm camera also shows the coins on the driven machine's tank.
+    if (FarmLevelCamera* camera = FarmLevelCamera::Of(engine())) camera->PayVideoReward();
     // Road scenes and the bus screen have no farm camera: the video still pays.
-    AddCoins(kVideoReward);
+    else AddCoins(kVideoReward);
 }
 
 FURROW_REGISTER(GamePlayHandlerNew, [](auto& t) {

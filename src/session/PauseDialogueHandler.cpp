@@ -1,37 +1,39 @@
 #include "session/PauseDialogueHandler.h"
 
+#include "ads/AdsManager.h"
+#include "core/DirectLevelStart.h"
 #include "core/SceneNames.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/core/MissingReference.h"
 #include "platform/engine/audio/Audio.h"
 #include "platform/engine/reflection/TypeBuilder.h"
 #include "platform/engine/scene/SceneManager.h"
-#include "session/DialogActions.h"
 
 namespace furrow {
 
 void PauseDialogueHandler::PauseButtonClicked() {
-    SetActive(PauseDialogue, true);
+    SetShown(*this, PauseDialogue, true, "PauseDialogue");
     engine().SetTimeScale(0);
-    ShowInterstitialUnlessAdFree(engine());
+    AdsManager::ShowInterstitialUnlessAdFree(engine());
 }
 
 void PauseDialogueHandler::ResumeButtonClicked() {
     engine().Service<Audio>().SetVolume(1);
-    SetActive(PauseDialogue, false);
+    SetShown(*this, PauseDialogue, false, "PauseDialogue");
     engine().SetTimeScale(1);
 }
 
 void PauseDialogueHandler::RestartButtonClicked() {
-    ShowInterstitialUnlessAdFree(engine());
-    SetActive(PauseDialogue, false);
+    AdsManager::ShowInterstitialUnlessAdFree(engine());
+    SetShown(*this, PauseDialogue, false, "PauseDialogue");
     engine().SetTimeScale(1);
     ReloadCurrentScene(engine());
 }
 
 void PauseDialogueHandler::HomeButtonClicked() {
     engine().SetTimeScale(1);
-    SetActive(PauseDialogue, false);
-    ShowInterstitialUnlessAdFree(engine());
+    SetShown(*this, PauseDialogue, false, "PauseDialogue");
+    AdsManager::ShowInterstitialUnlessAdFree(engine());
     engine().scenes().LoadScene(SceneNames::MyMenu);
 }
 

@@ -26,7 +26,7 @@ int TrafficDirector::shownCount() const {
     return int(std::count_if(shown_.begin(), shown_.end(), [](const Ref<TrafficCar>& car) { return bool(car); }));
 }
 
-void TrafficDirector::SetDensity(int wanted) {
+void TrafficDirector::ShowDensity(int wanted) {
     if (wanted < 0 || wanted >= int(carsPerDensity.size())) {
         log().Info("TrafficDirector: traffic " + std::to_string(wanted) + " is not none, light or heavy; none is used");
         wanted = None;
@@ -48,7 +48,7 @@ void TrafficDirector::SetDensity(int wanted) {
     ShowCount();
 }
 
-void TrafficDirector::Start() { SetDensity(density); }
+void TrafficDirector::Start() { ShowDensity(density); }
 
 // Each lane's cars evenly apart along it, none where the player starts.
 void TrafficDirector::Spread() {
@@ -102,7 +102,7 @@ FURROW_REGISTER(TrafficDirector, [](auto& t) {
     t.Field("keepClearRadius", &TrafficDirector::keepClearRadius);
     t.ReadOnly("collisions", &TrafficDirector::collisions);
     t.ReadOnly("shownCount", &TrafficDirector::shownCount);
-    t.Method("SetDensity", &TrafficDirector::SetDensity);
+    t.Method("ShowDensity", &TrafficDirector::ShowDensity);
 });
 
 }  // namespace furrow

@@ -36,7 +36,7 @@ public:
     const std::vector<Ref<TrafficCar>>& shown() const { return shown_; }
 
     // Shows the cars of a density (an unknown one is none, with a log line).
-    void SetDensity(int density);
+    void ShowDensity(int density);
     // The first place from the lane's start with nothing within a car's gap
     // around it; below 0 when the lane is full.
     float ClearPlace(const TrafficLane& lane, const TrafficCar& car) const;

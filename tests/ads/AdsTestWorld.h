@@ -51,7 +51,7 @@ struct AdsWorld {
 
     AdsWorld() {
         engine.log().SetEcho(false);
-        settings().LoadText(kSettings, "test settings");
+        EXPECT_TRUE(settings().LoadText(kSettings, "test settings"));
         app().SetInternetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
         app().SetSystemMemorySize(8192);
         // The managers run in the menu scene, whose start the primary one tells analytics.

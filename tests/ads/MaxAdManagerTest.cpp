@@ -2,8 +2,10 @@
 #include "ads/AdsManager.h"
 #include "ads/MaxAdManager.h"
 #include "core/PrefKeys.h"
+#include "platform/engine/reflection/TypeRegistry.h"
 #include "platform/sdk/MediationSdk.h"
 
+#include <tuple>
 #include <vector>
 
 namespace furrow::test {
@@ -60,6 +62,23 @@ TEST_F(MediationManager, BannerShowHideShowEndsVisible) {
     RunFor(0.5);
     EXPECT_TRUE(max->isBannerShowing);
     EXPECT_TRUE(sdk().ViewOnScreen(ViewKind::Banner, max->BannerAdUnitId));
+}
+
+// The two toggles are named methods: a button or a delayed call reaches both by name.
+TEST_F(MediationManager, TheBannerAndMRecTogglesAreCalledByName) {
+    Launch();
+    max->InitializeMRecAds();
+    RunFor(0.5);
+    const TypeInfo* type = TypeRegistry::Of(*max);
+    for (const auto& [method, kind, unit] :
+         {std::tuple{"ToggleBannerVisibility", ViewKind::Banner, max->BannerAdUnitId},
+          std::tuple{"ToggleMRecVisibility", ViewKind::MRec, max->MRecAdUnitId}}) {
+        SCOPED_TRACE(method);
+        const bool before = sdk().ViewOnScreen(kind, unit);
+        ASSERT_TRUE(type->Call(*max, method, MethodArgument{}));
+        RunFor(0.5);
+        EXPECT_NE(sdk().ViewOnScreen(kind, unit), before);
+    }
 }
 
 TEST_F(MediationManager, ARewardedAdDismissedEarlyPaysNothingAndReloadsAtOnce) {

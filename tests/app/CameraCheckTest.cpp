@@ -20,7 +20,7 @@ namespace {
 struct CameraYard : ::testing::Test {
     CameraYard() {
         engine.log().SetEcho(false);
-        engine.Service<Settings>().LoadText(R"({"physics": {"layers": ["Default", "Ground"]}})", "physics.json");
+        EXPECT_TRUE(engine.Service<Settings>().LoadText(R"({"physics": {"layers": ["Default", "Ground"]}})", "physics.json"));
         GameObject& ground = engine.CreateObject("Ground");
         ground.SetLayer(*engine.Service<PhysicsLayers>().Find("Ground"));
         ground.transform().SetLocalScale({200, 1, 200});

@@ -98,14 +98,13 @@ TEST_F(FullDisk, WindowSettingsThatCannotBeSavedSayWhyAndTheOldOnesStay) {
     log.SetEcho(false);
     WindowSettings settings;
     settings.width = 1920;
-    ASSERT_TRUE(settings.Save(path, log));
+    ASSERT_TRUE(settings.Save(path));
     Fill();
     settings.width = 800;
-    EXPECT_FALSE(settings.Save(path, log));
-    ASSERT_EQ(log.captured().size(), 1u);
-    EXPECT_EQ(log.captured().back().text, "Window settings: \"" + path +
-                                              "\" cannot be written: No space left on device; the old file is kept; "
-                                              "the settings are not saved");
+    const Expected<> full = settings.Save(path);
+    EXPECT_EQ(full.error(), "Window settings: \"" + path +
+                                "\" cannot be written: No space left on device; the old file is kept; "
+                                "the settings are not saved");
     EXPECT_EQ(WindowSettings::Load(path, log).width, 1920);
     EXPECT_EQ(Entries(), (std::vector<std::string>{"filler", "window-settings.json"}));
 }

@@ -57,10 +57,8 @@ const std::vector<Reader>& Readers() {
     static const std::vector<Reader> readers = {
         {"scene", "data/scenes/Farm.json", true,
          [](const fs::path& root) {
-             std::vector<std::string> errors;
-             const bool read =
-                 SceneReader::ReadFile((root / "data/scenes/Farm.json").string(), nullptr, errors).has_value();
-             return Said{!read, errors};
+             const auto read = SceneReader::ReadFile((root / "data/scenes/Farm.json").string(), nullptr);
+             return Said{!read, read.faults()};
          }},
         {"prefab", "data/prefabs/Crate.json", true,
          [](const fs::path& root) {
@@ -73,29 +71,33 @@ const std::vector<Reader>& Readers() {
          [](const fs::path& root) {
              Engine engine;
              engine.log().SetEcho(false);
-             const bool read = engine.Service<Settings>().LoadFile((root / "data/settings/ads.json").string());
-             return Said{!read, LogLines(engine.log())};
+             const Expected<> read = engine.Service<Settings>().LoadFile((root / "data/settings/ads.json").string());
+             std::vector<std::string> lines = LogLines(engine.log());
+             lines.push_back(read.error());
+             return Said{!read, lines};
          }},
         {"animations", "data/animations/clips.json", true,
          [](const fs::path& root) {
              Engine engine;
              engine.log().SetEcho(false);
-             const bool read = engine.Service<AnimationLibrary>().LoadDirectory((root / "data/animations").string());
-             return Said{!read, LogLines(engine.log())};
+             const auto read = engine.Service<AnimationLibrary>().LoadDirectory((root / "data/animations").string());
+             return Said{!read, read.faults()};
          }},
         {"sounds", "data/audio/clips.json", true,
          [](const fs::path& root) {
              Engine engine;
              engine.log().SetEcho(false);
-             const bool read = engine.Service<Audio>().LoadDirectory((root / "data/audio").string());
-             return Said{!read, LogLines(engine.log())};
+             const auto read = engine.Service<Audio>().LoadDirectory((root / "data/audio").string());
+             return Said{!read, read.faults()};
          }},
         {"build list", "data/scenes/build.json", true,
          [](const fs::path& root) {
              Engine engine;
              engine.log().SetEcho(false);
-             const bool read = LoadBuildList(engine, (root / "data").string());
-             return Said{!read, LogLines(engine.log())};
+             const Expected<> read = LoadBuildList(engine, (root / "data").string());
+             std::vector<std::string> lines = LogLines(engine.log());
+             lines.push_back(read.error());
+             return Said{!read, lines};
          }},
         {"recording", "run.json", true,
          [](const fs::path& root) {
@@ -167,7 +169,7 @@ const std::vector<Hostile>& Corpus() {
          },
          Refused::ByEveryJsonReader, "keys.a.a.a.a.a.a.a...: nested too deeply"},
         {"an unterminated string of 1 MB",
-         [](const fs::path& at) { WriteText(at, "{\"x\": \"" + std::string(1 << 20, 'a')); },
+         [](const fs::path& at) { WriteText(at, std::string("{\"x\": \"") + std::string(1 << 20, 'a')); },
          Refused::ByEveryJsonReader, "malformed JSON"},
         {"numbers past every range", Fixture("huge-numbers.json"), Refused::ByEveryJsonReader, "malformed JSON"},
         {"text that is not UTF-8", Fixture("invalid-utf8.json"), Refused::ByEveryJsonReader, "malformed JSON"},

@@ -87,7 +87,8 @@ TEST_F(PlayFrontEnd, ADisplayThatCannotBeOpenedMeansHeadlessSaidOnce) {
     SKIP_WITHOUT_WINDOW();
     int free = 399;
     while (!PrivateDisplay::NumberFree(free)) --free;
-    const std::string display = ":" + std::to_string(free);
+    std::string display = ":";  // appended: GCC 12 warns (falsely) of an overflow on ":" + text
+    display += std::to_string(free);
     const Outcome outcome =
         FurrowProcess({"play", "--frames", "2", "--userdir", user()}, scratch_, OnDisplay(display)).Wait(30s);
     EXPECT_EQ(outcome.exitCode, 0) << outcome.err;

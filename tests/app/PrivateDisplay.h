@@ -33,11 +33,12 @@ public:
         std::filesystem::create_directories(scratch_);
         for (int n = 60 + ::getpid() % 200; n < 1000; ++n) {
             if (!NumberFree(n)) continue;
-            const std::string display = ":" + std::to_string(n);
+            std::string display = ":";  // appended: GCC 12 warns (falsely) of an overflow on ":" + text
+            display += std::to_string(n);
             server_.emplace(std::vector<std::string>{display, "-screen", "0", "1280x720x24", "-nolisten", "tcp"},
                             scratch_, std::map<std::string, std::string>{}, "Xvfb");
             const auto ours = [&] {
-                return std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n)) &&
+                return std::filesystem::exists(std::string("/tmp/.X11-unix/X") + std::to_string(n)) &&
                        LockHolder(n) == std::to_string(server_->pid());
             };
             if (server_->started() && WaitUntil(ours, std::chrono::seconds(10))) return display;

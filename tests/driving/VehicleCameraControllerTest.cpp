@@ -14,6 +14,7 @@
 #include "session/FuelSystem.h"
 #include "session/GamePlayHandlerNew.h"
 #include "driving/VehicleCameraController.h"
+#include "platform/engine/input/Input.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -343,7 +344,7 @@ TEST_F(FarmCamera, SmoothFollowTurnsTowardsWhereTheMachineGoesUnlessToldToKeepIt
         camera->smoothFollowSettings.followVelocity = followVelocity;
         GameObject& machine = fresh.CreateObject("Tractor");
         machine.AddComponent<Rigidbody>()->SetKinematic(true);
-        machine.AddComponent<CarController>()->SetCanControl(false);
+        machine.AddComponent<CarController>()->canControl = false;
         machine.AddComponent<FuelSystem>();
         machine.AddComponent<CameraSetting>();
         camera->Machines = {&machine};
@@ -372,7 +373,7 @@ TEST_F(FarmCamera, SmoothFollowSettlesWithALittleLagBehindTheMachine) {
     auto* camera = fresh.CreateObject("FarmCamera").AddComponent<VehicleCameraController>();
     GameObject& machine = fresh.CreateObject("Tractor");
     machine.AddComponent<Rigidbody>()->SetKinematic(true);
-    machine.AddComponent<CarController>()->SetCanControl(false);
+    machine.AddComponent<CarController>()->canControl = false;
     machine.AddComponent<FuelSystem>();
     machine.AddComponent<CameraSetting>();
     camera->Machines = {&machine};

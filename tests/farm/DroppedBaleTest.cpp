@@ -31,8 +31,9 @@ const std::string kData = std::string(FURROW_SOURCE_DIR) + "/data";
 struct FarmLevel : ::testing::Test {
     FarmLevel() {
         engine.log().SetEcho(false);
-        engine.Service<Settings>().LoadDirectory(kData + "/settings");
-        engine.Service<AnimationLibrary>().LoadDirectory(kData + "/animations");
+        EXPECT_TRUE(engine.Service<Settings>().LoadDirectory(kData + "/settings"));
+        const auto clips = engine.Service<AnimationLibrary>().LoadDirectory(kData + "/animations");
+        EXPECT_TRUE(clips) << ::testing::PrintToString(clips.faults());
         engine.SetPrefs(OpenProfile(std::string(kMemoryProfile), [](const std::string&) {}));
         EXPECT_TRUE(LoadBuildList(engine, kData));
         EXPECT_TRUE(engine.scenes().LoadSceneNow(0));

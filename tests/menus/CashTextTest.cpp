@@ -37,9 +37,9 @@ TEST(CashText, WritesPricesInThePlatformsCurrencyForm) {
     EXPECT_EQ(CashText::Currency(0, settings), "$0.00");
     EXPECT_EQ(CashText::Currency(2500000, settings), "$2,500,000.00");
     EXPECT_EQ(CashText::Currency(-5, settings), "-$5.00");
-    settings.LoadText(R"({"currency": {"symbol": " €", "symbolAfter": true, "groupSeparator": ".",
+    EXPECT_TRUE(settings.LoadText(R"({"currency": {"symbol": " €", "symbolAfter": true, "groupSeparator": ".",
                                        "decimalSeparator": ",", "decimalDigits": 2}})",
-                      "currency.json");
+                                  "currency.json"));
     EXPECT_EQ(CashText::Currency(1500, settings), "1.500,00 €");
     settings.Set("currency.decimalDigits", "0");
     EXPECT_EQ(CashText::Currency(1500, settings), "1.500 €");

@@ -149,9 +149,9 @@ TEST_F(MainMenu, RemoveAdsStoresTheFlagTheFacadeChecksAndHidesTheBanner) {
 }
 
 TEST_F(MainMenu, StorePagesAndThePromotionOpenTheLinksOfTheSettings) {
-    engine.Service<Settings>().LoadText(R"({"links": {"rateUs": "market://details?id=games.furrow.farm",
+    EXPECT_TRUE(engine.Service<Settings>().LoadText(R"({"links": {"rateUs": "market://details?id=games.furrow.farm",
         "moreGames": "market://search?q=pub:Furrow", "spring": "https://furrow.games/spring"}})",
-                                        "links.json");
+                                                    "links.json"));
     menu->RateUsButtonClicked();
     menu->MoreButtonClicked();
     menu->PromoButton("spring");
@@ -170,7 +170,8 @@ TEST_F(MainMenu, StorePagesAndThePromotionOpenTheLinksOfTheSettings) {
 TEST_F(MainMenu, MissingObjectsAreLoggedAndSkipped) {
     menu->loading = nullptr;
     menu->PlayButtonClicked();
-    EXPECT_EQ(LogCount("MainMenueHandler: loading is not set; not shown"), 1u);
+    menu->PlayButtonClicked();  // said once for the field, not at every click
+    EXPECT_EQ(LogCount("MainMenueHandler on MenuCanvas: loading is not set; not shown"), 1u);
     Frame();
     EXPECT_EQ(Scene(), "Gameplay");
 }

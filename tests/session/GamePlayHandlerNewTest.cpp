@@ -2,6 +2,7 @@
 #include "ads/AdCallback.h"
 #include "platform/engine/services/Application.h"
 #include "platform/sdk/SentEvents.h"
+#include "session/FarmLevelCamera.h"
 #include "session/GamePlayHandlerNew.h"
 #include "platform/engine/input/Input.h"
 
@@ -291,6 +292,30 @@ TEST_F(GamePlayHandlerNewTest, AVideoWithoutAFarmCameraStillPaysAThousandCoins) 
     EXPECT_EQ(prefs().GetInt("Coins"), 1005);
     EXPECT_EQ(s.coinsText->text(), "1005");
     EXPECT_EQ(prefs().GetInt("UserCash"), 70);
+}
+
+// A farm camera as the session knows it: through the interface it registers.
+class PayingCamera : public Component, public FarmLevelCamera {
+    FURROW_COMPONENT(PayingCamera)
+public:
+    void OnEnable() override { FarmLevelCamera::Register(*this); }
+    void OnDisable() override { FarmLevelCamera::Unregister(*this); }
+    void PayVideoReward() override { ++paid; }
+    GameObject* HarvesterSpot() const override { return nullptr; }
+    int paid = 0;
+};
+
+TEST_F(GamePlayHandlerNewTest, TheRegisteredFarmCameraPaysTheVideoWhileItIsEnabled) {
+    prefs().SetInt("Coins", 5);
+    GamePlayHandlerNew& s = Build();
+    auto* camera = engine.CreateObject("Camera").AddComponent<PayingCamera>();
+    s.CashReward();
+    EXPECT_EQ(camera->paid, 1);
+    EXPECT_EQ(prefs().GetInt("Coins"), 5) << "the camera pays, not the session as well";
+    camera->SetEnabled(false);
+    s.CashReward();
+    EXPECT_EQ(camera->paid, 1);
+    EXPECT_EQ(prefs().GetInt("Coins"), 1005);
 }
 
 TEST_F(GamePlayHandlerNewTest, ARewardArrivingAfterTheSessionIsGoneCreditsNothing) {

@@ -128,13 +128,6 @@ void Engine::DontDestroyOnLoad(GameObject& object) {
     root->persistent_ = true;
 }
 
-std::vector<GameObject*> Engine::RootObjects() const {
-    std::vector<GameObject*> roots;
-    for (const auto& go : objects_)
-        if (go->alive() && !go->parent()) roots.push_back(go.get());
-    return roots;
-}
-
 GameObject* Engine::Find(const std::string& nameOrPath) const {
     if (nameOrPath.find('/') == std::string::npos) {
         const NameTable::Entry* name = names_.Find(nameOrPath);

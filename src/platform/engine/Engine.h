@@ -111,7 +111,6 @@ public:
     std::uint64_t structureVersion() const { return structureVersion_; }
     // Every object, in creation order (children included).
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
-    std::vector<GameObject*> RootObjects() const;
 
     // --- frames --------------------------------------------------------------
     // One frame of `realSeconds` real time (scaled by the time scale for the game).

@@ -15,7 +15,7 @@ void ModelRenderer::SetNodeTurn(std::string_view node, const Quaternion& rotatio
 }
 
 void ModelRenderer::Describe(TypeBuilder<ModelRenderer>& type) {
-    type.Field("model", &ModelRenderer::model_);
+    type.Property("model", &ModelRenderer::model, &ModelRenderer::SetModel);
     type.Property("color", &ModelRenderer::color, &ModelRenderer::SetColor);
     type.Field("sway", &ModelRenderer::sway_);
 }

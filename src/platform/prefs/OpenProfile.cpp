@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,16 +21,15 @@ std::unique_ptr<PreferenceStore> TemporaryProfile(const MessageSink& sink, const
 }
 
 // Creates the missing folders owner-only; folders that exist are left as they are.
-bool CreateFolders(const std::filesystem::path& folder, std::string& error) {
+Expected<> CreateFolders(const std::filesystem::path& folder) {
     std::filesystem::path partial;
     for (const auto& part : folder) {
         partial /= part;
         if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) {
-            error = "cannot create folder " + Quoted(partial.string()) + ": " + std::strerror(errno);
-            return false;
+            return Fail("cannot create folder " + Quoted(partial.string()) + ": " + std::strerror(errno));
         }
     }
-    return true;
+    return {};
 }
 
 // Writes a value read from a file into a store, whatever its kind.
@@ -60,16 +58,16 @@ std::unique_ptr<PreferenceStore> ReadOnlyView(const std::string& path, const Mes
     return view;
 }
 
-// Why this run cannot write the profile (it exists), or nothing when it can.
-std::optional<std::string> Unwritable(const std::string& path) {
+// Whether this run can write the profile (it exists); why not when it cannot.
+Expected<> Writable(const std::string& path) {
     const std::string folder = std::filesystem::path(path).parent_path().string();
     if (::access(path.c_str(), W_OK) != 0 && errno == EACCES) {
-        return std::string("the file is not writable");
+        return Fail("the file is not writable");
     }
     if (::access(folder.empty() ? "." : folder.c_str(), W_OK) != 0 && errno == EACCES) {
-        return "its folder " + Quoted(folder) + " is not writable";
+        return Fail("its folder " + Quoted(folder) + " is not writable");
     }
-    return std::nullopt;
+    return {};
 }
 
 }  // namespace
@@ -84,46 +82,45 @@ std::unique_ptr<PreferenceStore> OpenProfile(const std::string& pathOrMemory, Me
         return TemporaryProfile(sink, WhyNoProfileLocation());
     }
     const std::string profile = "Profile " + Quoted(path);
-    std::string error;
-    if (!CreateFolders(std::filesystem::path(path).parent_path(), error)) {
-        return TemporaryProfile(sink, profile + " cannot be opened (" + error + ")");
+    if (const Expected<> folders = CreateFolders(std::filesystem::path(path).parent_path()); !folders) {
+        return TemporaryProfile(sink, profile + " cannot be opened (" + folders.error() + ")");
     }
 
     if (::access(path.c_str(), F_OK) == 0) {
-        if (const std::optional<std::string> why = Unwritable(path)) {
-            return ReadOnlyView(path, sink, profile + " is read-only (" + *why + ")");
+        if (const Expected<> writable = Writable(path); !writable) {
+            return ReadOnlyView(path, sink, profile + " is read-only (" + writable.error() + ")");
         }
     }
     bool repeating = false;
-    if (const std::optional<std::string> why = ResumeRepair(path, sink, repeating)) {
-        return TemporaryProfile(sink, profile + " cannot be opened (" + *why + ")");
+    if (const Expected<> resumed = ResumeRepair(path, sink, repeating); !resumed) {
+        return TemporaryProfile(sink, profile + " cannot be opened (" + resumed.error() + ")");
     }
 
-    SqlitePreferenceStore::OpenResult opened = SqlitePreferenceStore::Open(path, sink);
-    if (opened.failure == SqlitePreferenceStore::OpenFailure::Damaged) {
+    using OpenFailure = SqlitePreferenceStore::OpenFailure;
+    auto opened = SqlitePreferenceStore::Open(path, sink);
+    if (!opened && opened.faults().failure == OpenFailure::Damaged) {
+        const std::string reason = opened.faults().reason;
         SqlitePreferenceStore::Salvage salvage;
-        if (opened.salvageable) {
+        if (opened.faults().salvageable) {
             salvage = SqlitePreferenceStore::ReadWhatReads(path);
         }
-        if (const std::optional<std::string> why =
-                RepairProfile(path, opened.reason, salvage, repeating, sink, onRepairStep)) {
+        if (const Expected<> repaired = RepairProfile(path, reason, salvage, repeating, sink, onRepairStep);
+            !repaired) {
             // The damaged file stays for the next start to repair; this run shows what read.
             auto kept = std::make_unique<MemoryPreferenceStore>();
             for (const auto& [key, value] : salvage.values) {
                 Put(*kept, key, value);
             }
-            Tell(sink, profile + " cannot be read (" + opened.reason + ") and could not be repaired (" + *why +
+            Tell(sink, profile + " cannot be read (" + reason + ") and could not be repaired (" + repaired.error() +
                            "); showing the values that still read, changes will not be kept.");
             return kept;
         }
         opened = SqlitePreferenceStore::Open(path, sink);
     }
-    switch (opened.failure) {
-    case SqlitePreferenceStore::OpenFailure::None: return std::move(opened.store);
-    case SqlitePreferenceStore::OpenFailure::Locked:
+    if (opened) return std::move(*opened);
+    if (opened.faults().failure == OpenFailure::Locked)
         return ReadOnlyView(path, sink, profile + " is in use by another running copy of the game");
-    default: return TemporaryProfile(sink, profile + " cannot be opened (" + opened.reason + ")");
-    }
+    return TemporaryProfile(sink, profile + " cannot be opened (" + opened.faults().reason + ")");
 }
 
 }  // namespace furrow

@@ -82,31 +82,30 @@ std::string FreeAsideName(const std::string& path) {
     return {};
 }
 
-// Returns why it failed, or nothing. A companion that is not there is no
+// A companion that is not there is no
 // failure; a rescue that is not there is (another copy of the game took it).
 enum class Missing { Fine, Fails };
-std::optional<std::string> Move(const std::string& from, const std::string& to, Missing missing = Missing::Fine) {
+Expected<> Move(const std::string& from, const std::string& to, Missing missing = Missing::Fine) {
     const int moved = RenameWithoutReplacing(from, to);
     if (moved == 0 || (moved == ENOENT && missing == Missing::Fine)) {
-        return std::nullopt;
+        return {};
     }
-    return "cannot move " + Quoted(from) + " to " + Quoted(to) + ": " + std::strerror(moved);
+    return Fail("cannot move " + Quoted(from) + " to " + Quoted(to) + ": " + std::strerror(moved));
 }
 
-std::optional<std::string> MoveCompanionsAside(const std::string& path, const std::string& aside) {
+Expected<> MoveCompanionsAside(const std::string& path, const std::string& aside) {
     for (const char* suffix : kCompanionSuffixes) {
-        if (std::optional<std::string> error = Move(path + suffix, aside + suffix)) {
-            return error;
+        if (Expected<> moved = Move(path + suffix, aside + suffix); !moved) {
+            return moved;
         }
     }
     SyncFolder(path);
-    return std::nullopt;
+    return {};
 }
 
 // The last steps, shared by a repair and the start that finishes one: from a
 // ready rescue to the rescue in place.
-std::optional<std::string> PutRescueInPlace(const std::string& path, const std::string& aside,
-                                            const RepairStepHook& onStep) {
+Expected<> PutRescueInPlace(const std::string& path, const std::string& aside, const RepairStepHook& onStep) {
     const auto step = [&](RepairStep done) {
         if (onStep) {
             onStep(done);
@@ -115,23 +114,23 @@ std::optional<std::string> PutRescueInPlace(const std::string& path, const std::
     // Nothing of the original moves unless its rescue is there to take its place.
     const std::string ready = aside + std::string(kReady);
     if (!std::filesystem::exists(ready)) {
-        return "its rescue " + Quoted(ready) + " is gone";
+        return Fail("its rescue " + Quoted(ready) + " is gone");
     }
-    if (std::optional<std::string> error = MoveCompanionsAside(path, aside)) {
-        return error;
+    if (Expected<> moved = MoveCompanionsAside(path, aside); !moved) {
+        return moved;
     }
     step(RepairStep::CompanionsAside);
-    if (std::optional<std::string> error = Move(path, aside)) {
-        return error;
+    if (Expected<> moved = Move(path, aside); !moved) {
+        return moved;
     }
     SyncFolder(path);
     step(RepairStep::OriginalAside);
-    if (std::optional<std::string> error = Move(ready, path, Missing::Fails)) {
-        return error;
+    if (Expected<> moved = Move(ready, path, Missing::Fails); !moved) {
+        return moved;
     }
     SyncFolder(path);
     step(RepairStep::InPlace);
-    return std::nullopt;
+    return {};
 }
 
 // Names in the profile's folder of its rescues that end in suffix, oldest first.
@@ -163,7 +162,7 @@ std::string LostPart(const SqlitePreferenceStore::Salvage& salvage) {
 
 }  // namespace
 
-std::optional<std::string> ResumeRepair(const std::string& path, const MessageSink& sink, bool& repeating) {
+Expected<> ResumeRepair(const std::string& path, const MessageSink& sink, bool& repeating) {
     repeating = false;
     for (const std::string& partial : Rescues(path, kPartial)) {
         std::remove(partial.c_str());
@@ -171,41 +170,41 @@ std::optional<std::string> ResumeRepair(const std::string& path, const MessageSi
     }
     for (const std::string& ready : Rescues(path, kReady)) {
         const std::string aside = ready.substr(0, ready.size() - kReady.size());
-        if (std::optional<std::string> error = PutRescueInPlace(path, aside, {})) {
-            return "an earlier repair was interrupted and cannot be finished (" + *error + ")";
+        if (const Expected<> finished = PutRescueInPlace(path, aside, {}); !finished) {
+            return Fail("an earlier repair was interrupted and cannot be finished (" + finished.error() + ")");
         }
         Tell(sink, "Profile " + Quoted(path) +
                        ": finished a repair that was interrupted; the values it kept are in place and the damaged "
                        "file is at " +
                        Quoted(aside) + ".");
     }
-    return std::nullopt;
+    return {};
 }
 
-std::optional<std::string> RepairProfile(const std::string& path, const std::string& reason,
-                                         const SqlitePreferenceStore::Salvage& salvage, bool repeating,
-                                         const MessageSink& sink, const RepairStepHook& onStep) {
+Expected<> RepairProfile(const std::string& path, const std::string& reason,
+                         const SqlitePreferenceStore::Salvage& salvage, bool repeating, const MessageSink& sink,
+                         const RepairStepHook& onStep) {
     const std::string aside = FreeAsideName(path);
     if (aside.empty()) {
-        return std::string("every name for the moved copy is taken");
+        return Fail("every name for the moved copy is taken");
     }
     const std::string partial = aside + std::string(kPartial);
-    if (std::optional<std::string> error = SqlitePreferenceStore::WriteFresh(partial, salvage.values)) {
-        return "its rescue " + Quoted(partial) + " could not be written: " + *error;
+    if (const Expected<> written = SqlitePreferenceStore::WriteFresh(partial, salvage.values); !written) {
+        return Fail("its rescue " + Quoted(partial) + " could not be written: " + written.error());
     }
     if (onStep) {
         onStep(RepairStep::RescueWritten);
     }
-    if (std::optional<std::string> error = Move(partial, aside + std::string(kReady), Missing::Fails)) {
+    if (Expected<> moved = Move(partial, aside + std::string(kReady), Missing::Fails); !moved) {
         std::remove(partial.c_str());
-        return error;
+        return moved;
     }
     SyncFolder(path);
     if (onStep) {
         onStep(RepairStep::RescueReady);
     }
-    if (std::optional<std::string> error = PutRescueInPlace(path, aside, onStep)) {
-        return error;
+    if (Expected<> moved = PutRescueInPlace(path, aside, onStep); !moved) {
+        return moved;
     }
     std::string kept;
     if (salvage.readable) {
@@ -215,7 +214,7 @@ std::optional<std::string> RepairProfile(const std::string& path, const std::str
                    " moved it to " + Quoted(aside) + " and started a fresh profile" +
                    (kept.empty() ? "." : " with the values kept.") +
                    (repeating ? " An earlier repair of it had been interrupted and was done again." : ""));
-    return std::nullopt;
+    return {};
 }
 
 }  // namespace furrow

@@ -2,6 +2,7 @@
 
 #include "platform/prefs/MessageSink.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
+#include "platform/text/Expected.h"
 
 #include <functional>
 #include <optional>
@@ -21,15 +22,15 @@ using RepairStepHook = std::function<void(RepairStep)>;
 
 // Before the profile at path is opened: finishes a repair an earlier run left
 // with its rescue ready, and drops a rescue left half written (that repair is
-// repeated, as the damaged file is still in place). Returns why the profile
-// cannot be used, or nothing.
-std::optional<std::string> ResumeRepair(const std::string& path, const MessageSink& sink, bool& repeating);
+// repeated, as the damaged file is still in place). Fails with why the
+// profile cannot be used.
+Expected<> ResumeRepair(const std::string& path, const MessageSink& sink, bool& repeating);
 
 // Repairs the damaged profile at path (reason says what is wrong with it) and
-// tells sink what it kept and lost and where the original went. Returns why it
-// could not, with the original left where it is.
-std::optional<std::string> RepairProfile(const std::string& path, const std::string& reason,
-                                         const SqlitePreferenceStore::Salvage& salvage, bool repeating,
-                                         const MessageSink& sink, const RepairStepHook& onStep);
+// tells sink what it kept and lost and where the original went. Fails with
+// why it could not, with the original left where it is.
+Expected<> RepairProfile(const std::string& path, const std::string& reason,
+                         const SqlitePreferenceStore::Salvage& salvage, bool repeating, const MessageSink& sink,
+                         const RepairStepHook& onStep);
 
 }  // namespace furrow

@@ -39,17 +39,16 @@ constexpr const char* kForeignLayout = "its tables are not those of a Furrow pro
 
 // Creates a missing profile owner-only; SQLite gives its -wal the same mode.
 // With mustBeNew, a file that is already there is an error too.
-bool CreateOwnerOnlyFile(const std::string& path, std::string& error, bool mustBeNew = false) {
+Expected<> CreateOwnerOnlyFile(const std::string& path, bool mustBeNew = false) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd >= 0) {
         ::close(fd);
-        return true;
+        return {};
     }
     if (errno == EEXIST && !mustBeNew) {
-        return true;
+        return {};
     }
-    error = std::strerror(errno);
-    return false;
+    return Fail(std::strerror(errno));
 }
 
 // Binds a row for kUpsert.
@@ -101,31 +100,24 @@ std::optional<PrefValue> DecodeValue(int64_t kind, const SqliteStatement& row) {
 
 }  // namespace
 
-struct SqlitePreferenceStore::OpenProblem {
-    OpenFailure failure = OpenFailure::None;
-    std::string reason;
-    bool salvageable = false;
-
-    explicit operator bool() const { return failure != OpenFailure::None; }
-};
-
 void SqlitePreferenceStore::ConnectionCloser::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 
-SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::string& path, MessageSink sink) {
-    if (std::string error; !CreateOwnerOnlyFile(path, error)) {
-        return {nullptr, OpenFailure::Unavailable, "cannot create the file: " + error};
+SqlitePreferenceStore::Opened<std::unique_ptr<SqlitePreferenceStore>> SqlitePreferenceStore::Open(
+    const std::string& path, MessageSink sink) {
+    if (const Expected<> created = CreateOwnerOnlyFile(path); !created) {
+        return OpenFault{OpenFailure::Unavailable, "cannot create the file: " + created.error()};
     }
     sqlite3* raw = nullptr;
     const int opened = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
     Connection db(raw);
     if (opened != SQLITE_OK) {
-        return {nullptr, OpenFailure::Unavailable, raw == nullptr ? "out of memory" : sqlite3_errmsg(raw)};
+        return OpenFault{OpenFailure::Unavailable, raw == nullptr ? "out of memory" : sqlite3_errmsg(raw)};
     }
     std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(path, std::move(db), std::move(sink)));
-    if (OpenProblem problem = store->Attach()) {
-        return {nullptr, problem.failure, std::move(problem.reason), problem.salvageable};
+    if (const Opened<> attached = store->Attach(); !attached) {
+        return attached.faults();
     }
-    return {std::move(store), OpenFailure::None, {}, false};
+    return store;
 }
 
 SqlitePreferenceStore::SqlitePreferenceStore(std::string path, Connection db, MessageSink sink)
@@ -142,7 +134,7 @@ SqlitePreferenceStore::~SqlitePreferenceStore() {
 
 // Everything up to loading the values only reads, so a file that turns out
 // not to be ours is left byte for byte as it was.
-SqlitePreferenceStore::OpenProblem SqlitePreferenceStore::Attach() {
+SqlitePreferenceStore::Opened<> SqlitePreferenceStore::Attach() {
     // Closing would otherwise checkpoint a leftover WAL into a file that is
     // about to be moved aside.
     sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -151,31 +143,31 @@ SqlitePreferenceStore::OpenProblem SqlitePreferenceStore::Attach() {
     if (const int result = Execute("PRAGMA locking_mode = EXCLUSIVE"); result != SQLITE_OK) {
         return Problem(result);
     }
-    int version = 0;
-    bool fresh = false;
-    if (OpenProblem problem = ReadVersion(version)) {
-        return problem;
+    const Opened<int> version = ReadVersion();
+    if (!version) {
+        return version.faults();
     }
-    if (OpenProblem problem = CheckIntegrity()) {
-        return problem;
+    if (const Opened<> intact = CheckIntegrity(); !intact) {
+        return intact;
     }
-    if (OpenProblem problem = CheckLayout(version, fresh)) {
-        return problem;
-    }
+    const Opened<bool> fresh = CheckLayout(*version);
     if (!fresh) {
-        if (OpenProblem problem = LoadValues()) {
-            return problem;
+        return fresh.faults();
+    }
+    if (!*fresh) {
+        if (const Opened<> loaded = LoadValues(); !loaded) {
+            return loaded;
         }
     }
     int result = Execute(kTakeFile);
-    if (result == SQLITE_OK && fresh) {
+    if (result == SQLITE_OK && *fresh) {
         result = Execute(("BEGIN;" + std::string(kSchema) + "COMMIT;").c_str());
     }
     if (result != SQLITE_OK) {
         return Problem(result);
     }
     if (!PrepareStatements()) {
-        return {OpenFailure::Unavailable, sqlite3_errmsg(db_.get())};
+        return OpenFault{OpenFailure::Unavailable, sqlite3_errmsg(db_.get())};
     }
     sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     checkpoints_ = std::make_unique<CheckpointThread>(db_.get());
@@ -189,7 +181,7 @@ int SqlitePreferenceStore::Execute(const char* sql) const {
     return sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr);
 }
 
-SqlitePreferenceStore::OpenProblem SqlitePreferenceStore::ReadVersion(int& version) const {
+SqlitePreferenceStore::Opened<int> SqlitePreferenceStore::ReadVersion() const {
     SqliteStatement query(db_.get(), "PRAGMA user_version");
     if (!query) {
         return Problem(sqlite3_errcode(db_.get()));
@@ -197,11 +189,10 @@ SqlitePreferenceStore::OpenProblem SqlitePreferenceStore::ReadVersion(int& versi
     if (const int result = query.Step(); result != SQLITE_ROW) {
         return Problem(result);
     }
-    version = static_cast<int>(query.ColumnInt(0));
-    return {};
+    return static_cast<int>(query.ColumnInt(0));
 }
 
-SqlitePreferenceStore::OpenProblem SqlitePreferenceStore::CheckIntegrity() const {
+SqlitePreferenceStore::Opened<> SqlitePreferenceStore::CheckIntegrity() const {
     SqliteStatement check(db_.get(), "PRAGMA quick_check(1)");
     if (!check) {
         return Problem(sqlite3_errcode(db_.get()));
@@ -210,22 +201,22 @@ SqlitePreferenceStore::OpenProblem SqlitePreferenceStore::CheckIntegrity() const
         return Problem(result);
     }
     if (check.ColumnText(0) != "ok") {
-        return {OpenFailure::Damaged, "it is damaged", true};
+        return OpenFault{OpenFailure::Damaged, "it is damaged", true};
     }
     return {};
 }
 
-SqlitePreferenceStore::OpenProblem SqlitePreferenceStore::CheckLayout(int version, bool& fresh) const {
+SqlitePreferenceStore::Opened<bool> SqlitePreferenceStore::CheckLayout(int version) const {
     if (version > kFormatVersion) {
-        return {OpenFailure::Damaged, "it was written by a newer version of the game (format " +
-                                          std::to_string(version) + ", this game reads format " +
-                                          std::to_string(kFormatVersion) + ")"};
+        return OpenFault{OpenFailure::Damaged, "it was written by a newer version of the game (format " +
+                                                   std::to_string(version) + ", this game reads format " +
+                                                   std::to_string(kFormatVersion) + ")"};
     }
     if (version == kFormatVersion) {
-        return {};  // the table itself is checked when the values load
+        return false;  // the table itself is checked when the values load
     }
     if (version != 0) {
-        return {OpenFailure::Damaged, kForeignLayout};
+        return OpenFault{OpenFailure::Damaged, kForeignLayout};
     }
     SqliteStatement count(db_.get(), "SELECT count(*) FROM sqlite_schema");
     if (!count) {
@@ -235,24 +226,23 @@ SqlitePreferenceStore::OpenProblem SqlitePreferenceStore::CheckLayout(int versio
         return Problem(result);
     }
     // Version 0 is a new, empty file; anything already in it belongs to something else.
-    fresh = count.ColumnInt(0) == 0;
-    if (!fresh) {
-        return {OpenFailure::Damaged, kForeignLayout};
+    if (count.ColumnInt(0) != 0) {
+        return OpenFault{OpenFailure::Damaged, kForeignLayout};
     }
-    return {};
+    return true;
 }
 
-SqlitePreferenceStore::OpenProblem SqlitePreferenceStore::LoadValues() {
+SqlitePreferenceStore::Opened<> SqlitePreferenceStore::LoadValues() {
     SqliteStatement rows(db_.get(), "SELECT key, kind, value FROM prefs");
     if (!rows) {
-        return {OpenFailure::Damaged, kForeignLayout};
+        return OpenFault{OpenFailure::Damaged, kForeignLayout};
     }
     int result = SQLITE_ROW;
     while ((result = rows.Step()) == SQLITE_ROW) {
         std::string key = rows.ColumnText(0);
         std::optional<PrefValue> value = DecodeValue(rows.ColumnInt(1), rows);
         if (!value) {
-            return {OpenFailure::Damaged, "key \"" + key + "\" holds a value this game cannot read", true};
+            return OpenFault{OpenFailure::Damaged, "key \"" + key + "\" holds a value this game cannot read", true};
         }
         MemoryPreferenceStore::Write(key, std::move(*value));
     }
@@ -316,18 +306,18 @@ SqlitePreferenceStore::Salvage SqlitePreferenceStore::ReadWhatReads(const std::s
     return salvage;
 }
 
-std::optional<std::string> SqlitePreferenceStore::WriteFresh(
-    const std::string& path, const std::vector<std::pair<std::string, PrefValue>>& values) {
+Expected<> SqlitePreferenceStore::WriteFresh(const std::string& path,
+                                             const std::vector<std::pair<std::string, PrefValue>>& values) {
     // Another copy of the game repairing the same profile gets a file of its own or none.
-    if (std::string error; !CreateOwnerOnlyFile(path, error, true)) {
-        return "cannot create the file: " + error;
+    if (const Expected<> created = CreateOwnerOnlyFile(path, true); !created) {
+        return Fail("cannot create the file: " + created.error());
     }
-    const auto fill = [&]() -> std::optional<std::string> {
+    const auto fill = [&]() -> Expected<> {
         sqlite3* raw = nullptr;
         int result = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
         Connection db(raw);
         if (result != SQLITE_OK) {
-            return raw == nullptr ? "out of memory" : sqlite3_errmsg(raw);
+            return Fail(raw == nullptr ? "out of memory" : sqlite3_errmsg(raw));
         }
         // No journal: a file cut short is never used, only one that was written whole.
         const std::string write =
@@ -347,7 +337,7 @@ std::optional<std::string> SqlitePreferenceStore::WriteFresh(
             result = sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
         }
         if (result != SQLITE_OK) {
-            return std::string(sqlite3_errmsg(raw));
+            return Fail(sqlite3_errmsg(raw));
         }
         db.reset();
         const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -356,13 +346,13 @@ std::optional<std::string> SqlitePreferenceStore::WriteFresh(
         if (fd >= 0) {
             ::close(fd);
         }
-        return synced ? std::nullopt : std::optional<std::string>(std::strerror(error));
+        return synced ? Expected<>() : Fail(std::strerror(error));
     };
-    std::optional<std::string> failed = fill();
-    if (failed) {
+    Expected<> filled = fill();
+    if (!filled) {
         std::remove(path.c_str());  // what was cut short is of no use
     }
-    return failed;
+    return filled;
 }
 
 // Front to back until a damaged page stops the walk, then back to front up to
@@ -410,7 +400,7 @@ bool SqlitePreferenceStore::PrepareStatements() {
     return begin_ && commit_ && rollback_ && upsert_ && erase_;
 }
 
-SqlitePreferenceStore::OpenProblem SqlitePreferenceStore::Problem(int resultCode) const {
+SqlitePreferenceStore::OpenFault SqlitePreferenceStore::Problem(int resultCode) const {
     switch (resultCode & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED: return {OpenFailure::Locked, "it is in use"};
@@ -463,10 +453,10 @@ void SqlitePreferenceStore::Persist() {
 }
 
 void SqlitePreferenceStore::Commit() {
-    const std::optional<std::string> failed = TryCommit();
+    const Expected<> committed = TryCommit();
     unsavedAge_ = 0.0;
-    if (failed) {
-        ReportSaveFailure(*failed);
+    if (!committed) {
+        ReportSaveFailure(committed.error());
         return;
     }
     unsaved_.clear();
@@ -475,7 +465,7 @@ void SqlitePreferenceStore::Commit() {
 
 // Unsaved keys stay unsaved on failure, so the next attempt writes them again.
 // A checkpoint under way holds the connection; a commit waits for it.
-std::optional<std::string> SqlitePreferenceStore::TryCommit() {
+Expected<> SqlitePreferenceStore::TryCommit() {
     std::lock_guard connection(checkpoints_->connection());
     bool written = begin_.Run() == SQLITE_DONE;
     for (auto key = unsaved_.begin(); written && key != unsaved_.end(); ++key) {
@@ -483,11 +473,11 @@ std::optional<std::string> SqlitePreferenceStore::TryCommit() {
     }
     written = written && commit_.Run() == SQLITE_DONE;
     if (written) {
-        return std::nullopt;
+        return {};
     }
     std::string why = SqliteFailureWords(db_.get());
     rollback_.Run();
-    return why;
+    return Fail(std::move(why));
 }
 
 bool SqlitePreferenceStore::WriteRow(const std::string& key) {

@@ -4,6 +4,7 @@
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/MessageSink.h"
 #include "platform/prefs/SqliteStatement.h"
+#include "platform/text/Expected.h"
 
 #include <memory>
 #include <optional>
@@ -29,13 +30,15 @@ namespace furrow {
 // sign; NaN is stored as NULL because SQLite has no NaN), TEXT for String.
 class SqlitePreferenceStore final : public MemoryPreferenceStore {
 public:
-    enum class OpenFailure { None, Locked, Damaged, Unavailable };
-    struct OpenResult {
-        std::unique_ptr<SqlitePreferenceStore> store;
-        OpenFailure failure = OpenFailure::None;
-        std::string reason;        // plain words for a message when opening failed
+    enum class OpenFailure { Locked, Damaged, Unavailable };
+    // Why a profile did not open: what the caller does next depends on the kind.
+    struct OpenFault {
+        OpenFailure failure = OpenFailure::Unavailable;
+        std::string reason;        // plain words for a message
         bool salvageable = false;  // damaged, but a profile of this format whose rows may still read
     };
+    template <class T = void>
+    using Opened = Expected<T, OpenFault>;
 
     // The values of a profile file that still read, taken from a private copy
     // of it (and of its WAL, so the latest commits count), so that neither a
@@ -43,19 +46,18 @@ public:
     struct Salvage {
         std::vector<std::pair<std::string, PrefValue>> values;
         std::optional<int> lost;  // rows that did not read; nothing when the damage hides how many there were
-        bool readable = false;  // the file is a profile whose table could be read at all
+        bool readable = false;    // the file is a profile whose table could be read at all
     };
     static Salvage ReadWhatReads(const std::string& path);
 
     // Writes a new profile file holding values, synced, in one file with no
     // journal beside it, so it can be renamed into place. A file already
-    // there is refused. Returns why it failed (leaving no file), or nothing.
-    static std::optional<std::string> WriteFresh(const std::string& path,
-                                                 const std::vector<std::pair<std::string, PrefValue>>& values);
+    // there is refused. A failure leaves no file.
+    static Expected<> WriteFresh(const std::string& path, const std::vector<std::pair<std::string, PrefValue>>& values);
 
     // Opens the profile at path, creating it owner-only when missing. The
     // folder must exist. Never modifies a file it cannot read.
-    static OpenResult Open(const std::string& path, MessageSink sink);
+    static Opened<std::unique_ptr<SqlitePreferenceStore>> Open(const std::string& path, MessageSink sink);
 
     // Clean exit: persists what is unsaved, and tells what could not be.
     ~SqlitePreferenceStore() override;
@@ -74,23 +76,23 @@ private:
         void operator()(sqlite3* db) const;
     };
     using Connection = std::unique_ptr<sqlite3, ConnectionCloser>;
-    struct OpenProblem;
     static void ReadRows(sqlite3* db, Salvage& salvage);
 
     SqlitePreferenceStore(std::string path, Connection db, MessageSink sink);
 
-    OpenProblem Attach();
-    OpenProblem ReadVersion(int& version) const;
-    OpenProblem CheckIntegrity() const;
-    OpenProblem CheckLayout(int version, bool& fresh) const;
-    OpenProblem LoadValues();
+    Opened<> Attach();
+    Opened<int> ReadVersion() const;
+    Opened<> CheckIntegrity() const;
+    // Whether the file is new and empty, so the tables are still to be made.
+    Opened<bool> CheckLayout(int version) const;
+    Opened<> LoadValues();
     bool PrepareStatements();
-    OpenProblem Problem(int resultCode) const;
+    OpenFault Problem(int resultCode) const;
     int Execute(const char* sql) const;
 
     void MarkUnsaved(const std::string& key);
     void Commit();
-    std::optional<std::string> TryCommit();  // nothing when committed, else why not
+    Expected<> TryCommit();
     bool WriteRow(const std::string& key);
     void ReportSaveFailure(const std::string& why);
     void SavedAgain();

@@ -21,36 +21,30 @@ GlWindow::~GlWindow() {
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-bool GlWindow::StartVideo(std::string& reason) {
+Expected<> GlWindow::StartVideo() {
     const auto set = [](const char* name) {
         const char* value = std::getenv(name);
         return value && *value ? std::string(value) : std::string();
     };
     const std::string x11 = set("DISPLAY"), wayland = set("WAYLAND_DISPLAY"), wanted = set("SDL_VIDEODRIVER");
-    if (x11.empty() && wayland.empty() && wanted.empty()) {
-        reason = "there is no display (DISPLAY and WAYLAND_DISPLAY are not set)";
-        return false;
-    }
+    if (x11.empty() && wayland.empty() && wanted.empty())
+        return Fail("there is no display (DISPLAY and WAYLAND_DISPLAY are not set)");
     const std::string display = "the display " + Quoted(x11.empty() ? wayland : x11);
     // Only the displays the environment names are tried.
     if (wanted.empty())
         SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland.empty() ? "x11" : x11.empty() ? "wayland" : "wayland,x11");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        reason = display + " cannot be opened (" + SDL_GetError() + ")";
-        return false;
-    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Fail(display + " cannot be opened (" + SDL_GetError() + ")");
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     if ((driver == "offscreen" || driver == "dummy") && driver != wanted) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        reason = display + " cannot be opened";
-        return false;
+        return Fail(display + " cannot be opened");
     }
-    return true;
+    return {};
 }
 
 bool GlWindow::Open(const WindowOptions& options, const WindowSettings& settings, Log& log) {
-    if (std::string reason; !StartVideo(reason)) {
-        log.Error("Window: " + reason);
+    if (const Expected<> video = StartVideo(); !video) {
+        log.Error("Window: " + video.error());
         return false;
     }
     videoStarted_ = true;

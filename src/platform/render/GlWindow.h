@@ -2,6 +2,7 @@
 
 #include "platform/engine/ui/DrawnScreen.h"
 #include "platform/render/WindowOptions.h"
+#include "platform/text/Expected.h"
 
 #include <SDL.h>
 #include <string>
@@ -26,9 +27,9 @@ public:
 
     // Starts SDL's video on the display the environment names. SDL would fall
     // back to an invisible off-screen "display" when that one cannot be opened;
-    // that counts as no display unless SDL_VIDEODRIVER asks for it. False with
-    // `reason` when it does not start (nothing is left running).
-    static bool StartVideo(std::string& reason);
+    // that counts as no display unless SDL_VIDEODRIVER asks for it. Fails with
+    // the reason when it does not start (nothing is left running).
+    static Expected<> StartVideo();
 
     SDL_Window* window() const { return window_; }
     SDL_GLContext context() const { return context_; }

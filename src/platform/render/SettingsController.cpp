@@ -67,7 +67,7 @@ void SettingsController::FollowScreen() {
 
 void SettingsController::Changed(const SettingsScreen::Changes& changes) {
     if (changes.changed) Apply();
-    if (changes.finished && !path_.empty()) settings_.Save(path_, engine_->log());
+    if (changes.finished && !path_.empty()) Save();
 }
 
 // Puts what differs from the settings last applied into effect.
@@ -99,8 +99,7 @@ void SettingsController::WindowResized(int width, int height) {
 // The game sets the quality by the device's memory on its loading screen, and
 // the master volume back to full when it resumes from its pause.
 void SettingsController::KeepPlayerChoices() {
-    if (framesUntilSizeSaved_ > 0 && --framesUntilSizeSaved_ == 0 && !path_.empty())
-        settings_.Save(path_, engine_->log());
+    if (framesUntilSizeSaved_ > 0 && --framesUntilSizeSaved_ == 0 && !path_.empty()) Save();
     QualitySettings& quality = engine_->Service<QualitySettings>();
     if (settings_.quality && quality.GetQualityLevel() != *settings_.quality) {
         gameQuality_ = quality.GetQualityLevel();
@@ -110,4 +109,7 @@ void SettingsController::KeepPlayerChoices() {
     if (audio.volume() == 1 && settings_.volumePercent < 100) audio.SetVolume(float(settings_.volumePercent) / 100);
 }
 
+void SettingsController::Save() {
+    if (const Expected<> saved = settings_.Save(path_); !saved) engine_->log().Warning(saved.error());
+}
 }  // namespace furrow

@@ -54,6 +54,8 @@ public:
     void FollowScreen();
 
 private:
+    // Writes the settings file; one that cannot be written is a log line.
+    void Save();
     void Changed(const SettingsScreen::Changes& changes);
     void Apply();
 

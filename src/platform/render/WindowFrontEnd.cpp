@@ -359,13 +359,14 @@ private:
     std::deque<std::vector<SDL_Event>> synthetic_;  // a frame's worth each
 };
 
-bool WindowAvailable(std::string& reason) {
-    if (!GlWindow::StartVideo(reason)) return false;
+Expected<> WindowAvailable() {
+    if (const Expected<> video = GlWindow::StartVideo(); !video) return video;
     SDL_Window* probe = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    if (!probe) reason = std::string("no OpenGL window opens on this display (") + SDL_GetError() + ")";
+    Expected<> opens;
+    if (!probe) opens = Fail(std::string("no OpenGL window opens on this display (") + SDL_GetError() + ")");
     else SDL_DestroyWindow(probe);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return probe != nullptr;
+    return opens;
 }
 
 WindowFrames::WindowFrames(WindowOptions options) : options_(std::move(options)) {}

@@ -2,6 +2,7 @@
 
 #include "platform/engine/ui/DrawnScreen.h"
 #include "platform/render/WindowOptions.h"
+#include "platform/text/Expected.h"
 
 #include <memory>
 #include <string>
@@ -12,9 +13,9 @@ class Engine;
 class WindowRun;
 
 // A display is set (DISPLAY or WAYLAND_DISPLAY), SDL's video starts on it and
-// an OpenGL window can be opened; otherwise false with `reason` in plain words.
-// Leaves nothing running behind it.
-bool WindowAvailable(std::string& reason);
+// an OpenGL window can be opened; otherwise it fails with the reason in plain
+// words. Leaves nothing running behind it.
+Expected<> WindowAvailable();
 
 // Runs the engine in a window, on the wall clock or a fixed frame time: SDL events become engine
 // input, each frame is ticked, the current camera's view of every mesh

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/WindowOptions.h"
+#include "platform/text/Expected.h"
 
 #include <cstddef>
 #include <functional>
@@ -25,7 +26,7 @@ struct WindowModule {
     // sizeof(WindowOptions) where the module was built: a module from another
     // build of the game is refused instead of misreading the options.
     std::size_t optionsSize;
-    bool (*windowAvailable)(std::string& reason);
+    Expected<> (*windowAvailable)();
     int (*runWindow)(Engine& engine, const WindowOptions& options);
     // The ads' overlay; `closePressed` as AdOverlay takes it.
     std::shared_ptr<WindowOverlay> (*makeAdOverlay)(std::function<void()> closePressed);

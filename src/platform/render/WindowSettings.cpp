@@ -182,15 +182,13 @@ WindowSettings WindowSettings::Load(const std::string& path, Log& log) {
     return FromText(*text, Quoted(path), log);
 }
 
-bool WindowSettings::Save(const std::string& path, Log& log) const {
+Expected<> WindowSettings::Save(const std::string& path) const {
     const fs::path target(path);
     std::error_code error;
     if (target.has_parent_path()) fs::create_directories(target.parent_path(), error);
-    if (const Expected<> saved = WriteFileAtomically(path, ToText()); !saved) {
-        log.Warning("Window settings: " + saved.error() + "; the settings are not saved");
-        return false;
-    }
-    return true;
+    if (const Expected<> saved = WriteFileAtomically(path, ToText()); !saved)
+        return Fail("Window settings: " + saved.error() + "; the settings are not saved");
+    return {};
 }
 
 }  // namespace furrow

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/KeyBindings.h"
+#include "platform/text/Expected.h"
 
 #include <optional>
 #include <string>
@@ -52,9 +53,8 @@ struct WindowSettings {
     // A file that cannot be read is a log line and the defaults.
     static WindowSettings Load(const std::string& path, Log& log);
     // Writes a temporary file beside it and renames it over the old one, so a
-    // crash leaves the old file or the new one, never half of one. False with
-    // a log line when it cannot be written.
-    bool Save(const std::string& path, Log& log) const;
+    // crash leaves the old file or the new one, never half of one.
+    Expected<> Save(const std::string& path) const;
 
     bool operator==(const WindowSettings&) const = default;
 };

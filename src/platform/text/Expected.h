@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <variant>
+#include <vector>
 
 namespace furrow {
 
@@ -20,11 +22,17 @@ inline Failure Fail(std::string text) { return Failure{std::move(text)}; }
 //   Expected<int> n = ParseWholeNumber(word, 0, 10);
 //   if (!n) return n.failure();   // pass it on
 //   Use(*n);
-template <class T = void>
+//
+// A call that finds every fault in one go (the scene reader) names what it
+// gives instead as E, the list of them: `Expected<SceneDescription, Faults>`,
+// read with faults().
+template <class T = void, class E = Failure>
 class [[nodiscard]] Expected {
+    static constexpr bool kFailure = std::is_same_v<E, Failure>;
+
 public:
     Expected(T value) : state_(std::in_place_index<0>, std::move(value)) {}
-    Expected(Failure failure) : state_(std::in_place_index<1>, std::move(failure)) {}
+    Expected(E failure) : state_(std::in_place_index<1>, std::move(failure)) {}
 
     bool ok() const { return state_.index() == 0; }
     explicit operator bool() const { return ok(); }
@@ -38,29 +46,40 @@ public:
     T value_or(T fallback) const { return ok() ? value() : std::move(fallback); }
 
     // Empty when the call worked.
-    const std::string& error() const {
+    const std::string& error() const requires kFailure {
         static const std::string none;
         return ok() ? none : std::get<1>(state_).text;
     }
-    Failure failure() const { return Failure{error()}; }
+    Failure failure() const requires kFailure { return Failure{error()}; }
+    // What the call gave instead of its value; empty when it worked.
+    const E& faults() const requires(!kFailure) {
+        static const E none{};
+        return ok() ? none : std::get<1>(state_);
+    }
 
 private:
-    std::variant<T, Failure> state_;
+    std::variant<T, E> state_;
 };
 
-template <>
-class [[nodiscard]] Expected<void> {
+// Every fault a reader found, one line each ("menu.json: objects[3]: ...").
+using Faults = std::vector<std::string>;
+
+template <class E>
+class [[nodiscard]] Expected<void, E> {
+    static constexpr bool kFailure = std::is_same_v<E, Failure>;
+
 public:
     Expected() = default;
-    Expected(Failure failure) : error_(std::move(failure.text)), failed_(true) {}
+    Expected(E failure) : failure_(std::move(failure)), failed_(true) {}
 
     bool ok() const { return !failed_; }
     explicit operator bool() const { return ok(); }
-    const std::string& error() const { return error_; }
-    Failure failure() const { return Failure{error_}; }
+    const std::string& error() const requires kFailure { return failure_.text; }
+    Failure failure() const requires kFailure { return failure_; }
+    const E& faults() const requires(!kFailure) { return failure_; }
 
 private:
-    std::string error_;
+    E failure_{};
     bool failed_ = false;
 };
 

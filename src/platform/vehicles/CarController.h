@@ -40,7 +40,6 @@ public:
 
     // The machine no longer takes input; a frozen one is also made kinematic
     // and stopped where it stands (parked machines, a hitched tractor).
-    void SetCanControl(bool can) { canControl = can; }
     void Freeze(bool frozen);
     bool frozen() const;
 

@@ -72,7 +72,7 @@ TEST(ProfileOnAFullDisk, ItsOwnLogDoesNotFillASmallDisk) {
         constexpr int kLevels = 40;
         Messages messages;
         {
-            auto store = SqlitePreferenceStore::Open(path, messages.Sink()).store;
+            auto store = test::OpenStoreOrNull(path, messages.Sink());
             ASSERT_NE(store, nullptr);
             for (int level = 1; level <= kLevels; ++level) {
                 store->SetInt("Coins", level * 20);
@@ -81,7 +81,7 @@ TEST(ProfileOnAFullDisk, ItsOwnLogDoesNotFillASmallDisk) {
             }
         }
         EXPECT_THAT(messages.lines, IsEmpty());
-        auto reopened = SqlitePreferenceStore::Open(path, {}).store;
+        auto reopened = test::OpenStoreOrNull(path, {});
         ASSERT_NE(reopened, nullptr);
         EXPECT_EQ(reopened->GetInt("Coins"), kLevels * 20);
         EXPECT_EQ(reopened->Keys().size(), std::size_t(kLevels + 1));
@@ -100,7 +100,7 @@ TEST(ProfileOnAFullDisk, FailureIsToldShownAndRecoveredAndTheFileStaysSound) {
         const std::string bulk(96 * 1024, 'b');
         Messages messages;
         {
-            auto store = SqlitePreferenceStore::Open(path, messages.Sink()).store;
+            auto store = test::OpenStoreOrNull(path, messages.Sink());
             ASSERT_NE(store, nullptr);
             store->SetInt("Coins", 100);
             store->Save();
@@ -130,7 +130,7 @@ TEST(ProfileOnAFullDisk, FailureIsToldShownAndRecoveredAndTheFileStaysSound) {
 
         ::unlink(filler.c_str());
         EXPECT_EQ(test::IntegrityCheck(path), "ok");
-        auto reopened = SqlitePreferenceStore::Open(path, {}).store;
+        auto reopened = test::OpenStoreOrNull(path, {});
         ASSERT_NE(reopened, nullptr);
         EXPECT_EQ(reopened->GetInt("Coins"), 150);
         EXPECT_TRUE(reopened->GetString("bulk") == bulk);
@@ -145,7 +145,7 @@ TEST(ProfileOnAFullDisk, ADamagedProfileWaitsForSpaceToBeRepaired) {
     OnSmallDisk(dir.Path(), "256k", [&] {
         const std::string path = dir.File("profile.sqlite");
         {
-            auto store = SqlitePreferenceStore::Open(path, {}).store;
+            auto store = test::OpenStoreOrNull(path, {});
             ASSERT_NE(store, nullptr);
             store->SetInt("Coins", 640);
         }

@@ -49,7 +49,7 @@ std::vector<std::string> MovedAsideCopies(const test::TempDir& dir) {
 }
 
 void WriteRealProfile(const std::string& path, const std::function<void(PreferenceStore&)>& fill) {
-    auto store = SqlitePreferenceStore::Open(path, {}).store;
+    auto store = test::OpenStoreOrNull(path, {});
     ASSERT_NE(store, nullptr);
     fill(*store);
 }

@@ -33,8 +33,8 @@ struct SqliteBackend {
 
     std::unique_ptr<PreferenceStore> Open() {
         auto opened = SqlitePreferenceStore::Open(path, [this](const std::string& line) { messages.push_back(line); });
-        EXPECT_EQ(opened.failure, SqlitePreferenceStore::OpenFailure::None) << opened.reason;
-        return std::move(opened.store);
+        EXPECT_TRUE(opened) << opened.faults().reason;
+        return opened ? std::move(*opened) : nullptr;
     }
     void Reopen() {
         store.reset();

@@ -36,7 +36,7 @@ struct DamagedProfile {
     explicit DamagedProfile(int rowCount, const test::TempDir& scratch) : rows(rowCount) {
         const std::string path = scratch.File("template.sqlite");
         {
-            auto store = SqlitePreferenceStore::Open(path, {}).store;
+            auto store = test::OpenStoreOrNull(path, {});
             for (int i = 0; i < rows; ++i) {
                 store->SetString("key " + std::to_string(i), Value(i));
             }

@@ -1,3 +1,4 @@
+#include "SqliteTestFiles.h"
 #include "TempDir.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
@@ -26,7 +27,7 @@ long WriteCalls() {
 TEST(SaveCadence, WritesEveryFrameCommitAboutOnceASecond) {
     test::TempDir dir;
     Engine engine;
-    engine.SetPrefs(SqlitePreferenceStore::Open(dir.File("profile.sqlite"), {}).store);
+    engine.SetPrefs(test::OpenStoreOrNull(dir.File("profile.sqlite"), {}));
     const long before = WriteCalls();
     ASSERT_GE(before, 0) << "this system does not count a process's write calls";
     constexpr int kFrames = 600;  // ten seconds at 60 frames a second

@@ -20,9 +20,7 @@
 namespace furrow {
 namespace {
 
-std::unique_ptr<SqlitePreferenceStore> OpenOrNull(const std::string& path) {
-    return SqlitePreferenceStore::Open(path, {}).store;
-}
+std::unique_ptr<SqlitePreferenceStore> OpenOrNull(const std::string& path) { return test::OpenStoreOrNull(path, {}); }
 
 constexpr int kGameKillsItself = 0;
 
@@ -165,8 +163,7 @@ TEST(SqlitePreferenceStoreFiles, FailedSaveIsToldOnceAndRetriedWithTheWritesKept
     const pid_t child = ::fork();
     if (child == 0) {
         std::vector<std::string> messages;
-        auto store =
-            SqlitePreferenceStore::Open(path, [&](const std::string& line) { messages.push_back(line); }).store;
+        auto store = test::OpenStoreOrNull(path, [&](const std::string& line) { messages.push_back(line); });
         if (!store) {
             ::_exit(2);
         }

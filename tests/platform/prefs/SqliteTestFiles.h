@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/prefs/SqlitePreferenceStore.h"
+
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,12 @@ std::string ExecuteSql(const std::string& path, const std::string& sql);
 std::string ExecuteSqlLeavingWal(const std::string& path, const std::string& sql);
 // The first line of PRAGMA integrity_check ("ok" for a sound file) or the error text.
 std::string IntegrityCheck(const std::string& path);
+
+// The store at path, or null when it does not open: the test says which it expects.
+inline std::unique_ptr<SqlitePreferenceStore> OpenStoreOrNull(const std::string& path, MessageSink sink = {}) {
+    auto opened = SqlitePreferenceStore::Open(path, std::move(sink));
+    return opened ? std::move(*opened) : nullptr;
+}
 
 // Names of the entries in a folder, sorted.
 std::vector<std::string> FolderEntries(const std::string& folder);

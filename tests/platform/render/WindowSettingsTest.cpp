@@ -68,14 +68,14 @@ TEST_F(WindowSettingsFile, WhatIsSavedLoadsAgainAndLeavesNoTemporaryFile) {
     chosen.keys.Bind(PlayerAction::ChangeCamera, 1, "F1");
     chosen.keys.Bind(PlayerAction::Handbrake, 0, "W");  // forward keeps only Up
     const std::string path = Path("nested/window-settings.json");
-    ASSERT_TRUE(chosen.Save(path, log));
+    ASSERT_TRUE(chosen.Save(path));
     EXPECT_EQ(WindowSettings::Load(path, log), chosen);
     EXPECT_TRUE(log.captured().empty());
     EXPECT_FALSE(fs::exists(path + ".tmp"));
 
     // Saving again replaces the file whole.
     chosen.fullscreen = true;
-    ASSERT_TRUE(chosen.Save(path, log));
+    ASSERT_TRUE(chosen.Save(path));
     EXPECT_EQ(WindowSettings::Load(path, log), chosen);
 }
 
@@ -155,19 +155,16 @@ TEST_F(WindowSettingsFile, AMissingFileIsTheDefaultsAndAnUnreadableOneALogLine) 
     }
 }
 
-TEST_F(WindowSettingsFile, AFileThatCannotBeWrittenIsALogLineAndTheOldOneStays) {
+TEST_F(WindowSettingsFile, AFileThatCannotBeWrittenSaysWhyAndTheOldOneStays) {
     Write(Path("blocker"), "a file where a folder would be");
-    EXPECT_FALSE(WindowSettings{}.Save(Path("blocker/window-settings.json"), log));
-    ASSERT_EQ(log.captured().size(), 1u);
-    EXPECT_EQ(log.captured().back().text, "Window settings: \"" + Path("blocker/window-settings.json") +
-                                              "\" cannot be written: Not a directory; no file was made; the settings "
-                                              "are not saved");
+    const Expected<> blocked = WindowSettings{}.Save(Path("blocker/window-settings.json"));
+    EXPECT_EQ(blocked.error(), "Window settings: \"" + Path("blocker/window-settings.json") +
+                                   "\" cannot be written: Not a directory; no file was made; the settings "
+                                   "are not saved");
 
     // A folder in the file's place cannot be replaced: it stays as it was.
     fs::create_directories(Path("taken.json/inside"));
-    log.ClearCapture();
-    EXPECT_FALSE(WindowSettings{}.Save(Path("taken.json"), log));
-    ASSERT_EQ(log.captured().size(), 1u);
+    EXPECT_FALSE(WindowSettings{}.Save(Path("taken.json")));
     EXPECT_TRUE(fs::is_directory(Path("taken.json/inside")));
     EXPECT_EQ(std::distance(fs::directory_iterator(Path("")), fs::directory_iterator()), 2) << "no temporary file left";
 }

@@ -89,7 +89,8 @@ ScenarioSetup FixtureSetup() {
     ScenarioSetup setup;
     setup.prepareEngine = [](Engine& engine) {
         engine.log().SetEcho(false);
-        LoadBuildList(engine, FURROW_SOURCE_DIR "/tests/fixtures/scenario");
+        const Expected<> scenes = LoadBuildList(engine, FURROW_SOURCE_DIR "/tests/fixtures/scenario");
+        EXPECT_TRUE(scenes) << scenes.error();
     };
     return setup;
 }

@@ -17,10 +17,10 @@ constexpr const char* kLevels = "shop.levels";
 struct Store : ::testing::Test {
     Store() {
         engine.log().SetEcho(false);
-        engine.Service<Settings>().LoadText(R"({"sdk": {"store": {
+        EXPECT_TRUE(engine.Service<Settings>().LoadText(R"({"sdk": {"store": {
             "products": {"shop.vehicle.1": {"title": "Jeep", "price": "$0.99"}, "shop.levels": {"title": "Levels"}},
             "confirmSeconds": 1}}})",
-                                            "test");
+                                                        "test"));
         engine.Service<Application>().SetInternetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
         store.PurchaseUpdated.Add([this](const PurchaseUpdate& u) { heard.push_back(u); });
     }

@@ -20,11 +20,11 @@ namespace {
 struct SimulatedSdks : ::testing::Test {
     SimulatedSdks() {
         engine.log().SetEcho(false);
-        engine.Service<Settings>().LoadText(R"({"sdk": {
+        EXPECT_TRUE(engine.Service<Settings>().LoadText(R"({"sdk": {
             "ads": {"default": {"fillRate": 1, "loadLatency": 0.25, "displayFailureRate": 0, "player": "watch", "adSeconds": 2}},
             "remoteConfig": {"latency": 0, "values": {"Admob": true}}},
             "ads": {"second": {"rewardedPlacement": "Rewarded_Android"}}})",
-                                            "test");
+                                                        "test"));
         SetOnline(true);
     }
     void SetOnline(bool online) {
@@ -137,7 +137,8 @@ TEST_F(SimulatedSdks, TheSecondNetworkReportsHowTheShowEnded) {
                           Case{"watch", false, "failure NOT_READY"}}) {
         Engine e;
         e.log().SetEcho(false);
-        e.Service<Settings>().LoadText(R"({"sdk": {"ads": {"default": {"loadLatency": 0, "adSeconds": 1}}}})", "test");
+        EXPECT_TRUE(e.Service<Settings>().LoadText(
+            R"({"sdk": {"ads": {"default": {"loadLatency": 0, "adSeconds": 1}}}})", "test"));
         e.Service<Settings>().Set("sdk.ads.default.player", nlohmann::json(c.player));
         e.Service<Application>().SetInternetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
         SecondAdNetwork& second = e.Service<SecondAdNetwork>();

@@ -24,7 +24,7 @@ TEST_F(TweenTest, ArrivesExactlyAtTheEndAndStops) {
     RunSeconds(0.7);
     EXPECT_LT(X(), 10);
     RunSeconds(0.1);
-    EXPECT_EQ(target().position(), Vector3(10, 2, -4));
+    EXPECT_EQ(target().position(), (Vector3{10, 2, -4}));
     EXPECT_FALSE(Tween::IsMoving(target()));
     target().SetPosition({0, 0, 0});
     RunSeconds(0.1);
@@ -107,7 +107,7 @@ TEST_F(TweenTest, MovesAChildToAWorldPosition) {
     target().SetParent(&parent.transform(), false);
     Tween::Move(target(), {1, 0, 0}, 0.5f);
     RunSeconds(0.6);
-    EXPECT_EQ(target().position(), Vector3(1, 0, 0));
+    EXPECT_EQ(target().position(), (Vector3{1, 0, 0}));
 }
 
 }  // namespace

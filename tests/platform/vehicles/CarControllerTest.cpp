@@ -146,7 +146,7 @@ TEST_F(CarControllerTest, TheKeyboardDrivesToo) {
 }
 
 TEST_F(CarControllerTest, AMachineThatMayNotBeControlledIgnoresEveryInput) {
-    car->SetCanControl(false);
+    car->canControl = false;
     Button(DriveControl::Gas).Press();
     engine.input().Press(KeyCode::Up);
     StepUntil([] { return false; }, 1);

@@ -33,7 +33,7 @@ struct DrivenCarTest : ::testing::Test {
 
 TEST_F(DrivenCarTest, TheFirstCarTakingInputWhenNoControlsSayOtherwise) {
     EXPECT_EQ(DrivenCar(engine), tractor);
-    tractor->SetCanControl(false);
+    tractor->canControl = false;
     EXPECT_EQ(DrivenCar(engine), harvester);
     harvester->gameObject().SetActive(false);
     EXPECT_EQ(DrivenCar(engine), nullptr);

@@ -45,9 +45,9 @@ void Animation::Update() {
 }
 
 void Animation::Describe(TypeBuilder<Animation>& type) {
-    type.Field("clip", &Animation::clip_);
+    type.Property("clip", &Animation::clip, &Animation::SetClip);
     type.Field("clips", &Animation::clips_);
-    type.Field("playAutomatically", &Animation::playAutomatically_);
+    type.Property("playAutomatically", &Animation::playAutomatically, &Animation::SetPlayAutomatically);
     type.Method("Play", static_cast<bool (Animation::*)()>(&Animation::Play));
     type.Method("Play", static_cast<bool (Animation::*)(const std::string&)>(&Animation::Play));
     type.Method("Stop", &Animation::Stop);

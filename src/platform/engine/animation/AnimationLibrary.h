@@ -2,6 +2,7 @@
 
 #include "platform/engine/animation/AnimationClip.h"
 #include "platform/engine/animation/AnimatorController.h"
+#include "platform/text/Expected.h"
 
 #include <map>
 #include <memory>
@@ -9,9 +10,6 @@
 #include <string_view>
 
 namespace furrow {
-
-class Engine;
-class Log;
 
 // The clips and animator controllers of the run, by name, that animation
 // components play. Loaded from data/animations/*.json:
@@ -28,12 +26,10 @@ class Log;
 // "once", "loop" or "clamp"; an event may pass "int" or "string".
 class AnimationLibrary {
 public:
-    explicit AnimationLibrary(Engine& engine);
-
-    // A file or entry that cannot be read is one log line naming the file, the
+    // A file or entry that cannot be read is one fault naming the file, the
     // JSON path and the reason; everything else is kept.
-    bool LoadDirectory(const std::string& directory);
-    bool LoadText(std::string_view text, const std::string& source);
+    Expected<void, Faults> LoadDirectory(const std::string& directory);
+    Expected<void, Faults> LoadText(std::string_view text, const std::string& source);
 
     // A later clip or controller of the same name replaces the earlier one.
     void AddClip(std::shared_ptr<const AnimationClip> clip);
@@ -42,7 +38,6 @@ public:
     std::shared_ptr<const AnimatorController> FindController(const std::string& name) const;
 
 private:
-    Log& log_;
     std::map<std::string, std::shared_ptr<const AnimationClip>, std::less<>> clips_;
     std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> controllers_;
 };

@@ -87,8 +87,8 @@ void Animator::Update() {
 }
 
 void Animator::Describe(TypeBuilder<Animator>& type) {
-    type.Field("controller", &Animator::controller_);
-    type.Field("speed", &Animator::speed_);
+    type.Property("controller", &Animator::controller, &Animator::SetController);
+    type.Property("speed", &Animator::speed, &Animator::SetSpeed);
 }
 
 FURROW_REGISTER(Animator, &Animator::Describe);

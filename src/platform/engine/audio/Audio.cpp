@@ -9,8 +9,7 @@
 
 namespace furrow {
 
-Audio::Audio(Engine& engine)
-    : log_(engine.log()), sounds_(std::make_unique<nlohmann::json>(nlohmann::json::object())) {}
+Audio::Audio() : sounds_(std::make_unique<nlohmann::json>(nlohmann::json::object())) {}
 
 Audio::~Audio() = default;
 
@@ -18,26 +17,17 @@ void Audio::SetVolume(float volume) {
     if (!std::isnan(volume)) volume_ = Mathf::Clamp01(volume);
 }
 
-bool Audio::LoadDirectory(const std::string& directory) {
-    const auto files = JsonFilesIn(directory);
-    if (!files) {
-        log_.Warning("Audio: " + directory + ": no such directory; no clips loaded");
-        return false;
-    }
-    bool allRead = true;
-    for (const std::string& file : *files) {
-        const Expected<std::string> text = ReadTextFile(file);
-        if (!text) log_.Warning("Audio: " + file + ": " + text.error());
-        allRead = text && LoadText(*text, file) && allRead;
-    }
-    return allRead;
+Expected<void, Faults> Audio::LoadDirectory(const std::string& directory) {
+    return LoadJsonFiles(directory, "Audio",
+                         [this](std::string_view text, const std::string& file) { return LoadText(text, file); });
 }
 
-bool Audio::LoadText(std::string_view text, const std::string& source) {
+Expected<void, Faults> Audio::LoadText(std::string_view text, const std::string& source) {
     const Expected<nlohmann::json> document = ParseJsonObject(text);
     std::string reason = document.error();
     static const nlohmann::json kNoClips = nlohmann::json::array();
     const nlohmann::json* clips = nullptr;
+    Faults faults;
     if (document) {
         auto it = document->find("clips");
         auto sounds = document->find("sounds");
@@ -47,26 +37,22 @@ bool Audio::LoadText(std::string_view text, const std::string& source) {
         else reason = it == document->end() ? "/clips is missing" : "/clips: not a list";
         if (clips && hasSounds) sounds_->update(*sounds);
         else if (clips && sounds != document->end())
-            log_.Warning("Audio: " + source + ": /sounds: not an object; skipped");
+            faults.push_back("Audio: " + source + ": /sounds: not an object; skipped");
     }
-    if (!clips) {
-        log_.Warning("Audio: " + source + ": " + reason + "; file skipped");
-        return false;
-    }
-    bool allRead = true;
+    if (!clips) return Faults{"Audio: " + source + ": " + reason + "; file skipped"};
     for (std::size_t i = 0; i < clips->size(); ++i) {
         const nlohmann::json& c = (*clips)[i];
         const bool usable = c.is_object() && c.contains("name") && c.at("name").is_string() && c.contains("length") &&
                             c.at("length").is_number() && c.at("length").get<float>() >= 0;
         if (!usable) {
-            log_.Warning("Audio: " + source + ": /clips/" + std::to_string(i) +
-                         ": a clip is {\"name\": text, \"length\": seconds}; clip skipped");
-            allRead = false;
+            faults.push_back("Audio: " + source + ": /clips/" + std::to_string(i) +
+                             ": a clip is {\"name\": text, \"length\": seconds}; clip skipped");
             continue;
         }
         AddClip({c.at("name").get<std::string>(), c.at("length").get<float>()});
     }
-    return allRead;
+    if (!faults.empty()) return faults;
+    return {};
 }
 
 void Audio::AddClip(AudioClip clip) {

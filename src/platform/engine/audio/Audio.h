@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/audio/AudioClip.h"
+#include "platform/text/Expected.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -12,9 +13,6 @@
 #include <string_view>
 
 namespace furrow {
-
-class Engine;
-class Log;
 
 // One sound started by an audio source, as tests and the window see it.
 struct AudioPlay {
@@ -34,7 +32,7 @@ class Audio {
 public:
     static constexpr std::size_t kRecordLimit = 1000;
 
-    explicit Audio(Engine& engine);
+    Audio();
     ~Audio();
 
     float volume() const { return volume_; }
@@ -44,9 +42,9 @@ public:
     bool paused() const { return paused_; }
     void SetPaused(bool paused) { paused_ = paused; }
 
-    // A faulty file or entry is one log line; the rest is kept.
-    bool LoadDirectory(const std::string& directory);
-    bool LoadText(std::string_view text, const std::string& source);
+    // A faulty file or entry is one fault; the rest is kept.
+    Expected<void, Faults> LoadDirectory(const std::string& directory);
+    Expected<void, Faults> LoadText(std::string_view text, const std::string& source);
     void AddClip(AudioClip clip);
     const AudioClip* FindClip(const std::string& name) const;
     // The merged "sounds" objects of the files loaded; an empty object without any.
@@ -61,7 +59,6 @@ public:
     std::uint64_t playCount() const { return playCount_; }
 
 private:
-    Log& log_;
     float volume_ = 1;
     bool paused_ = false;
     std::map<std::string, AudioClip, std::less<>> clips_;

@@ -60,11 +60,11 @@ void AudioSource::Update() {
 }
 
 void AudioSource::Describe(TypeBuilder<AudioSource>& type) {
-    type.Field("clip", &AudioSource::clip_);
-    type.Field("volume", &AudioSource::volume_);
-    type.Field("loop", &AudioSource::loop_);
-    type.Field("mute", &AudioSource::mute_);
-    type.Field("playOnAwake", &AudioSource::playOnAwake_);
+    type.Property("clip", &AudioSource::clip, &AudioSource::SetClip);
+    type.Property("volume", &AudioSource::volume, &AudioSource::SetVolume);
+    type.Property("loop", &AudioSource::loop, &AudioSource::SetLoop);
+    type.Property("mute", &AudioSource::mute, &AudioSource::SetMute);
+    type.Property("playOnAwake", &AudioSource::playOnAwake, &AudioSource::SetPlayOnAwake);
     type.Method("Play", &AudioSource::Play);
     type.Method("Stop", &AudioSource::Stop);
 }

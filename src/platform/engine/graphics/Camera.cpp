@@ -51,11 +51,11 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& world, const Vector2& screenSi
 }
 
 void Camera::Describe(TypeBuilder<Camera>& type) {
-    type.Field("fieldOfView", &Camera::fieldOfView_);
+    type.Property("fieldOfView", &Camera::fieldOfView, &Camera::SetFieldOfView);
     type.Field("nearClipPlane", &Camera::nearClipPlane_);
     type.Field("farClipPlane", &Camera::farClipPlane_);
-    type.Field("backgroundColor", &Camera::backgroundColor_);
-    type.Field("depth", &Camera::depth_);
+    type.Property("backgroundColor", &Camera::backgroundColor, &Camera::SetBackgroundColor);
+    type.Property("depth", &Camera::depth, &Camera::SetDepth);
 }
 
 FURROW_REGISTER(Camera, &Camera::Describe);

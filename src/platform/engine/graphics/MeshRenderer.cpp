@@ -5,8 +5,8 @@
 namespace furrow {
 
 void MeshRenderer::Describe(TypeBuilder<MeshRenderer>& type) {
-    type.Field("shape", &MeshRenderer::shape_);
-    type.Field("color", &MeshRenderer::color_);
+    type.Property("shape", &MeshRenderer::shape, &MeshRenderer::SetShape);
+    type.Property("color", &MeshRenderer::color, &MeshRenderer::SetColor);
 }
 
 FURROW_REGISTER_ENUM(PrimitiveShape, {"Box", PrimitiveShape::Box}, {"Sphere", PrimitiveShape::Sphere},

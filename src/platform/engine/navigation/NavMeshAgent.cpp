@@ -45,11 +45,11 @@ void NavMeshAgent::Update() {
 }
 
 void NavMeshAgent::Describe(TypeBuilder<NavMeshAgent>& type) {
-    type.Field("speed", &NavMeshAgent::speed_);
-    type.Field("angularSpeed", &NavMeshAgent::angularSpeed_);
-    type.Field("stoppingDistance", &NavMeshAgent::stoppingDistance_);
-    type.Field("updateRotation", &NavMeshAgent::updateRotation_);
-    type.Field("isStopped", &NavMeshAgent::isStopped_);
+    type.Property("speed", &NavMeshAgent::speed, &NavMeshAgent::SetSpeed);
+    type.Property("angularSpeed", &NavMeshAgent::angularSpeed, &NavMeshAgent::SetAngularSpeed);
+    type.Property("stoppingDistance", &NavMeshAgent::stoppingDistance, &NavMeshAgent::SetStoppingDistance);
+    type.Property("updateRotation", &NavMeshAgent::updateRotation, &NavMeshAgent::SetUpdateRotation);
+    type.Property("isStopped", &NavMeshAgent::isStopped, &NavMeshAgent::SetIsStopped);
     type.Method("Stop", &NavMeshAgent::Stop);
     type.Method("Resume", &NavMeshAgent::Resume);
 }

@@ -67,8 +67,6 @@ void Component::StopCoroutine(const std::string& name) {
         log().Info("StopCoroutine: no routine named " + Quoted(name) + " runs on " + gameObject_->name());
 }
 
-void Component::StopAllCoroutines() { engine().routines().StopAll(*this); }
-
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;

@@ -69,7 +69,6 @@ public:
     // Routines stop when this object is deactivated or destroyed.
     void StartCoroutine(const std::string& name, Routine routine);
     void StopCoroutine(const std::string& name);
-    void StopAllCoroutines();
 
     Log& log() const;
     const Time& time() const;
@@ -134,7 +133,7 @@ bool DeclareComponent(const char* typeName, const char* file);
 #define FURROW_COMPONENT(Type)                                                                                 \
 public:                                                                                                        \
     static inline const bool kFurrowDeclared = ::furrow::detail::DeclareComponent(#Type, __FILE__);            \
-    static constexpr const char* kTypeName = #Type;                                                            \
+    [[maybe_unused]] static constexpr const char* kTypeName = #Type;                                           \
     const char* TypeName() const override { return #Type; }                                                    \
     std::unique_ptr<::furrow::Component> Clone() const override { return std::make_unique<Type>(*this); }      \
     std::uint8_t FrameHooks() const override {                                                                 \

@@ -148,10 +148,4 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
     return false;
 }
 
-std::size_t Transform::GetSiblingIndex() const {
-    if (!parent_) return 0;
-    const auto& s = parent_->children();
-    return std::size_t(std::find(s.begin(), s.end(), this) - s.begin());
-}
-
 }  // namespace furrow

@@ -63,7 +63,6 @@ public:
     Transform* Find(const std::string& pathOrName) const;
     Transform& root();
     bool IsChildOf(const Transform& ancestor) const;
-    std::size_t GetSiblingIndex() const;
 
 private:
     friend class Engine;

@@ -114,130 +114,114 @@ bool IsInt32(std::int64_t v) { return v >= std::numeric_limits<int>::min() && v 
 // A number that a float holds (1e300 would turn into infinity, which no file can write back).
 bool IsFloat(const json& v) { return v.is_number() && std::isfinite(v.get<float>()); }
 
-bool DecodeJson(const ValueType& t, void* out, const json& v, ReferenceResolver& refs, std::string& error);
+Expected<> DecodeJson(const ValueType& t, void* out, const json& v, ReferenceResolver& refs);
 
-bool DecodeReference(const ValueType& t, void* out, const json& v, ReferenceResolver& refs, std::string& error) {
+Expected<> DecodeReference(const ValueType& t, void* out, const json& v, ReferenceResolver& refs) {
     if (v.is_null()) {
         if (out) t.refSet(out, nullptr);
-        return true;
+        return {};
     }
     const auto id = v.is_object() ? v.find("ref") : v.end();
     if (id == v.end() || !id->is_number_integer()) {
-        error = t.kind == ValueKind::ObjectRef ? "expected null or {\"ref\": id}, " + Got(v)
-                                               : "expected null or {\"ref\": id, \"component\": type}, " + Got(v);
-        return false;
+        return Fail(t.kind == ValueKind::ObjectRef ? "expected null or {\"ref\": id}, " + Got(v)
+                                                   : "expected null or {\"ref\": id, \"component\": type}, " + Got(v));
     }
     std::string component;
     if (auto c = v.find("component"); c != v.end()) {
         if (!c->is_string() || t.kind == ValueKind::ObjectRef) {
-            error = t.kind == ValueKind::ObjectRef ? "a reference to an object names no component"
-                                                   : "\"component\" must be a type name";
-            return false;
+            return Fail(t.kind == ValueKind::ObjectRef ? "a reference to an object names no component"
+                                                       : "\"component\" must be a type name");
         }
         component = c->get<std::string>();
     }
     for (const auto& [key, value] : v.items())
         if (key != "ref" && key != "component") {
-            error = "unknown key " + Quoted(key) + " in a reference";
-            return false;
+            return Fail("unknown key " + Quoted(key) + " in a reference");
         }
-    Object* target = nullptr;
-    if (!refs.Resolve(id->get<std::int64_t>(), component, t, target, error)) return false;
-    if (out) t.refSet(out, target);
-    return true;
+    const Expected<Object*> target = refs.Resolve(id->get<std::int64_t>(), component, t);
+    if (!target) return target.failure();
+    if (out) t.refSet(out, *target);
+    return {};
 }
 
-bool DecodeBinding(void* out, const json& v, ReferenceResolver& refs, std::string& error) {
+Expected<> DecodeBinding(void* out, const json& v, ReferenceResolver& refs) {
     if (!v.is_object()) {
-        error = "expected a click binding {\"target\", \"component\", \"method\", \"argument\"}, " + Got(v);
-        return false;
+        return Fail("expected a click binding {\"target\", \"component\", \"method\", \"argument\"}, " + Got(v));
     }
     ClickBinding binding;
     for (const auto& [key, value] : v.items()) {
         if (key == "target") {
-            if (!DecodeJson(ValueTypeOf<Ref<GameObject>>(), &binding.target, value, refs, error)) {
-                error = ".target: " + error;
-                return false;
-            }
+            if (const Expected<> target = DecodeJson(ValueTypeOf<Ref<GameObject>>(), &binding.target, value, refs);
+                !target)
+                return Fail(".target: " + target.error());
         } else if (key == "component" || key == "method") {
             if (!value.is_string() || value.get_ref<const std::string&>().empty()) {
-                error = "." + key + ": expected a name, " + Got(value);
-                return false;
+                return Fail("." + key + ": expected a name, " + Got(value));
             }
             (key == "component" ? binding.component : binding.method) = value.get<std::string>();
         } else if (key == "argument") {
             if (value.is_number_integer() && IsInt32(value.get<std::int64_t>())) binding.argument = value.get<int>();
             else if (value.is_string()) binding.argument = value.get<std::string>();
             else if (!value.is_null()) {
-                error = ".argument: expected an int or a text, " + Got(value);
-                return false;
+                return Fail(".argument: expected an int or a text, " + Got(value));
             }
         } else {
-            error = "unknown key " + Quoted(key) + " in a click binding";
-            return false;
+            return Fail("unknown key " + Quoted(key) + " in a click binding");
         }
     }
     if (binding.component.empty() || binding.method.empty()) {
-        error = "a click binding needs \"component\" and \"method\"";
-        return false;
+        return Fail("a click binding needs \"component\" and \"method\"");
     }
     const TypeInfo* type = TypeRegistry::Find(binding.component);
     if (!type) {
-        error = ".component: unknown component type " + Quoted(binding.component);
-        return false;
+        return Fail(".component: unknown component type " + Quoted(binding.component));
     }
     if (!type->HasMethod(binding.method)) {
-        error = ".method: " + binding.component + " has no method " + Quoted(binding.method);
-        return false;
+        return Fail(".method: " + binding.component + " has no method " + Quoted(binding.method));
     }
     if (out) *static_cast<ClickBinding*>(out) = std::move(binding);
-    return true;
+    return {};
 }
 
-bool DecodeJson(const ValueType& t, void* out, const json& v, ReferenceResolver& refs, std::string& error) {
+Expected<> DecodeJson(const ValueType& t, void* out, const json& v, ReferenceResolver& refs) {
     switch (t.kind) {
     case ValueKind::Int: {
         if (!v.is_number_integer() || (v.is_number_unsigned() && v.get<std::uint64_t>() > std::uint64_t(INT32_MAX)) ||
             !IsInt32(v.get<std::int64_t>())) {
-            error = "expected an int, " + GotValue(v);
-            return false;
+            return Fail("expected an int, " + GotValue(v));
         }
         if (out) *static_cast<int*>(out) = v.get<int>();
-        return true;
+        return {};
     }
     case ValueKind::Float:
         if (!IsFloat(v)) {
-            error = "expected a number, " + GotValue(v);
-            return false;
+            return Fail("expected a number, " + GotValue(v));
         }
         if (out) *static_cast<float*>(out) = v.get<float>();
-        return true;
+        return {};
     case ValueKind::Bool:
         if (!v.is_boolean()) {
-            error = "expected true or false, " + Got(v);
-            return false;
+            return Fail("expected true or false, " + Got(v));
         }
         if (out) *static_cast<bool*>(out) = v.get<bool>();
-        return true;
+        return {};
     case ValueKind::String:
         if (!v.is_string()) {
-            error = "expected a text, " + Got(v);
-            return false;
+            return Fail("expected a text, " + Got(v));
         }
         if (out) *static_cast<std::string*>(out) = v.get<std::string>();
-        return true;
+        return {};
     case ValueKind::Enum: {
         const EnumInfo* names = EnumNames(t);
         std::optional<std::int64_t> value;
         if (v.is_string() && names) value = names->ValueOf(v.get_ref<const std::string&>());
         else if (v.is_number_integer()) value = v.get<std::int64_t>();
         if (!value) {
-            error = v.is_string() ? "unknown enum value " + Quoted(v.get<std::string>())
-                                  : "expected an enum value name, " + Got(v);
-            return false;
+            return Fail(v.is_string() ? "unknown enum value " + Quoted(v.get<std::string>())
+                                      : "expected an enum value name, " + Got(v));
         }
         if (out) t.enumSet(out, *value);
-        return true;
+        return {};
     }
     case ValueKind::Vector2:
     case ValueKind::Vector3:
@@ -245,41 +229,38 @@ bool DecodeJson(const ValueType& t, void* out, const json& v, ReferenceResolver&
     case ValueKind::Color:
     case ValueKind::Quaternion: {
         if (!v.is_array() || !CountFits(t.kind, v.size())) {
-            error = "expected an array of " + CountText(t.kind) + ", " +
-                    (v.is_array() ? std::to_string(v.size()) + " elements" : Got(v));
-            return false;
+            return Fail("expected an array of " + CountText(t.kind) + ", " +
+                        (v.is_array() ? std::to_string(v.size()) + " elements" : Got(v)));
         }
         std::array<float, 4> f{0, 0, 0, 1};
         for (std::size_t i = 0; i < v.size(); ++i) {
             if (!IsFloat(v[i])) {
-                error = "[" + std::to_string(i) + "]: expected a number, " + GotValue(v[i]);
-                return false;
+                return Fail("[" + std::to_string(i) + "]: expected a number, " + GotValue(v[i]));
             }
             f[i] = v[i].get<float>();
         }
         if (out) StoreFloats(t.kind, out, f);
-        return true;
+        return {};
     }
     case ValueKind::ObjectRef:
-    case ValueKind::ComponentRef: return DecodeReference(t, out, v, refs, error);
-    case ValueKind::ClickBinding: return DecodeBinding(out, v, refs, error);
+    case ValueKind::ComponentRef: return DecodeReference(t, out, v, refs);
+    case ValueKind::ClickBinding: return DecodeBinding(out, v, refs);
     case ValueKind::List: {
         if (!v.is_array()) {
-            error = "expected an array, " + Got(v);
-            return false;
+            return Fail("expected an array, " + Got(v));
         }
         if (out) t.listResize(out, v.size());
         for (std::size_t i = 0; i < v.size(); ++i)
-            if (!DecodeJson(*t.element, out ? t.listAt(out, i) : nullptr, v[i], refs, error)) {
-                error = "[" + std::to_string(i) + "]" + (error.starts_with('[') || error.starts_with('.') ? "" : ": ") +
-                        error;
-                return false;
+            if (const Expected<> element = DecodeJson(*t.element, out ? t.listAt(out, i) : nullptr, v[i], refs);
+                !element) {
+                const std::string& error = element.error();
+                return Fail("[" + std::to_string(i) + "]" +
+                            (error.starts_with('[') || error.starts_with('.') ? "" : ": ") + error);
             }
-        return true;
+        return {};
     }
     }
-    error = "unsupported value";
-    return false;
+    return Fail("unsupported value");
 }
 
 json EncodeReference(const ValueType& t, const void* in, const ReferenceIds& ids) {
@@ -388,41 +369,38 @@ std::string EncodeText(const ValueType& t, const void* in) {
 }
 
 template <class T>
-bool DecodeNumber(std::string_view text, void* out, const char* expected, std::string& error) {
+Expected<> DecodeNumber(std::string_view text, void* out, const char* expected) {
     T v{};
     if (!ParseNumberIn(text, v)) {
-        error = std::string("expected ") + expected + ", got " + Quoted(text);
-        return false;
+        return Fail(std::string("expected ") + expected + ", got " + Quoted(text));
     }
     *static_cast<T*>(out) = v;
-    return true;
+    return {};
 }
 
-bool DecodeText(const ValueType& t, void* out, std::string_view text, Engine& engine, std::string& error) {
+Expected<> DecodeText(const ValueType& t, void* out, std::string_view text, Engine& engine) {
     switch (t.kind) {
-    case ValueKind::Int: return DecodeNumber<int>(text, out, "an int", error);
-    case ValueKind::Float: return DecodeNumber<float>(text, out, "a number", error);
+    case ValueKind::Int: return DecodeNumber<int>(text, out, "an int");
+    case ValueKind::Float: return DecodeNumber<float>(text, out, "a number");
     case ValueKind::Bool: {
         const std::string_view s = Trim(text);
         if (s != "true" && s != "false") {
-            error = "expected true or false, got " + Quoted(text);
-            return false;
+            return Fail("expected true or false, got " + Quoted(text));
         }
         *static_cast<bool*>(out) = s == "true";
-        return true;
+        return {};
     }
-    case ValueKind::String: *static_cast<std::string*>(out) = std::string(text); return true;
+    case ValueKind::String: *static_cast<std::string*>(out) = std::string(text); return {};
     case ValueKind::Enum: {
         const EnumInfo* names = EnumNames(t);
         std::optional<std::int64_t> value = names ? names->ValueOf(Trim(text)) : std::nullopt;
         std::int64_t number = 0;
         if (!value && ParseNumberIn(text, number)) value = number;
         if (!value) {
-            error = "unknown enum value " + Quoted(text);
-            return false;
+            return Fail("unknown enum value " + Quoted(text));
         }
         t.enumSet(out, *value);
-        return true;
+        return {};
     }
     case ValueKind::Vector2:
     case ValueKind::Vector3:
@@ -434,23 +412,21 @@ bool DecodeText(const ValueType& t, void* out, std::string_view text, Engine& en
         bool ok = CountFits(t.kind, parts.size());
         for (std::size_t i = 0; ok && i < parts.size(); ++i) ok = ParseNumberIn(parts[i], f[i]);
         if (!ok) {
-            error = "expected " + CountText(t.kind) + " separated by commas, got " + Quoted(text);
-            return false;
+            return Fail("expected " + CountText(t.kind) + " separated by commas, got " + Quoted(text));
         }
         StoreFloats(t.kind, out, f);
-        return true;
+        return {};
     }
     case ValueKind::ObjectRef:
     case ValueKind::ComponentRef: {
         const std::string name(Trim(text));
         if (name.empty() || name == "null") {
             t.refSet(out, nullptr);
-            return true;
+            return {};
         }
         GameObject* object = engine.Find(name);
         if (!object) {
-            error = "no active object named " + Quoted(name);
-            return false;
+            return Fail("no active object named " + Quoted(name));
         }
         Object* target = object;
         if (t.kind == ValueKind::ComponentRef) {
@@ -461,14 +437,13 @@ bool DecodeText(const ValueType& t, void* out, std::string_view text, Engine& en
                     break;
                 }
             if (!target) {
-                error = name + " has no " + t.refTarget;
-                return false;
+                return Fail(name + " has no " + t.refTarget);
             }
         }
         t.refSet(out, target);
-        return true;
+        return {};
     }
-    case ValueKind::ClickBinding: error = "click bindings cannot be set from text"; return false;
+    case ValueKind::ClickBinding: return Fail("click bindings cannot be set from text");
     case ValueKind::List: {
         const std::vector<std::string_view> parts =
             Trim(text).empty() ? std::vector<std::string_view>{} : Split(text, ';');
@@ -477,17 +452,15 @@ bool DecodeText(const ValueType& t, void* out, std::string_view text, Engine& en
         const std::size_t old = t.listSize(out);
         t.listResize(out, old + parts.size());
         for (std::size_t i = 0; i < parts.size(); ++i)
-            if (!DecodeText(*t.element, t.listAt(out, old + i), parts[i], engine, error)) {
-                error = "[" + std::to_string(i) + "]: " + error;
+            if (const Expected<> element = DecodeText(*t.element, t.listAt(out, old + i), parts[i], engine); !element) {
                 t.listResize(out, old);
-                return false;
+                return Fail("[" + std::to_string(i) + "]: " + element.error());
             }
         t.listEraseFront(out, old);
-        return true;
+        return {};
     }
     }
-    error = "unsupported value";
-    return false;
+    return Fail("unsupported value");
 }
 
 }  // namespace
@@ -530,36 +503,30 @@ GameObject* FieldValue::ReferencedObject() const {
 Expected<> FieldValue::SetText(std::string_view text, Engine& engine) const {
     if (!*this) return Fail("no such value");
     if (readOnly_) return Fail("it is read-only");
-    std::string error;
-    if (!Stored(DecodeText(*type_, address_, text, engine, error))) return Fail(std::move(error));
-    return {};
+    return Stored(DecodeText(*type_, address_, text, engine));
 }
 
 bool FieldValue::SetReference(Object* target) const {
     if (!*this || readOnly_ || !type_->isReference() || (target && !type_->refAccepts(*target))) return false;
     type_->refSet(address_, target);
-    return Stored(true);
+    return Stored(Expected<>()).ok();
 }
 
 Expected<> FieldValue::SetJson(const json& value, ReferenceResolver& refs) const {
     if (!*this) return Fail("no such value");
     if (readOnly_) return Fail("it is read-only");
-    std::string error;
-    if (!Stored(DecodeJson(*type_, address_, value, refs, error))) return Fail(std::move(error));
-    return {};
+    return Stored(DecodeJson(*type_, address_, value, refs));
 }
 
 json FieldValue::ToJson(const ReferenceIds& ids) const { return *this ? EncodeJson(*type_, address_, ids) : json(); }
 
-bool FieldValue::Stored(bool written) const {
+Expected<> FieldValue::Stored(Expected<> written) const {
     if (written && store_) store_(address_);
     return written;
 }
 
 Expected<> FieldValue::CheckJson(const ValueType& type, const json& value, ReferenceResolver& refs) {
-    std::string error;
-    if (!DecodeJson(type, nullptr, value, refs, error)) return Fail(std::move(error));
-    return {};
+    return DecodeJson(type, nullptr, value, refs);
 }
 
 }  // namespace furrow

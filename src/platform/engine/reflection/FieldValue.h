@@ -80,7 +80,7 @@ public:
 
 private:
     // Hands a written copy back to its property's setter.
-    bool Stored(bool written) const;
+    Expected<> Stored(Expected<> written) const;
 
     const ValueType* type_ = nullptr;
     void* address_ = nullptr;

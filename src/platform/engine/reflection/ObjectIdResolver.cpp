@@ -12,30 +12,16 @@ GameObject* ObjectIdResolver::Find(std::int64_t id) const {
     return it == objects_.end() ? nullptr : it->second;
 }
 
-bool ObjectIdResolver::Resolve(std::int64_t id, std::string_view component, const ValueType& slot, Object*& target,
-                               std::string& error) {
+Expected<Object*> ObjectIdResolver::Resolve(std::int64_t id, std::string_view component, const ValueType& slot) {
     GameObject* object = Find(id);
-    if (!object || !object->alive()) {
-        error = "no object with id " + std::to_string(id);
-        return false;
-    }
-    if (slot.kind == ValueKind::ObjectRef) {
-        target = object;
-        return true;
-    }
+    if (!object || !object->alive()) return Fail("no object with id " + std::to_string(id));
+    if (slot.kind == ValueKind::ObjectRef) return object;
     const TypeInfo* named = component.empty() ? nullptr : TypeRegistry::Find(component);
-    if (!component.empty() && !named) {
-        error = "unknown component type " + Quoted(component);
-        return false;
-    }
+    if (!component.empty() && !named) return Fail("unknown component type " + Quoted(component));
     for (const auto& c : object->components())
-        if (c->alive() && slot.refAccepts(*c) && (!named || named->IsInstance(*c))) {
-            target = c.get();
-            return true;
-        }
-    error = "object " + std::to_string(id) + " (" + object->name() + ") has no " +
-            (component.empty() ? std::string(slot.refTarget) : std::string(component)) + " for a " + slot.name;
-    return false;
+        if (c->alive() && slot.refAccepts(*c) && (!named || named->IsInstance(*c))) return c.get();
+    return Fail("object " + std::to_string(id) + " (" + object->name() + ") has no " +
+                (component.empty() ? std::string(slot.refTarget) : std::string(component)) + " for a " + slot.name);
 }
 
 }  // namespace furrow

@@ -15,8 +15,7 @@ public:
     void Add(std::int64_t id, GameObject& object) { objects_[id] = &object; }
     GameObject* Find(std::int64_t id) const;
 
-    bool Resolve(std::int64_t id, std::string_view component, const ValueType& slot, Object*& target,
-                 std::string& error) override;
+    Expected<Object*> Resolve(std::int64_t id, std::string_view component, const ValueType& slot) override;
 
 private:
     std::unordered_map<std::int64_t, GameObject*> objects_;

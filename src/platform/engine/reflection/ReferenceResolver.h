@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/text/Expected.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -14,14 +16,13 @@ struct ValueType;
 
 // Maps the ids that a file uses for references ({"ref": 12} or
 // {"ref": 12, "component": "Image"}) to live objects. A resolver that only
-// checks (before anything is built) answers true with a null target.
+// checks (before anything is built) answers with a null target.
 class ReferenceResolver {
 public:
     virtual ~ReferenceResolver() = default;
     // `component` is empty when the file names none: the first component that
-    // fits `slot` is meant. False with a reason when nothing fitting exists.
-    virtual bool Resolve(std::int64_t id, std::string_view component, const ValueType& slot, Object*& target,
-                         std::string& error) = 0;
+    // fits `slot` is meant. Fails with the reason when nothing fitting exists.
+    virtual Expected<Object*> Resolve(std::int64_t id, std::string_view component, const ValueType& slot) = 0;
 };
 
 // The file id of a live object when writing references; nothing for objects

@@ -67,11 +67,15 @@ public:
         static_assert(std::is_same_v<V, std::remove_cvref_t<S>>, "the getter and setter take the same type");
         static_assert(!detail::ListTraits<V>::value, "a list is a plain field: its elements are written in place");
         const ValueType& type = ValueTypeOf<V>();
-        info_->AddField(FieldInfo(std::move(name), type, &IsInstance, [getter, setter, &type](Component& c) {
-            T& owner = static_cast<T&>(c);
-            return FieldValue(type, std::make_shared<V>((owner.*getter)()),
-                              [&owner, setter](const void* value) { (owner.*setter)(*static_cast<const V*>(value)); });
-        }));
+        info_->AddField(FieldInfo(
+            std::move(name), type, &IsInstance,
+            [getter, setter, &type](Component& c) {
+                T& owner = static_cast<T&>(c);
+                return FieldValue(type, std::make_shared<V>((owner.*getter)()), [&owner, setter](const void* value) {
+                    (owner.*setter)(*static_cast<const V*>(value));
+                });
+            },
+            /*readOnly=*/false, /*throughSetter=*/true));
         return *this;
     }
 

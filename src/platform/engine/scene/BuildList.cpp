@@ -15,26 +15,19 @@ std::string SceneFilePath(const std::string& dataDir, const std::string& name) {
     return dataDir + "/scenes/" + name + ".json";
 }
 
-bool LoadBuildList(Engine& engine, const std::string& dataDir) {
+Expected<> LoadBuildList(Engine& engine, const std::string& dataDir) {
     const std::string path = dataDir + "/scenes/build.json";
     const Expected<nlohmann::json> read = ReadJsonFile(path);
-    if (!read) {
-        engine.log().Error(Escaped(path) + ": " + read.error() + "; no scenes are known");
-        return false;
-    }
+    if (!read) return Fail(Escaped(path) + ": " + read.error() + "; no scenes are known");
     const nlohmann::json& list = *read;
     const auto scenes = list.find("scenes");
-    if (scenes == list.end() || !scenes->is_array()) {
-        engine.log().Error(path + ": expected {\"scenes\": [names in build order]}");
-        return false;
-    }
+    if (scenes == list.end() || !scenes->is_array())
+        return Fail(path + ": expected {\"scenes\": [names in build order]}");
     std::vector<std::string> names;
     for (std::size_t i = 0; i < scenes->size(); ++i) {
         const nlohmann::json& name = (*scenes)[i];
-        if (!name.is_string() || name.get_ref<const std::string&>().empty()) {
-            engine.log().Error(path + ": scenes[" + std::to_string(i) + "]: expected a scene name");
-            return false;
-        }
+        if (!name.is_string() || name.get_ref<const std::string&>().empty())
+            return Fail(path + ": scenes[" + std::to_string(i) + "]: expected a scene name");
         names.push_back(name.get<std::string>());
     }
     const std::string prefabs = dataDir + "/prefabs";
@@ -44,7 +37,7 @@ bool LoadBuildList(Engine& engine, const std::string& dataDir) {
         const std::string file = SceneFilePath(dataDir, name);
         engine.scenes().AddScene(name, [file](Engine& e) { return PrepareSceneFile(e, file); });
     }
-    return true;
+    return {};
 }
 
 }  // namespace furrow

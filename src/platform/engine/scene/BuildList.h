@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/text/Expected.h"
+
 #include <string>
 
 namespace furrow {
@@ -9,9 +11,9 @@ class Engine;
 // Reads DATA/scenes/build.json, {"scenes": ["Boot", "MainMenu", ...]} in build
 // order, and registers each scene NAME (the file DATA/scenes/NAME.json, read
 // and checked when it is loaded) with engine.scenes(). The prefabs of
-// DATA/prefabs go into the engine's PrefabLibrary. False, with a log line,
-// when the build list cannot be used; the scenes registered before stay.
-bool LoadBuildList(Engine& engine, const std::string& dataDir);
+// DATA/prefabs go into the engine's PrefabLibrary. Fails when the build list
+// cannot be used; the scenes registered before stay.
+Expected<> LoadBuildList(Engine& engine, const std::string& dataDir);
 
 // DATA/scenes/NAME.json: the file of a scene of the build list.
 std::string SceneFilePath(const std::string& dataDir, const std::string& name);

@@ -27,9 +27,8 @@ std::size_t PrefabLibrary::LoadDirectory(const std::string& directory) {
             engine_.log().Error("Prefabs: " + Quoted(path.string()) + " " + text.error());
             continue;
         }
-        std::vector<std::string> errors;
-        auto prefab = SceneReader::ReadPrefab(*text, path.string(), path.stem().string(), errors);
-        for (const std::string& e : errors) engine_.log().Error(e);
+        auto prefab = SceneReader::ReadPrefab(*text, path.string(), path.stem().string());
+        for (const std::string& e : prefab.faults()) engine_.log().Error(e);
         if (prefab) Add(std::make_shared<const PrefabDescription>(std::move(*prefab))), ++added;
     }
     return added;

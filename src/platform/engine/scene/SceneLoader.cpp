@@ -11,9 +11,8 @@ namespace furrow {
 
 namespace {
 
-std::optional<ScenePopulate> Populate(Engine& engine, std::optional<SceneDescription> scene,
-                                      const std::vector<std::string>& errors) {
-    for (const std::string& e : errors) engine.log().Error(e);
+std::optional<ScenePopulate> Populate(Engine& engine, Expected<SceneDescription, Faults> scene) {
+    for (const std::string& e : scene.faults()) engine.log().Error(e);
     if (!scene) return std::nullopt;
     auto description = std::make_shared<const SceneDescription>(std::move(*scene));
     return ScenePopulate([description](Engine& e) {
@@ -26,15 +25,11 @@ std::optional<ScenePopulate> Populate(Engine& engine, std::optional<SceneDescrip
 }  // namespace
 
 std::optional<ScenePopulate> PrepareSceneFile(Engine& engine, const std::string& path) {
-    std::vector<std::string> errors;
-    auto scene = SceneReader::ReadFile(path, engine.Service<PrefabLibrary>().Lookup(), errors);
-    return Populate(engine, std::move(scene), errors);
+    return Populate(engine, SceneReader::ReadFile(path, engine.Service<PrefabLibrary>().Lookup()));
 }
 
 std::optional<ScenePopulate> PrepareSceneText(Engine& engine, std::string_view text, const std::string& file) {
-    std::vector<std::string> errors;
-    auto scene = SceneReader::Read(text, file, engine.Service<PrefabLibrary>().Lookup(), errors);
-    return Populate(engine, std::move(scene), errors);
+    return Populate(engine, SceneReader::Read(text, file, engine.Service<PrefabLibrary>().Lookup()));
 }
 
 }  // namespace furrow

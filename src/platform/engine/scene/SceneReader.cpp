@@ -38,31 +38,23 @@ public:
         return it == objects_.end() ? nullptr : it->second;
     }
 
-    bool Resolve(std::int64_t id, std::string_view component, const ValueType& slot, Object*& target,
-                 std::string& error) override {
-        target = nullptr;
+    // Only checks: what fits has not been built yet, so the target is null.
+    Expected<Object*> Resolve(std::int64_t id, std::string_view component, const ValueType& slot) override {
         const ObjectDescription* object = Find(id);
-        if (!object) {
-            error = "dangling reference: no object with id " + std::to_string(id);
-            return false;
-        }
-        if (slot.kind == ValueKind::ObjectRef) return true;
+        if (!object) return Fail("dangling reference: no object with id " + std::to_string(id));
+        if (slot.kind == ValueKind::ObjectRef) return nullptr;
         const TypeInfo* named = component.empty() ? nullptr : TypeRegistry::Find(component);
-        if (!component.empty() && !named) {
-            error = "unknown component type " + Quoted(component);
-            return false;
-        }
+        if (!component.empty() && !named) return Fail("unknown component type " + Quoted(component));
         const std::vector<ComponentDescription>* components = &object->components;
         if (!object->prefab.empty())
             if (const PrefabDescription* p = prefabs_(object->prefab); p && !p->objects.empty())
                 components = &p->objects.front().components;
         for (const ComponentDescription& c : *components) {
             const Component* sample = Sample(c.type);
-            if (sample && slot.refAccepts(*sample) && (!named || named->IsInstance(*sample))) return true;
+            if (sample && slot.refAccepts(*sample) && (!named || named->IsInstance(*sample))) return nullptr;
         }
-        error = "object " + std::to_string(id) + " has no " +
-                (component.empty() ? std::string(slot.refTarget) : std::string(component)) + " for a " + slot.name;
-        return false;
+        return Fail("object " + std::to_string(id) + " has no " +
+                    (component.empty() ? std::string(slot.refTarget) : std::string(component)) + " for a " + slot.name);
     }
 
 private:
@@ -531,40 +523,50 @@ private:
 
 }  // namespace
 
-std::optional<SceneDescription> SceneReader::Read(std::string_view text, const std::string& file,
-                                                  const PrefabLookup& library, std::vector<std::string>& errors) {
+namespace {
+// What a reader made of a file: its value, or every fault it found.
+template <class T>
+Expected<T, Faults> Outcome(std::optional<T> value, Faults faults) {
+    if (value && faults.empty()) return std::move(*value);
+    if (faults.empty()) faults.push_back("could not be read");
+    return faults;
+}
+}  // namespace
+
+Expected<SceneDescription, Faults> SceneReader::Read(std::string_view text, const std::string& file,
+                                                     const PrefabLookup& library) {
+    Faults errors;
     Reader reader(file, errors);
     reader.Begin();
+    std::optional<SceneDescription> scene;
     try {
         std::optional<json> root = reader.Parse(text);
-        return root ? reader.ReadScene(*root, library) : std::nullopt;
+        if (root) scene = reader.ReadScene(*root, library);
     } catch (const std::exception& e) {  // a fault of the reader itself must not take the game down
         reader.Error("", std::string("could not be read: ") + e.what());
     }
-    return std::nullopt;
+    return Outcome(std::move(scene), std::move(errors));
 }
 
-std::optional<SceneDescription> SceneReader::ReadFile(const std::string& path, const PrefabLookup& library,
-                                                      std::vector<std::string>& errors) {
+Expected<SceneDescription, Faults> SceneReader::ReadFile(const std::string& path, const PrefabLookup& library) {
     const Expected<std::string> text = ReadTextFile(path);
-    if (!text) {
-        errors.push_back(Escaped(path) + ": " + text.error());
-        return std::nullopt;
-    }
-    return Read(*text, path, library, errors);
+    if (!text) return Faults{Escaped(path) + ": " + text.error()};
+    return Read(*text, path, library);
 }
 
-std::optional<PrefabDescription> SceneReader::ReadPrefab(std::string_view text, const std::string& file,
-                                                         const std::string& name, std::vector<std::string>& errors) {
+Expected<PrefabDescription, Faults> SceneReader::ReadPrefab(std::string_view text, const std::string& file,
+                                                            const std::string& name) {
+    Faults errors;
     Reader reader(file, errors);
     reader.Begin();
+    std::optional<PrefabDescription> prefab;
     try {
         std::optional<json> root = reader.Parse(text);
-        return root ? reader.ReadPrefab(*root, "", name) : std::nullopt;
+        if (root) prefab = reader.ReadPrefab(*root, "", name);
     } catch (const std::exception& e) {
         reader.Error("", std::string("could not be read: ") + e.what());
     }
-    return std::nullopt;
+    return Outcome(std::move(prefab), std::move(errors));
 }
 
 }  // namespace furrow

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/engine/scene/SceneDescription.h"
+#include "platform/text/Expected.h"
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,13 +34,12 @@ public:
     // Prefabs the file may use without defining them (the prefab library).
     using PrefabLookup = std::function<const PrefabDescription*(std::string_view name)>;
 
-    // Nothing when the file has faults; each is appended to `errors`.
-    static std::optional<SceneDescription> Read(std::string_view text, const std::string& file,
-                                                const PrefabLookup& library, std::vector<std::string>& errors);
-    static std::optional<SceneDescription> ReadFile(const std::string& path, const PrefabLookup& library,
-                                                    std::vector<std::string>& errors);
-    static std::optional<PrefabDescription> ReadPrefab(std::string_view text, const std::string& file,
-                                                       const std::string& name, std::vector<std::string>& errors);
+    // The file's faults, each a line, when it has any.
+    static Expected<SceneDescription, Faults> Read(std::string_view text, const std::string& file,
+                                                   const PrefabLookup& library);
+    static Expected<SceneDescription, Faults> ReadFile(const std::string& path, const PrefabLookup& library);
+    static Expected<PrefabDescription, Faults> ReadPrefab(std::string_view text, const std::string& file,
+                                                          const std::string& name);
 
     // At most this many faults are listed for one file.
     static constexpr std::size_t kMaxErrors = 20;

@@ -26,30 +26,28 @@ std::string SearchedFolders() {
 
 }  // namespace
 
-SharedModule SharedModule::Open(const std::string& name) {
-    SharedModule module;
+Expected<SharedModule> SharedModule::Open(const std::string& name) {
     // Asked first: a search that failed drops the folders it found missing.
     const bool bare = name.find('/') == std::string::npos;
     const std::string searched = bare ? SearchedFolders() : std::string();
     // RTLD_NOW: a module that does not fit this executable fails here, not mid-game.
     if (void* handle = ::dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL)) {
+        SharedModule module;
         module.handle_ = handle;
         link_map* map = nullptr;
         module.path_ = ::dlinfo(handle, RTLD_DI_LINKMAP, &map) == 0 && map ? map->l_name : name;
         return module;
     }
     const char* why = ::dlerror();
-    module.error_ = name + " cannot be loaded: " + (why ? why : "unknown reason");
-    if (bare) module.error_ += " (looked in " + searched + ")";
-    return module;
+    std::string error = name + " cannot be loaded: " + (why ? why : "unknown reason");
+    if (bare) error += " (looked in " + searched + ")";
+    return Fail(error);
 }
 
-void* SharedModule::Find(const char* symbol) {
-    if (!handle_) return nullptr;
+Expected<void*> SharedModule::Find(const char* symbol) const {
     ::dlerror();
-    void* address = ::dlsym(handle_, symbol);
-    if (!address) error_ = path_.string() + " has no " + symbol;
-    return address;
+    if (void* address = ::dlsym(handle_, symbol)) return address;
+    return Fail(path_.string() + " has no " + symbol);
 }
 
 }  // namespace furrow

@@ -101,6 +101,26 @@ std::optional<std::vector<std::string>> JsonFilesIn(const std::string& directory
     return files;
 }
 
+Expected<void, Faults> LoadJsonFiles(
+    const std::string& directory, std::string_view what,
+    const std::function<Expected<void, Faults>(std::string_view text, const std::string& file)>& load) {
+    const std::string prefix = std::string(what) + ": ";
+    const auto files = JsonFilesIn(directory);
+    if (!files) return Faults{prefix + directory + ": no such directory; no clips loaded"};
+    Faults faults;
+    for (const std::string& file : *files) {
+        const Expected<std::string> text = ReadTextFile(file);
+        if (!text) {
+            faults.push_back(prefix + file + ": " + text.error());
+            continue;
+        }
+        const Expected<void, Faults> read = load(*text, file);
+        faults.insert(faults.end(), read.faults().begin(), read.faults().end());
+    }
+    if (!faults.empty()) return faults;
+    return {};
+}
+
 namespace {
 
 std::string Reason(int error) { return std::strerror(error); }

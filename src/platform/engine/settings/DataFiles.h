@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,12 @@ namespace furrow {
 
 // The *.json files of a directory in name order; nothing when it is no directory.
 std::optional<std::vector<std::string>> JsonFilesIn(const std::string& directory);
+// Hands each of them, read, to `load` (its text and path) and gathers every
+// fault: "<what>: <file>: <reason>" for a file that cannot be read, and one
+// "<what>: <directory>: no such directory; no clips loaded" without one.
+Expected<void, Faults> LoadJsonFiles(
+    const std::string& directory, std::string_view what,
+    const std::function<Expected<void, Faults>(std::string_view text, const std::string& file)>& load);
 
 // No file the game reads is anywhere near this; a bigger one is refused
 // rather than read into memory.

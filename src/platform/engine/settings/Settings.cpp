@@ -39,35 +39,28 @@ void Merge(nlohmann::json& into, const nlohmann::json& from) {
 
 Settings::Settings(Engine& engine) : log_(engine.log()) {}
 
-bool Settings::LoadDirectory(const std::string& directory) {
+Expected<void, Faults> Settings::LoadDirectory(const std::string& directory) {
     const std::optional<std::vector<std::string>> files = JsonFilesIn(directory);
-    if (!files) {
-        log_.Warning("Settings: " + directory + ": no such directory; using the defaults");
-        return false;
-    }
-    bool allRead = true;
-    for (const std::string& file : *files) allRead = LoadFile(file) && allRead;
-    return allRead;
+    if (!files) return Faults{"Settings: " + directory + ": no such directory; using the defaults"};
+    Faults faults;
+    for (const std::string& file : *files)
+        if (const Expected<> read = LoadFile(file); !read) faults.push_back(read.error());
+    if (!faults.empty()) return faults;
+    return {};
 }
 
-bool Settings::LoadFile(const std::string& path) {
+Expected<> Settings::LoadFile(const std::string& path) {
     const Expected<std::string> text = ReadTextFile(path);
-    if (!text) {
-        log_.Warning("Settings: " + path + ": " + text.error() + "; using the defaults");
-        return false;
-    }
+    if (!text) return Fail("Settings: " + path + ": " + text.error() + "; using the defaults");
     return LoadText(*text, path);
 }
 
-bool Settings::LoadText(std::string_view text, const std::string& source) {
+Expected<> Settings::LoadText(std::string_view text, const std::string& source) {
     const Expected<nlohmann::json> document = ParseJsonObject(text);
-    if (!document) {
-        log_.Warning("Settings: " + source + ": " + document.error() + "; using the defaults for this file");
-        return false;
-    }
+    if (!document) return Fail("Settings: " + source + ": " + document.error() + "; using the defaults for this file");
     Merge(root_, *document);
     reported_.clear();
-    return true;
+    return {};
 }
 
 void Settings::Set(const std::string& key, std::string_view value) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/text/Expected.h"
+
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -25,12 +27,12 @@ public:
     explicit Settings(Engine& engine);
 
     // Reads every *.json file of the directory in name order; a later file adds
-    // to and overrides what earlier ones set. False when a file or the directory
-    // could not be used (one log line each; the rest is kept).
-    bool LoadDirectory(const std::string& directory);
-    bool LoadFile(const std::string& path);
+    // to and overrides what earlier ones set. Fails with a line for each file
+    // (or the directory) that could not be used; the rest is kept.
+    Expected<void, Faults> LoadDirectory(const std::string& directory);
+    Expected<> LoadFile(const std::string& path);
     // `source` names the text in messages (normally its file).
-    bool LoadText(std::string_view text, const std::string& source);
+    Expected<> LoadText(std::string_view text, const std::string& source);
 
     // A command-line override. The value is read as a number, true/false or a
     // JSON list or object when it is one, otherwise kept as text.

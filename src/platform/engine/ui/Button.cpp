@@ -39,7 +39,7 @@ bool Button::Click() {
 }
 
 void Button::Describe(TypeBuilder<Button>& type) {
-    type.Field("interactable", &Button::interactable_);
+    type.Property("interactable", &Button::interactable, &Button::SetInteractable);
     type.Property("toggled", &Button::toggled, &Button::SetToggled);
     type.Field("toggledText", &Button::toggledText_);
     type.Field("onClick", &Button::onClick_);

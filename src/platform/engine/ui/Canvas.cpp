@@ -25,9 +25,9 @@ float Canvas::ScaleFactor(const Vector2& screenSize) const {
 }
 
 void Canvas::Describe(TypeBuilder<Canvas>& type) {
-    type.Field("referenceResolution", &Canvas::referenceResolution_);
-    type.Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight_);
-    type.Field("sortingOrder", &Canvas::sortingOrder_);
+    type.Property("referenceResolution", &Canvas::referenceResolution, &Canvas::SetReferenceResolution);
+    type.Property("matchWidthOrHeight", &Canvas::matchWidthOrHeight, &Canvas::SetMatchWidthOrHeight);
+    type.Property("sortingOrder", &Canvas::sortingOrder, &Canvas::SetSortingOrder);
 }
 
 FURROW_REGISTER(Canvas, &Canvas::Describe);

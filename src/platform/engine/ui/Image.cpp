@@ -13,9 +13,9 @@ void Image::SetFillAmount(float amount) {
 }
 
 void Image::Describe(TypeBuilder<Image>& type) {
-    type.Field("fillAmount", &Image::fillAmount_);
-    type.Field("sprite", &Image::sprite_);
-    type.Field("color", &Image::color_);
+    type.Property("fillAmount", &Image::fillAmount, &Image::SetFillAmount);
+    type.Property("sprite", &Image::sprite, &Image::SetSprite);
+    type.Property("color", &Image::color, &Image::SetColor);
 }
 
 FURROW_REGISTER(Image, &Image::Describe);

@@ -26,9 +26,13 @@ Rect Intersection(const Rect& a, const Rect& b) {
     return x1 > x0 && y1 > y0 ? Rect::MinMaxRect(x0, y0, x1, y1) : Rect{};
 }
 
+// Appended piece by piece: GCC 12's optimiser warns (falsely) of an overflow
+// on `"(" + std::to_string(...)`.
 std::string Describe(const Rect& r) {
-    return "(" + std::to_string(int(r.x)) + ", " + std::to_string(int(r.y)) + ") " + std::to_string(int(r.width)) +
-           " x " + std::to_string(int(r.height));
+    std::string text = "(";
+    text.append(std::to_string(int(r.x))).append(", ").append(std::to_string(int(r.y))).append(") ");
+    text.append(std::to_string(int(r.width))).append(" x ").append(std::to_string(int(r.height)));
+    return text;
 }
 
 }  // namespace

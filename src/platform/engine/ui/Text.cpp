@@ -5,9 +5,9 @@
 namespace furrow {
 
 void Text::Describe(TypeBuilder<Text>& type) {
-    type.Field("text", &Text::text_);
-    type.Field("fontSize", &Text::fontSize_);
-    type.Field("color", &Text::color_);
+    type.Property("text", &Text::text, &Text::SetText);
+    type.Property("fontSize", &Text::fontSize, &Text::SetFontSize);
+    type.Property("color", &Text::color, &Text::SetColor);
 }
 
 FURROW_REGISTER(Text, &Text::Describe);

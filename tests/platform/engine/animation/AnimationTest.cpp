@@ -264,14 +264,13 @@ TEST_F(AnimationTest, AFaultyEntryIsALineWithFileAndPathAndItsNeighboursStay) {
         Engine fresh;
         fresh.log().SetEcho(false);
         AnimationLibrary& lib = fresh.Service<AnimationLibrary>();
-        EXPECT_FALSE(lib.LoadText(text, "data/animations/test.json"));
-        EXPECT_EQ(fresh.log().captured().back().text, std::string("Animations: data/animations/test.json: ") + message);
+        EXPECT_EQ(lib.LoadText(text, "data/animations/test.json").faults(),
+                  Faults{std::string("Animations: data/animations/test.json: ") + message});
         EXPECT_NE(lib.FindClip("good"), nullptr);
         EXPECT_EQ(lib.FindClip("a"), nullptr);
     }
-    EXPECT_FALSE(library.LoadText("[1]", "x.json"));
-    EXPECT_EQ(engine.log().captured().back().text,
-              "Animations: x.json: the top level is not a JSON object; file skipped");
+    EXPECT_EQ(library.LoadText("[1]", "x.json").faults(),
+              Faults{"Animations: x.json: the top level is not a JSON object; file skipped"});
 }
 
 TEST_F(AnimationTest, AnUnknownControllerIsReportedOnce) {

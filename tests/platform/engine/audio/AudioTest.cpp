@@ -109,16 +109,18 @@ TEST_F(AudioTest, ADisabledSourceIsSilentAndPlayOnAwakeStartsItWhenEnabled) {
 }
 
 TEST_F(AudioTest, ClipsLoadFromDataAndAnUnknownClipIsALogLine) {
-    EXPECT_FALSE(audio.LoadText(R"({"clips": [{"name": "horn", "length": 0.5}, {"name": "bad", "length": -1},
-                                            {"length": 2}]})",
-                                "data/audio/sounds.json"));
+    const Expected<void, Faults> read = audio.LoadText(R"({"clips": [{"name": "horn", "length": 0.5},
+                                                   {"name": "bad", "length": -1}, {"length": 2}]})",
+                                                       "data/audio/sounds.json");
+    EXPECT_FALSE(read);
     ASSERT_NE(audio.FindClip("horn"), nullptr);
     EXPECT_FLOAT_EQ(audio.FindClip("horn")->length, 0.5f);
     EXPECT_EQ(audio.FindClip("bad"), nullptr);
-    EXPECT_TRUE(engine.log().Contains(
-        "Audio: data/audio/sounds.json: /clips/1: a clip is {\"name\": text, \"length\": seconds}; clip skipped"));
-    EXPECT_FALSE(audio.LoadText(R"({"sounds": []})", "other.json"));
-    EXPECT_EQ(engine.log().captured().back().text, "Audio: other.json: /clips is missing; file skipped");
+    ASSERT_EQ(read.faults().size(), 2u);
+    EXPECT_EQ(read.faults()[0],
+              "Audio: data/audio/sounds.json: /clips/1: a clip is {\"name\": text, \"length\": seconds}; clip skipped");
+    EXPECT_EQ(audio.LoadText(R"({"sounds": []})", "other.json").faults(),
+              Faults{"Audio: other.json: /clips is missing; file skipped"});
 
     source->SetClip("horn");
     source->Play();

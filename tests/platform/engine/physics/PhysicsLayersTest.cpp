@@ -14,7 +14,7 @@ constexpr const char* kFarmLayers =
 
 TEST(PhysicsLayers, ALayerWithPartnersMeetsOnlyThemBothWaysAndTheRestMeetAll) {
     Engine engine;
-    engine.Service<Settings>().LoadText(kFarmLayers, "physics.json");
+    EXPECT_TRUE(engine.Service<Settings>().LoadText(kFarmLayers, "physics.json"));
     const PhysicsLayers& layers = engine.Service<PhysicsLayers>();
     const int def = 0, hitch = *layers.Find("Hitch"), implement = *layers.Find("Implement"),
               field = *layers.Find("Field");
@@ -33,7 +33,7 @@ TEST(PhysicsLayers, ALayerWithPartnersMeetsOnlyThemBothWaysAndTheRestMeetAll) {
 
 TEST(PhysicsLayers, AHitchVolumeFeelsOnlyImplementsWhileTheBodyFeelsTheRestButNotTheHitch) {
     PhysicsScene s;
-    s.engine.Service<Settings>().LoadText(kFarmLayers, "physics.json");
+    EXPECT_TRUE(s.engine.Service<Settings>().LoadText(kFarmLayers, "physics.json"));
     const PhysicsLayers& layers = s.engine.Service<PhysicsLayers>();
     BoxCollider& hitch = s.Box("Hitch", {0, 0, 0}, true);
     hitch.gameObject().SetLayer(*layers.Find("Hitch"));
@@ -55,7 +55,7 @@ TEST(PhysicsLayers, ALayerChangedDuringAnOverlapPartsThePairAndChangingItBackMee
     for (const bool moving : {true, false}) {
         SCOPED_TRACE(moving ? "a moving trigger on an item" : "two colliders standing still");
         PhysicsScene s;
-        s.engine.Service<Settings>().LoadText(kFarmLayers, "physics.json");
+        EXPECT_TRUE(s.engine.Service<Settings>().LoadText(kFarmLayers, "physics.json"));
         const int hitch = *s.engine.Service<PhysicsLayers>().Find("Hitch");
         BoxCollider& trigger = s.Box("Trigger", {0, 0, -5}, true);
         if (moving) PhysicsScene::Body(trigger, true).MovePosition(Vector3::zero());

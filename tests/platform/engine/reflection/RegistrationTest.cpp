@@ -19,9 +19,13 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 
+#include <cctype>
+#include <fstream>
 #include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <regex>
+#include <sstream>
 #include <string_view>
 
 namespace furrow {
@@ -35,6 +39,7 @@ TEST(ServicesRegistration, SceneFieldsReachTheComponents) {
     const test::FieldWriteCase cases[] = {
         {"Text", "text", "Level 3", [](Component& c) { return static_cast<Text&>(c).text() == "Level 3"; }},
         {"Text", "fontSize", "32", [](Component& c) { return static_cast<Text&>(c).fontSize() == 32; }},
+        {"Text", "fontSize", "0", [](Component& c) { return static_cast<Text&>(c).fontSize() == 1; }},
         {"Image", "fillAmount", "0.25", [](Component& c) { return static_cast<Image&>(c).fillAmount() == 0.25f; }},
         {"Image", "fillAmount", "1.5", [](Component& c) { return static_cast<Image&>(c).fillAmount() == 1; }},
         {"Button", "interactable", "false", [](Component& c) { return !static_cast<Button&>(c).interactable(); }},
@@ -61,6 +66,9 @@ TEST(ServicesRegistration, SceneFieldsReachTheComponents) {
          [](Component& c) { return static_cast<AudioSource&>(c).clip() == "complete"; }},
         {"AudioSource", "loop", "true", [](Component& c) { return static_cast<AudioSource&>(c).loop(); }},
         {"NavMeshAgent", "speed", "2.5", [](Component& c) { return static_cast<NavMeshAgent&>(c).speed() == 2.5f; }},
+        {"NavMeshAgent", "speed", "-1", [](Component& c) { return static_cast<NavMeshAgent&>(c).speed() == 0; }},
+        {"NavMeshAgent", "angularSpeed", "-90",
+         [](Component& c) { return static_cast<NavMeshAgent&>(c).angularSpeed() == 0; }},
         {"NavMeshAgent", "stoppingDistance", "0.5",
          [](Component& c) { return static_cast<NavMeshAgent&>(c).stoppingDistance() == 0.5f; }},
         {"BoxCollider", "isTrigger", "true", [](Component& c) { return static_cast<BoxCollider&>(c).isTrigger(); }},
@@ -111,8 +119,8 @@ TEST(PhysicsRegistration, ASceneFileBuildsCollidersAndBodiesWithTheirSettings) {
           {"type": "Rigidbody", "fields": {"isKinematic": true, "useGravity": false, "mass": 900}},
           {"type": "SphereCollider", "fields": {"radius": 1.5}}]}
       ]})",
-                                         "field.json", prefabs.Lookup(), errors);
-    ASSERT_TRUE(scene) << ::testing::PrintToString(errors);
+                                         "field.json", prefabs.Lookup());
+    ASSERT_TRUE(scene) << ::testing::PrintToString(scene.faults());
     {
         Engine::ConstructionScope scope(engine);
         prefabs.SetScenePrefabs(scene->prefabs);

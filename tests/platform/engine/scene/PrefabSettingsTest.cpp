@@ -31,8 +31,8 @@ constexpr const char* kTwoCarts = R"({
 TEST(PrefabSettings, EachCopyTakesTheSceneReferencesAndFieldsWrittenOnItsInstance) {
     Engine engine;
     engine.log().SetEcho(false);
-    engine.Service<Settings>().LoadText(R"({"physics": {"layers": ["Default", "Hitch", "Implement"]}})",
-                                        "physics.json");
+    EXPECT_TRUE(engine.Service<Settings>().LoadText(R"({"physics": {"layers": ["Default", "Hitch", "Implement"]}})",
+                                                    "physics.json"));
     engine.scenes().AddScene("Yard", [](Engine& e) { return PrepareSceneText(e, kTwoCarts, "Yard.json"); });
     ASSERT_TRUE(engine.scenes().LoadSceneNow("Yard"));
 

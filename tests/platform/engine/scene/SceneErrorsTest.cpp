@@ -20,11 +20,12 @@ class SceneErrors : public ::testing::TestWithParam<BrokenScene> {};
 const PrefabDescription kTinyPrefab{"Crate", {ObjectDescription{}}};
 
 TEST_P(SceneErrors, NameTheFileThePathAndTheReason) {
-    std::vector<std::string> errors;
     const SceneReader::PrefabLookup library = [](std::string_view name) {
         return name == "Crate" ? &kTinyPrefab : nullptr;
     };
-    EXPECT_FALSE(SceneReader::Read(GetParam().text, "bad.json", library, errors));
+    const auto read = SceneReader::Read(GetParam().text, "bad.json", library);
+    EXPECT_FALSE(read);
+    const Faults& errors = read.faults();
     ASSERT_FALSE(errors.empty());
     EXPECT_NE(errors[0].find(GetParam().expected), std::string::npos) << errors[0];
     for (const std::string& e : errors) EXPECT_EQ(e.find('\n'), std::string::npos) << e;
@@ -149,32 +150,36 @@ TEST(SceneErrors, NestingTooDeepIsRefusedBeforeAnythingWalksIt) {
          "bad.json: prefabs.P[0][0][0][0][0][0]...: nested too deeply"},
     };
     for (const Case& c : cases) {
-        std::vector<std::string> errors;
-        EXPECT_FALSE(SceneReader::Read(c.text, "bad.json", nullptr, errors));
+        const auto read = SceneReader::Read(c.text, "bad.json", nullptr);
+        EXPECT_FALSE(read);
+        const Faults& errors = read.faults();
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_TRUE(errors[0].starts_with(c.expected)) << errors[0];
     }
     // 256 levels is still a scene file, and its fault is the ordinary one.
-    std::vector<std::string> errors;
-    EXPECT_FALSE(SceneReader::Read(R"({"objects": )" + nested(255) + "}", "ok.json", nullptr, errors));
+    const auto read = SceneReader::Read(R"({"objects": )" + nested(255) + "}", "ok.json", nullptr);
+    EXPECT_FALSE(read);
+    const Faults& errors = read.faults();
     ASSERT_FALSE(errors.empty());
     EXPECT_EQ(errors[0].find("nested too deeply"), std::string::npos) << errors[0];
 }
 
 TEST(SceneErrors, ALoopIsNamedOnlyOnTheObjectsThatFormIt) {
     // 3 hangs below the loop 1 -> 2 -> 1; 4 is a plain child.
-    std::vector<std::string> errors;
-    EXPECT_FALSE(SceneReader::Read(OBJ("{\"id\": 3, \"parent\": 1}, {\"id\": 1, \"parent\": 2}, {\"id\": 2, "
-                                       "\"parent\": 1}, {\"id\": 4, \"parent\": 3}"),
-                                   "bad.json", nullptr, errors));
+    const auto read = SceneReader::Read(OBJ("{\"id\": 3, \"parent\": 1}, {\"id\": 1, \"parent\": 2}, {\"id\": 2, "
+                                            "\"parent\": 1}, {\"id\": 4, \"parent\": 3}"),
+                                        "bad.json", nullptr);
+    EXPECT_FALSE(read);
+    const Faults& errors = read.faults();
     EXPECT_EQ(errors,
               (std::vector<std::string>{"bad.json: objects[1].parent: the parent chain loops back to this object",
                                         "bad.json: objects[2].parent: the parent chain loops back to this object"}));
 }
 
 TEST(SceneErrors, MissingFileIsReported) {
-    std::vector<std::string> errors;
-    EXPECT_FALSE(SceneReader::ReadFile("/nonexistent/Farm.json", nullptr, errors));
+    const auto read = SceneReader::ReadFile("/nonexistent/Farm.json", nullptr);
+    EXPECT_FALSE(read);
+    const Faults& errors = read.faults();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], "/nonexistent/Farm.json: cannot be read: No such file or directory");
 }
@@ -183,8 +188,9 @@ TEST(SceneErrors, EveryFaultIsListedUpToALimit) {
     std::string text = "{\"objects\": [";
     for (int i = 0; i < 30; ++i) text += std::string(i ? "," : "") + "{\"id\": 1, \"what\": 1}";
     text += "]}";
-    std::vector<std::string> errors;
-    EXPECT_FALSE(SceneReader::Read(text, "many.json", nullptr, errors));
+    const auto read = SceneReader::Read(text, "many.json", nullptr);
+    EXPECT_FALSE(read);
+    const Faults& errors = read.faults();
     EXPECT_EQ(errors.size(), SceneReader::kMaxErrors + 1);
     EXPECT_EQ(errors[1], "many.json: objects[1].what: unknown key");
 }

@@ -41,20 +41,19 @@ TEST(SceneFile, RoundTripKeepsReferencesPrefabsAndGridsAndWritesNoDefaults) {
     engine.log().SetEcho(false);
     auto& prefabs = engine.Service<PrefabLibrary>();
     ASSERT_EQ(prefabs.LoadDirectory(SceneFixtures() + "/data/prefabs"), 1u);
-    std::vector<std::string> errors;
-    auto scene = SceneReader::ReadFile(path, prefabs.Lookup(), errors);
-    ASSERT_TRUE(scene) << (errors.empty() ? "" : errors[0]);
+    auto scene = SceneReader::ReadFile(path, prefabs.Lookup());
+    ASSERT_TRUE(scene) << scene.faults().front();
 
     const json written = SceneWriter::Write(*scene);
     EXPECT_EQ(written, json::parse(ReadAll(path)));  // the fixture itself writes no defaults
-    auto again = SceneReader::Read(written.dump(), "again.json", prefabs.Lookup(), errors);
-    ASSERT_TRUE(again) << (errors.empty() ? "" : errors[0]);
+    auto again = SceneReader::Read(written.dump(), "again.json", prefabs.Lookup());
+    ASSERT_TRUE(again) << again.faults().front();
     EXPECT_EQ(SceneWriter::Write(*again), written);
 
     // Defaults written out by hand are dropped on reading.
     auto plain = SceneReader::Read(R"({"objects": [{"id": 1, "name": "GameObject", "tag": "Untagged", "active": true,
         "transform": {"position": [0, 0, 0], "rotation": [0, 0, 0], "scale": [1, 1, 1]}}]})",
-                                   "plain.json", prefabs.Lookup(), errors);
+                                   "plain.json", prefabs.Lookup());
     ASSERT_TRUE(plain);
     EXPECT_EQ(SceneWriter::Write(*plain), json::parse(R"({"objects": [{"id": 1}]})"));
 }
@@ -74,7 +73,7 @@ TEST(SceneFile, LoadBuildsObjectsTransformsAndResolvesReferences) {
     GameObject& barn = *barns[0];
     EXPECT_FALSE(barn.activeSelf());
     EXPECT_EQ(barn.tag(), "Building");
-    EXPECT_EQ(barn.transform().localScale(), Vector3(2, 2, 2));
+    EXPECT_EQ(barn.transform().localScale(), (Vector3{2, 2, 2}));
     auto* barnMarker = barn.GetComponent<SceneMarker>();
     ASSERT_NE(barnMarker, nullptr);
     EXPECT_FALSE(barnMarker->enabled());
@@ -94,7 +93,7 @@ TEST(SceneFile, LoadBuildsObjectsTransformsAndResolvesReferences) {
     EXPECT_EQ(probe->items[1].get(), nullptr);
     EXPECT_EQ(probe->items[2].get(), player);  // a prefab instance is referred to by its root
     EXPECT_EQ(player->tag(), "Player");
-    EXPECT_EQ(player->transform().localPosition(), Vector3(5, 0, 5));
+    EXPECT_EQ(player->transform().localPosition(), (Vector3{5, 0, 5}));
     ASSERT_EQ(player->transform().childCount(), 1u);
     EXPECT_EQ(player->GetComponent<SceneProbe>()->other.get(), &player->transform().GetChild(0)->gameObject());
 
@@ -110,7 +109,7 @@ TEST(SceneFile, LoadBuildsObjectsTransformsAndResolvesReferences) {
         EXPECT_EQ(flowerProbe->other.get(), &petal);
         EXPECT_EQ(flowerProbe->marker.get(), petal.GetComponent<SceneMarker>());
         EXPECT_EQ(petal.GetComponent<SceneMarker>()->weight, 2.0f);
-        EXPECT_EQ(petal.transform().localPosition(), Vector3(0, 0.5f, 0));
+        EXPECT_EQ(petal.transform().localPosition(), (Vector3{0, 0.5f, 0}));
     }
     EXPECT_EQ(positions, (std::vector<Vector3>{{1, 0, 1}, {3, 0, 1}, {5, 0, 1}, {1, 0, 5}, {3, 0, 5}, {5, 0, 5}}));
 
@@ -132,7 +131,7 @@ TEST(ScenePrefabs, InstantiateByNameAtRunTime) {
     GameObject* tractor = prefabs.Instantiate("Tractor");                                          // from data/prefabs
     ASSERT_TRUE(flower && tractor);
     EXPECT_TRUE(flower->activeInHierarchy());
-    EXPECT_EQ(flower->transform().position(), Vector3(7, 0, 7));
+    EXPECT_EQ(flower->transform().position(), (Vector3{7, 0, 7}));
     EXPECT_EQ(flower->GetComponent<SceneProbe>()->other.get(), &flower->transform().GetChild(0)->gameObject());
     EXPECT_EQ(run.engine.CountWithTag("Flower"), 7u);
     EXPECT_EQ(prefabs.Instantiate("Windmill"), nullptr);

@@ -84,8 +84,8 @@ TEST(SceneLoad, BuildListNamesScenesInOrderAndABrokenOneIsReported) {
 
     Engine missing;
     missing.log().SetEcho(false);
-    EXPECT_FALSE(LoadBuildList(missing, "/nonexistent"));
-    EXPECT_TRUE(missing.log().Contains("/nonexistent/scenes/build.json: cannot be read: No such file or directory; no scenes are known"));
+    const Expected<> none = LoadBuildList(missing, "/nonexistent");
+    EXPECT_EQ(none.error(), "/nonexistent/scenes/build.json: cannot be read: No such file or directory; no scenes are known");
 }
 
 }  // namespace

@@ -49,9 +49,10 @@ TEST_F(AtomicWrite, ReplacesTheFileWholeKeepingItsPermissionsAndNoTemporaryFile)
     fs::create_directories(folder_ / "taken.json");
     const Expected<> refused = WriteFileAtomically((folder_ / "taken.json").string(), "x");
     EXPECT_EQ(refused.error(),
-              "\"" + (folder_ / "taken.json").string() + "\" cannot be written: is a folder, not a file; the old file is kept");
+              std::string("\"") + (folder_ / "taken.json").string() +
+                  "\" cannot be written: is a folder, not a file; the old file is kept");
     const Expected<> nowhere = WriteFileAtomically((folder_ / "none/a.json").string(), "x");
-    EXPECT_EQ(nowhere.error(), "\"" + (folder_ / "none/a.json").string() +
+    EXPECT_EQ(nowhere.error(), std::string("\"") + (folder_ / "none/a.json").string() +
                                    "\" cannot be written: No such file or directory; no file was made");
     EXPECT_EQ(Entries(), 2u);
 }

@@ -78,8 +78,9 @@ TEST_F(SettingsTest, AnUnreadableFileIsOneLineNamingFileAndReasonAndKeepsTheDefa
         Settings& s = fresh.Service<Settings>();
         const std::string bad = Write("z_bad.json", c.text);
 
-        EXPECT_FALSE(s.LoadDirectory(dir.string()));
-        const std::string& line = fresh.log().captured().back().text;
+        const Expected<void, Faults> read = s.LoadDirectory(dir.string());
+        ASSERT_EQ(read.faults().size(), 1u);
+        const std::string& line = read.faults().back();
         EXPECT_EQ(line.find('\n'), std::string::npos);
         EXPECT_TRUE(line.starts_with("Settings: " + bad + ": ")) << line;
         EXPECT_NE(line.find(c.reason), std::string::npos) << line;
@@ -90,11 +91,11 @@ TEST_F(SettingsTest, AnUnreadableFileIsOneLineNamingFileAndReasonAndKeepsTheDefa
 }
 
 TEST_F(SettingsTest, AMissingFileOrDirectoryIsAClearLine) {
-    EXPECT_FALSE(settings.LoadFile((dir / "absent.json").string()));
-    EXPECT_EQ(LastLine().text, "Settings: " + (dir / "absent.json").string() +
-                                   ": cannot be read: No such file or directory; using the defaults");
-    EXPECT_FALSE(settings.LoadDirectory((dir / "nowhere").string()));
-    EXPECT_EQ(LastLine().text, "Settings: " + (dir / "nowhere").string() + ": no such directory; using the defaults");
+    EXPECT_EQ(settings.LoadFile((dir / "absent.json").string()).error(),
+              "Settings: " + (dir / "absent.json").string() +
+                  ": cannot be read: No such file or directory; using the defaults");
+    EXPECT_EQ(settings.LoadDirectory((dir / "nowhere").string()).faults(),
+              Faults{"Settings: " + (dir / "nowhere").string() + ": no such directory; using the defaults"});
     EXPECT_EQ(settings.GetInt("systemMemoryMB", 2048), 2048);
 }
 
