@@ -561,7 +561,7 @@ void SceneRenderer::DrawPasses(const View& view, const DrawList& list, const Par
 // shader and state at first use, which would otherwise cost the first frames
 // tens of ms. Every program is warmed, whatever the tier draws with now, so
 // that a change of tier or the first lamp at night does not stall either.
-void SceneRenderer::WarmUp(Engine& engine) {
+void SceneRenderer::WarmUp(Engine& engine, int width, int height) {
     if (!shapePrograms_[Plain].program.id()) return;
     View view{};
     view.quality = RenderQuality::ForLevel(engine.Service<QualitySettings>().GetQualityLevel());
@@ -590,7 +590,7 @@ void SceneRenderer::WarmUp(Engine& engine) {
     add(list.solid, hills_, true);
     ParticleField particles;
     for (std::size_t kind = 0; kind < kParticleKinds; ++kind) particles.Emit(ParticleKind(kind), {}, {}, 1);
-    target_.Begin(1, 1, view.quality.antiAliasingSamples, view.quality.smoothEdges);
+    target_.Begin(width, height, view.quality.antiAliasingSamples, view.quality.smoothEdges);
     glViewport(0, 0, 1, 1);
     int drawCalls = 0;
     for (bool lit : {false, true}) {

@@ -50,9 +50,10 @@ public:
     void Draw(Engine& engine, int width, int height);
     // Draws every shape through every program and pass (with and without
     // lamps, the sky, each particle kind) once into one pixel of the target
-    // the engine's quality tier draws into, so that no frame pays for their
-    // first use; the caller clears after it.
-    void WarmUp(Engine& engine);
+    // the engine's quality tier draws into, set up at the window's size in
+    // pixels, so that no frame pays for their first use; the caller clears
+    // after it.
+    void WarmUp(Engine& engine, int width, int height);
     // Of the last Draw.
     int drawCalls() const { return drawCalls_; }
     // Whether the next frame differs from the last by the particles moving on.

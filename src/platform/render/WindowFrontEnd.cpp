@@ -93,7 +93,9 @@ public:
         if (!scene_.Open(window_.coreProfile(), window_.glslVersion(), log))
             log.Warning("Window: the 3D view is off, only the UI is drawn");
         // Before the first frame, so that it does not pay for the first use of each shader.
-        scene_.WarmUp(*engine_);
+        int width = 0, height = 0;
+        window_.DrawableSize(width, height);
+        scene_.WarmUp(*engine_, width, height);
         ui_.WarmUp();
         canvases_.RecordLayout(options_.recordsLayout);
         return true;
