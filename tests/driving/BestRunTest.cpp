@@ -39,9 +39,9 @@ struct BestRunLevel : ::testing::Test {
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         engine.log().SetEcho(false);
-        engine.Service<Settings>().LoadDirectory(kData + "/settings");
+        EXPECT_TRUE(engine.Service<Settings>().LoadDirectory(kData + "/settings"));
         engine.Service<Settings>().Set("paths.records", nlohmann::json(folder));
-        engine.Service<AnimationLibrary>().LoadDirectory(kData + "/animations");
+        EXPECT_TRUE(engine.Service<AnimationLibrary>().LoadDirectory(kData + "/animations"));
         engine.SetPrefs(OpenProfile(std::string(kMemoryProfile), [](const std::string&) {}));
         EXPECT_TRUE(LoadBuildList(engine, kData));
         EXPECT_TRUE(engine.scenes().LoadSceneNow(0));
