@@ -15,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 
 namespace furrow {
@@ -30,9 +31,9 @@ void BM_AutopilotFrame(benchmark::State& state) {
     auto start = [&] {
         engine = std::make_unique<Engine>();
         engine->log().SetLevel(LogLevel::Off);
-        if (!engine->Service<Settings>().LoadDirectory(std::string(FURROW_DATA_DIR) + "/settings") ||
-            !LoadBuildList(*engine, FURROW_DATA_DIR))
-            state.SkipWithError("the game's settings or build list did not load");
+        // The levels need the game's own data.
+        if (!engine->Service<Settings>().LoadDirectory(std::string(FURROW_DATA_DIR) + "/settings")) std::abort();
+        if (!LoadBuildList(*engine, FURROW_DATA_DIR)) std::abort();
         engine->scenes().LoadSceneNow(0);
         engine->prefs().SetInt(PrefKeys::CurrentLevel, level);
         engine->scenes().LoadSceneNow(std::string(FarmSceneOfLevel(level)));
