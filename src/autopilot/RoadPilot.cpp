@@ -19,7 +19,6 @@ namespace furrow {
 
 namespace {
 constexpr int kTapRepeatFrames = 30;
-constexpr float kKmhPerMetrePerSecond = 3.6f;
 constexpr float kLookAhead = 9;          // metres along the path the steering aims at
 constexpr float kSteerDeadZone = 2;      // degrees
 constexpr float kKeepBehind = 16;        // metres, centre to centre, to the car ahead

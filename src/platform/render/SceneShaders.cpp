@@ -44,7 +44,6 @@ vec3 GroundShade(vec2 at) {
 // The lamps' light on a point: lit per pixel on the ground (its planes are
 // large), per vertex on everything else.
 constexpr const char* kLamps = R"(
-#define MAX_LAMPS %LAMPS%
 uniform vec4 uLampPosition[MAX_LAMPS];
 uniform vec4 uLampColor[MAX_LAMPS];
 uniform vec4 uLampDirection[MAX_LAMPS];
@@ -217,12 +216,17 @@ void main() {
 }
 )";
 
+// Appended piece by piece: GCC 12's optimiser warns (falsely) of overlapping
+// copies in a chained concatenation.
 std::string Variant(bool lamps, bool ground, const char* body) {
-    std::string text = std::string(lamps ? "#define LAMPS 1\n" : "#define LAMPS 0\n") +
-                       (ground ? "#define GROUND 1\n" : "#define GROUND 0\n") + kCommon + (lamps ? kLamps : "") + body;
-    const std::string slot = "%LAMPS%";
-    if (const std::size_t at = text.find(slot); at != std::string::npos)
-        text.replace(at, slot.size(), std::to_string(kMaxLamps));
+    std::string text = lamps ? "#define LAMPS 1\n" : "#define LAMPS 0\n";
+    text += ground ? "#define GROUND 1\n" : "#define GROUND 0\n";
+    text += "#define MAX_LAMPS ";
+    text += std::to_string(kMaxLamps);
+    text += "\n";
+    text += kCommon;
+    if (lamps) text += kLamps;
+    text += body;
     return text;
 }
 
