@@ -12,15 +12,15 @@
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/settings/Settings.h"
 #include "platform/prefs/PreferenceStore.h"
-#include "platform/vehicles/MobileButtonPanel.h"
 #include "platform/vehicles/CarController.h"
 #include "platform/vehicles/DrivenCar.h"
+#include "platform/vehicles/MobileButtonPanel.h"
 #include "platform/vehicles/MobileDriveButton.h"
 #include "session/FuelSystem.h"
 #include "session/GamePlayHandlerNew.h"
 
-#include <benchmark/benchmark.h>
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
 #include <memory>

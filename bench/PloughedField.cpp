@@ -3,9 +3,9 @@
 #include "farm/PloughingHandler.h"
 #include "farm/tractorScript.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/time/Time.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/Rigidbody.h"
+#include "platform/engine/time/Time.h"
 #include "platform/engine/ui/Text.h"
 #include "session/GamePlayHandlerNew.h"
 

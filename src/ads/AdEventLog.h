@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ads/WhileAlive.h"
-#include "platform/engine/objects/Component.h"
 #include "platform/engine/core/Log.h"
+#include "platform/engine/objects/Component.h"
 #include "platform/sdk/AdNetworkTypes.h"
 
 #include <string>

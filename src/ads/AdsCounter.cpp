@@ -12,9 +12,7 @@ namespace furrow {
 
 AdsCounter* AdsCounter::instance(Engine& engine) { return InstanceOf<AdsCounter>(engine); }
 
-void AdsCounter::Awake() {
-    KeepFirstInstance(engine(), *this);
-}
+void AdsCounter::Awake() { KeepFirstInstance(engine(), *this); }
 
 void AdsCounter::Start() {
     if (instance(engine()) != this) return;  // a copy on its way out

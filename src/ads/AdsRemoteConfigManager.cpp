@@ -15,9 +15,7 @@ AdsRemoteConfigManager* AdsRemoteConfigManager::Instance(Engine& engine) {
     return InstanceOf<AdsRemoteConfigManager>(engine);
 }
 
-void AdsRemoteConfigManager::Awake() {
-    KeepFirstInstance(engine(), *this);
-}
+void AdsRemoteConfigManager::Awake() { KeepFirstInstance(engine(), *this); }
 
 void AdsRemoteConfigManager::Start() {
     if (Instance(engine()) != this) return;  // a copy on its way out

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ads/AdCallback.h"
-#include "platform/engine/time/Clock.h"
 #include "platform/engine/objects/Component.h"
+#include "platform/engine/time/Clock.h"
 #include "platform/engine/time/Routine.h"
 #include "platform/sdk/AdNetwork.h"
 #include "platform/sdk/SdkEvent.h"

@@ -1,6 +1,6 @@
 // MyAdsManager: the standard banner, the medium rectangle and the app-open ad.
-#include "ads/MyAdsManager.h"
 #include "ads/AdEventLog.h"
+#include "ads/MyAdsManager.h"
 #include "ads/WhileAlive.h"
 #include "platform/engine/Engine.h"
 

@@ -1,7 +1,7 @@
 // MyAdsManager: the rewarded interstitial. Its callbacks arrive after waits of
 // real time, so they also come while the game is paused.
-#include "ads/MyAdsManager.h"
 #include "ads/AdEventLog.h"
+#include "ads/MyAdsManager.h"
 #include "ads/WhileAlive.h"
 #include "platform/engine/Engine.h"
 

@@ -24,7 +24,6 @@ int ReplayCommand(const CommandLine& line, const AppSetup& setup);
 
 // An engine for the autopilot: prepared, quiet below warnings unless asked,
 // on `profile` (a file, or kMemoryProfile).
-Engine& PrepareDemoEngine(Engine& engine, const CommandLine& line, const AppSetup& setup,
-                          const std::string& profile);
+Engine& PrepareDemoEngine(Engine& engine, const CommandLine& line, const AppSetup& setup, const std::string& profile);
 
 }  // namespace furrow

@@ -2,13 +2,13 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/animation/AnimationLibrary.h"
+#include "platform/engine/audio/Audio.h"
+#include "platform/engine/scene/BuildList.h"
 #include "platform/engine/services/Application.h"
 #include "platform/engine/services/QualitySettings.h"
 #include "platform/engine/services/Screen.h"
-#include "platform/engine/audio/Audio.h"
-#include "platform/engine/scene/BuildList.h"
-#include "platform/models/ModelLibrary.h"
 #include "platform/engine/settings/Settings.h"
+#include "platform/models/ModelLibrary.h"
 #include "platform/prefs/ProfileLocation.h"
 #include "platform/text/Quoted.h"
 
@@ -44,7 +44,8 @@ void AppSetup::Prepare(Engine& engine) const {
     } else if (line_.command == AppCommand::Play) {
         // The best runs live beside the player's profile, as the log does.
         if (const std::string profile = DefaultProfilePath(); !profile.empty())
-            settings.Set("paths.records", nlohmann::json((std::filesystem::path(profile).parent_path() / "records").string()));
+            settings.Set("paths.records",
+                         nlohmann::json((std::filesystem::path(profile).parent_path() / "records").string()));
     }
     settings.Set("paths.levels", nlohmann::json(LevelsFolder()));
     Application& app = engine.Service<Application>();

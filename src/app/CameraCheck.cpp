@@ -5,23 +5,23 @@
 #include "core/DirectLevelStart.h"
 #include "core/PrefKeys.h"
 #include "core/SceneNames.h"
+#include "driving/VehicleCameraController.h"
+#include "driving/Velk_Camera.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/time/HeadlessClock.h"
-#include "platform/engine/input/Input.h"
 #include "platform/engine/graphics/Camera.h"
 #include "platform/engine/graphics/Matrix4x4.h"
 #include "platform/engine/graphics/MeshRenderer.h"
-#include "platform/models/ModelBounds.h"
-#include "platform/models/ModelRenderer.h"
+#include "platform/engine/input/Input.h"
 #include "platform/engine/math/Mathf.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/physics/PhysicsLayers.h"
 #include "platform/engine/scene/SceneManager.h"
+#include "platform/engine/time/HeadlessClock.h"
+#include "platform/models/ModelBounds.h"
+#include "platform/models/ModelRenderer.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/vehicles/CarController.h"
 #include "road/RoadScene.h"
-#include "driving/VehicleCameraController.h"
-#include "driving/Velk_Camera.h"
 
 #include <array>
 #include <cmath>
@@ -35,7 +35,7 @@ namespace {
 
 constexpr int kLastLevel = 9;
 constexpr int kRoadVehicles = 4;
-constexpr int kMaxMachines = 4;      // the switch button cycles over four at most
+constexpr int kMaxMachines = 4;       // the switch button cycles over four at most
 constexpr double kSettleSeconds = 1;  // the objective dialog is closed, the machine chosen
 constexpr int kFramesPerMode = 90;    // 1.5 s of driving in each camera mode
 // In the orbit view the player also looks round with the mouse for half a
@@ -119,8 +119,8 @@ bool InView(const Camera& camera, const Bounds& box) {
     const float nearPlane = camera.nearClipPlane();
     std::array<Vector3, 8> corners;
     for (int i = 0; i < 8; ++i)
-        corners[std::size_t(i)] = view.MultiplyPoint3x4({i & 1 ? box.max.x : box.min.x, i & 2 ? box.max.y : box.min.y,
-                                                         i & 4 ? box.max.z : box.min.z});
+        corners[std::size_t(i)] = view.MultiplyPoint3x4(
+            {i & 1 ? box.max.x : box.min.x, i & 2 ? box.max.y : box.min.y, i & 4 ? box.max.z : box.min.z});
     float left = std::numeric_limits<float>::max(), bottom = left, right = -left, top = -left;
     const auto project = [&](const Vector3& v) {
         const Vector3 ndc = projection.MultiplyPoint(v);
@@ -281,8 +281,8 @@ void CameraCheck::CheckFarmLevel(const std::string& where, const std::function<b
             if (step > 0) drive.PressCameraKey();
             const int expected = (VehicleCameraController::SmoothFollowMode + step) % 3;
             const GameObject* followed = farm->target.get();
-            const std::string what = where + ", " + (followed ? followed->name() : "no machine") + ", " +
-                                     kFarmModes[expected];
+            const std::string what =
+                where + ", " + (followed ? followed->name() : "no machine") + ", " + kFarmModes[expected];
             if (farm->mode != expected) {
                 seen(what, "the camera key does not reach it");
                 continue;
@@ -307,8 +307,8 @@ void CameraCheck::CheckFarmLevel(const std::string& where, const std::function<b
 }
 
 void CameraCheck::CheckRoute(int route, int bus) {
-    const std::string where = std::string(SceneNames::Gameplay) + " route " + std::to_string(route) +
-                              (bus > 0 ? " by bus" : "");
+    const std::string where =
+        std::string(SceneNames::Gameplay) + " route " + std::to_string(route) + (bus > 0 ? " by bus" : "");
     Seen seen{report_, {}};
     Engine engine;
     engine.log().SetEcho(false);
@@ -326,8 +326,7 @@ void CameraCheck::CheckRoute(int route, int bus) {
     for (int mode = Velk_Camera::TPSMode; mode <= Velk_Camera::FIXEDMode; ++mode) {
         if (mode != Velk_Camera::TPSMode) drive.PressCameraKey();
         const GameObject* followed = chase->playerCar.get();
-        const std::string what =
-            where + ", " + (followed ? followed->name() : "no vehicle") + ", " + kRoadModes[mode];
+        const std::string what = where + ", " + (followed ? followed->name() : "no vehicle") + ", " + kRoadModes[mode];
         // A mode whose mount is missing passes on within two frames.
         drive.Frame();
         drive.Frame();
@@ -343,7 +342,8 @@ void CameraCheck::CheckRoute(int route, int bus) {
                 seen(what, "the camera follows no vehicle");
                 break;
             }
-            const bool mounted = chase->cameraMode == Velk_Camera::FPSMode || chase->cameraMode == Velk_Camera::WHEELMode;
+            const bool mounted =
+                chase->cameraMode == Velk_Camera::FPSMode || chase->cameraMode == Velk_Camera::WHEELMode;
             for (const std::string& fault : ViewFaults(engine, *car, mounted ? car : nullptr)) seen(what, fault);
         }
     }

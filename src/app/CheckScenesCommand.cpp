@@ -2,17 +2,17 @@
 #include "app/AppSetup.h"
 #include "app/CameraCheck.h"
 #include "app/CommandLine.h"
-#include "core/PlayerLevelFile.h"
 #include "core/DirectLevelStart.h"
+#include "core/PlayerLevelFile.h"
 #include "core/PrefKeys.h"
 #include "farm/FarmField.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/time/HeadlessClock.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/scene/PrefabLibrary.h"
 #include "platform/engine/scene/SceneManager.h"
-#include "platform/models/ModelFaults.h"
 #include "platform/engine/settings/Settings.h"
+#include "platform/engine/time/HeadlessClock.h"
+#include "platform/models/ModelFaults.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "road/RouteCheck.h"
 #include "session/GameCompleteScript.h"
@@ -32,7 +32,7 @@ namespace furrow {
 namespace {
 
 constexpr int kLastLevel = 9;
-constexpr int kRoadModes = 3;  // free drive, bus route, parking
+constexpr int kRoadModes = 3;           // free drive, bus route, parking
 constexpr double kSettleSeconds = 0.5;  // the session's and cameras' first delayed calls have run
 // Trigger volumes a vehicle can reach: across the driving height, inside the map.
 constexpr float kDrivingHeight = 1;
@@ -93,10 +93,12 @@ public:
         const std::string name = std::filesystem::path(path).stem().string(), scene = read.task->scene;
         const auto open = [&](Engine& engine) { return OpenPlayerLevel(engine, folder, name, scene); };
         Engine engine;
-        if (Open(engine, file, scene, PlayerLevelFile::kLevel, open)) CheckOpenLevel(file, engine, PlayerLevelFile::kLevel);
+        if (Open(engine, file, scene, PlayerLevelFile::kLevel, open))
+            CheckOpenLevel(file, engine, PlayerLevelFile::kLevel);
         locate_ = nullptr;
-        CameraCheck(setup_, [this](const std::string& what, const std::string& problem) { Report(what, problem); })
-            .CheckFarmLevel(file, open);
+        CameraCheck(setup_, [this](const std::string& what, const std::string& problem) {
+            Report(what, problem);
+        }).CheckFarmLevel(file, open);
     }
 
     // Loads the scene (after the boot scene, for its singletons) and reports
@@ -175,9 +177,10 @@ private:
             std::size_t(level) < session->Levels.size() ? session->Levels[std::size_t(level)].get() : nullptr;
         if (!root || !root->activeInHierarchy()) Report(what, "has no active level root");
         // A player's level is built beneath level 0's root: its own root is the first child.
-        else CheckRootHasLevel(At(what, ""), locate_ && !root->transform().children().empty()
-                                                 ? root->transform().children().front()->gameObject()
-                                                 : *root);
+        else
+            CheckRootHasLevel(At(what, ""), locate_ && !root->transform().children().empty()
+                                                ? root->transform().children().front()->gameObject()
+                                                : *root);
         if (!(session->Timer > 0)) Report(At(what, ""), "has no countdown (Timer is 0)");
         const Ref<GameObject>* dialogs[] = {&session->ObjectiveDialogue, &session->GameCompleteDialogue,
                                             &session->GameFailDialogue, &session->FuelDialogue, &session->ConnectBtn};
@@ -211,7 +214,8 @@ private:
         for (const Transform* child : field.transform().children()) {
             const GameObject& item = child->gameObject();
             const Collider* collider = item.GetComponent<Collider>();
-            const Bounds b = collider != nullptr ? collider->bounds() : Bounds{item.transform().position(), item.transform().position()};
+            const Bounds b = collider != nullptr ? collider->bounds()
+                                                 : Bounds{item.transform().position(), item.transform().position()};
             const Vector3 lo = field.ToField(b.min), hi = field.ToField(b.max);
             const Vector3 middle = field.ToField(item.transform().position());
             const int lane = field.LaneOf(middle.x);
@@ -226,11 +230,13 @@ private:
         }
         FarmField::Opening opening;
         if (!field.gate.get()) Report(name, "has no gate");
-        else if (!field.GateOpening(opening)) Report(name, "gate " + field.gate->name() + " does not stand in the fence");
+        else if (!field.GateOpening(opening))
+            Report(name, "gate " + field.gate->name() + " does not stand in the fence");
         for (const Collider* solid : engine.FindObjectsOfType<Collider>()) {
             // The ground a machine drives on, and the machines themselves, are no obstacle.
             const Bounds b = solid->bounds();
-            if (solid->isTrigger() || !solid->enabled() || solid->attachedRigidbody() != nullptr || b.max.y < kGroundTop)
+            if (solid->isTrigger() || !solid->enabled() || solid->attachedRigidbody() != nullptr ||
+                b.max.y < kGroundTop)
                 continue;
             if (field.InsideFence(field.ToField((b.min + b.max) / 2)))
                 Report(name, "solid " + solid->gameObject().name() + " stands inside the fence");
@@ -269,7 +275,8 @@ private:
         const Bounds b = trigger->bounds();
         const bool crossesRoad = b.min.y <= kDrivingHeight && b.max.y >= kDrivingHeight;
         const bool onMap = std::abs(b.min.x) < kMapHalfSize && std::abs(b.min.z) < kMapHalfSize;
-        if (!crossesRoad || !onMap) Report(At(what, finish.name()), "finish trigger " + finish.name() + " cannot be reached by a vehicle");
+        if (!crossesRoad || !onMap)
+            Report(At(what, finish.name()), "finish trigger " + finish.name() + " cannot be reached by a vehicle");
     }
 
     // Every work item of a level's field carries its task's tag.
@@ -277,7 +284,8 @@ private:
         for (Transform* child : object.transform().children()) {
             const GameObject& go = child->gameObject();
             if (object.name() == "Field" && !IsItemTag(go.tag()))
-                Report(At(what, go.name()), "field item " + go.name() + " has no item tag (it has \"" + go.tag() + "\")");
+                Report(At(what, go.name()),
+                       "field item " + go.name() + " has no item tag (it has \"" + go.tag() + "\")");
             CheckFieldTags(what, go);
         }
     }
@@ -307,7 +315,8 @@ int CheckScenesCommand(const CommandLine& line, const AppSetup& setup) {
         const std::vector<std::string> files = PlayerLevelFile::FilesIn(line.levelsDir);
         for (const std::string& file : files) check.CheckPlayerLevel(line.levelsDir, file);
         std::cout << "levels: " << files.size() << " checked, "
-                  << (check.problems() == 0 ? std::string("no problems") : std::to_string(check.problems()) + " problems")
+                  << (check.problems() == 0 ? std::string("no problems")
+                                            : std::to_string(check.problems()) + " problems")
                   << '\n';
         return check.problems() == 0 ? 0 : 1;
     }
@@ -321,8 +330,9 @@ int CheckScenesCommand(const CommandLine& line, const AppSetup& setup) {
     SceneCheck check(setup);
     for (int i = 0; i < list.scenes().sceneCount(); ++i) check.CheckScene(list.scenes().NameAt(i));
     check.CheckPrefabModels();
-    CameraCheck(setup, [&check](const std::string& what, const std::string& problem) { check.Report(what, problem); })
-        .Run();
+    CameraCheck(setup, [&check](const std::string& what, const std::string& problem) {
+        check.Report(what, problem);
+    }).Run();
     std::cout << (check.problems() == 0 ? "scenes: no problems\n"
                                         : "scenes: " + std::to_string(check.problems()) + " problems\n");
     return check.problems() == 0 ? 0 : 1;

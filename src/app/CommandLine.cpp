@@ -22,10 +22,10 @@ std::optional<LogLevel> LogLevelFromName(const std::string& name) {
 
 std::optional<AppCommand> CommandFromName(const std::string& name) {
     static const std::map<std::string, AppCommand> commands = {
-        {"run", AppCommand::Run},          {"play", AppCommand::Play},     {"demo", AppCommand::Demo},
-        {"replay", AppCommand::Replay},    {"scenes", AppCommand::Scenes}, {"check-scenes", AppCommand::CheckScenes},
-        {"crawl", AppCommand::Crawl},      {"new-level", AppCommand::NewLevel},
-        {"bench", AppCommand::BenchField}, {"help", AppCommand::Help}};
+        {"run", AppCommand::Run},       {"play", AppCommand::Play},          {"demo", AppCommand::Demo},
+        {"replay", AppCommand::Replay}, {"scenes", AppCommand::Scenes},      {"check-scenes", AppCommand::CheckScenes},
+        {"crawl", AppCommand::Crawl},   {"new-level", AppCommand::NewLevel}, {"bench", AppCommand::BenchField},
+        {"help", AppCommand::Help}};
     auto it = commands.find(name);
     return it == commands.end() ? std::nullopt : std::optional(it->second);
 }
@@ -141,8 +141,9 @@ Expected<CommandLine> ParseCommandLine(const std::vector<std::string>& args) {
         if (const Expected<> range = ReadLevelRange(line); !range) return range.failure();
     if (!line.levelsDir.empty() && line.command != AppCommand::CheckScenes && line.command != AppCommand::Run &&
         line.command != AppCommand::NewLevel && line.command != AppCommand::Help && line.command != AppCommand::Version)
-        return Fail("--levels is a range for demo and play, or the player's levels folder for check-scenes, run "
-                    "and new-level");
+        return Fail(
+            "--levels is a range for demo and play, or the player's levels folder for check-scenes, run "
+            "and new-level");
 
     if (line.command == AppCommand::Run) {
         if (positional.empty()) return Fail("run needs at least one scenario script");
@@ -152,8 +153,9 @@ Expected<CommandLine> ParseCommandLine(const std::vector<std::string>& args) {
         line.replayFile = positional.front();
     } else if (line.command == AppCommand::NewLevel) {
         if (positional.size() != 1 || line.task.empty())
-            return Fail("new-level needs a name and a task: furrow new-level NAME --task "
-                        "plough|spray|cut|harvest|bale|collect");
+            return Fail(
+                "new-level needs a name and a task: furrow new-level NAME --task "
+                "plough|spray|cut|harvest|bale|collect");
         line.newLevel = positional.front();
     } else if (!positional.empty() && line.command != AppCommand::Help) {
         return Fail("unexpected " + Quoted(positional.front()));

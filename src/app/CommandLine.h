@@ -39,16 +39,16 @@ struct CommandLine {
     std::optional<LogLevel> logLevel;
     std::optional<int> level;        // play, run: start in this farm level
     std::optional<int> vehicle;      // with --level: the vehicle ("CurrentCarNo")
-    std::string plot;  // with --bench-frames: an SVG picture of every frame's time
+    std::string plot;                // with --bench-frames: an SVG picture of every frame's time
     std::optional<int> benchFrames;  // play in a window: render this many frames as fast as it can, and time them
     std::optional<int> maxFrames;    // replay: the most frames it runs (a recording asking for more is refused)
     // demo --scene Gameplay: the free drive's choices ("Mode", "Environment", "DayTime", "Traffic"), 0-2
     std::optional<int> mode, environment, dayTime, traffic;
-    std::string out;                 // crawl: the folder of the contact sheet
-    std::string knownFaults;         // crawl: the faults known, each with the issue that owns it
-    std::string levelsDir;           // check-scenes, run, new-level: the player's levels folder (--levels DIR)
-    std::string newLevel;            // new-level: the level's name
-    std::string task;                // new-level: its task
+    std::string out;          // crawl: the folder of the contact sheet
+    std::string knownFaults;  // crawl: the faults known, each with the issue that owns it
+    std::string levelsDir;    // check-scenes, run, new-level: the player's levels folder (--levels DIR)
+    std::string newLevel;     // new-level: the level's name
+    std::string task;         // new-level: its task
 };
 
 // The words after the program name. Flags may come before or after the

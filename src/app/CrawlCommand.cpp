@@ -8,17 +8,17 @@
 #include "core/GhostTrack.h"
 #include "core/LevelRecords.h"
 #include "core/PrefKeys.h"
-#include "platform/engine/time/Clock.h"
+#include "driving/BestRun.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/settings/Settings.h"
+#include "platform/engine/time/Clock.h"
 #include "platform/engine/ui/DrawnScreen.h"
 #include "platform/prefs/OpenProfile.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/prefs/ProfileLocation.h"
 #include "platform/text/Quoted.h"
 #include "session/GamePlayHandlerNew.h"
-#include "driving/BestRun.h"
 
 #include <chrono>
 #include <filesystem>
@@ -164,12 +164,13 @@ int CrawlCommand(const CommandLine& line, const AppSetup& setup) {
     return 1;
 #else
     if (const std::string reason = WhyNoWindow(); !reason.empty()) {
-        std::cerr << "furrow: crawl needs a window: " << reason << " (under Xvfb: xvfb-run -a -s \"-screen 0 1280x720x24\")\n";
+        std::cerr << "furrow: crawl needs a window: " << reason
+                  << " (under Xvfb: xvfb-run -a -s \"-screen 0 1280x720x24\")\n";
         return 1;
     }
     std::map<std::string, int> known;
     if (!line.knownFaults.empty()) {
-        Expected<std::map<std::string, int>> read = ReadKnownFaults(line.knownFaults);
+        Expected<std::map<std::string, int> > read = ReadKnownFaults(line.knownFaults);
         if (!read) {
             std::cerr << "furrow: " << read.error() << '\n';
             return 2;
@@ -215,7 +216,8 @@ int CrawlCommand(const CommandLine& line, const AppSetup& setup) {
 
     const CrawlVerdict verdict = JudgeCrawl(crawler.screens(), known);
     const std::string sheet = out + "/index.html";
-    if (const Expected<> written = WriteContactSheet(sheet, crawler.screens(), crawler.notes(), known, verdict, seconds);
+    if (const Expected<> written =
+            WriteContactSheet(sheet, crawler.screens(), crawler.notes(), known, verdict, seconds);
         !written) {
         std::cerr << "furrow: " << written.error() << '\n';
         return 1;
@@ -224,7 +226,8 @@ int CrawlCommand(const CommandLine& line, const AppSetup& setup) {
     std::size_t faults = 0;
     for (const CrawledScreen& screen : crawler.screens()) {
         faults += screen.faults.size();
-        for (const CrawlFault& fault : screen.faults) std::cout << "fault: " << FaultKey(screen, fault) << "  (" << fault.detail << ")\n";
+        for (const CrawlFault& fault : screen.faults)
+            std::cout << "fault: " << FaultKey(screen, fault) << "  (" << fault.detail << ")\n";
     }
     for (const std::string& note : crawler.notes()) std::cout << "note: " << note << '\n';
     for (const std::string& key : verdict.unknown) std::cout << "unknown fault: " << key << '\n';

@@ -92,26 +92,28 @@ Expected<> WriteContactSheet(const std::string& path, const std::vector<CrawledS
             const std::string key = FaultKey(screens[i], fault);
             const auto issue = known.find(key);
             html << "<li class=\"" << (issue == known.end() ? "fault" : "known") << "\"><a href=\"#s" << i + 1 << "\">"
-                 << Html(key) << "</a>" << (issue == known.end() ? " (unknown)" : " (issue " + std::to_string(issue->second) + ")")
+                 << Html(key) << "</a>"
+                 << (issue == known.end() ? " (unknown)" : " (issue " + std::to_string(issue->second) + ")")
                  << "</li>\n";
         }
     html << "</ol>\n";
-    for (const std::string& gone : verdict.gone) html << "<p class=\"known\">no longer found: " << Html(gone) << "</p>\n";
+    for (const std::string& gone : verdict.gone)
+        html << "<p class=\"known\">no longer found: " << Html(gone) << "</p>\n";
     for (const std::string& note : notes) html << "<p>" << Html(note) << "</p>\n";
     for (std::size_t i = 0; i < screens.size(); ++i) {
         const CrawledScreen& screen = screens[i];
         html << "<div class=\"screen" << (screen.faults.empty() ? "" : " faulty") << "\" id=\"s" << i + 1 << "\">\n<h2>"
-             << Html(screen.name)
-             << "</h2>\n";
-        if (!screen.picture.empty()) html << "<a href=\"" << screen.picture << "\"><img src=\"" << screen.picture << "\"></a>\n";
+             << Html(screen.name) << "</h2>\n";
+        if (!screen.picture.empty())
+            html << "<a href=\"" << screen.picture << "\"><img src=\"" << screen.picture << "\"></a>\n";
         html << "<p>from " << Html(screen.root) << ":";
         if (screen.path.empty()) html << " (its start)";
         for (const CrawlStep& step : screen.path) html << "<br>&rarr; " << Html(step.Describe());
         html << "</p>\n<ul>\n";
         for (const CrawlFault& fault : screen.faults) {
             const auto issue = known.find(FaultKey(screen, fault));
-            html << "<li class=\"" << (issue == known.end() ? "fault" : "known") << "\"><b>" << Html(fault.kind) << "</b> "
-                 << Html(fault.element) << (fault.detail.empty() ? "" : ": ") << Html(fault.detail)
+            html << "<li class=\"" << (issue == known.end() ? "fault" : "known") << "\"><b>" << Html(fault.kind)
+                 << "</b> " << Html(fault.element) << (fault.detail.empty() ? "" : ": ") << Html(fault.detail)
                  << (issue == known.end() ? "" : " (issue " + std::to_string(issue->second) + ")") << "</li>\n";
         }
         html << "</ul>\n<details><summary>" << screen.leadsTo.size() << " steps tried</summary>\n";

@@ -25,14 +25,14 @@ void PrintSummary(const LevelPlan& plan, int round, int rounds, const LevelResul
     std::cout << ": " << result.outcome << " after " << seconds << " s of game time (" << result.recording.frames
               << " frames), " << result.coins << " coins, " << result.cashEarned << " cash earned";
     if (const std::optional<int> share = result.countdownShare())
-        std::cout << ", " << *share << " % of the " << GamePlayHandlerNew::FormatTime(result.countdown) << " countdown used";
+        std::cout << ", " << *share << " % of the " << GamePlayHandlerNew::FormatTime(result.countdown)
+                  << " countdown used";
     std::cout << '\n';
 }
 
 }  // namespace
 
-Engine& PrepareDemoEngine(Engine& engine, const CommandLine& line, const AppSetup& setup,
-                          const std::string& profile) {
+Engine& PrepareDemoEngine(Engine& engine, const CommandLine& line, const AppSetup& setup, const std::string& profile) {
     setup.Prepare(engine);
     // The progress lines are the demo's output; the game's info lines would drown them.
     if (!line.logLevel) engine.log().SetLevel(LogLevel::Warning);

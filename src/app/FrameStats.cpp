@@ -82,9 +82,10 @@ std::string FrameStats::Plot() const {
             << "\" stroke=\"#ddd\"/><text x=\"" << kLeft - 4 << "\" y=\"" << y(ms) + 4 << "\" text-anchor=\"end\">"
             << ms << " ms</text>\n";
     for (const SceneMark& mark : scenes_)
-        svg << "<line class=\"scene\" x1=\"" << x(double(mark.frame)) << "\" x2=\"" << x(double(mark.frame)) << "\" y1=\""
-            << kTop << "\" y2=\"" << kHeight - kBottom << "\" stroke=\"#2a7\" stroke-dasharray=\"4 3\"/><text x=\""
-            << x(double(mark.frame)) + 3 << "\" y=\"" << kTop + 12 << "\" fill=\"#2a7\">" << Escaped(mark.name) << "</text>\n";
+        svg << "<line class=\"scene\" x1=\"" << x(double(mark.frame)) << "\" x2=\"" << x(double(mark.frame))
+            << "\" y1=\"" << kTop << "\" y2=\"" << kHeight - kBottom
+            << "\" stroke=\"#2a7\" stroke-dasharray=\"4 3\"/><text x=\"" << x(double(mark.frame)) + 3 << "\" y=\""
+            << kTop + 12 << "\" fill=\"#2a7\">" << Escaped(mark.name) << "</text>\n";
     svg << "<polyline class=\"frames\" fill=\"none\" stroke=\"#246\" stroke-width=\"1\" points=\"";
     for (std::size_t i = 0; i < seconds_.size(); ++i) svg << x(double(i) + 0.5) << ',' << y(seconds_[i] * 1000) << ' ';
     svg << "\"/>\n";

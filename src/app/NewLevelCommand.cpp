@@ -1,8 +1,8 @@
 #include "app/AppCommands.h"
 #include "app/AppSetup.h"
+#include "core/PlayerLevelFile.h"
 #include "platform/engine/settings/DataFiles.h"
 #include "platform/text/Quoted.h"
-#include "core/PlayerLevelFile.h"
 
 #include <filesystem>
 #include <iostream>
@@ -37,8 +37,8 @@ int NewLevelCommand(const CommandLine& line, const AppSetup& setup) {
         std::cerr << "furrow: " << written.error() << '\n';
         return 1;
     }
-    std::cout << "wrote " << path.string() << " (a " << task->name << " level; furrow check-scenes --levels "
-              << folder << " checks it)\n";
+    std::cout << "wrote " << path.string() << " (a " << task->name << " level; furrow check-scenes --levels " << folder
+              << " checks it)\n";
     return 0;
 }
 

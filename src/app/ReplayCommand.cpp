@@ -66,8 +66,8 @@ int ReplayCommand(const CommandLine& line, const AppSetup& setup) {
     const LevelResult replayed = PlayLevel(engine, plan, fromTape, nullptr);
     const std::string name = Escaped(line.replayFile);
     if (replayed.stopped) {
-        std::cout << "replay " << name << ": stopped by " << StopSignalName() << " after "
-                  << replayed.recording.frames << " of " << recorded->frames << " frames; nothing compared\n";
+        std::cout << "replay " << name << ": stopped by " << StopSignalName() << " after " << replayed.recording.frames
+                  << " of " << recorded->frames << " frames; nothing compared\n";
         return 0;
     }
     if (const std::string difference = FirstDifference(*recorded, replayed.recording); !difference.empty()) {

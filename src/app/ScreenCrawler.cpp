@@ -93,7 +93,8 @@ std::string CrawlPictureName(std::size_t number) {
 
 bool IsCrawlPicture(const std::string& fileName) {
     constexpr std::string_view kFront = "screen-", kBack = ".png";
-    if (fileName.size() < kFront.size() + 3 + kBack.size() || !fileName.starts_with(kFront) || !fileName.ends_with(kBack))
+    if (fileName.size() < kFront.size() + 3 + kBack.size() || !fileName.starts_with(kFront) ||
+        !fileName.ends_with(kBack))
         return false;
     const std::string_view digits(fileName.data() + kFront.size(), fileName.size() - kFront.size() - kBack.size());
     return std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -128,7 +129,7 @@ void ScreenCrawler::Crawl(const CrawlRoot& root) {
 }
 
 bool ScreenCrawler::Restart(const CrawlRoot& root) {
-    engine_.reset();  // the old run exits cleanly before the next one starts
+    engine_.reset();       // the old run exits cleanly before the next one starts
     noticeOwner_.clear();  // a notice belongs to its run of the game
     engine_ = newEngine_();
     window_.newRun();
@@ -310,8 +311,7 @@ void ScreenCrawler::Visit(const CrawlRoot& root, const std::vector<CrawlStep>& p
         further.push_back(step);
         Visit(root, further, next);
     }
-    if (!wayOut)
-        AddFault(here(), {"dead-end", "", "neither Escape nor any button leads to another screen"});
+    if (!wayOut) AddFault(here(), {"dead-end", "", "neither Escape nor any button leads to another screen"});
 }
 
 }  // namespace furrow

@@ -116,7 +116,6 @@ private:
     std::map<std::string, ScreenId> noticeOwner_;                  // notice -> the screen it came up on
 };
 
-
 // The share of the picture's pixels that have its commonest colour, and that colour.
 // The crawl's pictures are "screen-NNN.png", numbered from 1 in the order the
 // screens were found; the name of a picture an earlier crawl left.

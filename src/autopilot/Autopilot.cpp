@@ -3,11 +3,11 @@
 #include "farm/BundleCollector.h"
 #include "farm/FarmField.h"
 #include "farm/FieldTask.h"
-#include "platform/engine/physics/BoxCollider.h"
-#include "platform/minimap/MinimapMarker.h"
 #include "farm/tractorScript.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/minimap/MinimapMarker.h"
 #include "platform/vehicles/CarController.h"
 #include "platform/vehicles/DrivenCar.h"
 #include "platform/vehicles/MobileButtonPanel.h"
@@ -25,11 +25,11 @@ namespace furrow {
 
 namespace {
 
-constexpr int kTapRepeatFrames = 60;    // a button that stays up is tapped again after a second
-constexpr float kSteerDeadZone = 6;     // degrees either side of straight ahead
-constexpr float kTurnSlowly = 20;       // degrees off: let the pedal go above the turning speed
-constexpr float kTurningSpeed = 8;      // km/h
-constexpr float kBrakeForTurn = 40;     // degrees off: brake above the turning speed
+constexpr int kTapRepeatFrames = 60;  // a button that stays up is tapped again after a second
+constexpr float kSteerDeadZone = 6;   // degrees either side of straight ahead
+constexpr float kTurnSlowly = 20;     // degrees off: let the pedal go above the turning speed
+constexpr float kTurningSpeed = 8;    // km/h
+constexpr float kBrakeForTurn = 40;   // degrees off: brake above the turning speed
 // A goal this far behind and this close is inside the turning circle: back
 // up, the nose swinging towards it, until it is nearly ahead.
 constexpr float kBackUpBearing = 100, kBackedUpBearing = 30;
@@ -47,9 +47,9 @@ constexpr float kGateReached = 3;
 constexpr float kHitchBeforeFuel = 15;  // metres to a parked implement fetched before refuelling
 
 // What the buttons a player taps call: the objective's OK and the task buttons.
-constexpr const char* kTaskMethods[] = {"plowDown",         "startSpray",           "startCuttingGreen",
-                                        "startBundleMaker", "startCollectingBundle", "Start_Harvester",
-                                        "ActivateBundles",  "ActivateBundlesInTrolly"};
+constexpr const char* kTaskMethods[] = {
+    "plowDown",        "startSpray",      "startCuttingGreen",      "startBundleMaker", "startCollectingBundle",
+    "Start_Harvester", "ActivateBundles", "ActivateBundlesInTrolly"};
 constexpr const char* kSwitchMachine = "counterController";  // the machine switch button
 constexpr const char* kGateTags[] = {"Crop Gate", "BushesGate", "SunFlowerGate"};
 // Field items, and the bales that only a collector picks up.
@@ -155,14 +155,15 @@ bool NeedsOtherMachine(Engine& engine, const tractorScript* hitch) {
     return true;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<InputEvent> Autopilot::Decide(Engine& engine, int frame) {
     std::vector<InputEvent> inputs;
     const std::vector<MobileButtonPanel*>& panels = panels_.Get(engine);
     CarController* car = DrivenCar(cars_.Get(engine), panels.empty() ? nullptr : panels.front());
     FindParts(engine, car);
-    if (std::optional<InputEvent> tap = TapNextButton(engine, frame, car != nullptr && NeedsOtherMachine(engine, hitch_)))
+    if (std::optional<InputEvent> tap =
+            TapNextButton(engine, frame, car != nullptr && NeedsOtherMachine(engine, hitch_)))
         inputs.push_back(*tap);
 
     std::map<DriveControl, bool> want;
@@ -186,8 +187,10 @@ void Autopilot::FindParts(Engine& engine, const CarController* car) {
     if (car != partsOf_ || engine.structureVersion() != partsVersion_) {
         partsOf_ = car;
         partsVersion_ = engine.structureVersion();
-        tasks_ = car != nullptr ? car->gameObject().GetComponentsInChildren<FieldTask>(true) : std::vector<FieldTask*>();
-        hitches_ = car != nullptr ? car->gameObject().GetComponentsInChildren<tractorScript>(true) : std::vector<tractorScript*>();
+        tasks_ =
+            car != nullptr ? car->gameObject().GetComponentsInChildren<FieldTask>(true) : std::vector<FieldTask*>();
+        hitches_ = car != nullptr ? car->gameObject().GetComponentsInChildren<tractorScript>(true)
+                                  : std::vector<tractorScript*>();
     }
     task_ = nullptr, hitch_ = nullptr;
     for (const FieldTask* task : tasks_)
@@ -253,7 +256,8 @@ std::optional<Autopilot::Goal> Autopilot::NextGoal(Engine& engine, const CarCont
         refuelling_ = percent < kLowFuel || (refuelling_ && percent < kFullEnough);
         const bool hitchFirst = fetch && fuel->startFuel > 0 && Flat(fetch->point - at).magnitude() < kHitchBeforeFuel;
         if (refuelling_ && !hitchFirst)
-            if (GameObject* station = NearestWithTag(engine, t, at, std::initializer_list<const char*>{SessionTags::Fuel})) {
+            if (GameObject* station =
+                    NearestWithTag(engine, t, at, std::initializer_list<const char*>{SessionTags::Fuel})) {
                 lanes_.Interrupt();
                 return Goal{station->transform().position(), at, GoalKind::Pass};
             }
@@ -266,15 +270,16 @@ std::optional<Autopilot::Goal> Autopilot::NextGoal(Engine& engine, const CarCont
     // On the field being worked, the lanes say where to go without a look at every item.
     if (const FarmField* field = lanes_.field(); field != nullptr && field->isActiveAndEnabled())
         if (const std::optional<LaneWork::Target> target = lanes_.Next(*field, t, work)) return LaneGoal(*target, at);
-    if (GameObject* item = NextItem(engine, car, work, halfWidth, CollectsBales(task_))) return WorkGoal(car, *item, work, halfWidth);
+    if (GameObject* item = NextItem(engine, car, work, halfWidth, CollectsBales(task_)))
+        return WorkGoal(car, *item, work, halfWidth);
     // The mission's next place on the minimap (the harvester's pipe, the silo,
     // the barn), or the finish gate of a level without one.
     float nearest = std::numeric_limits<float>::max();
     std::optional<Goal> place;
     for (const MinimapMarker* marker : markers_.Get(engine)) {
         const GameObject& object = marker->gameObject();
-        if (!marker->isActiveAndEnabled() || !marker->active || visited_.contains(&object) || object.GetComponentInParent<CarController>() != nullptr ||
-            PartOfFuelStation(object))
+        if (!marker->isActiveAndEnabled() || !marker->active || visited_.contains(&object) ||
+            object.GetComponentInParent<CarController>() != nullptr || PartOfFuelStation(object))
             continue;
         const Vector3 p = object.transform().position();
         if (Flat(p - at).magnitude() < kVisited) {
@@ -292,7 +297,7 @@ std::optional<Autopilot::Goal> Autopilot::NextGoal(Engine& engine, const CarCont
 // On a laid-out field the machine works lane by lane; a loose item (a bale
 // dropped by the baler, a field without lanes) is driven for directly.
 std::optional<Autopilot::Goal> Autopilot::WorkGoal(const CarController& car, const GameObject& item, Vector3 work,
-                                                  float halfWidth) {
+                                                   float halfWidth) {
     const GameObject* parent = item.parent();
     if (const FarmField* field = parent != nullptr ? parent->GetComponent<FarmField>() : nullptr)
         if (const std::optional<LaneWork::Target> target = lanes_.Next(*field, car.transform(), work))
@@ -358,10 +363,14 @@ Autopilot::Goal Autopilot::ThroughGate(Engine& engine, const CarController& car,
         if (!field->GateOpening(opening)) continue;
         // The gate's middle in the field's frame, and the way into the field there.
         const float halfX = field->width() / 2 + field->headland;
-        const Vector3 middle = opening.side < 2 ? Vector3{opening.at, 0, opening.side == 0 ? -field->headland : field->length + field->headland}
-                                                : Vector3{opening.side == 2 ? -halfX : halfX, 0, opening.at};
-        const Vector3 inward = opening.side == 0 ? Vector3{0, 0, 1} : opening.side == 1 ? Vector3{0, 0, -1}
-                               : opening.side == 2 ? Vector3{1, 0, 0} : Vector3{-1, 0, 0};
+        const Vector3 middle =
+            opening.side < 2
+                ? Vector3{opening.at, 0, opening.side == 0 ? -field->headland : field->length + field->headland}
+                : Vector3{opening.side == 2 ? -halfX : halfX, 0, opening.at};
+        const Vector3 inward = opening.side == 0   ? Vector3{0, 0, 1}
+                               : opening.side == 1 ? Vector3{0, 0, -1}
+                               : opening.side == 2 ? Vector3{1, 0, 0}
+                                                   : Vector3{-1, 0, 0};
         const Vector3 near = middle + inward * (inside ? kGateApproach : -kGateApproach);
         const Vector3 far = middle + inward * (inside ? -kGateApproach : kGateApproach);
         const Vector3 nearWorld = field->ToWorld(near.x, near.z);
@@ -384,7 +393,8 @@ void Autopilot::Steer(const CarController& car, const Goal& goal, std::map<Drive
     const float ahead = goal.kind == GoalKind::Work && along > 0
                             ? std::atan2(aside, std::max(along, kLookAhead)) * kDegrees
                             : Bearing(t, to, false);
-    if (goal.kind == GoalKind::Work && std::fabs(ahead) > kBackUpBearing && distance < kBackUpDistance) backingUp_ = true;
+    if (goal.kind == GoalKind::Work && std::fabs(ahead) > kBackUpBearing && distance < kBackUpDistance)
+        backingUp_ = true;
     if (goal.kind != GoalKind::Work || std::fabs(ahead) < kBackedUpBearing || distance > kBackedUpDistance)
         backingUp_ = false;
     const bool tailFirst = goal.kind == GoalKind::Hitch;
@@ -393,7 +403,8 @@ void Autopilot::Steer(const CarController& car, const Goal& goal, std::map<Drive
     const float bearing = tailFirst ? Bearing(t, to, true) : ahead;
     // Reversing turns the machine the other way for the same control.
     // Over the field an item already within the working width needs no turn.
-    const bool inLine = goal.kind == GoalKind::Work && !backingUp_ && std::fabs(aside) < goal.halfWidth / 2 && along > 0;
+    const bool inLine =
+        goal.kind == GoalKind::Work && !backingUp_ && std::fabs(aside) < goal.halfWidth / 2 && along > 0;
     const bool right = !inLine && bearing > kSteerDeadZone, left = !inLine && bearing < -kSteerDeadZone;
     want[DriveControl::Right] = reversing ? left : right;
     want[DriveControl::Left] = reversing ? right : left;
@@ -408,4 +419,4 @@ void Autopilot::Steer(const CarController& car, const Goal& goal, std::map<Drive
     want[DriveControl::Brake] = std::fabs(bearing) > kBrakeForTurn && speed > kTurningSpeed;
 }
 
-} // namespace furrow
+}  // namespace furrow

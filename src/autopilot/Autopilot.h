@@ -2,13 +2,13 @@
 
 #include "autopilot/InputEvent.h"
 #include "autopilot/LaneWork.h"
-#include "platform/engine/objects/CachedFind.h"
 #include "platform/engine/math/Vector3.h"
+#include "platform/engine/objects/CachedFind.h"
 #include "platform/vehicles/DriveControl.h"
 
 #include <map>
-#include <set>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -89,10 +89,10 @@ private:
 
     std::map<DriveControl, bool> held_;
     std::set<const GameObject*> visited_;  // mission places reached
-    std::map<std::string, int> lastTap_;  // button path -> frame of its last tap
+    std::map<std::string, int> lastTap_;   // button path -> frame of its last tap
     bool taskStarted_ = false;
     bool refuelling_ = false;
-    bool backingUp_ = false;      // backing out of a goal inside the turning circle
+    bool backingUp_ = false;  // backing out of a goal inside the turning circle
 };
 
-} // namespace furrow
+}  // namespace furrow

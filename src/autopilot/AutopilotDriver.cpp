@@ -3,13 +3,13 @@
 #include "autopilot/HiredHelper.h"
 #include "core/DirectLevelStart.h"
 #include "core/PrefKeys.h"
-#include "platform/engine/objects/CachedFind.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/objects/CachedFind.h"
 #include "platform/engine/reflection/TypeBuilder.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "session/GamePlayHandlerNew.h"
-#include "platform/engine/input/Input.h"
 
 #include <algorithm>
 
@@ -25,7 +25,7 @@ bool AnyKeyDown(const Input& input) {
     return false;
 }
 
-} // namespace
+}  // namespace
 
 void AutopilotDriver::WatchAutopilot() {
     if (driving_) return;
@@ -102,4 +102,4 @@ FURROW_REGISTER(AutopilotDriver, [](auto& t) {
     t.Method("WatchNextLevel", &AutopilotDriver::WatchNextLevel);
 });
 
-} // namespace furrow
+}  // namespace furrow

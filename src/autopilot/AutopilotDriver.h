@@ -46,4 +46,4 @@ private:
     bool sawLevel_ = false;
 };
 
-} // namespace furrow
+}  // namespace furrow

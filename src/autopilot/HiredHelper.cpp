@@ -1,6 +1,7 @@
 #include "autopilot/HiredHelper.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/input/Input.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/reflection/TypeBuilder.h"
 #include "platform/engine/settings/Settings.h"
@@ -8,7 +9,6 @@
 #include "platform/vehicles/MobileButtonPanel.h"
 #include "platform/vehicles/MobileDriveButton.h"
 #include "session/GamePlayHandlerNew.h"
-#include "platform/engine/input/Input.h"
 
 namespace furrow {
 

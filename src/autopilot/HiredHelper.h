@@ -1,8 +1,8 @@
 #pragma once
 
 #include "autopilot/Autopilot.h"
-#include "platform/engine/objects/Component.h"
 #include "platform/engine/core/Ref.h"
+#include "platform/engine/objects/Component.h"
 
 #include <cstdint>
 #include <map>
@@ -24,8 +24,8 @@ class HiredHelper : public Component {
     FURROW_COMPONENT(HiredHelper)
 
 public:
-    Ref<Text> buttonText;     // the hire button's label
-    Ref<GameObject> status;   // the HUD line shown while the helper works
+    Ref<Text> buttonText;    // the hire button's label
+    Ref<GameObject> status;  // the HUD line shown while the helper works
     Ref<Text> statusText;
 
     int coinsPerSecond() const;

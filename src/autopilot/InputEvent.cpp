@@ -1,16 +1,15 @@
 #include "autopilot/InputEvent.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/input/Input.h"
 #include "platform/engine/settings/DataFiles.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/sdk/FullScreenAdDisplay.h"
 #include "platform/text/Quoted.h"
 #include "platform/vehicles/MobileButtonPanel.h"
-#include "platform/engine/input/Input.h"
-
-#include <nlohmann/json.hpp>
 
 #include <limits>
+#include <nlohmann/json.hpp>
 
 namespace furrow {
 
@@ -61,7 +60,7 @@ void CloseAd(Engine& engine) {
         engine.log().Info("Input: no full-screen ad to close; skipped");
 }
 
-} // namespace
+}  // namespace
 
 void InputEvent::Apply(Engine& engine) const {
     switch (kind) {
@@ -104,4 +103,4 @@ std::string ObjectPath(const GameObject& object) {
     return path;
 }
 
-} // namespace furrow
+}  // namespace furrow

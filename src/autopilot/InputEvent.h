@@ -1,7 +1,6 @@
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>
-
 #include <string>
 
 namespace furrow {
@@ -35,4 +34,4 @@ struct InputEvent {
 // "Root/Child/Leaf": how a recording names a button.
 std::string ObjectPath(const GameObject& object);
 
-} // namespace furrow
+}  // namespace furrow

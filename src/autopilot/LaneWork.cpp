@@ -108,7 +108,8 @@ std::optional<LaneWork::Target> LaneWork::Next(const FarmField& field, const Tra
         return Target{field.ToWorld(turn_.front().x, turn_.front().z), true};
     }
     // Inside the fence: from outside, the machine comes in through the gate.
-    const float z = std::clamp(at.z + float(direction_) * kLookAhead, 1 - field.headland, field.length + field.headland - 1);
+    const float z =
+        std::clamp(at.z + float(direction_) * kLookAhead, 1 - field.headland, field.length + field.headland - 1);
     return Target{field.ToWorld(field.LaneCentre(lane_), z), false};
 }
 

@@ -30,7 +30,10 @@ public:
     // The field last worked, while it lasts.
     const FarmField* field() const;
     // The machine left the field's work (to refuel): the next lane is chosen afresh.
-    void Interrupt() { lane_ = -1; turn_.clear(); }
+    void Interrupt() {
+        lane_ = -1;
+        turn_.clear();
+    }
 
 private:
     // Standing items of `lane` ahead of field z `z` going `direction` (any z when `anywhere`).
@@ -40,9 +43,9 @@ private:
 
     Ref<GameObject> field_;
     int lane_ = -1;
-    int direction_ = 1;  // along the field's z
-    int sweep_ = 1;      // across the lanes
-    std::deque<Vector3> turn_;  // field points of the headland turn still ahead
+    int direction_ = 1;                                // along the field's z
+    int sweep_ = 1;                                    // across the lanes
+    std::deque<Vector3> turn_;                         // field points of the headland turn still ahead
     std::vector<std::vector<Ref<GameObject>>> items_;  // the field's items, lane by lane
 };
 

@@ -1,11 +1,11 @@
 #include "autopilot/LevelRun.h"
 
 #include "autopilot/AutopilotDriver.h"
-#include "core/PrefKeys.h"
 #include "core/DirectLevelStart.h"
+#include "core/PrefKeys.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/time/HeadlessClock.h"
 #include "platform/engine/scene/SceneManager.h"
+#include "platform/engine/time/HeadlessClock.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "session/FuelSystem.h"
@@ -39,7 +39,7 @@ void WriteProgress(std::ostream& out, Engine& engine, int level, int frame) {
     out << "  time left " << (session != nullptr ? GamePlayHandlerNew::FormatTime(session->Timer) : "-") << '\n';
 }
 
-} // namespace
+}  // namespace
 
 double LevelResult::gameSeconds() const { return double(recording.frames) / kFramesPerSecond; }
 
@@ -67,7 +67,8 @@ LevelResult PlayLevel(Engine& engine, const LevelPlan& plan, const InputSource& 
     const bool fromFirstScene = engine.scenes().sceneCount() > 0 && scene == engine.scenes().NameAt(0);
     if (!fromFirstScene) prefs.SetInt(PrefKeys::CurrentLevel, plan.level);
     if (!booted || (!fromFirstScene && !engine.scenes().LoadSceneNow(scene))) {
-        engine.log().Error("Autopilot: level " + std::to_string(plan.level) + "'s scene " + scene + " could not be loaded");
+        engine.log().Error("Autopilot: level " + std::to_string(plan.level) + "'s scene " + scene +
+                           " could not be loaded");
         result.outcome = "lost: the scene " + scene + " could not be loaded";
         return result;
     }
@@ -116,4 +117,4 @@ LevelResult PlayLevel(Engine& engine, const LevelPlan& plan, const InputSource& 
     return result;
 }
 
-} // namespace furrow
+}  // namespace furrow

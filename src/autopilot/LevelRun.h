@@ -22,9 +22,9 @@ inline constexpr int kLevelFrameLimit = 20 * 60 * 60;
 // Which level to play and for how long.
 struct LevelPlan {
     int level = 1;
-    std::string scene;          // empty: the level's farm scene
-    std::optional<int> frames;  // a replay's length; otherwise until the level has ended and says so
-    std::uint64_t seed = 1;     // only written into the recording: the engine was prepared with it
+    std::string scene;                  // empty: the level's farm scene
+    std::optional<int> frames;          // a replay's length; otherwise until the level has ended and says so
+    std::uint64_t seed = 1;             // only written into the recording: the engine was prepared with it
     int frameLimit = kLevelFrameLimit;  // without `frames`: given up after this many
     // Asked before every frame; true ends the run there (a stop signal).
     std::function<bool()> stopRequested;
@@ -32,11 +32,11 @@ struct LevelPlan {
 
 struct LevelResult {
     bool won = false;
-    bool stopped = false;  // stopRequested ended it
-    std::string outcome;  // "won", "lost: ..."
-    int coins = 0;        // the level's coin counter at the end
-    int cashEarned = 0;   // what "UserCash" gained
-    float countdown = 0;  // seconds the level's countdown gave at the start; 0 without one
+    bool stopped = false;             // stopRequested ended it
+    std::string outcome;              // "won", "lost: ..."
+    int coins = 0;                    // the level's coin counter at the end
+    int cashEarned = 0;               // what "UserCash" gained
+    float countdown = 0;              // seconds the level's countdown gave at the start; 0 without one
     std::optional<float> endSeconds;  // countdown seconds gone when the level ended
     Recording recording;
     double gameSeconds() const;
@@ -50,4 +50,4 @@ struct LevelResult {
 // when given.
 LevelResult PlayLevel(Engine& engine, const LevelPlan& plan, const InputSource& inputs, std::ostream* progress);
 
-} // namespace furrow
+}  // namespace furrow

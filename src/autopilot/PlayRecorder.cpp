@@ -44,4 +44,4 @@ Recording PlayRecorder::Finish() const {
     return r;
 }
 
-} // namespace furrow
+}  // namespace furrow

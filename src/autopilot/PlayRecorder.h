@@ -32,8 +32,8 @@ public:
 private:
     Engine& engine_;
     Recording recording_;
-    int frame_ = 0;  // the next frame to run
+    int frame_ = 0;          // the next frame to run
     std::size_t firstLine_;  // the log's first line of the run
 };
 
-} // namespace furrow
+}  // namespace furrow

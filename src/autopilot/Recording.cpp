@@ -36,12 +36,11 @@ Expected<> CheckProfile(const Json& profile, const char* name) {
     if (!profile.is_object()) return Fail(std::string(name) + " is not an object of profile keys");
     for (const auto& [key, value] : profile.items()) {
         const bool one = value.is_object() && value.size() == 1;
-        const bool ok =
-            one && ((value.contains("int") &&
-                     WholeNumber(value, "int", std::numeric_limits<int>::min(), std::numeric_limits<int>::max())) ||
-                    (value.contains("float") && value["float"].is_number() &&
-                     std::abs(value["float"].get<double>()) <= std::numeric_limits<float>::max()) ||
-                    (value.contains("string") && value["string"].is_string()));
+        const bool ok = one && ((value.contains("int") && WholeNumber(value, "int", std::numeric_limits<int>::min(),
+                                                                      std::numeric_limits<int>::max())) ||
+                                (value.contains("float") && value["float"].is_number() &&
+                                 std::abs(value["float"].get<double>()) <= std::numeric_limits<float>::max()) ||
+                                (value.contains("string") && value["string"].is_string()));
         if (!ok)
             return Fail(std::string(name) + "." + Escaped(key) + " is " + JsonExcerpt(value) +
                         ", not {\"int\": whole number}, {\"float\": number} or {\"string\": text}");
@@ -104,10 +103,9 @@ Expected<Recording> Read(const Json& json) {
 Json Recording::ToJson() const {
     Json list = Json::array();
     for (const InputEvent& input : inputs) list.push_back(input.ToJson());
-    return {{"version", kFormatVersion}, {"seed", seed},     {"level", level},
-            {"scene", scene},            {"startProfile", startProfile},
-            {"inputs", list},            {"frames", frames}, {"end", kEndNames[int(end)]},
-            {"endProfile", endProfile},  {"endLog", endLog}};
+    return {{"version", kFormatVersion},    {"seed", seed},    {"level", level},   {"scene", scene},
+            {"startProfile", startProfile}, {"inputs", list},  {"frames", frames}, {"end", kEndNames[int(end)]},
+            {"endProfile", endProfile},     {"endLog", endLog}};
 }
 
 Expected<Recording> Recording::FromJson(const Json& json) {
@@ -159,7 +157,8 @@ nlohmann::json ProfileValues(const PreferenceStore& prefs) {
 void WriteProfileValues(PreferenceStore& prefs, const nlohmann::json& values) {
     for (const auto& [key, value] : values.items()) {
         if (value.contains("int") && value["int"].is_number_integer()) prefs.SetInt(key, value["int"].get<int>());
-        else if (value.contains("float") && value["float"].is_number()) prefs.SetFloat(key, value["float"].get<float>());
+        else if (value.contains("float") && value["float"].is_number())
+            prefs.SetFloat(key, value["float"].get<float>());
         else if (value.contains("string") && value["string"].is_string()) prefs.SetString(key, value["string"]);
     }
 }
@@ -173,7 +172,7 @@ bool FromTheWindow(const LogLine& line) {
     return line.text.starts_with("Window: ") || line.text.starts_with("Sound: ");
 }
 
-} // namespace
+}  // namespace
 
 std::vector<std::string> LastLogLines(const Log& log, std::size_t count, std::size_t since) {
     const auto& lines = log.captured();
@@ -202,9 +201,10 @@ std::string FirstDifference(const Recording& recorded, const Recording& replayed
     for (std::size_t i = 0; i < lines; ++i) {
         const std::string was = i < recorded.endLog.size() ? recorded.endLog[i] : "(no line)";
         const std::string is = i < replayed.endLog.size() ? replayed.endLog[i] : "(no line)";
-        if (was != is) return "final log line " + std::to_string(i + 1) + " is " + Quoted(is) + ", recorded " + Quoted(was);
+        if (was != is)
+            return "final log line " + std::to_string(i + 1) + " is " + Quoted(is) + ", recorded " + Quoted(was);
     }
     return {};
 }
 
-} // namespace furrow
+}  // namespace furrow

@@ -4,7 +4,6 @@
 #include "platform/text/Expected.h"
 
 #include <nlohmann/json.hpp>
-
 #include <string>
 #include <vector>
 
@@ -62,4 +61,4 @@ std::vector<std::string> LastLogLines(const Log& log, std::size_t count, std::si
 // ended, or empty when they agree.
 std::string FirstDifference(const Recording& recorded, const Recording& replayed);
 
-} // namespace furrow
+}  // namespace furrow

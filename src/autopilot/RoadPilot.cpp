@@ -1,5 +1,6 @@
 #include "autopilot/RoadPilot.h"
 
+#include "driving/Velk_Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/math/Mathf.h"
 #include "platform/engine/ui/Button.h"
@@ -9,7 +10,6 @@
 #include "session/GamePlayHandlerNew.h"
 #include "traffic/TrafficCar.h"
 #include "traffic/TrafficLane.h"
-#include "driving/Velk_Camera.h"
 
 #include <cmath>
 #include <limits>
@@ -19,11 +19,11 @@ namespace furrow {
 
 namespace {
 constexpr int kTapRepeatFrames = 30;
-constexpr float kLookAhead = 9;          // metres along the path the steering aims at
-constexpr float kSteerDeadZone = 2;      // degrees
-constexpr float kKeepBehind = 16;        // metres, centre to centre, to the car ahead
-constexpr float kFollowFrom = 40;        // metres: closer than this the car ahead sets the speed
-constexpr float kBayApproach = 30;       // metres before the bay where the pilot leaves the lane
+constexpr float kLookAhead = 9;      // metres along the path the steering aims at
+constexpr float kSteerDeadZone = 2;  // degrees
+constexpr float kKeepBehind = 16;    // metres, centre to centre, to the car ahead
+constexpr float kFollowFrom = 40;    // metres: closer than this the car ahead sets the speed
+constexpr float kBayApproach = 30;   // metres before the bay where the pilot leaves the lane
 
 bool CallsMethod(const Button& button, std::string_view method) {
     for (const ClickBinding& binding : button.onClick())
@@ -67,7 +67,8 @@ std::vector<InputEvent> RoadPilot::Decide(Engine& engine, int frame) {
     const GamePlayHandlerNew* session = GamePlayHandlerNew::instance(engine);
     if (session != nullptr && frame - lastTap_ >= kTapRepeatFrames)
         for (Button* button : engine.FindObjectsOfType<Button>())
-            if (button->clickable() && button->gameObject().activeInHierarchy() && CallsMethod(*button, "OkButtonClicked")) {
+            if (button->clickable() && button->gameObject().activeInHierarchy() &&
+                CallsMethod(*button, "OkButtonClicked")) {
                 lastTap_ = frame;
                 return {InputEvent{frame, InputEvent::Kind::Click, ObjectPath(button->gameObject()), true}};
             }
@@ -79,10 +80,11 @@ std::vector<InputEvent> RoadPilot::Decide(Engine& engine, int frame) {
     const RoadScene* road = engine.FindObjectOfType<RoadScene>();
     const GameObject* goal = road != nullptr ? road->destination() : nullptr;
     const GameObject* controls = camera != nullptr ? camera->VelkCanvas.get() : nullptr;
-    const bool driving = session != nullptr && !session->ended() && controls != nullptr && controls->activeInHierarchy();
+    const bool driving =
+        session != nullptr && !session->ended() && controls != nullptr && controls->activeInHierarchy();
     if (driving && car != nullptr && goal != nullptr) Drive(engine, *car, *goal, want);
-    for (DriveControl control : {DriveControl::Gas, DriveControl::Brake, DriveControl::Left, DriveControl::Right,
-                                 DriveControl::Handbrake}) {
+    for (DriveControl control :
+         {DriveControl::Gas, DriveControl::Brake, DriveControl::Left, DriveControl::Right, DriveControl::Handbrake}) {
         const bool down = want[control];
         if (held_[control] == down) continue;
         held_[control] = down;

@@ -1,11 +1,11 @@
 #include "core/BackKey.h"
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/services/Application.h"
+#include "platform/engine/input/Input.h"
 #include "platform/engine/reflection/TypeBuilder.h"
+#include "platform/engine/services/Application.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
-#include "platform/engine/input/Input.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -31,7 +31,8 @@ void Walk(const GameObject& object, std::unordered_map<const GameObject*, long>&
 
 BackKey* BackKey::Topmost(Engine& engine) {
     std::vector<BackKey*> shown = engine.FindObjectsOfType<BackKey>();
-    shown.erase(std::remove_if(shown.begin(), shown.end(), [](const BackKey* k) { return !k->enabled(); }), shown.end());
+    shown.erase(std::remove_if(shown.begin(), shown.end(), [](const BackKey* k) { return !k->enabled(); }),
+                shown.end());
     if (shown.empty()) return nullptr;
 
     // The drawing walk of the window: canvases by sorting order, each tree top down.

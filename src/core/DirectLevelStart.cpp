@@ -34,8 +34,7 @@ void ReloadCurrentScene(Engine& engine) {
     const int level = engine.prefs().GetInt(PrefKeys::CurrentLevel, 1);
     if ((name == SceneNames::GamePlay_City || name == SceneNames::GamePlay_Desert) && level != PlayerLevelFile::kLevel)
         scenes.LoadScene(FarmSceneOfLevel(level));
-    else
-        scenes.LoadScene(scenes.activeScene().buildIndex);
+    else scenes.LoadScene(scenes.activeScene().buildIndex);
 }
 
 }  // namespace furrow

@@ -20,4 +20,4 @@ bool StartLevelDirectly(Engine& engine, int level, std::optional<int> vehicle);
 // "CurrentLevel"; any other scene reloads itself.
 void ReloadCurrentScene(Engine& engine);
 
-} // namespace furrow
+}  // namespace furrow

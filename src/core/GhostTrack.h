@@ -3,7 +3,6 @@
 #include "platform/text/Expected.h"
 
 #include <nlohmann/json.hpp>
-
 #include <string>
 #include <vector>
 

@@ -1,11 +1,11 @@
 #include "core/LoadingWait_New.h"
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/services/Application.h"
-#include "platform/engine/services/QualitySettings.h"
 #include "platform/engine/audio/Audio.h"
 #include "platform/engine/reflection/TypeBuilder.h"
 #include "platform/engine/scene/SceneManager.h"
+#include "platform/engine/services/Application.h"
+#include "platform/engine/services/QualitySettings.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 

@@ -13,10 +13,10 @@ Medal MedalFor(float secondsUsed, float countdownSeconds, const MedalShares& sha
 
 const char* MedalName(Medal medal) {
     switch (medal) {
-        case Medal::Gold: return "gold";
-        case Medal::Silver: return "silver";
-        case Medal::Bronze: return "bronze";
-        case Medal::None: break;
+    case Medal::Gold: return "gold";
+    case Medal::Silver: return "silver";
+    case Medal::Bronze: return "bronze";
+    case Medal::None: break;
     }
     return "no medal";
 }

@@ -17,11 +17,10 @@ using json = nlohmann::json;
 // What a farm level is made of; anything else (a camera, a button, a
 // session, a script of any kind) is not a player's to place.
 const std::set<std::string, std::less<>> kPrefabs = {
-    "Plough", "Sprayer",  "Cutter",    "Baler",        "Collector",   "Trolley",   "Gate",
+    "Plough",      "Sprayer",    "Cutter",         "Baler",     "Collector",  "Trolley",    "Gate",
     "FuelStation", "MeadowTuft", "SunflowerPlant", "GrassTuft", "HayWindrow", "WheatPlant", "FieldBale"};
-const std::set<std::string, std::less<>> kComponents = {"LevelSetup",  "FarmField",          "MinimapMarker",
-                                                        "MissionStep", "GameCompleteScript", "BoxCollider",
-                                                        "MeshRenderer"};
+const std::set<std::string, std::less<>> kComponents = {
+    "LevelSetup", "FarmField", "MinimapMarker", "MissionStep", "GameCompleteScript", "BoxCollider", "MeshRenderer"};
 // Keys of an object a level never needs: prefab part settings and ids reach
 // into machinery, and a persistent object outlives the level.
 const char* const kRefusedObjectKeys[] = {"persistent", "set", "parts"};
@@ -54,9 +53,10 @@ public:
             for (const char* key : kRefusedObjectKeys)
                 if (o.contains(key)) Fault(base + "." + key, "not allowed in a level file");
             if (o.contains("prefab") && o["prefab"].is_string() && !kPrefabs.contains(o["prefab"].get<std::string>()))
-                Fault(base + ".prefab", "prefab " + Quoted(o["prefab"].get<std::string>()) +
-                                            " is not one a level may use");
-            if (o.contains("name") && o["name"].is_string()) out_.pathOfName.emplace(o["name"].get<std::string>(), path);
+                Fault(base + ".prefab",
+                      "prefab " + Quoted(o["prefab"].get<std::string>()) + " is not one a level may use");
+            if (o.contains("name") && o["name"].is_string())
+                out_.pathOfName.emplace(o["name"].get<std::string>(), path);
             if (!o.contains("components") || !o["components"].is_array()) continue;
             for (std::size_t c = 0; c < o["components"].size(); ++c) {
                 const json& component = o["components"][c];
@@ -73,7 +73,8 @@ public:
     void Level(const json& root) {
         const json& objects = root["objects"];
         const json* first = objects.empty() ? nullptr : &objects[0];
-        if (first == nullptr || first->contains("grid") || first->contains("parent") || !HasComponent(*first, "LevelSetup")) {
+        if (first == nullptr || first->contains("grid") || first->contains("parent") ||
+            !HasComponent(*first, "LevelSetup")) {
             Fault("objects[0]", "the first object is the level's root: no parent, with a LevelSetup");
             return;
         }
@@ -89,7 +90,8 @@ public:
                 if (*task.implement && objects[i].value("prefab", "") == task.implement)
                     implements.emplace_back(&task, At("objects", i));
         if (implements.size() > 1) Fault(implements[1].second, "a level has one parked implement, its task's");
-        const PlayerLevelFile::Task* task = implements.empty() ? PlayerLevelFile::FindTask("harvest") : implements[0].first;
+        const PlayerLevelFile::Task* task =
+            implements.empty() ? PlayerLevelFile::FindTask("harvest") : implements[0].first;
         out_.task = task;
 
         bool items = false, gate = false, field = false, finish = false;
@@ -100,14 +102,16 @@ public:
                 const std::string path = At("objects", i) + ".grid";
                 const json& count = g.value("count", json::array());
                 const double copies = count.size() == 2 && count[0].is_number() && count[1].is_number()
-                                         ? count[0].get<double>() * count[1].get<double>()
-                                         : 0;
+                                          ? count[0].get<double>() * count[1].get<double>()
+                                          : 0;
                 if (copies > double(PlayerLevelFile::kMostItems))
-                    Fault(path + ".count", "a level has at most " + std::to_string(PlayerLevelFile::kMostItems) + " items");
+                    Fault(path + ".count",
+                          "a level has at most " + std::to_string(PlayerLevelFile::kMostItems) + " items");
                 else if (g.value("prefab", "") != task->itemPrefab)
                     Fault(path + ".prefab", std::string("a ") + task->name + " level's items are " + task->itemPrefab);
                 else if (g.value("tag", task->itemTag) != std::string(task->itemTag))
-                    Fault(path + ".tag", std::string("a ") + task->name + " level's items are tagged " + Quoted(task->itemTag));
+                    Fault(path + ".tag",
+                          std::string("a ") + task->name + " level's items are tagged " + Quoted(task->itemTag));
                 else items = true;
                 continue;
             }
@@ -115,8 +119,11 @@ public:
             field = field || HasComponent(entry, "FarmField");
             finish = finish || HasComponent(entry, "GameCompleteScript");
         }
-        if (!items) Fault("objects", std::string("no grid of ") + task->itemPrefab + " items for the " + task->name + " task");
-        if (!gate) Fault("objects", std::string("no Gate tagged ") + Quoted(task->gateTag) + " for the " + task->name + " task");
+        if (!items)
+            Fault("objects", std::string("no grid of ") + task->itemPrefab + " items for the " + task->name + " task");
+        if (!gate)
+            Fault("objects",
+                  std::string("no Gate tagged ") + Quoted(task->gateTag) + " for the " + task->name + " task");
         if (!field) Fault("objects", "no object with a FarmField to lay the items out on");
         if (task->delivers && !finish)
             Fault("objects", std::string("a ") + task->name +
@@ -202,39 +209,48 @@ std::string PlayerLevelFile::StartingText(const Task& task) {
     // The harvester is parked left of the yard: its field lies on that side.
     const std::string x = harvest ? "-20" : "0";
     const std::string objective =
-        harvest ? "My level: switch to the harvester, drive through the crop gate, start harvesting and harvest the field."
-        : task.delivers ? "My level: hitch the bale collector, pass the gate, collect the bales and bring them to the marked place."
-                        : "My level: hitch the " + std::string(task.implement) + ", pass the gate, start the " + name +
-                              " task and finish the field.";
+        harvest
+            ? "My level: switch to the harvester, drive through the crop gate, start harvesting and harvest the field."
+        : task.delivers
+            ? "My level: hitch the bale collector, pass the gate, collect the bales and bring them to the marked place."
+            : "My level: hitch the " + std::string(task.implement) + ", pass the gate, start the " + name +
+                  " task and finish the field.";
     std::string text = "{\"objects\": [\n";
-    text += "  {\"id\": 1, \"name\": \"PlayerLevel\", \"components\": [{\"type\": \"LevelSetup\", \"fields\": {\"Timer\": 240, "
-            "\"objective\": " + json(objective).dump() + "}}]},\n";
+    text +=
+        "  {\"id\": 1, \"name\": \"PlayerLevel\", \"components\": [{\"type\": \"LevelSetup\", \"fields\": {\"Timer\": "
+        "240, "
+        "\"objective\": " +
+        json(objective).dump() + "}}]},\n";
     if (!harvest)
         text += "  {\"id\": 2, \"prefab\": \"" + std::string(task.implement) +
-                "\", \"parent\": 1, \"transform\": {\"position\": [0, 0.5, " + (task.delivers ? "-6" : "-5.5") + "]}},\n";
-    text += "  {\"id\": 3, \"prefab\": \"Gate\", \"name\": " + json(task.gateTag).dump() + ", \"tag\": " +
-            json(task.gateTag).dump() + ", \"parent\": 1, \"transform\": {\"position\": [" + x + ", 0, " +
-            (harvest ? "0" : "6") + "]}},\n";
+                "\", \"parent\": 1, \"transform\": {\"position\": [0, 0.5, " + (task.delivers ? "-6" : "-5.5") +
+                "]}},\n";
+    text += "  {\"id\": 3, \"prefab\": \"Gate\", \"name\": " + json(task.gateTag).dump() +
+            ", \"tag\": " + json(task.gateTag).dump() + ", \"parent\": 1, \"transform\": {\"position\": [" + x +
+            ", 0, " + (harvest ? "0" : "6") + "]}},\n";
     text += "  {\"id\": 4, \"prefab\": \"FuelStation\", \"parent\": 1, \"transform\": {\"position\": " +
             std::string(harvest ? "[-32, 0, -12]" : "[-12, 0, 0]") + "}},\n";
-    text += "  {\"id\": 5, \"name\": \"Field\", \"parent\": 1, \"transform\": {\"position\": [" + x + ", 0.5, " +
-            (harvest ? "9" : "15") +
-            "]}, \"components\": [{\"type\": \"MinimapMarker\", \"fields\": {\"color\": [0.95, 0.8, 0.2], \"keepOnEdge\": "
-            "true}}, {\"type\": \"FarmField\", \"fields\": {\"lanes\": " + std::to_string(layout.lanes) +
-            ", \"laneWidth\": " + number(layout.laneWidth) + ", \"length\": " + number(layout.length) +
-            ", \"headland\": 9, \"gate\": {\"ref\": 3}}}]},\n";
+    text +=
+        "  {\"id\": 5, \"name\": \"Field\", \"parent\": 1, \"transform\": {\"position\": [" + x + ", 0.5, " +
+        (harvest ? "9" : "15") +
+        "]}, \"components\": [{\"type\": \"MinimapMarker\", \"fields\": {\"color\": [0.95, 0.8, 0.2], \"keepOnEdge\": "
+        "true}}, {\"type\": \"FarmField\", \"fields\": {\"lanes\": " +
+        std::to_string(layout.lanes) + ", \"laneWidth\": " + number(layout.laneWidth) +
+        ", \"length\": " + number(layout.length) + ", \"headland\": 9, \"gate\": {\"ref\": 3}}}]},\n";
     text += std::string("  {\"grid\": {\"prefab\": \"") + task.itemPrefab + "\", \"name\": \"" + task.itemTag +
             "\", \"tag\": \"" + task.itemTag + "\", \"parent\": 5, \"origin\": " + layout.origin +
             ", \"count\": " + layout.count + ", \"spacing\": " + layout.spacing + "}}";
     if (task.delivers) {
         // The mission's steps: collect, then bring the bales to the finish.
-        text += ",\n  {\"id\": 6, \"name\": \"Delivery\", \"parent\": 1, \"components\": [{\"type\": \"MissionStep\", "
-                "\"fields\": {\"steps\": [{\"ref\": 7}, {\"ref\": 8}]}}]},\n";
+        text +=
+            ",\n  {\"id\": 6, \"name\": \"Delivery\", \"parent\": 1, \"components\": [{\"type\": \"MissionStep\", "
+            "\"fields\": {\"steps\": [{\"ref\": 7}, {\"ref\": 8}]}}]},\n";
         text += "  {\"id\": 7, \"name\": \"CollectTheBales\", \"parent\": 6},\n";
-        text += "  {\"id\": 8, \"name\": \"DeliverTheBales\", \"parent\": 6, \"active\": false, \"transform\": "
-                "{\"position\": [0, 0, 60]}, \"components\": [{\"type\": \"BoxCollider\", \"fields\": {\"isTrigger\": "
-                "true, \"size\": [14, 3, 4], \"center\": [0, 1.5, 0]}}, {\"type\": \"GameCompleteScript\"}, {\"type\": "
-                "\"MinimapMarker\", \"fields\": {\"color\": [0.2, 0.8, 0.9], \"keepOnEdge\": true}}]}";
+        text +=
+            "  {\"id\": 8, \"name\": \"DeliverTheBales\", \"parent\": 6, \"active\": false, \"transform\": "
+            "{\"position\": [0, 0, 60]}, \"components\": [{\"type\": \"BoxCollider\", \"fields\": {\"isTrigger\": "
+            "true, \"size\": [14, 3, 4], \"center\": [0, 1.5, 0]}}, {\"type\": \"GameCompleteScript\"}, {\"type\": "
+            "\"MinimapMarker\", \"fields\": {\"color\": [0.2, 0.8, 0.9], \"keepOnEdge\": true}}]}";
     }
     return text + "\n]}\n";
 }
@@ -279,9 +295,10 @@ PlayerLevelFile::Read PlayerLevelFile::FromFile(const std::string& path, const S
     const std::string file = std::filesystem::path(path).filename().string();
     std::error_code ec;
     // A link could lead the level out of its folder.
-    const Expected<std::string> text = std::filesystem::is_symlink(path, ec)
-                                           ? Expected<std::string>(Fail("is a link; a level is a plain file in the folder"))
-                                           : ReadTextFile(path);
+    const Expected<std::string> text =
+        std::filesystem::is_symlink(path, ec)
+            ? Expected<std::string>(Fail("is a link; a level is a plain file in the folder"))
+            : ReadTextFile(path);
     if (!text) {
         Read out;
         out.faults.push_back(file + ": " + text.error());

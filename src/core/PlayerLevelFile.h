@@ -15,10 +15,12 @@ namespace furrow {
 // A farm level a player made: a file in the levels folder written like a
 // level of the shipped farm scenes, one object a line:
 //   {"objects": [
-//     {"id": 1, "name": "MyField", "components": [{"type": "LevelSetup", "fields": {"Timer": 240, "objective": "..."}}]},
+//     {"id": 1, "name": "MyField", "components": [{"type": "LevelSetup", "fields": {"Timer": 240, "objective":
+//     "..."}}]},
 //     {"id": 2, "prefab": "Plough", "parent": 1, "transform": {"position": [0, 0.5, -5.5]}},
 //     {"id": 3, "prefab": "Gate", "name": "Crop Gate", "tag": "Crop Gate", "parent": 1, ...},
-//     {"id": 4, "name": "Field", "parent": 1, "components": [{"type": "FarmField", "fields": {..., "gate": {"ref": 3}}}]},
+//     {"id": 4, "name": "Field", "parent": 1, "components": [{"type": "FarmField", "fields": {..., "gate": {"ref":
+//     3}}}]},
 //     {"grid": {"prefab": "MeadowTuft", "name": "Flower", "tag": "Flower", "parent": 4, ...}}]}
 // Its first object is the level's root; its task follows from the implement
 // parked in it (none: the harvester's). A file never reaches outside its
@@ -27,7 +29,7 @@ namespace furrow {
 // no reference outside the file and no text that looks like a path.
 class PlayerLevelFile {
 public:
-    static constexpr int kLevel = 0;  // the level index a player's level plays as
+    static constexpr int kLevel = 0;                               // the level index a player's level plays as
     static constexpr const char* kFolderSetting = "paths.levels";  // the setting naming the levels folder
     static constexpr int kMostItems = 5000;  // the largest shipped field has 200; a game stays playable well past it
 

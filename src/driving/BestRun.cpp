@@ -1,17 +1,16 @@
 #include "driving/BestRun.h"
 
-#include "platform/models/ModelRenderer.h"
-
 #include "core/LevelRecords.h"
+#include "driving/VehicleCameraController.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/objects/GameObject.h"
 #include "platform/engine/graphics/MeshRenderer.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/engine/reflection/TypeBuilder.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/models/ModelRenderer.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "session/GamePlayHandlerNew.h"
 #include "session/LevelSetup.h"
-#include "driving/VehicleCameraController.h"
 
 #include <algorithm>
 #include <cctype>
@@ -100,12 +99,11 @@ void BestRun::LoadBest() {
     std::error_code ec;
     if (file.empty() || !std::filesystem::exists(file, ec)) return;
     Expected<GhostTrack> track = GhostTrack::Load(file);
-    if (track && track->level != run_.level)
-        track = Fail("it is the track of level " + std::to_string(track->level));
+    if (track && track->level != run_.level) track = Fail("it is the track of level " + std::to_string(track->level));
     if (!track) {
         // A record whose run cannot be shown is no record: the next finish sets one afresh.
-        log().Warning("Records: the best run of level " + std::to_string(run_.level) + " is refused (" + file +
-                      ": " + track.error() + ")");
+        log().Warning("Records: the best run of level " + std::to_string(run_.level) + " is refused (" + file + ": " +
+                      track.error() + ")");
         bestSeconds_.reset();
         return;
     }
@@ -183,7 +181,9 @@ void BestRun::Finish() {
     if (!beaten) {
         log().Info("Records: " + level + " in " + Seconds(run_.seconds) + ", " + medal + "; the best stays " +
                    Seconds(*bestSeconds_));
-        if (label) label->SetText(Capitalised(medal) + " - " + Seconds(run_.seconds) + " (best " + Seconds(*bestSeconds_) + ")");
+        if (label)
+            label->SetText(Capitalised(medal) + " - " + Seconds(run_.seconds) + " (best " + Seconds(*bestSeconds_) +
+                           ")");
         return;
     }
     LevelRecords::Keep(prefs, run_.level, run_.seconds, medal_);

@@ -2,8 +2,8 @@
 
 #include "core/GhostTrack.h"
 #include "core/Medal.h"
-#include "platform/engine/objects/Component.h"
 #include "platform/engine/core/Ref.h"
+#include "platform/engine/objects/Component.h"
 
 #include <optional>
 
@@ -55,7 +55,7 @@ private:
     GhostTrack run_;
     std::optional<GhostTrack> best_;
     std::optional<float> bestSeconds_;  // the profile's best time, unless its track was refused
-    double seconds_ = 0;  // summed in double: a float drifts over thousands of frames
+    double seconds_ = 0;                // summed in double: a float drifts over thousands of frames
     float countdown_ = 0;               // the countdown when the run started
     bool started_ = false;
     bool finished_ = false;

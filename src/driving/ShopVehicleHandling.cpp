@@ -24,7 +24,8 @@ void ShopVehicleHandling::Awake() {
         return;
     }
     const VehicleBars& bars = kShopVehicleBars[std::size_t(vehicle)];
-    const VehicleHandling handling = VehicleHandling::FromBars(bars.topSpeed, bars.acceleration, bars.grip, bars.braking);
+    const VehicleHandling handling =
+        VehicleHandling::FromBars(bars.topSpeed, bars.acceleration, bars.grip, bars.braking);
     handling.ApplyTo(*driven);
     // The fuel system holds a car with fuel to its own top speed.
     if (FuelSystem* tank = driven->gameObject().GetComponent<FuelSystem>()) tank->topSpeedWithFuel = handling.topSpeed;

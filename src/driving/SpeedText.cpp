@@ -1,9 +1,9 @@
 #include "driving/SpeedText.h"
 
+#include "driving/VehicleCameraController.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/reflection/TypeBuilder.h"
 #include "platform/vehicles/CarController.h"
-#include "driving/VehicleCameraController.h"
 
 #include <cmath>
 

@@ -4,14 +4,14 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/core/InstanceSlot.h"
 #include "platform/engine/graphics/MeshRenderer.h"
-#include "platform/models/ModelBounds.h"
-#include "platform/models/ModelRenderer.h"
 #include "platform/engine/math/Mathf.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/engine/reflection/TypeBuilder.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/minimap/RadarMinimap.h"
+#include "platform/models/ModelBounds.h"
+#include "platform/models/ModelRenderer.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/vehicles/CameraMount.h"
 #include "platform/vehicles/CameraSetting.h"
@@ -174,7 +174,8 @@ float VehicleCameraController::Reach() const {
     if (followed != m_reachOf || engine().structureVersion() != m_reachVersion) {
         m_reachOf = followed;
         m_reachVersion = engine().structureVersion();
-        const std::vector<MeshRenderer*> parts = followed->GetComponentsInChildren<MeshRenderer>(/*includeInactive=*/true);
+        const std::vector<MeshRenderer*> parts =
+            followed->GetComponentsInChildren<MeshRenderer>(/*includeInactive=*/true);
         m_reachParts.assign(parts.begin(), parts.end());
     }
     float reach = 0;
@@ -248,9 +249,9 @@ void VehicleCameraController::ResetSmoothFollow() {
 void VehicleCameraController::InitializeMouseOrbit() {
     // From the view there is, where a machine is followed: no jump in or out.
     const CameraOrbitSettings& s = orbitSettings;
-    m_orbitDistance = target ? Mathf::Clamp(Vector3::Distance(transform().position(), ViewCentre()), s.minDistance,
-                                            s.maxDistance)
-                             : s.distance;
+    m_orbitDistance =
+        target ? Mathf::Clamp(Vector3::Distance(transform().position(), ViewCentre()), s.minDistance, s.maxDistance)
+               : s.distance;
     m_orbitIdle = 0;
     const Vector3 angles = transform().eulerAngles();
     m_orbitX = angles.y;

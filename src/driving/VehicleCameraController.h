@@ -1,17 +1,14 @@
 #pragma once
 
+#include "driving/CameraOrbitSettings.h"
+#include "driving/CameraSmoothFollowSettings.h"
+#include "driving/ViewObstacles.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/math/Vector3.h"
 #include "platform/engine/objects/Component.h"
 #include "platform/engine/objects/GameObject.h"
-#include "platform/engine/input/Input.h"
-#include "platform/engine/core/Ref.h"
-#include "platform/engine/math/Vector3.h"
-#include "driving/CameraOrbitSettings.h"
-#include "driving/CameraSmoothFollowSettings.h"
-#include "driving/ViewObstacles.h"
 #include "session/FarmLevelCamera.h"
-#include "driving/CameraOrbitSettings.h"
-#include "driving/CameraSmoothFollowSettings.h"
-#include "driving/ViewObstacles.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "driving/VehicleCollisionRelay.h"
 
-#include "platform/engine/reflection/TypeBuilder.h"
 #include "driving/Velk_Camera.h"
+#include "platform/engine/reflection/TypeBuilder.h"
 
 namespace furrow {
 

@@ -1,15 +1,15 @@
 #include "driving/Velk_Camera.h"
 
 #include "core/PrefKeys.h"
+#include "driving/VehicleCollisionRelay.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/services/Random.h"
 #include "platform/engine/math/Mathf.h"
 #include "platform/engine/physics/Collision.h"
 #include "platform/engine/reflection/TypeBuilder.h"
+#include "platform/engine/services/Random.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/vehicles/VehicleCameraConfig.h"
 #include "platform/vehicles/VehicleSettings.h"
-#include "driving/VehicleCollisionRelay.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,8 +43,8 @@ void Velk_Camera::ChooseVehicle() {
     int chosen = saved;
     if (saved < 0 || saved >= int(Cars.size())) {
         log().Info(std::string("Velk_Camera: ") + (chosenOverride_ >= 0 ? "vehicle " : "CurrentCarNo ") +
-                   std::to_string(saved) + " is not one of the " +
-                   std::to_string(Cars.size()) + " vehicles; vehicle 0 is used");
+                   std::to_string(saved) + " is not one of the " + std::to_string(Cars.size()) +
+                   " vehicles; vehicle 0 is used");
         chosen = 0;
     }
     for (int j = 0; j < int(Cars.size()); ++j) {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/engine/objects/Component.h"
-#include "platform/engine/objects/GameObject.h"
 #include "platform/engine/core/Ref.h"
-#include "platform/engine/time/Routine.h"
 #include "platform/engine/graphics/Camera.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Vector3.h"
+#include "platform/engine/objects/Component.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/engine/physics/Rigidbody.h"
+#include "platform/engine/time/Routine.h"
 #include "platform/vehicles/CameraMount.h"
 #include "platform/vehicles/FixedRoadsideCamera.h"
 

@@ -2,11 +2,11 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/graphics/MeshRenderer.h"
-#include "platform/models/ModelBounds.h"
-#include "platform/models/ModelRenderer.h"
 #include "platform/engine/math/Mathf.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/physics/Rigidbody.h"
+#include "platform/models/ModelBounds.h"
+#include "platform/models/ModelRenderer.h"
 #include "platform/vehicles/CarController.h"
 
 #include <algorithm>
@@ -137,8 +137,8 @@ Matrix4x4 ViewObstacles::PoseOf(const Obstacle& o) {
     const WorldShape shape = volume->worldShape();
     Matrix4x4 pose = Matrix4x4::identity();
     for (int c = 0; c < 3; ++c) {
-        const Vector3 axis = shape.axes[c] * (shape.kind == WorldShape::Kind::Sphere ? 2 * shape.radius
-                                                                                      : 2 * shape.halfExtents[c]);
+        const Vector3 axis =
+            shape.axes[c] * (shape.kind == WorldShape::Kind::Sphere ? 2 * shape.radius : 2 * shape.halfExtents[c]);
         pose(0, c) = axis.x, pose(1, c) = axis.y, pose(2, c) = axis.z;
     }
     pose(0, 3) = shape.center.x, pose(1, 3) = shape.center.y, pose(2, 3) = shape.center.z;
@@ -168,8 +168,7 @@ std::vector<ViewObstacles::Placed> ViewObstacles::PlaceWithin(const Bounds& arou
     return placed;
 }
 
-float ViewObstacles::FirstEntryOfView(const std::vector<Placed>& placed, const Vector3& centre,
-                                      const Vector3& wanted) {
+float ViewObstacles::FirstEntryOfView(const std::vector<Placed>& placed, const Vector3& centre, const Vector3& wanted) {
     // The view's edges as well as its middle: a roof just over the line
     // would still cut into the top of the picture.
     const Vector3 way = wanted - centre;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/engine/objects/GameObject.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/graphics/Matrix4x4.h"
 #include "platform/engine/graphics/PrimitiveShape.h"
 #include "platform/engine/math/Vector3.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/engine/physics/Bounds.h"
 
 #include <vector>
@@ -16,10 +16,9 @@ class Engine;
 class ModelRenderer;
 
 // What a trailing camera must not pass into: the level's buildings, silos,
-// trees and roofs (shapes, or models as the boxes around them), whose poses are taken once, and the other machines' shapes
-// and solid volumes, whose poses are read each time. The followed machine and
-// what it tows, anything else with a rigid body, and shapes too small to hide
-// a view are left out.
+// trees and roofs (shapes, or models as the boxes around them), whose poses are taken once, and the other machines'
+// shapes and solid volumes, whose poses are read each time. The followed machine and what it tows, anything else with a
+// rigid body, and shapes too small to hide a view are left out.
 class ViewObstacles {
 public:
     // Takes the scene's shapes, hidden ones too (a level root may be shown
@@ -35,7 +34,7 @@ public:
 private:
     struct Obstacle {
         Ref<GameObject> object;
-        Ref<Collider> volume;  // set for a machine's solid volume, whose pose is its own
+        Ref<Collider> volume;     // set for a machine's solid volume, whose pose is its own
         Ref<GameObject> machine;  // the machine it is part of, if any
         PrimitiveShape shape;
         Matrix4x4 toLocal;

@@ -167,7 +167,8 @@ void FarmField::BuildFence(GameObject& dressing) {
             const Vector3 middle = point((start + end) / 2);
             const Vector3 size = alongX ? Vector3{end - start, kRailSize, kRailSize * 0.8f}
                                         : Vector3{kRailSize * 0.8f, kRailSize, end - start};
-            for (float h : kRailHeights) Box(engine(), dressing, "FenceRail", {middle.x, h, middle.z}, size, fenceColor);
+            for (float h : kRailHeights)
+                Box(engine(), dressing, "FenceRail", {middle.x, h, middle.z}, size, fenceColor);
         }
     }
     if (open) {
@@ -184,8 +185,8 @@ void FarmField::BuildFence(GameObject& dressing) {
 void FarmField::LayTraces(GameObject& dressing) {
     for (const Transform* child : transform().children()) {
         const Vector3 at = ToField(child->position());
-        GameObject& tile = Flat(engine(), dressing, "WorkedGround", at.x, at.z, kTraceHeight, cellWidth_, cellLength_,
-                                traceColor);
+        GameObject& tile =
+            Flat(engine(), dressing, "WorkedGround", at.x, at.z, kTraceHeight, cellWidth_, cellLength_, traceColor);
         MapArea(tile, cellWidth_, cellLength_, traceColor, true);
         if (rowColor.a > 0) {
             GameObject& row = engine().CreateObject("WorkedRow", &tile.transform());

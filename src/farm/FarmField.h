@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/engine/objects/Component.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector3.h"
+#include "platform/engine/objects/Component.h"
 
 #include <unordered_map>
 
@@ -65,7 +65,7 @@ private:
     void LayTraces(GameObject& dressing);
 
     std::unordered_map<const GameObject*, Ref<GameObject>> traces_;  // item -> its hidden trace
-    float cellWidth_ = 1, cellLength_ = 1;  // one item's share of the field
+    float cellWidth_ = 1, cellLength_ = 1;                           // one item's share of the field
     int workedItems_ = 0;
 };
 

@@ -1,7 +1,6 @@
 #include "farm/FieldTask.h"
 
 #include "farm/FarmField.h"
-
 #include "platform/engine/Engine.h"
 #include "platform/engine/graphics/ParticleBursts.h"
 #include "platform/engine/ui/Button.h"

@@ -57,8 +57,8 @@ private:
 
     bool StartHarvest_ = false;
     bool WheatUp_ = false;
-    bool unloading_ = false;       // a trailer is being filled (until the first release)
-    double unloadingSince_ = 0;    // game time of the latest trailer's arrival
+    bool unloading_ = false;     // a trailer is being filled (until the first release)
+    double unloadingSince_ = 0;  // game time of the latest trailer's arrival
     float trailerFill_ = 0;
     Ref<GameObject> Trolly_;
     Ref<GameObject> Tractor_;

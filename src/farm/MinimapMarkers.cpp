@@ -1,8 +1,8 @@
 #include "farm/MinimapMarkers.h"
 
+#include "platform/engine/core/Log.h"
 #include "platform/engine/objects/Component.h"
 #include "platform/engine/objects/GameObject.h"
-#include "platform/engine/core/Log.h"
 #include "platform/engine/reflection/TypeRegistry.h"
 
 #include <string>

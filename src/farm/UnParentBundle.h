@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/engine/objects/Component.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/math/Vector3.h"
+#include "platform/engine/objects/Component.h"
 
 namespace furrow {
 

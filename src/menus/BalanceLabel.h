@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/objects/Component.h"
 #include "platform/engine/core/Ref.h"
+#include "platform/engine/objects/Component.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/engine/time/Clock.h"
+#include "platform/engine/core/Ref.h"
 #include "platform/engine/objects/Component.h"
 #include "platform/engine/objects/GameObject.h"
-#include "platform/engine/core/Ref.h"
+#include "platform/engine/time/Clock.h"
 
 #include <string>
 #include <vector>

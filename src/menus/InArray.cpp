@@ -1,7 +1,7 @@
 #include "menus/InArray.h"
 
-#include "platform/engine/objects/Component.h"
 #include "platform/engine/core/Log.h"
+#include "platform/engine/objects/Component.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/Medal.h"
+#include "platform/engine/core/Ref.h"
 #include "platform/engine/objects/Component.h"
 #include "platform/engine/objects/GameObject.h"
-#include "platform/engine/core/Ref.h"
 
 #include <vector>
 

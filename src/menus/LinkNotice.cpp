@@ -2,8 +2,8 @@
 
 #include "core/Notice.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/services/Application.h"
 #include "platform/engine/reflection/TypeBuilder.h"
+#include "platform/engine/services/Application.h"
 #include "platform/engine/ui/Text.h"
 
 namespace furrow {

@@ -6,14 +6,13 @@
 #include "core/SceneNames.h"
 #include "menus/MenuLinks.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/services/Application.h"
 #include "platform/engine/core/MissingReference.h"
-#include "platform/engine/services/Application.h"
+#include "platform/engine/input/Input.h"
 #include "platform/engine/reflection/TypeBuilder.h"
 #include "platform/engine/scene/SceneManager.h"
+#include "platform/engine/services/Application.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/sdk/Analytics.h"
-#include "platform/engine/input/Input.h"
 
 namespace furrow {
 

@@ -1,8 +1,8 @@
 #include "menus/MenuLinks.h"
 
 #include "menus/LinkNotice.h"
-#include "platform/engine/objects/Component.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/objects/Component.h"
 #include "platform/engine/services/Application.h"
 #include "platform/engine/settings/Settings.h"
 

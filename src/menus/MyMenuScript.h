@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/engine/core/Ref.h"
 #include "platform/engine/objects/Component.h"
 #include "platform/engine/objects/GameObject.h"
-#include "platform/engine/core/Ref.h"
 
 namespace furrow {
 

@@ -1,5 +1,6 @@
 #include "menus/PlayerLevelList.h"
 
+#include "core/PlayerLevelFile.h"
 #include "core/PrefKeys.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/reflection/TypeBuilder.h"
@@ -9,7 +10,6 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/prefs/PreferenceStore.h"
-#include "core/PlayerLevelFile.h"
 
 #include <filesystem>
 
@@ -24,7 +24,8 @@ void PlayerLevelList::OnEnable() { Refresh(); }
 
 void PlayerLevelList::Refresh() {
     const std::string folder = engine().Service<Settings>().GetString(PlayerLevelFile::kFolderSetting);
-    const std::vector<std::string> files = folder.empty() ? std::vector<std::string>{} : PlayerLevelFile::FilesIn(folder);
+    const std::vector<std::string> files =
+        folder.empty() ? std::vector<std::string>{} : PlayerLevelFile::FilesIn(folder);
     const auto library = engine().Service<PrefabLibrary>().Lookup();
     entries_.assign(slots.size(), Entry{});
     for (std::size_t i = 0; i < slots.size(); ++i) {

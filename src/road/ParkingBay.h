@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/objects/Component.h"
 #include "platform/engine/math/Vector2.h"
+#include "platform/engine/objects/Component.h"
 
 namespace furrow {
 
@@ -14,8 +14,8 @@ class ParkingBay : public Component {
 public:
     Vector2 size{4, 8};  // width (x) and length (z) in the bay's own axes, metres
     float margin = 0.5f;
-    float maxAngle = 25;    // degrees
-    float maxSpeed = 1;     // km/h
+    float maxAngle = 25;  // degrees
+    float maxSpeed = 1;   // km/h
     float holdSeconds = 1;
 
     bool parked() const { return parked_; }

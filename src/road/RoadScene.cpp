@@ -1,6 +1,7 @@
 #include "road/RoadScene.h"
 
 #include "core/PrefKeys.h"
+#include "driving/Velk_Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/graphics/MeshRenderer.h"
 #include "platform/engine/physics/BoxCollider.h"
@@ -13,7 +14,6 @@
 #include "session/GameCompleteScript.h"
 #include "session/GamePlayHandlerNew.h"
 #include "traffic/TrafficDirector.h"
-#include "driving/Velk_Camera.h"
 
 namespace furrow {
 
@@ -32,9 +32,9 @@ int Choice(RoadScene& scene, const char* key, int count) {
 
 std::string RoadScene::ModeName(int mode) {
     switch (mode) {
-        case BusRoute: return "Bus route";
-        case Parking: return "Parking";
-        default: return "Free drive";
+    case BusRoute: return "Bus route";
+    case Parking: return "Parking";
+    default: return "Free drive";
     }
 }
 
@@ -103,7 +103,8 @@ void RoadScene::SetUpMode() {
         goal = &parking->gameObject();
     }
     destination_ = goal;
-    if (GameObject* marker = beacon.get(); marker && goal) marker->transform().SetPosition(goal->transform().position());
+    if (GameObject* marker = beacon.get(); marker && goal)
+        marker->transform().SetPosition(goal->transform().position());
     if (DestinationArrow* pointer = arrow.get()) pointer->target = goal;
 
     if (mode_ == FreeDrive && session != nullptr) {
@@ -115,17 +116,17 @@ void RoadScene::SetUpMode() {
     Text* task = objectiveText.get();
     if (task == nullptr) return;
     switch (mode_) {
-        case FreeDrive:
-            task->SetText("Free drive: no clock on this road. Follow the arrow to the finish flag at your own pace. "
-                          "Mind the water and the cliff.");
-            break;
-        case Parking:
-            task->SetText("Parking: drive to the marked bay beside the finish, stop inside it and wait a moment, "
-                          "before the clock runs out.");
-            break;
-        default:
-            task->SetText("Bus route: " + task->text());
-            break;
+    case FreeDrive:
+        task->SetText(
+            "Free drive: no clock on this road. Follow the arrow to the finish flag at your own pace. "
+            "Mind the water and the cliff.");
+        break;
+    case Parking:
+        task->SetText(
+            "Parking: drive to the marked bay beside the finish, stop inside it and wait a moment, "
+            "before the clock runs out.");
+        break;
+    default: task->SetText("Bus route: " + task->text()); break;
     }
 }
 

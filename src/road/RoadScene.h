@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/engine/objects/Component.h"
-#include "platform/engine/objects/GameObject.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector3.h"
+#include "platform/engine/objects/Component.h"
+#include "platform/engine/objects/GameObject.h"
 
 #include <string>
 #include <vector>
@@ -46,10 +46,10 @@ public:
     Ref<ParkingBay> bay;
     Vector3 bayOffset{7, 0, 0};  // from the route's finish, in its own axes
     Ref<DestinationArrow> arrow;
-    Ref<GameObject> beacon;      // the destination marker, stood on the destination
+    Ref<GameObject> beacon;  // the destination marker, stood on the destination
     Ref<Text> objectiveText;
-    Ref<Text> modeText;          // the HUD's line naming the mode
-    Ref<RadarMinimap> radar;     // centred on the vehicle the chase camera follows
+    Ref<Text> modeText;       // the HUD's line naming the mode
+    Ref<RadarMinimap> radar;  // centred on the vehicle the chase camera follows
 
     int mode() const { return mode_; }
     int environment() const { return environment_; }

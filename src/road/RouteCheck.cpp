@@ -1,9 +1,9 @@
 #include "road/RouteCheck.h"
 
+#include "driving/Velk_Camera.h"
 #include "platform/engine/Engine.h"
 #include "road/RoadScene.h"
 #include "traffic/TrafficLane.h"
-#include "driving/Velk_Camera.h"
 
 namespace furrow {
 

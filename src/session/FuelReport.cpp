@@ -27,10 +27,10 @@ const FuelSystem* DrivenTank(Engine& engine) {
 
 std::string FuelReport::Describe(float fuel, float maxFuel, int coins, bool sellsFuel) {
     const std::string video = "A video gives " + std::to_string(GamePlayHandlerNew::kVideoReward) + " coins.";
-    const std::string level = maxFuel <= 0  ? std::string()
-                              : fuel <= 0   ? std::string("Out of fuel! ")
+    const std::string level = maxFuel <= 0      ? std::string()
+                              : fuel <= 0       ? std::string("Out of fuel! ")
                               : fuel >= maxFuel ? "The tank is full: " + Percent(100) + ". "
-                                            : "Fuel: " + Percent(fuel / maxFuel * 100) + ". ";
+                                                : "Fuel: " + Percent(fuel / maxFuel * 100) + ". ";
     if (!sellsFuel) return level + video;
     const std::string price = " for " + std::to_string(FuelSystem::kPaidRefillPrice) + " coins (you have " +
                               std::to_string(coins) + "). " + video;

@@ -4,17 +4,17 @@
 #include "core/Balance.h"
 #include "core/PrefKeys.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/core/InstanceSlot.h"
-#include "platform/engine/services/Application.h"
-#include "platform/engine/core/MissingReference.h"
 #include "platform/engine/audio/AudioSource.h"
+#include "platform/engine/core/InstanceSlot.h"
+#include "platform/engine/core/MissingReference.h"
+#include "platform/engine/input/Input.h"
 #include "platform/engine/reflection/TypeBuilder.h"
+#include "platform/engine/services/Application.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "session/BusUnlocks.h"
 #include "session/FarmLevelCamera.h"
 #include "session/LevelEvents.h"
-#include "platform/engine/input/Input.h"
 
 #include <cmath>
 #include <cstdio>
@@ -191,9 +191,12 @@ FURROW_REGISTER(GamePlayHandlerNew, [](auto& t) {
     using Session = GamePlayHandlerNew;
     t.ReadOnly("instance", [](const Session& s) { return Ref<Session>(Session::instance(s.engine())); });
     t.Constant("COINS_PREFS", Session::COINS_PREFS);
-    t.ReadOnly("isBus2Unlocked", [](const Session& s) { return s.engine().Service<SessionBusUnlocks>().isBus2Unlocked; });
-    t.ReadOnly("isBus3Unlocked", [](const Session& s) { return s.engine().Service<SessionBusUnlocks>().isBus3Unlocked; });
-    t.ReadOnly("isBus4Unlocked", [](const Session& s) { return s.engine().Service<SessionBusUnlocks>().isBus4Unlocked; });
+    t.ReadOnly("isBus2Unlocked",
+               [](const Session& s) { return s.engine().Service<SessionBusUnlocks>().isBus2Unlocked; });
+    t.ReadOnly("isBus3Unlocked",
+               [](const Session& s) { return s.engine().Service<SessionBusUnlocks>().isBus3Unlocked; });
+    t.ReadOnly("isBus4Unlocked",
+               [](const Session& s) { return s.engine().Service<SessionBusUnlocks>().isBus4Unlocked; });
     t.Property("Coins", &GamePlayHandlerNew::Coins, &GamePlayHandlerNew::SetCoins);
     t.Field("Levels", &GamePlayHandlerNew::Levels);
     t.Field("Missions", &GamePlayHandlerNew::Missions);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/PrefKeys.h"
-#include "platform/engine/objects/Component.h"
 #include "platform/engine/core/Ref.h"
+#include "platform/engine/objects/Component.h"
 
 #include <string>
 #include <vector>
@@ -48,10 +48,10 @@ public:
     static constexpr int kRewardPerLevel = 500;
     static constexpr int kVideoReward = 1000;
 
-    int currentLevel = 0;   // "CurrentLevel" when the session was created
-    bool isComp = false;    // the level was completed
-    bool isFailed = false;  // the level was failed
-    int reward = 0;         // what completing the level paid into "UserCash"
+    int currentLevel = 0;      // "CurrentLevel" when the session was created
+    bool isComp = false;       // the level was completed
+    bool isFailed = false;     // the level was failed
+    int reward = 0;            // what completing the level paid into "UserCash"
     bool helperHired = false;  // a hired helper worked this level: its finish earns no medal
 
     // The in-level coin counter ("Coins"); writing shows it in coinsText.

@@ -32,4 +32,4 @@ FURROW_REGISTER(LevelSetup, [](auto& t) {
     t.Field("bronzeShare", &LevelSetup::bronzeShare);
 });
 
-} // namespace furrow
+}  // namespace furrow

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/Medal.h"
-#include "platform/engine/objects/Component.h"
 #include "platform/engine/core/Ref.h"
+#include "platform/engine/objects/Component.h"
 
 #include <string>
 
@@ -19,11 +19,11 @@ class LevelSetup : public Component {
     FURROW_COMPONENT(LevelSetup)
 
 public:
-    float Timer = 0;              // seconds on the countdown; 0 keeps the session's
-    std::string objective;        // the objective dialog's text
+    float Timer = 0;        // seconds on the countdown; 0 keeps the session's
+    std::string objective;  // the objective dialog's text
     Ref<Text> objectiveText;
-    Ref<FuelSystem> fuelTank;     // a machine that starts this level with startFuel
-    float startFuel = -1;         // below 0: the machine's own
+    Ref<FuelSystem> fuelTank;  // a machine that starts this level with startFuel
+    float startFuel = -1;      // below 0: the machine's own
     // How much of the countdown a run may use for each medal.
     float goldShare = MedalShares{}.gold;
     float silverShare = MedalShares{}.silver;
@@ -34,4 +34,4 @@ public:
     void Awake() override;
 };
 
-} // namespace furrow
+}  // namespace furrow

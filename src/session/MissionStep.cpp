@@ -19,4 +19,4 @@ FURROW_REGISTER(MissionStep, [](auto& t) {
     t.Field("current", &MissionStep::current);
 });
 
-} // namespace furrow
+}  // namespace furrow

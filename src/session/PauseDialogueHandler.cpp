@@ -4,8 +4,8 @@
 #include "core/DirectLevelStart.h"
 #include "core/SceneNames.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/core/MissingReference.h"
 #include "platform/engine/audio/Audio.h"
+#include "platform/engine/core/MissingReference.h"
 #include "platform/engine/reflection/TypeBuilder.h"
 #include "platform/engine/scene/SceneManager.h"
 

@@ -1,5 +1,6 @@
 #include "session/PlayerLevelLoader.h"
 
+#include "core/PlayerLevelFile.h"
 #include "core/PrefKeys.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/reflection/TypeBuilder.h"
@@ -12,7 +13,6 @@
 #include "session/GamePlayHandlerNew.h"
 #include "session/LevelSetup.h"
 #include "session/MissionStep.h"
-#include "core/PlayerLevelFile.h"
 
 #include <filesystem>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/objects/Component.h"
 #include "platform/engine/core/Ref.h"
+#include "platform/engine/objects/Component.h"
 
 #include <string>
 
@@ -20,8 +20,8 @@ class PlayerLevelLoader : public Component {
     FURROW_COMPONENT(PlayerLevelLoader)
 
 public:
-    Ref<Text> objectiveText;  // given to the level's LevelSetup
-    Ref<FuelSystem> fuelTank; // given to a LevelSetup with a start fuel
+    Ref<Text> objectiveText;   // given to the level's LevelSetup
+    Ref<FuelSystem> fuelTank;  // given to a LevelSetup with a start fuel
 
     // The file of the level named `name` in the run's levels folder; empty
     // when there is no folder or the name is not a plain one.

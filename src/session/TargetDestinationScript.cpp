@@ -1,8 +1,8 @@
 #include "session/TargetDestinationScript.h"
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/core/InstanceSlot.h"
 #include "platform/engine/animation/Animation.h"
+#include "platform/engine/core/InstanceSlot.h"
 #include "platform/engine/navigation/NavMeshAgent.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/reflection/TypeBuilder.h"

@@ -44,17 +44,20 @@ float TrafficCar::ClearAhead() const {
     std::vector<Vector3> others;
     if (const TrafficDirector* director = director_.get())
         for (const Ref<TrafficCar>& ref : director->shown())
-            if (const TrafficCar* other = ref.get(); other != nullptr && other != this && other->gameObject().activeInHierarchy())
+            if (const TrafficCar* other = ref.get();
+                other != nullptr && other != this && other->gameObject().activeInHierarchy())
                 others.push_back(other->transform().position());
-    for (const GameObject* player : engine().FindGameObjectsWithTag(kPlayerTag)) others.push_back(player->transform().position());
+    for (const GameObject* player : engine().FindGameObjectsWithTag(kPlayerTag))
+        others.push_back(player->transform().position());
     for (const Vector3& position : others)
         if (const TrafficLane::Place place = road->Locate(position); place.aside <= blocks) consider(place.along);
     // At a give-way line: wait while the lane joined has traffic coming.
     if (const TrafficLane* main = road->yieldTo.get(); main != nullptr && along <= road->yieldAt) {
         const float join = main->Locate(road->PointAt(road->yieldAt)).along;
         for (const Vector3& position : others)
-            if (const TrafficLane::Place place = main->Locate(position);
-                place.aside <= main->halfWidth + 1.2f && place.along > join - road->yieldClear && place.along < join + gap)
+            if (const TrafficLane::Place place = main->Locate(position); place.aside <= main->halfWidth + 1.2f &&
+                                                                         place.along > join - road->yieldClear &&
+                                                                         place.along < join + gap)
                 consider(road->yieldAt + gap);
     }
     return nearest;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/objects/Component.h"
 #include "platform/engine/core/Ref.h"
+#include "platform/engine/objects/Component.h"
 
 namespace furrow {
 
@@ -18,9 +18,9 @@ class TrafficCar : public Component {
 
 public:
     Ref<TrafficLane> lane;
-    float cruiseSpeed = 40;  // km/h
-    float gap = 10;          // metres
-    float lookAhead = 45;    // metres; nothing further ahead slows the car
+    float cruiseSpeed = 40;     // km/h
+    float gap = 10;             // metres
+    float lookAhead = 45;       // metres; nothing further ahead slows the car
     float acceleration = 2.5f;  // m/s^2
     float braking = 7;          // m/s^2
     float maxWait = 8;          // seconds

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/engine/objects/Component.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/math/Vector3.h"
+#include "platform/engine/objects/Component.h"
 
 #include <string>
 #include <vector>
@@ -24,11 +24,11 @@ class TrafficDirector : public Component {
 public:
     enum Density { None = 0, Light = 1, Heavy = 2 };
 
-    std::vector<Ref<TrafficCar>> cars;        // every car the road can show, the first ones shown first
+    std::vector<Ref<TrafficCar>> cars;          // every car the road can show, the first ones shown first
     std::vector<int> carsPerDensity{0, 6, 14};  // how many for none, light, heavy
     int density = None;
     Ref<Text> countText;
-    Vector3 keepClear;          // where the player starts
+    Vector3 keepClear;           // where the player starts
     float keepClearRadius = 30;  // metres around keepClear that start empty
 
     int collisions() const { return collisions_; }

@@ -20,7 +20,8 @@ namespace {
 struct CameraYard : ::testing::Test {
     CameraYard() {
         engine.log().SetEcho(false);
-        EXPECT_TRUE(engine.Service<Settings>().LoadText(R"({"physics": {"layers": ["Default", "Ground"]}})", "physics.json"));
+        EXPECT_TRUE(
+            engine.Service<Settings>().LoadText(R"({"physics": {"layers": ["Default", "Ground"]}})", "physics.json"));
         GameObject& ground = engine.CreateObject("Ground");
         ground.SetLayer(*engine.Service<PhysicsLayers>().Find("Ground"));
         ground.transform().SetLocalScale({200, 1, 200});
@@ -90,7 +91,8 @@ TEST_F(CameraYard, NamesEachWayAViewFailsThePlayer) {
         SCOPED_TRACE(c.name);
         camera->transform().SetPosition(c.eye);
         camera->transform().LookAt(c.lookAt);
-        const std::vector<std::string> faults = CameraCheck::ViewFaults(engine, *tractor, c.mounted ? tractor : nullptr);
+        const std::vector<std::string> faults =
+            CameraCheck::ViewFaults(engine, *tractor, c.mounted ? tractor : nullptr);
         std::string all;
         for (const std::string& fault : faults) all += fault + "\n";
         ASSERT_EQ(faults.size(), c.faults.size()) << all;
@@ -107,7 +109,8 @@ TEST_F(CameraYard, AMachineTooSmallOnTheScreenIsOutOfViewAndNoCameraIsAFault) {
     EXPECT_EQ(far[0].rfind("the followed machine Tractor is out of view", 0), 0u) << far[0];
 
     camera->SetEnabled(false);
-    EXPECT_EQ(CameraCheck::ViewFaults(engine, *tractor, nullptr), std::vector<std::string>{"no camera shows the level"});
+    EXPECT_EQ(CameraCheck::ViewFaults(engine, *tractor, nullptr),
+              std::vector<std::string>{"no camera shows the level"});
 }
 
 }  // namespace

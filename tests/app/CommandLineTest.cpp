@@ -8,9 +8,9 @@ namespace {
 using Words = std::vector<std::string>;
 
 TEST(AppCommandLine, ReadsCommandsAndFlagsInAnyOrder) {
-    const Expected<CommandLine> parsed = ParseCommandLine(
-        {"--seed", "7", "run", "a.scn", "--profile=/tmp/p.sqlite", "b.scn", "--platform", "android",
-         "--network=none", "--memory-mb", "512", "--log-level", "error", "--userdir", "/tmp/u"});
+    const Expected<CommandLine> parsed =
+        ParseCommandLine({"--seed", "7", "run", "a.scn", "--profile=/tmp/p.sqlite", "b.scn", "--platform", "android",
+                          "--network=none", "--memory-mb", "512", "--log-level", "error", "--userdir", "/tmp/u"});
     ASSERT_TRUE(parsed) << parsed.error();
     const CommandLine& line = *parsed;
     EXPECT_EQ(line.command, AppCommand::Run);
@@ -78,8 +78,8 @@ TEST(AppCommandLine, DemoTakesLevelsAndRoundsAndReplayItsFile) {
     ASSERT_TRUE(replay) << replay.error();
     EXPECT_EQ(replay->replayFile, "tests/replays/level1.json");
     EXPECT_EQ(replay->maxFrames, 90000);
-    const Expected<CommandLine> road =
-        ParseCommandLine({"demo", "--scene", "Gameplay", "--mode", "2", "--environment=1", "--time", "0", "--traffic", "2"});
+    const Expected<CommandLine> road = ParseCommandLine(
+        {"demo", "--scene", "Gameplay", "--mode", "2", "--environment=1", "--time", "0", "--traffic", "2"});
     ASSERT_TRUE(road) << road.error();
     EXPECT_EQ(road->mode, 2);
     EXPECT_EQ(road->environment, 1);
@@ -101,7 +101,8 @@ TEST(AppCommandLine, DemoTakesLevelsAndRoundsAndReplayItsFile) {
 }
 
 TEST(AppCommandLine, TheFieldBenchmarkGetsTheWordsAfterField) {
-    const Expected<CommandLine> parsed = ParseCommandLine({"bench", "field", "--items", "200", "--frames=9", "--mode", "hide"});
+    const Expected<CommandLine> parsed =
+        ParseCommandLine({"bench", "field", "--items", "200", "--frames=9", "--mode", "hide"});
     ASSERT_TRUE(parsed) << parsed.error();
     EXPECT_EQ(parsed->command, AppCommand::BenchField);
     EXPECT_EQ(parsed->benchArgs, (Words{"--items", "200", "--frames=9", "--mode", "hide"}));
@@ -179,5 +180,5 @@ TEST(AppCommandLine, RefusesWhatItCannotUseWithAReason) {
     }
 }
 
-} // namespace
-} // namespace furrow
+}  // namespace
+}  // namespace furrow

@@ -1,10 +1,9 @@
 #include "app/CrawlSheet.h"
 #include "app/ScreenCrawler.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 namespace furrow::test {
@@ -30,7 +29,8 @@ TEST(KnownFaults, AreReadWithTheirIssueAndABadLineIsNamed) {
     const Expected<std::map<std::string, int>> known = read("# comment\n25 | MyMenu | blank | -\n");
     ASSERT_TRUE(known) << known.error();
     EXPECT_EQ(known->at("MyMenu | blank | -"), 25);
-    for (const char* bad : {"MyMenu | blank | -\n", "x | MyMenu | blank | -\n", "99999999999999999999 | MyMenu | blank | -\n"}) {
+    for (const char* bad :
+         {"MyMenu | blank | -\n", "x | MyMenu | blank | -\n", "99999999999999999999 | MyMenu | blank | -\n"}) {
         const Expected<std::map<std::string, int>> refused = read(bad);
         ASSERT_FALSE(refused) << bad;
         EXPECT_NE(refused.error().find(":1: expected \"ISSUE | screen | kind | element\""), std::string::npos)

@@ -1,12 +1,11 @@
 #include "FurrowProcess.h"
 #include "PrivateDisplay.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -130,10 +129,11 @@ TEST_F(Crawl, ScriptLinesLookAtTheDrawnFrameAndAreNotesHeadless) {
     const Outcome window = OnFixture("faulty", {"run", "--window", script.string()});
     EXPECT_EQ(window.exitCode, 1) << window.out << window.err;
     EXPECT_NE(window.out.find("4 passed, 4 failed"), std::string::npos) << window.out;
-    for (const char* failed : {":12: expected Canvas/Covered/Hidden not covered, got it lies under Canvas/Covered/Cover",
-                               ":13: expected a click at the centre of Canvas/Covered/Hidden to reach it, got it reaches no button",
-                               ":14: expected the text of Canvas/Overflow/Squeezed to fit",
-                               ":15: expected Canvas/Home/ToLeaky drawn, got it is not drawn"})
+    for (const char* failed :
+         {":12: expected Canvas/Covered/Hidden not covered, got it lies under Canvas/Covered/Cover",
+          ":13: expected a click at the centre of Canvas/Covered/Hidden to reach it, got it reaches no button",
+          ":14: expected the text of Canvas/Overflow/Squeezed to fit",
+          ":15: expected Canvas/Home/ToLeaky drawn, got it is not drawn"})
         EXPECT_NE(window.out.find(failed), std::string::npos) << failed << "\n" << window.out;
     EXPECT_TRUE(fs::exists(shot));
 

@@ -3,11 +3,10 @@
 #include "platform/engine/reflection/TypeInfo.h"
 #include "platform/engine/reflection/TypeRegistry.h"
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include <cctype>
 #include <fstream>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -31,7 +30,6 @@ TEST(EveryComponent, IsRegisteredUnderItsClassName) {
     EXPECT_THAT(declared, ::testing::IsSupersetOf({"BoxCollider", "Rigidbody", "Text", "LoadMain"}));
     EXPECT_THAT(unregistered, ::testing::IsEmpty());
 }
-
 
 // A field named like a setter of its class ("fontSize" beside SetFontSize) is
 // registered through that setter, or scene data skips the limits it keeps.

@@ -17,7 +17,9 @@ TEST(FrameStats, PercentilesAreTheNearestRankOfTheFrameTimes) {
     const std::string report = stats.Report();
     EXPECT_NE(report.find("10 frames"), std::string::npos) << report;
     EXPECT_NE(report.find("p50 5.00 ms, p95 10.00 ms"), std::string::npos) << report;
-    EXPECT_NE(report.find("draw calls a frame: scene 1.0 on average (at most 2), UI 5.5 (at most 10)"), std::string::npos) << report;
+    EXPECT_NE(report.find("draw calls a frame: scene 1.0 on average (at most 2), UI 5.5 (at most 10)"),
+              std::string::npos)
+        << report;
 }
 
 std::size_t Count(const std::string& text, const std::string& what) {
@@ -53,5 +55,5 @@ TEST(FrameStats, NoFramesSaySo) {
     EXPECT_NE(FrameStats().Report().find("no frames"), std::string::npos);
 }
 
-} // namespace
-} // namespace furrow::test
+}  // namespace
+}  // namespace furrow::test

@@ -8,16 +8,14 @@
 #include "platform/render/WindowSettings.h"
 #endif
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <sched.h>
-#include <sys/mount.h>
-
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 
 namespace furrow {
 namespace {
@@ -75,8 +73,9 @@ TEST_F(FullDisk, ARecordingThatCannotBeSavedSaysWhyAndTheOldOneStays) {
     Fill();
     const Expected<> saved = ARun(2000).Save(path);
     ASSERT_FALSE(saved);
-    EXPECT_EQ(saved.error(), "the recording \"" + path + "\" cannot be written: No space left on device; the old file "
-                                                         "is kept");
+    EXPECT_EQ(saved.error(), "the recording \"" + path +
+                                 "\" cannot be written: No space left on device; the old file "
+                                 "is kept");
     EXPECT_EQ(test::ReadWholeFile(path), before);
     EXPECT_EQ(Entries(), (std::vector<std::string>{"filler", "run.json"})) << "a temporary file was left behind";
 

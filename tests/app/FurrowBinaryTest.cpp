@@ -1,12 +1,11 @@
 #include "FurrowProcess.h"
 
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -48,7 +47,8 @@ protected:
 };
 
 TEST_F(FurrowBinary, ExitCodesTellSuccessFailedScenariosAndBadCommandLines) {
-    const std::string passing = Script("pass.scn", "set pref int Cash 1\nexpect pref int Cash 1\nexpect no-pref Gold\n");
+    const std::string passing =
+        Script("pass.scn", "set pref int Cash 1\nexpect pref int Cash 1\nexpect no-pref Gold\n");
     const std::string failing = Script("fail.scn", "set pref int Cash 1\nexpect pref int Cash 2\n");
     const std::string erring = Script("error.scn", "fly away\n");
     struct Case {
@@ -145,12 +145,14 @@ TEST_F(FurrowBinary, TheLauncherNamesAMisspeltCommandAndWhereTheHelpIs) {
     const Outcome outcome = FurrowProcess({"plya"}, scratch_, {}, FURROW_SOURCE_DIR "/furrow").Wait();
     EXPECT_EQ(outcome.exitCode, 2);
     EXPECT_EQ(outcome.out, "");
-    EXPECT_TRUE(outcome.err.ends_with("furrow: unknown command \"plya\"\n(furrow --help lists the commands and options)\n"))
+    EXPECT_TRUE(
+        outcome.err.ends_with("furrow: unknown command \"plya\"\n(furrow --help lists the commands and options)\n"))
         << outcome.err;
     // The text it points at lists the launcher's own commands too.
     const std::string help = Run({"--help"}).out;
-    for (const char* part : {"\n  play ", "\n  run ", "\n  scenes ", "\n  bench field ", "\n  deps ", "\n  test [CTEST ARGS] ",
-                             "go to ctest as they are", "\n  bench [ARGS] ", "\n  package ", "--after T", "--userdir DIR"})
+    for (const char* part :
+         {"\n  play ", "\n  run ", "\n  scenes ", "\n  bench field ", "\n  deps ", "\n  test [CTEST ARGS] ",
+          "go to ctest as they are", "\n  bench [ARGS] ", "\n  package ", "--after T", "--userdir DIR"})
         EXPECT_NE(help.find(part), std::string::npos) << part;
 }
 
@@ -172,7 +174,8 @@ TEST_F(FurrowBinary, TheLauncherPassesEveryCommandOfTheHelpToTheGame) {
         {"scenes", {{"scenes"}, "0 Boot"}},
         {"check-scenes", {{"check-scenes"}, ""}},
         {"help", {{"help"}, "Usage: furrow COMMAND"}},
-        {"new-level", {{"new-level", "first", "--task", "plough", "--userdir", (scratch_ / "user").string()}, "wrote "}},
+        {"new-level",
+         {{"new-level", "first", "--task", "plough", "--userdir", (scratch_ / "user").string()}, "wrote "}},
         // The crawl needs a window: here it reaches the game and says so.
         {"crawl", {{"crawl", "--out", (scratch_ / "crawl").string()}, "crawl needs a window", 1}},
     };
@@ -190,10 +193,11 @@ TEST_F(FurrowBinary, TheLauncherPassesEveryCommandOfTheHelpToTheGame) {
         SCOPED_TRACE(command);
         const auto c = cases.find(command);
         ASSERT_NE(c, cases.end()) << "no launcher case for the game's command " << command;
-        const Outcome outcome = FurrowProcess(c->second.args, scratch_,
-                                              {{"XDG_DATA_HOME", scratch_.string()}, {"DISPLAY", ":4242"}, {"WAYLAND_DISPLAY", ""}},
-                                              FURROW_SOURCE_DIR "/furrow")
-                                    .Wait();
+        const Outcome outcome =
+            FurrowProcess(c->second.args, scratch_,
+                          {{"XDG_DATA_HOME", scratch_.string()}, {"DISPLAY", ":4242"}, {"WAYLAND_DISPLAY", ""}},
+                          FURROW_SOURCE_DIR "/furrow")
+                .Wait();
         EXPECT_EQ(outcome.exitCode, c->second.exitCode) << outcome.out << outcome.err;
         EXPECT_NE((outcome.out + outcome.err).find(c->second.out), std::string::npos) << outcome.out;
         EXPECT_EQ(outcome.err.find("unknown command"), std::string::npos) << outcome.err;
@@ -206,7 +210,8 @@ TEST_F(FurrowBinary, ScenesMarksTheEntriesThatCannotLoad) {
     std::ofstream(data / "build.json") << R"({"scenes": ["Boot", "Gone", "Torn"]})";
     std::ofstream(data / "Boot.json") << R"({"objects": [{"id": 1, "name": "Camera"}]})";
     std::ofstream(data / "Torn.json") << R"({"objects": [{"id": 1, "name": )";
-    const Outcome outcome = FurrowProcess({"scenes"}, scratch_, {}, FURROW_BINARY_DIR "/furrow", scratch_ / "game").Wait();
+    const Outcome outcome =
+        FurrowProcess({"scenes"}, scratch_, {}, FURROW_BINARY_DIR "/furrow", scratch_ / "game").Wait();
     EXPECT_EQ(outcome.exitCode, 1) << outcome.err;
     EXPECT_TRUE(outcome.out.starts_with(
         "0 Boot\n"
@@ -224,9 +229,10 @@ TEST_F(FurrowBinary, ScenesMarksTheEntriesThatCannotLoad) {
 // along, straight into the level's farm scene with the vehicle chosen.
 TEST_F(FurrowBinary, RunWithALevelStartsTheScriptsInThatLevel) {
     const Outcome outcome = Run({"run", "--level", "4", "--vehicle", "2",
-                                 Script("l.scn", "boot\nexpect scene GamePlay_Desert\nexpect active _DataManager\n"
-                                                 "expect pref int CurrentLevel 4\nexpect pref int CurrentCarNo 2\n"
-                                                 "expect active GamePlayHandlerNew.Levels[4]\n")});
+                                 Script("l.scn",
+                                        "boot\nexpect scene GamePlay_Desert\nexpect active _DataManager\n"
+                                        "expect pref int CurrentLevel 4\nexpect pref int CurrentCarNo 2\n"
+                                        "expect active GamePlayHandlerNew.Levels[4]\n")});
     EXPECT_EQ(outcome.exitCode, 0) << outcome.out << outcome.err;
     EXPECT_EQ(outcome.out, "5 passed, 0 failed\n");
 }
@@ -256,7 +262,8 @@ TEST_F(FurrowBinary, CheckScenesNamesWhatAPlayerWouldRunInto) {
     // Level 7 pointing at level 6's root, which the city leaves empty.
     edit("GamePlay_City.json", R"({"ref": 106}, {"ref": 107})", R"({"ref": 106}, {"ref": 106})");
     edit("GamePlay_City.json", R"({"id": 107, "name": "Level7",)", R"({"id": 107, "name": "Level7", "active": false,)");
-    edit("GamePlay_Desert.json", R"("name": "DeliverToSilo", "parent": 202, "active": false, "transform": {"position": [4, 0, 75]})",
+    edit("GamePlay_Desert.json",
+         R"("name": "DeliverToSilo", "parent": 202, "active": false, "transform": {"position": [4, 0, 75]})",
          R"("name": "DeliverToSilo", "parent": 202, "active": false, "transform": {"position": [4, 50, 75]})");
     // A fixed view anchored on the ground, and a road without its roadside camera.
     edit("GamePlay_City.json", R"("harvesterPosInLevel2": {"ref": 5})",
@@ -278,7 +285,8 @@ TEST_F(FurrowBinary, AProfileGivenOnTheCommandLineOutlivesTheProcess) {
     const std::string profile = (scratch_ / "profile.sqlite").string();
     const Outcome writes = Run({"run", Script("w.scn", "set pref string Farmer \"Ann Lee\"\n"), "--profile", profile});
     EXPECT_EQ(writes.exitCode, 0) << writes.out;
-    const Outcome reads = Run({"run", Script("r.scn", "expect pref string Farmer \"Ann Lee\"\n"), "--profile=" + profile});
+    const Outcome reads =
+        Run({"run", Script("r.scn", "expect pref string Farmer \"Ann Lee\"\n"), "--profile=" + profile});
     EXPECT_EQ(reads.out, "1 passed, 0 failed\n");
     const Outcome fresh = Run({"run", Script("f.scn", "expect no-pref Farmer\n")});
     EXPECT_EQ(fresh.out, "1 passed, 0 failed\n");
@@ -341,5 +349,5 @@ TEST_F(FurrowBinary, AReplayChecksTheFramesTakenAndRunsNoMoreThanItsCap) {
         << raised.out << raised.err;
 }
 
-} // namespace
-} // namespace furrow::test
+}  // namespace
+}  // namespace furrow::test

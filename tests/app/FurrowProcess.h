@@ -1,19 +1,18 @@
 #pragma once
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <signal.h>
+#include <spawn.h>
 #include <sstream>
 #include <string>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 extern char** environ;
@@ -121,4 +120,4 @@ bool WaitUntil(Condition done, std::chrono::milliseconds deadline = std::chrono:
     return true;
 }
 
-} // namespace furrow::test
+}  // namespace furrow::test

@@ -13,7 +13,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // The game's folders, in no order: which may use which is the build's business.
-const char* const kGameFolders[] = {"ads", "autopilot", "core", "driving", "farm", "menus", "road", "session", "traffic"};
+const char* const kGameFolders[] = {"ads",   "autopilot", "core",    "driving", "farm",
+                                    "menus", "road",      "session", "traffic"};
 
 // A player's level file lists the components it may hold by the names its
 // JSON gives them: that is the file's format, read as data, not a lookup.

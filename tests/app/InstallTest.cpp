@@ -188,12 +188,12 @@ TEST_F(InstalledFurrow, AMovedInstallPlaysOnItsOwnDataAndWindowAndSaysWhereItLoo
         const Outcome without = Run({furrow, "scenes"});
         EXPECT_EQ(without.exitCode, 1);
         const fs::path bin = moved / layout.bin;
-        EXPECT_EQ(without.err, "furrow: no game data found (a data folder with scenes/ in it); looked in data (the "
-                               "working folder), " +
-                                   (bin / FURROW_DATA_FROM_BIN).lexically_normal().string() +
-                                   " (the install beside the executable), " +
-                                   (bin / FURROW_GAMES_DATA_FROM_BIN).lexically_normal().string() +
-                                   " (the games install beside it)\n");
+        EXPECT_EQ(
+            without.err,
+            "furrow: no game data found (a data folder with scenes/ in it); looked in data (the "
+            "working folder), " +
+                (bin / FURROW_DATA_FROM_BIN).lexically_normal().string() + " (the install beside the executable), " +
+                (bin / FURROW_GAMES_DATA_FROM_BIN).lexically_normal().string() + " (the games install beside it)\n");
     }
 }
 
@@ -225,9 +225,8 @@ TEST_F(InstalledFurrow, TheDebianPackageIsAGameInGamesFoldersWithoutMaintainerSc
     EXPECT_FALSE(fs::exists(unpacked / "usr/bin"));
     EXPECT_TRUE(fs::is_directory(unpacked / "usr/share/games/furrow/data/scenes"));
     // The changelog in Debian's own form, newest entry this version.
-    const Outcome changelog =
-        Run({"sh", "-c", "zcat \"$0\" | dpkg-parsechangelog -l - -S Version",
-             (unpacked / "usr/share/doc/furrow/changelog.gz").string()});
+    const Outcome changelog = Run({"sh", "-c", "zcat \"$0\" | dpkg-parsechangelog -l - -S Version",
+                                   (unpacked / "usr/share/doc/furrow/changelog.gz").string()});
     EXPECT_EQ(changelog.out, FURROW_VERSION "\n") << changelog.err;
     EXPECT_NE(ReadWholeFile(unpacked / "usr/share/doc/furrow/copyright")
                   .find("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"),

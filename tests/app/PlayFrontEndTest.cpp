@@ -1,13 +1,12 @@
 #include "FurrowProcess.h"
 #include "PrivateDisplay.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <vector>
@@ -52,7 +51,9 @@ protected:
         return server_->Start();
     }
 
-    std::map<std::string, std::string> OnDisplay(const std::string& display) const { return PrivateDisplay::On(display); }
+    std::map<std::string, std::string> OnDisplay(const std::string& display) const {
+        return PrivateDisplay::On(display);
+    }
 
     fs::path scratch_;
     std::optional<PrivateDisplay> server_;
@@ -64,9 +65,9 @@ protected:
 #define SKIP_WITHOUT_WINDOW() GTEST_SKIP() << "this build has no window front end"
 #endif
 
-#define SKIP_WITHOUT_DISPLAY(display)                                                              \
-    SKIP_WITHOUT_WINDOW();                                                                         \
-    const std::optional<std::string> display = Display();                                          \
+#define SKIP_WITHOUT_DISPLAY(display)                     \
+    SKIP_WITHOUT_WINDOW();                                \
+    const std::optional<std::string> display = Display(); \
     if (!display) GTEST_SKIP() << "no display and no Xvfb (./furrow deps installs it): the window is not tested"
 
 TEST_F(PlayFrontEnd, CtrlCAndSigtermEndHeadlessPlayThroughTheCleanExit) {
@@ -78,8 +79,9 @@ TEST_F(PlayFrontEnd, CtrlCAndSigtermEndHeadlessPlayThroughTheCleanExit) {
         play.Signal(signal);
         const Outcome outcome = play.Wait(5s);
         EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
-        EXPECT_NE(LogText().find(signal == SIGINT ? "info Play: stopped by Ctrl-C\n" : "info Play: stopped by SIGTERM\n"),
-                  std::string::npos);
+        EXPECT_NE(
+            LogText().find(signal == SIGINT ? "info Play: stopped by Ctrl-C\n" : "info Play: stopped by SIGTERM\n"),
+            std::string::npos);
     }
 }
 
@@ -104,9 +106,11 @@ TEST_F(PlayFrontEnd, ADisplayThatCannotBeOpenedMeansHeadlessSaidOnce) {
 TEST_F(PlayFrontEnd, ProfileTroubleAtStartReachesTheLogFile) {
     fs::create_directories(scratch_ / "user");
     std::ofstream(scratch_ / "user" / "profile.sqlite") << std::string(4096, 'z');
-    const Outcome outcome = FurrowProcess({"play", "--headless", "--frames", "1", "--userdir", user()}, scratch_).Wait(30s);
+    const Outcome outcome =
+        FurrowProcess({"play", "--headless", "--frames", "1", "--userdir", user()}, scratch_).Wait(30s);
     EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
-    const std::string said = "warning Profile \"" + user() + "/profile.sqlite\" cannot be read (it is not an SQLite database); moved it to";
+    const std::string said =
+        "warning Profile \"" + user() + "/profile.sqlite\" cannot be read (it is not an SQLite database); moved it to";
     EXPECT_NE(LogText().find(said), std::string::npos) << LogText();
 }
 
@@ -178,7 +182,8 @@ TEST_F(PlayFrontEnd, PlayRecordsARunThatReplays) {
         std::vector<std::string> args{"play", "--level", "1", "--frames", "90", "--record", file, "--userdir", user()};
         if (!display) args.push_back("--headless");
         const Outcome played =
-            FurrowProcess(args, scratch_, display ? OnDisplay(*display) : std::map<std::string, std::string>{}).Wait(60s);
+            FurrowProcess(args, scratch_, display ? OnDisplay(*display) : std::map<std::string, std::string>{})
+                .Wait(60s);
         ASSERT_EQ(played.exitCode, 0) << played.err;
         EXPECT_NE(LogText().find(display ? "play in a window" : "play headless"), std::string::npos);
         EXPECT_NE(LogText().find("over 90 frames recorded into \"" + file + "\""), std::string::npos) << LogText();
@@ -191,10 +196,9 @@ TEST_F(PlayFrontEnd, PlayRecordsARunThatReplays) {
 // Without a display the script's checks run all the same, headless, and a
 // line says so.
 TEST_F(PlayFrontEnd, AScenarioScriptForTheWindowRunsHeadlessWithoutADisplay) {
-    const Outcome outcome =
-        FurrowProcess({"run", "--window", FURROW_SOURCE_DIR "/tests/scenarios/boot.scn"}, scratch_,
-                      {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}})
-            .Wait(60s);
+    const Outcome outcome = FurrowProcess({"run", "--window", FURROW_SOURCE_DIR "/tests/scenarios/boot.scn"}, scratch_,
+                                          {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}})
+                                .Wait(60s);
     EXPECT_EQ(outcome.exitCode, 0) << outcome.out << outcome.err;
     EXPECT_NE(outcome.out.find(" passed, 0 failed"), std::string::npos) << outcome.out;
     EXPECT_NE(outcome.err.find("furrow: run --window: "), std::string::npos) << outcome.err;
@@ -205,10 +209,10 @@ TEST_F(PlayFrontEnd, AScenarioScriptForTheWindowRunsHeadlessWithoutADisplay) {
 // headless, and the frames were drawn by OpenGL.
 TEST_F(PlayFrontEnd, AScenarioScriptDrivesTheWindow) {
     SKIP_WITHOUT_DISPLAY(display);
-    const Outcome outcome = FurrowProcess({"run", "--window", "--log-level", "info",
-                                           FURROW_SOURCE_DIR "/tests/scenarios/boot.scn"},
-                                          scratch_, OnDisplay(*display))
-                                .Wait(60s);
+    const Outcome outcome =
+        FurrowProcess({"run", "--window", "--log-level", "info", FURROW_SOURCE_DIR "/tests/scenarios/boot.scn"},
+                      scratch_, OnDisplay(*display))
+            .Wait(60s);
     EXPECT_EQ(outcome.exitCode, 0) << outcome.out << outcome.err;
     EXPECT_NE(outcome.out.find(" passed, 0 failed"), std::string::npos) << outcome.out;
     EXPECT_NE(outcome.err.find("Window: OpenGL"), std::string::npos) << outcome.err;
@@ -268,9 +272,10 @@ TEST_F(PlayFrontEnd, TheWindowOpensAsItsSettingsFileInTheUserDirectorySays) {
     fs::create_directories(user());
     std::ofstream(fs::path(user()) / "window-settings.json") << R"({"width": 960, "height": 540, "uiScale": 9})";
     const std::string shot = (scratch_ / "settings.png").string();
-    const Outcome outcome = FurrowProcess({"play", "--settings", "--frames", "3", "--screenshot", shot, "--userdir", user()},
-                                          scratch_, OnDisplay(*display))
-                                .Wait(60s);
+    const Outcome outcome =
+        FurrowProcess({"play", "--settings", "--frames", "3", "--screenshot", shot, "--userdir", user()}, scratch_,
+                      OnDisplay(*display))
+            .Wait(60s);
     ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
     int width = 0, height = 0;
     EXPECT_FALSE(ReadPng(shot, width, height).empty());
@@ -282,5 +287,5 @@ TEST_F(PlayFrontEnd, TheWindowOpensAsItsSettingsFileInTheUserDirectorySays) {
 }
 #endif
 
-} // namespace
-} // namespace furrow::test
+}  // namespace
+}  // namespace furrow::test

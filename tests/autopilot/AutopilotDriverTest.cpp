@@ -1,18 +1,17 @@
 #include "autopilot/AutopilotDriver.h"
-
 #include "core/DirectLevelStart.h"
 #include "core/PrefKeys.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/time/HeadlessClock.h"
+#include "platform/engine/input/Input.h"
 #include "platform/engine/scene/BuildList.h"
 #include "platform/engine/scene/SceneManager.h"
+#include "platform/engine/time/HeadlessClock.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/prefs/OpenProfile.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/prefs/ProfileLocation.h"
 #include "platform/vehicles/MobileButtonPanel.h"
 #include "session/GamePlayHandlerNew.h"
-#include "platform/engine/input/Input.h"
 
 #include <gtest/gtest.h>
 
@@ -114,5 +113,5 @@ TEST(AutopilotDriver, ClosingAnAdLeavesTheAutopilotPlaying) {
     EXPECT_TRUE(game.engine.log().Contains("Input: no full-screen ad to close; skipped"));
 }
 
-} // namespace
-} // namespace furrow
+}  // namespace
+}  // namespace furrow

@@ -1,6 +1,5 @@
 #include "autopilot/Autopilot.h"
 #include "autopilot/LevelRun.h"
-
 #include "farm/FarmField.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/scene/BuildList.h"
@@ -47,7 +46,8 @@ TEST(Autopilot, WinsEveryFarmLevelInsideItsCountdownWorkingLaneAfterLane) {
         for (const FarmField* field : engine.FindObjectsOfType<FarmField>()) {
             std::vector<bool> worked(std::size_t(field->lanes), false);
             for (const Transform* item : field->transform().children())
-                if (!item->gameObject().activeSelf()) worked[std::size_t(field->LaneOf(item->localPosition().x))] = true;
+                if (!item->gameObject().activeSelf())
+                    worked[std::size_t(field->LaneOf(item->localPosition().x))] = true;
             EXPECT_GE(std::count(worked.begin(), worked.end(), true), 2);
         }
     }
@@ -57,8 +57,8 @@ TEST(Autopilot, WinsEveryFarmLevelInsideItsCountdownWorkingLaneAfterLane) {
 // implement, a sprayer, a cutter, a harvester that needs no hitch, a baler
 // built into the machine, a finish gate and nothing else.
 TEST(Autopilot, WinsEachPracticeFarmOnTheOnScreenControls) {
-    for (const char* scene :
-         {"PloughingPractice", "SprayingPractice", "CuttingPractice", "HarvestingPractice", "BalingPractice", "SessionYard"}) {
+    for (const char* scene : {"PloughingPractice", "SprayingPractice", "CuttingPractice", "HarvestingPractice",
+                              "BalingPractice", "SessionYard"}) {
         SCOPED_TRACE(scene);
         const LevelResult result = PlayAutopilot(scene);
         EXPECT_TRUE(result.won) << result.outcome;
@@ -95,5 +95,5 @@ TEST(Autopilot, ItsRecordedInputsReplayToTheSameEnd) {
     EXPECT_NE(FirstDifference(recorded.recording, unworked.recording), "");
 }
 
-} // namespace
-} // namespace furrow
+}  // namespace
+}  // namespace furrow

@@ -1,5 +1,4 @@
 #include "autopilot/LaneWork.h"
-
 #include "farm/FarmField.h"
 #include "platform/engine/Engine.h"
 
@@ -50,7 +49,7 @@ TEST_F(LaneWorkTest, StartsOnTheEdgeLaneNearestAndSteersDownIt) {
     ASSERT_TRUE(target);
     EXPECT_FALSE(target->turning);
     EXPECT_FLOAT_EQ(target->point.x, -3);  // lane 1 of 3, the edge nearer the machine
-    EXPECT_FLOAT_EQ(target->point.z, 1);    // a look-ahead down the lane, inside the fence
+    EXPECT_FLOAT_EQ(target->point.z, 1);   // a look-ahead down the lane, inside the fence
 }
 
 TEST_F(LaneWorkTest, TurnsOnTheHeadlandIntoTheNextLaneAndWorksItBack) {

@@ -1,23 +1,21 @@
-#include "autopilot/PlayRecorder.h"
-
 #include "autopilot/Autopilot.h"
 #include "autopilot/LevelRun.h"
+#include "autopilot/PlayRecorder.h"
 #include "core/PrefKeys.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/time/HeadlessClock.h"
+#include "platform/engine/input/Input.h"
 #include "platform/engine/scene/BuildList.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/settings/Settings.h"
+#include "platform/engine/time/HeadlessClock.h"
 #include "platform/prefs/OpenProfile.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/prefs/ProfileLocation.h"
 #include "platform/sdk/FullScreenAdDisplay.h"
 #include "session/GamePlayHandlerNew.h"
-#include "platform/engine/input/Input.h"
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
+#include <gtest/gtest.h>
 
 namespace furrow {
 namespace {
@@ -81,7 +79,9 @@ Recording Replay(const Recording& recorded, std::vector<InputEvent> inputs) {
         for (; next < inputs.size() && inputs[next].frame <= frame; ++next) now.push_back(inputs[next]);
         return now;
     };
-    return PlayLevel(engine, LevelPlan{recorded.level, recorded.scene, recorded.frames, recorded.seed, kLevelFrameLimit, {}}, tape, nullptr)
+    return PlayLevel(engine,
+                     LevelPlan{recorded.level, recorded.scene, recorded.frames, recorded.seed, kLevelFrameLimit, {}},
+                     tape, nullptr)
         .recording;
 }
 
@@ -139,5 +139,5 @@ TEST(PlayRecorder, AKeyLetGoAndPressedAgainBetweenFramesStaysHeld) {
     EXPECT_EQ(recorder.Finish().inputs, expected);
 }
 
-} // namespace
-} // namespace furrow
+}  // namespace
+}  // namespace furrow

@@ -46,14 +46,17 @@ TEST(Recording, ReadsOnlyWhatItCanPlayExactly) {
     const Case cases[] = {
         {"no version: the first format", [](nlohmann::json& j) { j.erase("version"); }, ""},
         {"no end: after its frames", [](nlohmann::json& j) { j.erase("end"); }, ""},
-        {"a newer version", [](nlohmann::json& j) { j["version"] = 2; }, "it is format version 2; this furrow reads up to version 1"},
+        {"a newer version", [](nlohmann::json& j) { j["version"] = 2; },
+         "it is format version 2; this furrow reads up to version 1"},
         {"version 0", [](nlohmann::json& j) { j["version"] = 0; }, "version is 0, not a whole number from 1"},
-        {"an unknown end", [](nlohmann::json& j) { j["end"] = "sideways"; }, "end is \"sideways\", not \"frames\" or \"level\""},
+        {"an unknown end", [](nlohmann::json& j) { j["end"] = "sideways"; },
+         "end is \"sideways\", not \"frames\" or \"level\""},
         {"level 0", [](nlohmann::json& j) { j["level"] = 0; }, "level is 0, not a whole number from 1"},
         {"frames missing", [](nlohmann::json& j) { j.erase("frames"); }, "frames is missing"},
         {"inputs out of order", [](nlohmann::json& j) { std::swap(j["inputs"][1], j["inputs"][2]); },
          "inputs[2] is at frame 1, before the input ahead of it"},
-        {"a log line that is no text", [](nlohmann::json& j) { j["endLog"][0] = 3; }, "endLog holds 3, not a line of text"},
+        {"a log line that is no text", [](nlohmann::json& j) { j["endLog"][0] = 3; },
+         "endLog holds 3, not a line of text"},
         {"a profile value of two kinds", [](nlohmann::json& j) { j["endProfile"]["Coins"]["float"] = 1.5; },
          "endProfile.Coins is {\"float\":1.5,\"int\":348}, not"},
     };
@@ -91,10 +94,22 @@ TEST(Recording, NamesTheFirstDifferenceOfTheEnd) {
     };
     const Case cases[] = {
         {"length", [](Recording& r) { r.frames = 121; }, "took 121 frames, the recording 120"},
-        {"value", [](Recording& r) { r.endProfile["Coins"] = {{"int", 300}}; }, "\"Coins\" is {\"int\":300}"},
-        {"kind", [](Recording& r) { r.endProfile["Speed"] = {{"int", 1}}; }, "\"Speed\" is {\"int\":1}"},
+        {"value",
+         [](Recording& r) {
+             r.endProfile["Coins"] = {{"int", 300}};
+         },
+         "\"Coins\" is {\"int\":300}"},
+        {"kind",
+         [](Recording& r) {
+             r.endProfile["Speed"] = {{"int", 1}};
+         },
+         "\"Speed\" is {\"int\":1}"},
         {"missing key", [](Recording& r) { r.endProfile.erase("Speed"); }, "\"Speed\" is missing"},
-        {"new key", [](Recording& r) { r.endProfile["Extra"] = {{"int", 1}}; }, "\"Extra\" is new"},
+        {"new key",
+         [](Recording& r) {
+             r.endProfile["Extra"] = {{"int", 1}};
+         },
+         "\"Extra\" is new"},
         {"log line", [](Recording& r) { r.endLog[1] = "info: over ad"; }, "final log line 2 is \"info: over ad\""},
         {"fewer lines", [](Recording& r) { r.endLog.pop_back(); }, "line 2 is \"(no line)\""},
     };
@@ -102,9 +117,10 @@ TEST(Recording, NamesTheFirstDifferenceOfTheEnd) {
         SCOPED_TRACE(c.what);
         Recording replayed = Sample();
         c.change(replayed);
-        EXPECT_NE(FirstDifference(Sample(), replayed).find(c.said), std::string::npos) << FirstDifference(Sample(), replayed);
+        EXPECT_NE(FirstDifference(Sample(), replayed).find(c.said), std::string::npos)
+            << FirstDifference(Sample(), replayed);
     }
 }
 
-} // namespace
-} // namespace furrow
+}  // namespace
+}  // namespace furrow

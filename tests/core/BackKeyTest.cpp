@@ -1,10 +1,10 @@
 #include "core/BackKey.h"
 #include "menus/PanelSwitch.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/input/Input.h"
 #include "platform/engine/services/Application.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
-#include "platform/engine/input/Input.h"
 
 #include <gtest/gtest.h>
 

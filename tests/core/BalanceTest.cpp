@@ -2,7 +2,6 @@
 #include "platform/prefs/MemoryPreferenceStore.h"
 
 #include <gtest/gtest.h>
-
 #include <limits>
 
 namespace furrow {
@@ -19,9 +18,9 @@ TEST(Balance, AddsAndTakesUpToTheIntLimits) {
     };
     const Case cases[] = {
         {500, 2, 502},
-        {0, -1000, -1000},           // charges make no balance check
-        {kMax - 2, 2, kMax},         // a field item's coins reach the top exactly
-        {kMax - 1, 2, kMax},         // and stop there
+        {0, -1000, -1000},    // charges make no balance check
+        {kMax - 2, 2, kMax},  // a field item's coins reach the top exactly
+        {kMax - 1, 2, kMax},  // and stop there
         {kMax, 1000, kMax},
         {kMax, -1, kMax - 1},
         {kMax, kMax, kMax},

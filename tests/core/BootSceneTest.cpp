@@ -1,13 +1,13 @@
 #include "SceneTestSupport.h"
 #include "core/LoadingWait_New.h"
 #include "core/_DataManager.h"
-#include "platform/engine/services/Application.h"
-#include "platform/engine/services/QualitySettings.h"
+#include "platform/engine/input/Input.h"
 #include "platform/engine/scene/BuildList.h"
 #include "platform/engine/scene/SceneManager.h"
+#include "platform/engine/services/Application.h"
+#include "platform/engine/services/QualitySettings.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
-#include "platform/engine/input/Input.h"
 
 #include <functional>
 #include <gtest/gtest.h>

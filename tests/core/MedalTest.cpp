@@ -16,7 +16,8 @@ TEST(Medal, TheShareOfTheCountdownUsedPicksTheMedal) {
         {10, 0, Medal::None},  // a level without a countdown earns none
         {-1, 240, Medal::None},
     };
-    for (const auto& c : cases) EXPECT_EQ(MedalFor(c.used, c.countdown, shares), c.want) << c.used << " of " << c.countdown;
+    for (const auto& c : cases)
+        EXPECT_EQ(MedalFor(c.used, c.countdown, shares), c.want) << c.used << " of " << c.countdown;
 }
 
 }  // namespace

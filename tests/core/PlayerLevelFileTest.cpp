@@ -1,13 +1,11 @@
 #include "core/PlayerLevelFile.h"
-
 #include "platform/engine/Engine.h"
 #include "platform/engine/scene/PrefabLibrary.h"
-
-#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 namespace furrow {
@@ -56,7 +54,8 @@ TEST_F(PlayerLevelFileTest, EachFaultIsNamedByItsJsonPath) {
          "lvl.json: objects[1].set: not allowed"},
         {"a path in a text", [](json& j) { j["objects"][3]["name"] = "../../profile"; },
          "lvl.json: objects[3].name: a level file holds no paths"},
-        {"a reference outside the file", [](json& j) { j["objects"][4]["components"][1]["fields"]["gate"]["ref"] = 28; },
+        {"a reference outside the file",
+         [](json& j) { j["objects"][4]["components"][1]["fields"]["gate"]["ref"] = 28; },
          "lvl.json: objects[4].components[1].fields.gate"},
         {"no countdown", [](json& j) { j["objects"][0]["components"][0]["fields"]["Timer"] = 0; },
          "lvl.json: objects[0].components[0].fields.Timer: the level needs a countdown"},
@@ -64,7 +63,10 @@ TEST_F(PlayerLevelFileTest, EachFaultIsNamedByItsJsonPath) {
          "lvl.json: objects[5].grid.tag: a plough level's items are tagged \"Flower\""},
         {"a gate of another task", [](json& j) { j["objects"][2]["tag"] = "BushesGate"; },
          "lvl.json: objects: no Gate tagged \"Crop Gate\""},
-        {"a field too large to play", [](json& j) { j["objects"][5]["grid"]["count"] = {100, 51}; },
+        {"a field too large to play",
+         [](json& j) {
+             j["objects"][5]["grid"]["count"] = {100, 51};
+         },
          "lvl.json: objects[5].grid.count: a level has at most 5000 items"},
         {"a root without its setup", [](json& j) { j["objects"][0].erase("components"); },
          "lvl.json: objects[0]: the first object is the level's root"},
@@ -118,8 +120,8 @@ TEST_F(PlayerLevelFileTest, ALinkIsRefusedEvenToAGoodLevel) {
     std::filesystem::create_directories(folder / "levels");
     std::ofstream(folder / "good.json") << PlayerLevelFile::StartingText(*PlayerLevelFile::FindTask("cut"));
     std::filesystem::create_symlink(folder / "good.json", folder / "levels" / "linked.json");
-    const PlayerLevelFile::Read read =
-        PlayerLevelFile::FromFile((folder / "levels" / "linked.json").string(), engine.Service<PrefabLibrary>().Lookup());
+    const PlayerLevelFile::Read read = PlayerLevelFile::FromFile((folder / "levels" / "linked.json").string(),
+                                                                 engine.Service<PrefabLibrary>().Lookup());
     EXPECT_FALSE(read.scene);
     ASSERT_FALSE(read.faults.empty());
     EXPECT_EQ(read.faults.front(), "linked.json: is a link; a level is a plain file in the folder");

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/time/HeadlessClock.h"
 #include "platform/engine/scene/SceneManager.h"
+#include "platform/engine/time/HeadlessClock.h"
 
 #include <functional>
 #include <optional>

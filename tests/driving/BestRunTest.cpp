@@ -1,11 +1,8 @@
-#include "driving/BestRun.h"
-#include "platform/models/ModelRenderer.h"
-
 #include "core/DirectLevelStart.h"
 #include "core/GhostTrack.h"
 #include "core/LevelRecords.h"
+#include "driving/BestRun.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/time/HeadlessClock.h"
 #include "platform/engine/animation/AnimationLibrary.h"
 #include "platform/engine/graphics/MeshRenderer.h"
 #include "platform/engine/physics/Collider.h"
@@ -13,15 +10,16 @@
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/settings/DataFiles.h"
 #include "platform/engine/settings/Settings.h"
+#include "platform/engine/time/HeadlessClock.h"
+#include "platform/models/ModelRenderer.h"
 #include "platform/prefs/OpenProfile.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/prefs/ProfileLocation.h"
 #include "session/GamePlayHandlerNew.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace furrow::test {

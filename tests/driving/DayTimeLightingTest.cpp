@@ -1,10 +1,9 @@
-#include "driving/DayTimeLighting.h"
-
 #include "core/PrefKeys.h"
+#include "driving/DayTimeLighting.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/time/HeadlessClock.h"
 #include "platform/engine/graphics/Light.h"
 #include "platform/engine/reflection/TypeRegistry.h"
+#include "platform/engine/time/HeadlessClock.h"
 #include "platform/prefs/OpenProfile.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/prefs/ProfileLocation.h"

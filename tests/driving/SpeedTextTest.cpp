@@ -1,16 +1,15 @@
-#include "driving/SpeedText.h"
-
 #include "core/DirectLevelStart.h"
+#include "driving/SpeedText.h"
+#include "driving/VehicleCameraController.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/time/HeadlessClock.h"
 #include "platform/engine/scene/BuildList.h"
 #include "platform/engine/scene/SceneManager.h"
+#include "platform/engine/time/HeadlessClock.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/prefs/OpenProfile.h"
 #include "platform/prefs/ProfileLocation.h"
 #include "platform/vehicles/CarController.h"
 #include "platform/vehicles/MobileButtonPanel.h"
-#include "driving/VehicleCameraController.h"
 
 #include <gtest/gtest.h>
 
@@ -51,5 +50,5 @@ TEST(SpeedText, TheFarmHudShowsTheDrivenMachinesSpeed) {
     EXPECT_EQ(speed->speedText->text(), SpeedText::Format(car->speed()));
 }
 
-} // namespace
-} // namespace furrow
+}  // namespace
+}  // namespace furrow

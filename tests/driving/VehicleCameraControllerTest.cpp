@@ -1,9 +1,11 @@
 #include "core/SceneTestSupport.h"
+#include "driving/VehicleCameraController.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/time/HeadlessClock.h"
 #include "platform/engine/graphics/MeshRenderer.h"
+#include "platform/engine/input/Input.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/Rigidbody.h"
+#include "platform/engine/time/HeadlessClock.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/minimap/RadarMinimap.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -13,8 +15,6 @@
 #include "platform/vehicles/MobileButtonPanel.h"
 #include "session/FuelSystem.h"
 #include "session/GamePlayHandlerNew.h"
-#include "driving/VehicleCameraController.h"
-#include "platform/engine/input/Input.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

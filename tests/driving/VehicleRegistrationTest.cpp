@@ -1,10 +1,10 @@
+#include "driving/VehicleCameraController.h"
+#include "driving/Velk_Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/engine/reflection/FieldValue.h"
 #include "platform/engine/reflection/FieldWriteCases.h"
 #include "platform/engine/reflection/TypeRegistry.h"
-#include "driving/VehicleCameraController.h"
-#include "driving/Velk_Camera.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
 #include "core/SceneTestSupport.h"
+#include "driving/VehicleCollisionRelay.h"
+#include "driving/Velk_Camera.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/time/HeadlessClock.h"
 #include "platform/engine/physics/Collision.h"
+#include "platform/engine/time/HeadlessClock.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/vehicles/VehicleCameraConfig.h"
 #include "platform/vehicles/VehicleSettings.h"
-#include "driving/VehicleCollisionRelay.h"
-#include "driving/Velk_Camera.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

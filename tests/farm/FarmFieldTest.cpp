@@ -1,7 +1,6 @@
 #include "farm/FarmField.h"
-#include "farm/PloughingHandler.h"
 #include "farm/FarmTestScene.h"
-
+#include "farm/PloughingHandler.h"
 #include "platform/minimap/MinimapArea.h"
 
 #include <cmath>
@@ -63,8 +62,8 @@ TEST_F(FarmFieldTest, FencesTheHeadlandAndLeavesItOpenAtTheGate) {
     for (const GameObject* post : posts) {
         const Vector3 p = post->transform().position();
         // Every post stands on the fence line, none in the gate's way.
-        const bool onFence = std::fabs(std::fabs(p.x) - 12.5f) < 1e-3f || std::fabs(p.z + 8) < 1e-3f ||
-                             std::fabs(p.z - 20) < 1e-3f;
+        const bool onFence =
+            std::fabs(std::fabs(p.x) - 12.5f) < 1e-3f || std::fabs(p.z + 8) < 1e-3f || std::fabs(p.z - 20) < 1e-3f;
         EXPECT_TRUE(onFence) << p.x << " " << p.z;
         EXPECT_FALSE(std::fabs(p.z + 8) < 1e-3f && std::fabs(p.x) < FarmField::kGateGap / 2 - 1e-3f) << p.x;
     }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/time/HeadlessClock.h"
 #include "platform/engine/physics/BoxCollider.h"
+#include "platform/engine/time/HeadlessClock.h"
 #include "platform/engine/ui/Text.h"
 #include "session/GamePlayHandlerNew.h"
 

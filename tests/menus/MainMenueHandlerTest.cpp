@@ -2,11 +2,11 @@
 #include "ads/AdsManager.h"
 #include "menus/LevelLock.h"
 #include "menus/MainMenueHandler.h"
+#include "platform/engine/input/Input.h"
 #include "platform/engine/services/Application.h"
 #include "platform/engine/settings/Settings.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/sdk/SentEvents.h"
-#include "platform/engine/input/Input.h"
 
 namespace furrow::test {
 namespace {

@@ -3,8 +3,8 @@
 #include "ads/AdsManager.h"
 #include "core/_DataManager.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/time/HeadlessClock.h"
 #include "platform/engine/scene/SceneManager.h"
+#include "platform/engine/time/HeadlessClock.h"
 #include "platform/prefs/PreferenceStore.h"
 
 #include <algorithm>

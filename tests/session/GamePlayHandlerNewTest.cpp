@@ -1,10 +1,10 @@
 #include "SessionFixture.h"
 #include "ads/AdCallback.h"
+#include "platform/engine/input/Input.h"
 #include "platform/engine/services/Application.h"
 #include "platform/sdk/SentEvents.h"
 #include "session/FarmLevelCamera.h"
 #include "session/GamePlayHandlerNew.h"
-#include "platform/engine/input/Input.h"
 
 #include <gtest/gtest.h>
 

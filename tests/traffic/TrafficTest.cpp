@@ -1,15 +1,13 @@
-#include "traffic/TrafficCar.h"
-#include "traffic/TrafficDirector.h"
-#include "traffic/TrafficLane.h"
-
 #include "platform/engine/Engine.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/engine/ui/Text.h"
-
-#include <gtest/gtest.h>
+#include "traffic/TrafficCar.h"
+#include "traffic/TrafficDirector.h"
+#include "traffic/TrafficLane.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace furrow::test {
 namespace {
@@ -72,8 +70,8 @@ TEST(TrafficLane, PlacesAndLocatesAlongItsPieces) {
         float along;
         Vector3 point, direction;
     };
-    for (const Case& c : {Case{0, {0, 0, 0}, {0, 0, 1}}, Case{5, {0, 0, 5}, {0, 0, 1}},
-                          Case{15, {5, 0, 10}, {1, 0, 0}}, Case{99, {10, 0, 10}, {1, 0, 0}}}) {
+    for (const Case& c : {Case{0, {0, 0, 0}, {0, 0, 1}}, Case{5, {0, 0, 5}, {0, 0, 1}}, Case{15, {5, 0, 10}, {1, 0, 0}},
+                          Case{99, {10, 0, 10}, {1, 0, 0}}}) {
         SCOPED_TRACE(c.along);
         EXPECT_LT(Vector3::Distance(lane->PointAt(c.along), c.point), 1e-4f);
         EXPECT_LT(Vector3::Distance(lane->DirectionAt(c.along), c.direction), 1e-4f);
@@ -186,8 +184,9 @@ TEST(TrafficDirector, ShowsAsManyCarsAsTheTrafficAsksAndCountsThem) {
         int density, shown;
         const char* label;
     };
-    for (const Case& c : {Case{TrafficDirector::None, 0, "Traffic: none"}, Case{TrafficDirector::Light, 6, "Traffic: 6 cars"},
-                          Case{TrafficDirector::Heavy, 14, "Traffic: 14 cars"}, Case{7, 0, "Traffic: none"}}) {
+    for (const Case& c :
+         {Case{TrafficDirector::None, 0, "Traffic: none"}, Case{TrafficDirector::Light, 6, "Traffic: 6 cars"},
+          Case{TrafficDirector::Heavy, 14, "Traffic: 14 cars"}, Case{7, 0, "Traffic: none"}}) {
         SCOPED_TRACE(c.density);
         Road road;
         for (int i = 0; i < 16; ++i) road.AddCar(40);

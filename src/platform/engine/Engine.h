@@ -1,17 +1,17 @@
 #pragma once
 
-#include "platform/engine/objects/Component.h"
 #include "platform/engine/EngineSystem.h"
-#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/Reflected.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/NameTable.h"
 #include "platform/engine/core/ObjectRegistry.h"
 #include "platform/engine/core/Ref.h"
-#include "platform/engine/Reflected.h"
-#include "platform/engine/objects/TagIndex.h"
-#include "platform/engine/time/Time.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Vector3.h"
+#include "platform/engine/objects/Component.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/TagIndex.h"
+#include "platform/engine/time/Time.h"
 
 #include <exception>
 #include <memory>

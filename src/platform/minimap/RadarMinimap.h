@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/engine/objects/Component.h"
-#include "platform/engine/objects/GameObject.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector2.h"
+#include "platform/engine/objects/Component.h"
+#include "platform/engine/objects/GameObject.h"
 
 #include <vector>
 

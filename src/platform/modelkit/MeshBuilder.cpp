@@ -111,8 +111,8 @@ MeshBuilder& MeshBuilder::BevelBox(Vector3 size, float bevel, const Color& color
     return *this;
 }
 
-MeshBuilder& MeshBuilder::Cylinder(float radius, float height, int segments, const Color& color,
-                                   const Matrix4x4& place, bool caps) {
+MeshBuilder& MeshBuilder::Cylinder(float radius, float height, int segments, const Color& color, const Matrix4x4& place,
+                                   bool caps) {
     std::vector<Vector2> profile;
     if (caps) profile.push_back({0, 0});
     profile.push_back({radius, 0});
@@ -121,8 +121,7 @@ MeshBuilder& MeshBuilder::Cylinder(float radius, float height, int segments, con
     return Lathe(profile, segments, color, place);
 }
 
-MeshBuilder& MeshBuilder::Cone(float radius, float height, int segments, const Color& color,
-                               const Matrix4x4& place) {
+MeshBuilder& MeshBuilder::Cone(float radius, float height, int segments, const Color& color, const Matrix4x4& place) {
     return Lathe({{0, 0}, {radius, 0}, {0, height}}, segments, color, place);
 }
 
@@ -183,8 +182,7 @@ MeshBuilder& MeshBuilder::Extrude(const std::vector<Vector2>& outline, float dep
     return *this;
 }
 
-MeshBuilder& MeshBuilder::Card(Vector3 a, Vector3 b, Vector3 c, Vector3 d, const Color& color,
-                               const Matrix4x4& place) {
+MeshBuilder& MeshBuilder::Card(Vector3 a, Vector3 b, Vector3 c, Vector3 d, const Color& color, const Matrix4x4& place) {
     const Vector3 pa = place.MultiplyPoint3x4(a), pb = place.MultiplyPoint3x4(b), pc = place.MultiplyPoint3x4(c),
                   pd = place.MultiplyPoint3x4(d);
     const Vector3 n = Vector3::Cross(pb - pa, pc - pa);

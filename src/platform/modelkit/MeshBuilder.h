@@ -25,11 +25,9 @@ public:
     MeshBuilder& Cone(float radius, float height, int segments, const Color& color, const Matrix4x4& place);
     // A surface turned about the y axis from (radius, height) points listed from
     // the bottom up; a radius of 0 closes it there.
-    MeshBuilder& Lathe(const std::vector<Vector2>& profile, int segments, const Color& color,
-                       const Matrix4x4& place);
+    MeshBuilder& Lathe(const std::vector<Vector2>& profile, int segments, const Color& color, const Matrix4x4& place);
     // A convex outline in the x-y plane, pushed out from z = -depth/2 to depth/2 and capped.
-    MeshBuilder& Extrude(const std::vector<Vector2>& outline, float depth, const Color& color,
-                         const Matrix4x4& place);
+    MeshBuilder& Extrude(const std::vector<Vector2>& outline, float depth, const Color& color, const Matrix4x4& place);
     // A flat quad, two-sided by being drawn twice (blades of grass, leaves).
     MeshBuilder& Card(Vector3 a, Vector3 b, Vector3 c, Vector3 d, const Color& color, const Matrix4x4& place);
 

@@ -37,7 +37,9 @@ MeshBuilder& ModelMaker::Mesh(int node) {
     return builders_[std::size_t(n.mesh)];
 }
 
-void ModelMaker::ShareMesh(int node, int other) { model_.nodes[std::size_t(node)].mesh = model_.nodes[std::size_t(other)].mesh; }
+void ModelMaker::ShareMesh(int node, int other) {
+    model_.nodes[std::size_t(node)].mesh = model_.nodes[std::size_t(other)].mesh;
+}
 
 Model ModelMaker::Finish(const Occlusion& occlusion) const {
     Model model = model_;
@@ -154,16 +156,18 @@ void BakeAmbientOcclusion(Model& model, const ModelMaker::Occlusion& occlusion) 
         baked[std::size_t(m)] = true;
         for (ModelVertex& v : model.meshes[std::size_t(m)].vertices) {
             const Vector3 normal = pose[i].MultiplyVector({v.normal[0], v.normal[1], v.normal[2]}).normalized();
-            const Vector3 origin = pose[i].MultiplyPoint3x4({v.position[0], v.position[1], v.position[2]}) + normal * 0.01f;
+            const Vector3 origin =
+                pose[i].MultiplyPoint3x4({v.position[0], v.position[1], v.position[2]}) + normal * 0.01f;
             // Axes about the normal for turning the rays.
             const Vector3 side = std::abs(normal.y) < 0.9f ? Vector3::Cross(normal, Vector3::up()).normalized()
-                                                            : Vector3::Cross(normal, Vector3{1, 0, 0}).normalized();
+                                                           : Vector3::Cross(normal, Vector3{1, 0, 0}).normalized();
             const Vector3 other = Vector3::Cross(side, normal);
             int blocked = 0;
             for (const Vector3& r : rays) {
                 const Vector3 direction = side * r.x + normal * r.y + other * r.z;
                 const float above = origin.y - occlusion.groundHeight;
-                bool hit = occlusion.ground && direction.y < -1e-4f && above >= 0 && -above / direction.y < occlusion.reach;
+                bool hit =
+                    occlusion.ground && direction.y < -1e-4f && above >= 0 && -above / direction.y < occlusion.reach;
                 for (std::size_t p = 0; p < parts.size() && !hit; ++p) {
                     if (!HitsBox(parts[p], origin, direction, occlusion.reach)) continue;
                     for (const Triangle& t : parts[p].triangles)

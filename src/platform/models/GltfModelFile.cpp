@@ -1,10 +1,9 @@
 #include "platform/models/GltfModelFile.h"
 
-#include <tiny_gltf.h>
-
 #include <algorithm>
 #include <cstring>
 #include <sstream>
+#include <tiny_gltf.h>
 
 namespace furrow {
 
@@ -29,7 +28,8 @@ public:
         const int stride = a.ByteStride(view);
         if (components_ <= 0 || size_ <= 0 || stride <= 0) return;
         const std::size_t start = view.byteOffset + a.byteOffset;
-        const std::size_t last = a.count == 0 ? start : start + (a.count - 1) * std::size_t(stride) + std::size_t(components_ * size_);
+        const std::size_t last =
+            a.count == 0 ? start : start + (a.count - 1) * std::size_t(stride) + std::size_t(components_ * size_);
         if (last > data.size() || last > view.byteOffset + view.byteLength) return;
         base_ = data.data() + start;
         stride_ = std::size_t(stride);
@@ -166,14 +166,15 @@ Expected<Model> ReadGltfModel(const std::string& path) {
             return Fail("the node tree refers to a missing or repeated node");
         seen[std::size_t(index)] = true;
         const tinygltf::Node& n = file.nodes[std::size_t(index)];
-        if (!n.matrix.empty()) return Fail("node " + n.name + " is placed by a matrix; give it translation, rotation and scale");
+        if (!n.matrix.empty())
+            return Fail("node " + n.name + " is placed by a matrix; give it translation, rotation and scale");
         ModelNode node;
         node.name = n.name;
         node.parent = parent;
         if (n.translation.size() == 3) node.translation = Mirrored(n.translation);
         if (n.rotation.size() == 4)
-            node.rotation = Mirrored(Quaternion{float(n.rotation[0]), float(n.rotation[1]), float(n.rotation[2]),
-                                                float(n.rotation[3])});
+            node.rotation = Mirrored(
+                Quaternion{float(n.rotation[0]), float(n.rotation[1]), float(n.rotation[2]), float(n.rotation[3])});
         if (n.scale.size() == 3) node.scale = Vector3{float(n.scale[0]), float(n.scale[1]), float(n.scale[2])};
         if (n.mesh >= 0) {
             if (std::size_t(n.mesh) >= meshOf.size()) return Fail("node " + n.name + " refers to a missing mesh");

@@ -1,7 +1,7 @@
 #include "platform/models/ModelNodeDriver.h"
 
-#include "platform/engine/objects/GameObject.h"
 #include "platform/engine/core/Log.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Transform.h"
 #include "platform/engine/reflection/TypeBuilder.h"
 #include "platform/models/ModelRenderer.h"
@@ -11,7 +11,8 @@ namespace furrow {
 void ModelNodeDriver::Start() {
     restPosition_ = transform().localPosition();
     restRotation_ = transform().localRotation();
-    if (!renderer) log().Warning("ModelNodeDriver on " + gameObject().name() + ": no renderer; node " + node + " stays still");
+    if (!renderer)
+        log().Warning("ModelNodeDriver on " + gameObject().name() + ": no renderer; node " + node + " stays still");
 }
 
 void ModelNodeDriver::LateUpdate() {

@@ -1,9 +1,9 @@
 #include "platform/models/ModelWheels.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/math/Mathf.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Transform.h"
-#include "platform/engine/math/Mathf.h"
 #include "platform/engine/reflection/TypeBuilder.h"
 #include "platform/models/ModelLibrary.h"
 #include "platform/models/ModelRenderer.h"
@@ -56,14 +56,15 @@ void ModelWheels::Start() {
         }
         const ModelMesh& mesh = model->meshes[std::size_t(model->nodes[std::size_t(node)].mesh)];
         const Vector3 size = mesh.boundsMax - mesh.boundsMin;
-        radius_[i] = std::max(std::max(size.y, size.z) * 0.5f * model->nodes[std::size_t(node)].scale.y, kSmallestRadius);
+        radius_[i] =
+            std::max(std::max(size.y, size.z) * 0.5f * model->nodes[std::size_t(node)].scale.y, kSmallestRadius);
         spinZ += NodeOrigin(*model, node).z;
     }
     for (const std::string& name : steerNodes) {
         const int node = model->FindNode(name);
         if (node < 0) {
-            log().Warning("ModelWheels on " + gameObject().name() + ": " + renderer->model() + " has no steering node " +
-                          name);
+            log().Warning("ModelWheels on " + gameObject().name() + ": " + renderer->model() +
+                          " has no steering node " + name);
             continue;
         }
         steerZ += NodeOrigin(*model, node).z;
@@ -89,8 +90,8 @@ void ModelWheels::LateUpdate() {
         // The turn of this frame about the up axis, right positive.
         const Vector3 was{lastForward_.x, 0, lastForward_.z}, now{forward.x, 0, forward.z};
         const float yaw = std::atan2(Vector3::Dot(Vector3::Cross(was, now), Vector3::up()), Vector3::Dot(was, now));
-        const float wanted = std::clamp(std::atan(wheelbase_ * yaw / driven) * Mathf::Rad2Deg, -maxSteerAngle,
-                                        maxSteerAngle);
+        const float wanted =
+            std::clamp(std::atan(wheelbase_ * yaw / driven) * Mathf::Rad2Deg, -maxSteerAngle, maxSteerAngle);
         steer_ += (wanted - steer_) * std::min(1.0f, steerFollow * time().deltaTime);
     }
     for (const std::string& name : steerNodes) renderer->SetNodeTurn(name, Quaternion::Euler(0, steer_, 0));

@@ -320,8 +320,7 @@ Expected<> SqlitePreferenceStore::WriteFresh(const std::string& path,
             return Fail(raw == nullptr ? "out of memory" : sqlite3_errmsg(raw));
         }
         // No journal: a file cut short is never used, only one that was written whole.
-        const std::string write =
-            "PRAGMA journal_mode = OFF; PRAGMA synchronous = FULL; BEGIN;" + std::string(kSchema);
+        const std::string write = "PRAGMA journal_mode = OFF; PRAGMA synchronous = FULL; BEGIN;" + std::string(kSchema);
         result = sqlite3_exec(raw, write.c_str(), nullptr, nullptr, nullptr);
         {
             SqliteStatement upsert(raw, kUpsert);

@@ -161,7 +161,8 @@ void CanvasLayer::DrawTree(GameObject& object, const Frame& frame, const Rect& p
         const Rect pixels{own.x * frame.scale, own.y * frame.scale, own.width * frame.scale, own.height * frame.scale};
         const std::optional<Rect> textRect = DrawElement(object, inside, pixels);
         if (recordLayout_)
-            if (const int recorded = layout_.Add(object, pixels, textRect, outer); recorded >= 0) layoutParent_ = recorded;
+            if (const int recorded = layout_.Add(object, pixels, textRect, outer); recorded >= 0)
+                layoutParent_ = recorded;
     }
     const int depth = depth_;
     depth_ = isCanvasRoot ? 1 : raised ? 2 : depth + 1;
@@ -220,8 +221,9 @@ std::optional<Rect> CanvasLayer::DrawElement(GameObject& object, Frame& frame, c
     const Text* text = EnabledComponent<Text>(object);
     if (!text || text->text().empty() || !frame.font) return std::nullopt;
     const ImVec2 labelMin(std::max(min.x, labelLeft), min.y + labelSink);
-    const auto [from, to] = DrawLabel(*frame.list, *frame.font, float(text->fontSize()) * unit, labelMin,
-                                      ImVec2(std::max(max.x, labelMin.x), max.y + labelSink), text->color(), text->text());
+    const auto [from, to] =
+        DrawLabel(*frame.list, *frame.font, float(text->fontSize()) * unit, labelMin,
+                  ImVec2(std::max(max.x, labelMin.x), max.y + labelSink), text->color(), text->text());
     // Back from points (origin top left) to pixels (origin bottom left).
     const float x = from.x / frame.pointsPerPixel.x, width = (to.x - from.x) / frame.pointsPerPixel.x;
     const float height = (to.y - from.y) / frame.pointsPerPixel.y;

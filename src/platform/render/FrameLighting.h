@@ -11,11 +11,11 @@ namespace furrow {
 // into the sky behind them.
 struct FrameLighting {
     Vector3 towardsSun;
-    Color sun;          // on a face turned to it
-    Color skyAmbient;   // on a face turned up
+    Color sun;            // on a face turned to it
+    Color skyAmbient;     // on a face turned up
     Color groundAmbient;  // on a face turned down
     Color zenith;
-    Color horizon;      // and the fog
+    Color horizon;  // and the fog
     Color clouds;
     float cloudCover = 0.5f;  // 0 clear .. 1 overcast
     float sunDisc = 1;        // brightness of the disc in the sky

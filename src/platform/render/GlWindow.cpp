@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <string>
 #include <epoxy/gl.h>
 #include <stb_image_write.h>
+#include <string>
 #include <vector>
 
 namespace furrow {

@@ -1,8 +1,8 @@
 #include "platform/render/LampSelection.h"
 
-#include "platform/engine/objects/Transform.h"
 #include "platform/engine/graphics/Light.h"
 #include "platform/engine/math/Mathf.h"
+#include "platform/engine/objects/Transform.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
 #include "platform/render/ParticleField.h"
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/objects/GameObject.h"
 #include "platform/engine/graphics/ParticleBursts.h"
 #include "platform/engine/graphics/ParticleEmitter.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/vehicles/CarController.h"
 
 #include <algorithm>
@@ -59,8 +59,7 @@ void ParticleField::Emit(ParticleKind kind, const Vector3& at, const Vector3& ve
     for (int i = 0; i < count && int(pool.size()) < capacity_; ++i) {
         const Vector3 jitter{Between(random_, -1, 1), Between(random_, 0, 1), Between(random_, -1, 1)};
         pool.push_back({at, velocity + jitter * style.spread + Vector3{0, style.rise, 0}, 0,
-                        style.life * Between(random_, 0.75f, 1.25f), style.size * sizeScale,
-                        style.growth * sizeScale});
+                        style.life * Between(random_, 0.75f, 1.25f), style.size * sizeScale, style.growth * sizeScale});
     }
 }
 

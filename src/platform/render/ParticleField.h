@@ -17,15 +17,15 @@ class ParticleEmitter;
 
 // How a kind of particle looks and moves.
 struct ParticleStyle {
-    Color color;         // as authored; alpha at birth
-    float life;          // seconds
-    float size;          // metres across at birth
-    float growth;        // metres a second
-    float gravity;       // metres a second squared, down (negative rises)
-    float drag;          // share of speed lost a second
-    float rise;          // metres a second up at birth
-    float spread;        // metres a second at random at birth
-    bool glows;          // not darkened at night
+    Color color;    // as authored; alpha at birth
+    float life;     // seconds
+    float size;     // metres across at birth
+    float growth;   // metres a second
+    float gravity;  // metres a second squared, down (negative rises)
+    float drag;     // share of speed lost a second
+    float rise;     // metres a second up at birth
+    float spread;   // metres a second at random at birth
+    bool glows;     // not darkened at night
 };
 
 // A flat patch of ground a dust emitter may be over; bare ground (dirt, soil,

@@ -74,13 +74,12 @@ bool ParticleRenderer::Open(bool coreProfile, const char* glslVersion, bool vert
     }
     const std::string vertex = SceneShaders::Common() + kVertex;
     if (!program_.Build("particle", coreProfile, glslVersion, vertex.c_str(), kFragment,
-                        {{kCornerAttribute, "aCorner"}, {kCentreAttribute, "aCentre"}, {kTintAttribute, "aTint"}},
-                        log))
+                        {{kCornerAttribute, "aCorner"}, {kCentreAttribute, "aCentre"}, {kTintAttribute, "aTint"}}, log))
         return false;
     const ShaderProgram& p = program_;
-    uniforms_ = {p.Uniform("uViewProjection"), p.Uniform("uRight"),          p.Uniform("uUp"),
-                 p.Uniform("uLight"),          p.Uniform("uGlow"),           p.Uniform("uCameraPosition"),
-                 p.Uniform("uViewDirection"),  p.Uniform("uFogStart"),       p.Uniform("uFogEnd"),
+    uniforms_ = {p.Uniform("uViewProjection"), p.Uniform("uRight"),    p.Uniform("uUp"),
+                 p.Uniform("uLight"),          p.Uniform("uGlow"),     p.Uniform("uCameraPosition"),
+                 p.Uniform("uViewDirection"),  p.Uniform("uFogStart"), p.Uniform("uFogEnd"),
                  p.Uniform("uFogColor"),       p.Uniform("uExposure")};
     vertexArrays_ = vertexArrays;
     if (vertexArrays_) {

@@ -36,8 +36,7 @@ private:
     unsigned quadBuffer_ = 0, instanceBuffer_ = 0, array_ = 0;
     bool vertexArrays_ = false;
     struct {
-        int viewProjection, right, up, light, glow, cameraPosition, viewDirection, fogStart, fogEnd, fogColor,
-            exposure;
+        int viewProjection, right, up, light, glow, cameraPosition, viewDirection, fogStart, fogEnd, fogColor, exposure;
     } uniforms_{};
 };
 

@@ -1,10 +1,10 @@
 #include "platform/render/SceneParts.h"
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/objects/GameObject.h"
 #include "platform/engine/graphics/Light.h"
 #include "platform/engine/graphics/MeshRenderer.h"
 #include "platform/engine/graphics/ParticleEmitter.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/models/ModelRenderer.h"
 
 namespace furrow {
@@ -19,8 +19,7 @@ SceneParts SceneParts::Of(const Engine& engine) {
                 parts.renderers.push_back(renderer);
             else if (const auto* model = dynamic_cast<const ModelRenderer*>(component.get()))
                 parts.models.push_back(model);
-            else if (const auto* lamp = dynamic_cast<const Light*>(component.get()))
-                parts.lamps.push_back(lamp);
+            else if (const auto* lamp = dynamic_cast<const Light*>(component.get())) parts.lamps.push_back(lamp);
             else if (const auto* emitter = dynamic_cast<const ParticleEmitter*>(component.get()))
                 parts.emitters.push_back(emitter);
         }

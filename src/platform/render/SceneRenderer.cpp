@@ -52,8 +52,8 @@ GpuMesh UploadShape(const PrimitiveMesh& shape, bool vertexArrays, bool twoSided
         vertices.push_back({{v.position[0], v.position[1], v.position[2]},
                             {v.normal[0], v.normal[1], v.normal[2]},
                             {255, 255, 255, 255}});
-    GpuMesh mesh = GpuMesh::Upload(
-        vertices, std::vector<std::uint32_t>(shape.indices.begin(), shape.indices.end()), vertexArrays);
+    GpuMesh mesh =
+        GpuMesh::Upload(vertices, std::vector<std::uint32_t>(shape.indices.begin(), shape.indices.end()), vertexArrays);
     mesh.twoSided = twoSided;
     return mesh;
 }
@@ -181,12 +181,15 @@ bool SceneRenderer::ShapeProgram::Build(Variant variant, bool coreProfile, const
                        log))
         return false;
     const ShaderProgram& s = program;
-    uniforms = {s.Uniform("uViewProjection"), s.Uniform("uFlatten"),       s.Uniform("uTowardsSun"),
-                s.Uniform("uSun"),            s.Uniform("uSkyAmbient"),    s.Uniform("uGroundAmbient"),
-                s.Uniform("uCameraPosition"), s.Uniform("uViewDirection"), s.Uniform("uFogColor"),
-                s.Uniform("uFogStart"),       s.Uniform("uFogEnd"),        s.Uniform("uShadowStrength"),
-                s.Uniform("uExposure"),       s.Uniform("uLampPosition"),  s.Uniform("uLampColor"),
-                s.Uniform("uLampDirection"),  s.Uniform("uFineDetail")};
+    uniforms = {s.Uniform("uViewProjection"), s.Uniform("uFlatten"),
+                s.Uniform("uTowardsSun"),     s.Uniform("uSun"),
+                s.Uniform("uSkyAmbient"),     s.Uniform("uGroundAmbient"),
+                s.Uniform("uCameraPosition"), s.Uniform("uViewDirection"),
+                s.Uniform("uFogColor"),       s.Uniform("uFogStart"),
+                s.Uniform("uFogEnd"),         s.Uniform("uShadowStrength"),
+                s.Uniform("uExposure"),       s.Uniform("uLampPosition"),
+                s.Uniform("uLampColor"),      s.Uniform("uLampDirection"),
+                s.Uniform("uFineDetail")};
     return true;
 }
 
@@ -216,10 +219,12 @@ bool SceneRenderer::Open(bool coreProfile, const char* glslVersion, Log& log) {
     // Without a sky the window still shows the background colour behind the shapes.
     if (sky_.Build("sky", coreProfile, glslVersion, SceneShaders::SkyVertex().c_str(),
                    SceneShaders::SkyFragment().c_str(), {{kPositionAttribute, "aPosition"}}, log)) {
-        skyUniforms_ = {sky_.Uniform("uViewProjection"), sky_.Uniform("uZenith"),     sky_.Uniform("uHorizon"),
-                        sky_.Uniform("uSun"),            sky_.Uniform("uTowardsSun"), sky_.Uniform("uClouds"),
-                        sky_.Uniform("uCloudCover"),     sky_.Uniform("uSunDisc"),    sky_.Uniform("uTime"),
-                        sky_.Uniform("uExposure"),       sky_.Uniform("uFineDetail")};
+        skyUniforms_ = {sky_.Uniform("uViewProjection"), sky_.Uniform("uZenith"),
+                        sky_.Uniform("uHorizon"),        sky_.Uniform("uSun"),
+                        sky_.Uniform("uTowardsSun"),     sky_.Uniform("uClouds"),
+                        sky_.Uniform("uCloudCover"),     sky_.Uniform("uSunDisc"),
+                        sky_.Uniform("uTime"),           sky_.Uniform("uExposure"),
+                        sky_.Uniform("uFineDetail")};
         skyDome_ = UploadShape(SkyDome::Build(48, 24), vertexArrays_, true);
     }
     if (vertexArrays_) glBindVertexArray(0);
@@ -234,7 +239,7 @@ void SceneRenderer::DrawBatches(const std::vector<Batch>& batches, const std::ve
         if (mesh.twoSided) glDisable(GL_CULL_FACE);
         else glEnable(GL_CULL_FACE);
         const bool lit = !lamps_.empty();
-        Use(shadowPass_                                                   ? Shadow
+        Use(shadowPass_                                       ? Shadow
             : batch.ground && view_->quality.groundDetail > 0 ? (lit ? LitGround : Ground)
             : lit                                             ? LitPlain
                                                               : Plain);
@@ -353,8 +358,8 @@ SceneRenderer::DrawList SceneRenderer::Gather(const std::vector<const MeshRender
         const PrimitiveShape shape = renderer->shape();
         const bool plane = shape == PrimitiveShape::Plane;
         if (renderer->color().a >= 1 && plane) {
-            list.ground.push_back({centre, std::abs(scale.x) * 0.5f, std::abs(scale.z) * 0.5f,
-                                   GroundPatch::IsBare(renderer->color())});
+            list.ground.push_back(
+                {centre, std::abs(scale.x) * 0.5f, std::abs(scale.z) * 0.5f, GroundPatch::IsBare(renderer->color())});
             if (std::abs(scale.x * scale.z) > groundArea) {
                 groundArea = std::abs(scale.x * scale.z);
                 groundCentre = centre;
@@ -375,9 +380,9 @@ SceneRenderer::DrawList SceneRenderer::Gather(const std::vector<const MeshRender
         while (renderer->color().a >= 1 && detail < Coarse && pixels < kDetailFromPixels[detail])
             detail = Detail(detail + 1);
         // A shadow is a faint flat patch: its outline holds up with half the segments.
-        consider({&MeshFor(shape, detail), KeepFrontFacesOutside(LocalToWorldMatrix(transform)), renderer->color(),
-                  depth},
-                 MeshFor(shape, std::min(Detail(detail + 1), Coarse)), centre, radius, plane);
+        consider(
+            {&MeshFor(shape, detail), KeepFrontFacesOutside(LocalToWorldMatrix(transform)), renderer->color(), depth},
+            MeshFor(shape, std::min(Detail(detail + 1), Coarse)), centre, radius, plane);
     }
     for (const ModelPiece& piece : pieces)
         consider({piece.mesh, piece.model, piece.color, Vector3::Dot(piece.centre - view.eye, view.forward)},
@@ -499,7 +504,6 @@ void SceneRenderer::DrawSky(const View& view) {
     glDepthFunc(GL_LESS);
     ++drawCalls_;
 }
-
 
 void SceneRenderer::Draw(Engine& engine, int width, int height) {
     drawCalls_ = 0;

@@ -1,8 +1,8 @@
 #include "platform/render/SettingsController.h"
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/services/QualitySettings.h"
 #include "platform/engine/audio/Audio.h"
+#include "platform/engine/services/QualitySettings.h"
 #include "platform/engine/settings/Settings.h"
 #include "platform/render/CanvasLayer.h"
 #include "platform/render/GlWindow.h"

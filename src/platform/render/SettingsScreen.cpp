@@ -215,9 +215,10 @@ void SettingsScreen::DrawSoundAndGraphics(WindowSettings& settings, Changes& cha
         ImGui::EndCombo();
     }
     ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
-    ImGui::TextWrapped("Low: no shadows, sky or hills, few particles, a nearer haze. Medium: shadows near "
-                       "the machine, sky and hills, patchy ground. High: long shadows, finer ground, more particles, "
-                       "smoothed edges, the furthest view.");
+    ImGui::TextWrapped(
+        "Low: no shadows, sky or hills, few particles, a nearer haze. Medium: shadows near "
+        "the machine, sky and hills, patchy ground. High: long shadows, finer ground, more particles, "
+        "smoothed edges, the furthest view.");
     ImGui::PopStyleColor();
     // A picture setting too: the translucent machine of the level's best run.
     if (ImGui::Checkbox("Ghost of your best run", &settings.ghost)) changes = {true, true};

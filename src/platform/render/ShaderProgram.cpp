@@ -14,8 +14,7 @@ constexpr const char* kVertexDialectLegacy = "#define ATTRIBUTE attribute\n#defi
 constexpr const char* kFragmentDialectCore = "#define VARYING in\nout vec4 fragColor;\n#define FRAG_COLOR fragColor\n";
 constexpr const char* kFragmentDialectLegacy = "#define VARYING varying\n#define FRAG_COLOR gl_FragColor\n";
 
-GLuint Compile(GLenum stage, const char* version, const char* dialect, const char* body, const char* what,
-               Log& log) {
+GLuint Compile(GLenum stage, const char* version, const char* dialect, const char* body, const char* what, Log& log) {
     const GLuint shader = glCreateShader(stage);
     const char* parts[] = {version, "\n", dialect, body};
     glShaderSource(shader, 4, parts, nullptr);
@@ -37,8 +36,8 @@ ShaderProgram::~ShaderProgram() {
 }
 
 bool ShaderProgram::Build(const char* what, bool coreProfile, const char* glslVersion, const char* vertexBody,
-                          const char* fragmentBody,
-                          std::initializer_list<std::pair<unsigned, const char*>> attributes, Log& log) {
+                          const char* fragmentBody, std::initializer_list<std::pair<unsigned, const char*>> attributes,
+                          Log& log) {
     const GLuint vertex = Compile(GL_VERTEX_SHADER, glslVersion,
                                   coreProfile ? kVertexDialectCore : kVertexDialectLegacy, vertexBody, what, log);
     const GLuint fragment =

@@ -19,8 +19,8 @@ public:
 
     // Needs a current context; false with a log line naming `what` when it
     // does not build. Attributes are bound to the locations given.
-    bool Build(const char* what, bool coreProfile, const char* glslVersion, const char* vertex,
-               const char* fragment, std::initializer_list<std::pair<unsigned, const char*>> attributes, Log& log);
+    bool Build(const char* what, bool coreProfile, const char* glslVersion, const char* vertex, const char* fragment,
+               std::initializer_list<std::pair<unsigned, const char*>> attributes, Log& log);
     unsigned id() const { return program_; }
     int Uniform(const char* name) const;
 

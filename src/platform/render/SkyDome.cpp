@@ -15,7 +15,8 @@ PrimitiveMesh SkyDome::Build(int segments, int rings) {
         const float polar = Mathf::PI * float(i) / float(rings);  // from straight up
         for (int j = 0; j <= segments; ++j) {
             const float around = 2 * Mathf::PI * float(j) / float(segments);
-            const float x = std::sin(polar) * std::cos(around), y = std::cos(polar), z = std::sin(polar) * std::sin(around);
+            const float x = std::sin(polar) * std::cos(around), y = std::cos(polar),
+                        z = std::sin(polar) * std::sin(around);
             mesh.vertices.push_back({{x, y, z}, {-x, -y, -z}});
         }
     }

@@ -212,7 +212,7 @@ void Draw(Pen& pen, std::string_view name) {
 constexpr std::array<std::string_view, 26> kNames{
     "coin", "lock",  "check", "plough", "spray",   "cut",    "harvest", "bale",       "collect",
     "fuel", "play",  "back",  "home",   "restart", "pause",  "gear",    "arrow-left", "arrow-right",
-    "cart", "video", "star",  "close",  "hitch",   "switch", "wheel", "medal"};
+    "cart", "video", "star",  "close",  "hitch",   "switch", "wheel",   "medal"};
 
 }  // namespace
 

@@ -1,10 +1,10 @@
 #include "platform/render/ViewSignature.h"
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/services/QualitySettings.h"
 #include "platform/engine/graphics/Camera.h"
 #include "platform/engine/graphics/MeshRenderer.h"
 #include "platform/engine/graphics/TimeOfDay.h"
+#include "platform/engine/services/QualitySettings.h"
 #include "platform/models/ModelRenderer.h"
 
 #include <functional>

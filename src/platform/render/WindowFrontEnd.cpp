@@ -18,9 +18,9 @@
 #include <SDL.h>
 #include <algorithm>
 #include <chrono>
-#include <deque>
 #include <cstdlib>
 #include <ctime>
+#include <deque>
 #include <exception>
 #include <filesystem>
 #include <imgui.h>

@@ -1,9 +1,9 @@
 #include "platform/engine/Engine.h"
+#include "platform/engine/input/Input.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/scenario/CommandTable.h"
 #include "platform/scenario/CommandWords.h"
 #include "platform/scenario/ScenarioSession.h"
-#include "platform/engine/input/Input.h"
 
 #include <limits>
 

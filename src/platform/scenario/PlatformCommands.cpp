@@ -1,6 +1,6 @@
-#include "platform/engine/time/Clock.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/services/Application.h"
+#include "platform/engine/time/Clock.h"
 #include "platform/scenario/CommandTable.h"
 #include "platform/scenario/CommandWords.h"
 #include "platform/scenario/ScenarioSession.h"

@@ -1,9 +1,9 @@
 #include "platform/scenario/ScenarioSession.h"
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/time/HeadlessClock.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/settings/Settings.h"
+#include "platform/engine/time/HeadlessClock.h"
 #include "platform/prefs/OpenProfile.h"
 #include "platform/prefs/ProfileLocation.h"
 #include "platform/scenario/BorrowedPreferenceStore.h"
@@ -11,8 +11,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <random>
 #include <limits>
+#include <random>
 
 namespace furrow {
 
@@ -51,7 +51,8 @@ std::unique_ptr<Engine> ScenarioSession::MakeEngine() {
     engine->SetPrefs(std::make_unique<BorrowedPreferenceStore>(*profile_));
     if (setup_.prepareEngine) setup_.prepareEngine(*engine);
     Settings& settings = engine->Service<Settings>();
-    if (!userFolder_.empty() && !settings.Has("paths.records")) settings.Set("paths.records", nlohmann::json(userFolder_ + "/records"));
+    if (!userFolder_.empty() && !settings.Has("paths.records"))
+        settings.Set("paths.records", nlohmann::json(userFolder_ + "/records"));
     return engine;
 }
 

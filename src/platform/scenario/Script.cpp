@@ -3,7 +3,6 @@
 #include "platform/engine/settings/DataFiles.h"
 #include "platform/scenario/ScriptLexer.h"
 
-
 namespace furrow {
 
 Script Script::Parse(std::string file, std::string_view text) {

@@ -1,7 +1,7 @@
 #include "platform/scenario/TargetMembers.h"
 
-#include "platform/engine/objects/GameObject.h"
 #include "platform/engine/animation/Animator.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/engine/reflection/TypeRegistry.h"
 
 #include <memory>

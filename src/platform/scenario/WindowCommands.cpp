@@ -47,15 +47,16 @@ void CheckClickable(ScenarioSession& session, const LayoutFacts& facts, int elem
     const int reached = facts.elements[std::size_t(element)].clickAtCentre;
     session.Check(facts.elements[std::size_t(element)].takesClicks && reached == element,
                   "a click at the centre of " + word + " to reach it",
-                  reached < 0 ? std::string("it reaches no button")
-                              : reached == element ? std::string("its button is not interactable")
-                                                   : "it reaches " + facts.elements[std::size_t(reached)].path);
+                  reached < 0          ? std::string("it reaches no button")
+                  : reached == element ? std::string("its button is not interactable")
+                                       : "it reaches " + facts.elements[std::size_t(reached)].path);
 }
 
 void CheckFits(ScenarioSession& session, const LayoutFacts& facts, int element, const std::string& word) {
     const LayoutElement& e = facts.elements[std::size_t(element)];
-    session.Check(facts.Fits(element), "the text of " + word + " to fit its " + std::to_string(int(e.rect.width)) +
-                                           " x " + std::to_string(int(e.rect.height)) + " px",
+    session.Check(facts.Fits(element),
+                  "the text of " + word + " to fit its " + std::to_string(int(e.rect.width)) + " x " +
+                      std::to_string(int(e.rect.height)) + " px",
                   "it needs " + std::to_string(int(e.textRect.width)) + " x " + std::to_string(int(e.textRect.height)));
 }
 

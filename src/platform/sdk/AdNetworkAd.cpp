@@ -1,9 +1,9 @@
 #include "platform/sdk/AdNetworkAd.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/time/MainThreadQueue.h"
 #include "platform/sdk/AdBehaviour.h"
 #include "platform/sdk/FullScreenAdDisplay.h"
-#include "platform/engine/time/MainThreadQueue.h"
 
 namespace furrow {
 

@@ -1,8 +1,8 @@
 #include "platform/sdk/AdNetworkBannerView.h"
 
 #include "platform/engine/Engine.h"
-#include "platform/sdk/AdBehaviour.h"
 #include "platform/engine/time/MainThreadQueue.h"
+#include "platform/sdk/AdBehaviour.h"
 
 namespace furrow {
 

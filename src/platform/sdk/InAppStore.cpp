@@ -3,9 +3,9 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/settings/Settings.h"
+#include "platform/engine/time/MainThreadQueue.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/sdk/AdBehaviour.h"
-#include "platform/engine/time/MainThreadQueue.h"
 
 #include <algorithm>
 #include <sstream>

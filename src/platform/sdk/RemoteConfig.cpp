@@ -2,8 +2,8 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/settings/Settings.h"
-#include "platform/sdk/AdBehaviour.h"
 #include "platform/engine/time/MainThreadQueue.h"
+#include "platform/sdk/AdBehaviour.h"
 
 #include <charconv>
 #include <limits>

@@ -2,9 +2,9 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/settings/Settings.h"
+#include "platform/engine/time/MainThreadQueue.h"
 #include "platform/sdk/AdBehaviour.h"
 #include "platform/sdk/FullScreenAdDisplay.h"
-#include "platform/engine/time/MainThreadQueue.h"
 
 namespace furrow {
 

@@ -1,9 +1,9 @@
 #include "platform/tween/TweenMove.h"
 
 #include "platform/engine/objects/GameObject.h"
-#include "platform/engine/time/Time.h"
 #include "platform/engine/objects/Transform.h"
 #include "platform/engine/reflection/TypeBuilder.h"
+#include "platform/engine/time/Time.h"
 
 namespace furrow {
 

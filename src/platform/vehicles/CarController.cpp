@@ -1,11 +1,11 @@
 #include "platform/vehicles/CarController.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/input/Input.h"
 #include "platform/engine/math/Mathf.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/engine/reflection/TypeBuilder.h"
 #include "platform/vehicles/MobileButtonPanel.h"
-#include "platform/engine/input/Input.h"
 
 #include <algorithm>
 #include <cmath>

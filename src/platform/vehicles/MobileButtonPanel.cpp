@@ -1,7 +1,7 @@
 #include "platform/vehicles/MobileButtonPanel.h"
 
-#include "platform/engine/objects/CachedFind.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/objects/CachedFind.h"
 #include "platform/engine/reflection/TypeBuilder.h"
 #include "platform/vehicles/CarController.h"
 

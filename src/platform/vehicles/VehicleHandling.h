@@ -9,9 +9,9 @@ class CarController;
 // at speed) and braking. FromBars turns four bar fills in [0, 1] into figures,
 // so a fuller bar is always a faster, quicker, grippier or harder-braking car.
 struct VehicleHandling {
-    float topSpeed = 25;         // km/h
-    float zeroToFifty = 5;       // seconds from standstill to 50 km/h (or to the top speed, if lower)
-    float grip = 0.5f;           // 0..1
+    float topSpeed = 25;           // km/h
+    float zeroToFifty = 5;         // seconds from standstill to 50 km/h (or to the top speed, if lower)
+    float grip = 0.5f;             // 0..1
     float brakeDeceleration = 20;  // km/h per second
 
     static VehicleHandling FromBars(float speedBar, float accelerationBar, float gripBar, float brakingBar);

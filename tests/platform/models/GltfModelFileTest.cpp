@@ -1,18 +1,18 @@
 #include "platform/models/GltfModelFile.h"
 
-#include <tiny_gltf.h>
-
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <tiny_gltf.h>
 #include <unistd.h>
 
 namespace furrow {
 namespace {
 
 std::string TempPath(const std::string& name) {
-    return (std::filesystem::temp_directory_path() / ("furrow-gltf-" + std::to_string(::getpid()) + "-" + name)).string();
+    return (std::filesystem::temp_directory_path() / ("furrow-gltf-" + std::to_string(::getpid()) + "-" + name))
+        .string();
 }
 
 Model TwoNodes() {

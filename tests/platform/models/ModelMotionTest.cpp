@@ -1,7 +1,7 @@
 #include "platform/engine/Engine.h"
+#include "platform/engine/math/Mathf.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/time/HeadlessClock.h"
-#include "platform/engine/math/Mathf.h"
 #include "platform/models/GltfModelFile.h"
 #include "platform/models/ModelFaults.h"
 #include "platform/models/ModelLibrary.h"

@@ -1,6 +1,5 @@
-#include "platform/render/ButtonStyle.h"
-
 #include "ImGuiContext.h"
+#include "platform/render/ButtonStyle.h"
 
 #include <gtest/gtest.h>
 #include <imgui.h>

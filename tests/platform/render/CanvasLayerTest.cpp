@@ -1,3 +1,4 @@
+#include "ImGuiContext.h"
 #include "menus/PanelSwitch.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ui/Button.h"
@@ -9,11 +10,8 @@
 #include "platform/render/CanvasLayer.h"
 #include "platform/vehicles/MobileDriveButton.h"
 
-#include "ImGuiContext.h"
-
 #include <gtest/gtest.h>
 #include <imgui.h>
-
 #include <string>
 #include <vector>
 
@@ -309,6 +307,5 @@ TEST_F(CanvasTouch, WithoutAListenerTheControlsArePressedDirectly) {
     EXPECT_FALSE(gas->pressed());
 }
 
-} // namespace
-} // namespace furrow::test
-
+}  // namespace
+}  // namespace furrow::test

@@ -1,7 +1,6 @@
-#include "platform/render/HillRing.h"
-
 #include "platform/engine/math/Mathf.h"
 #include "platform/engine/math/Vector3.h"
+#include "platform/render/HillRing.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +28,8 @@ TEST(HillRing, StartsUnderTheGroundAndFacesUp) {
     float highest = 0;
     for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
         ASSERT_LT(mesh.indices[i + 2], mesh.vertices.size());
-        const Vector3 a = At(mesh, mesh.indices[i]), b = At(mesh, mesh.indices[i + 1]), c = At(mesh, mesh.indices[i + 2]);
+        const Vector3 a = At(mesh, mesh.indices[i]), b = At(mesh, mesh.indices[i + 1]),
+                      c = At(mesh, mesh.indices[i + 2]);
         EXPECT_GT(Vector3::Cross(b - a, c - a).y, 0) << "triangle " << i / 3;
         highest = std::max({highest, a.y, b.y, c.y});
     }

@@ -3,7 +3,6 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
-
 #include <set>
 #include <string>
 
@@ -66,14 +65,14 @@ TEST(KeyBindings, TheWindowNamesItsKeysAsTheBindingsDo) {
         SDL_Keycode key;
         const char* name;
     };
-    for (const Case& c : {Case{SDLK_w, "W"}, Case{SDLK_UP, "Up"}, Case{SDLK_SPACE, "Space"}, Case{SDLK_ESCAPE, "Escape"},
-                          Case{SDLK_F11, "F11"}, Case{SDLK_LSHIFT, "Left Shift"}, Case{SDLK_KP_5, "Keypad 5"},
-                          Case{SDLK_PAGEUP, "PageUp"}, Case{SDLK_7, "7"}, Case{SDLK_PRINTSCREEN, ""},
-                          Case{SDLK_CAPSLOCK, ""}}) {
+    for (const Case& c :
+         {Case{SDLK_w, "W"}, Case{SDLK_UP, "Up"}, Case{SDLK_SPACE, "Space"}, Case{SDLK_ESCAPE, "Escape"},
+          Case{SDLK_F11, "F11"}, Case{SDLK_LSHIFT, "Left Shift"}, Case{SDLK_KP_5, "Keypad 5"},
+          Case{SDLK_PAGEUP, "PageUp"}, Case{SDLK_7, "7"}, Case{SDLK_PRINTSCREEN, ""}, Case{SDLK_CAPSLOCK, ""}}) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(WindowInput::KeyName(c.key), c.name);
     }
 }
 
-} // namespace
-} // namespace furrow::test
+}  // namespace
+}  // namespace furrow::test

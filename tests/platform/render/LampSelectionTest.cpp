@@ -1,12 +1,11 @@
-#include "platform/render/LampSelection.h"
-#include "platform/render/SceneParts.h"
-
 #include "platform/engine/Engine.h"
 #include "platform/engine/graphics/Light.h"
 #include "platform/engine/math/Mathf.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/reflection/FieldValue.h"
 #include "platform/engine/reflection/TypeRegistry.h"
+#include "platform/render/LampSelection.h"
+#include "platform/render/SceneParts.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -39,9 +38,9 @@ Light& AddLamp(Engine& engine, const char* name, const Vector3& at, const std::s
 TEST(LampSelection, TheLampsReachingNearestTheEyeAreKept) {
     Engine engine;
     engine.log().SetEcho(false);
-    AddLamp(engine, "small near", {0, 0, 10}, "range=2");     // reaches within 8
-    AddLamp(engine, "wide far", {0, 0, 20}, "range=15");      // within 5
-    AddLamp(engine, "far", {0, 0, 60}, "range=10");           // within 50
+    AddLamp(engine, "small near", {0, 0, 10}, "range=2");  // reaches within 8
+    AddLamp(engine, "wide far", {0, 0, 20}, "range=15");   // within 5
+    AddLamp(engine, "far", {0, 0, 60}, "range=10");        // within 50
     AddLamp(engine, "switched off", {0, 0, 1}, "range=10").SetEnabled(false);
     AddLamp(engine, "hidden", {0, 0, 1}, "range=10").gameObject().SetActive(false);
     AddLamp(engine, "dark", {0, 0, 1}, "range=10;intensity=0");

@@ -1,11 +1,10 @@
-#include "platform/render/ParticleField.h"
-#include "platform/render/SceneParts.h"
-
 #include "platform/engine/Engine.h"
 #include "platform/engine/graphics/ParticleBursts.h"
 #include "platform/engine/graphics/ParticleEmitter.h"
 #include "platform/engine/reflection/FieldValue.h"
 #include "platform/engine/reflection/TypeRegistry.h"
+#include "platform/render/ParticleField.h"
+#include "platform/render/SceneParts.h"
 
 #include <gtest/gtest.h>
 

@@ -34,5 +34,5 @@ TEST(SettingsScreenRebinding, EscapeCancelsAndAKeyThatCannotBeBoundKeepsWaiting)
     EXPECT_EQ(settings, WindowSettings{});
 }
 
-} // namespace
-} // namespace furrow::test
+}  // namespace
+}  // namespace furrow::test

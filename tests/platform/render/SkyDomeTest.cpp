@@ -1,6 +1,5 @@
-#include "platform/render/SkyDome.h"
-
 #include "platform/engine/math/Vector3.h"
+#include "platform/render/SkyDome.h"
 
 #include <gtest/gtest.h>
 

@@ -53,5 +53,5 @@ TEST(TouchPointers, ATapBetweenTwoFramesIsNotLost) {
     EXPECT_TRUE(fingers.InPixels({100, 100}).empty());
 }
 
-} // namespace
-} // namespace furrow
+}  // namespace
+}  // namespace furrow

@@ -1,6 +1,5 @@
-#include "platform/render/VectorIcons.h"
-
 #include "ImGuiContext.h"
+#include "platform/render/VectorIcons.h"
 
 #include <gtest/gtest.h>
 #include <imgui.h>
@@ -16,7 +15,7 @@ TEST(VectorIcons, EveryIconTheScenesMayNameDrawsAndOtherNamesDrawNothing) {
     for (const char* name :
          {"coin", "lock",  "check", "plough", "spray",   "cut",    "harvest", "bale",       "collect",
           "fuel", "play",  "back",  "home",   "restart", "pause",  "gear",    "arrow-left", "arrow-right",
-          "cart", "video", "star",  "close",  "hitch",   "switch", "wheel", "medal"}) {
+          "cart", "video", "star",  "close",  "hitch",   "switch", "wheel",   "medal"}) {
         const int before = list.VtxBuffer.Size;
         EXPECT_TRUE(IsIconName(name)) << name;
         EXPECT_TRUE(DrawIcon(list, name, ImVec2(100, 100), 48, IM_COL32_WHITE)) << name;

@@ -1,7 +1,7 @@
+#include "driving/VehicleCameraController.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/input/Input.h"
 #include "platform/render/WindowInput.h"
-#include "driving/VehicleCameraController.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -30,11 +30,11 @@ TEST_F(WindowKeys, BoundKeysPressTheKeysTheGameReadsForTheirActions) {
         SDL_Keycode key;
         KeyCode game;
     };
-    for (const Case& c : {Case{SDLK_w, KeyCode::W}, Case{SDLK_UP, KeyCode::W}, Case{SDLK_DOWN, KeyCode::S},
-                          Case{SDLK_LEFT, KeyCode::A}, Case{SDLK_d, KeyCode::D}, Case{SDLK_SPACE, KeyCode::Space},
-                          Case{SDLK_c, KeyCode::C}, Case{SDLK_ESCAPE, KeyCode::Escape},
-                          Case{SDLK_AC_BACK, KeyCode::Escape}, Case{SDLK_RETURN, KeyCode::Return},
-                          Case{SDLK_7, KeyCode::Alpha7}}) {
+    for (const Case& c :
+         {Case{SDLK_w, KeyCode::W}, Case{SDLK_UP, KeyCode::W}, Case{SDLK_DOWN, KeyCode::S}, Case{SDLK_LEFT, KeyCode::A},
+          Case{SDLK_d, KeyCode::D}, Case{SDLK_SPACE, KeyCode::Space}, Case{SDLK_c, KeyCode::C},
+          Case{SDLK_ESCAPE, KeyCode::Escape}, Case{SDLK_AC_BACK, KeyCode::Escape}, Case{SDLK_RETURN, KeyCode::Return},
+          Case{SDLK_7, KeyCode::Alpha7}}) {
         SCOPED_TRACE(SDL_GetKeyName(c.key));
         Press(c.key);
         EXPECT_TRUE(input.GetKeyDown(c.game));
@@ -120,5 +120,5 @@ TEST(WindowKeysInTheGame, TheChangeCameraKeySwitchesTheFarmCamerasView) {
     EXPECT_EQ(camera->mode, VehicleCameraController::OrbitMode);
 }
 
-} // namespace
-} // namespace furrow::test
+}  // namespace
+}  // namespace furrow::test

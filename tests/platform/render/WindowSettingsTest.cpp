@@ -1,11 +1,10 @@
 #include "platform/engine/core/Log.h"
 #include "platform/render/WindowSettings.h"
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <ostream>
 #include <string>
 #include <unistd.h>
@@ -38,7 +37,8 @@ protected:
 
 // A file as an earlier version of the game wrote it keeps reading the same.
 TEST_F(WindowSettingsFile, AStoredFileReadsBackAsThePlayerLeftIt) {
-    const WindowSettings read = WindowSettings::Load(FURROW_SOURCE_DIR "/tests/fixtures/window/window-settings.json", log);
+    const WindowSettings read =
+        WindowSettings::Load(FURROW_SOURCE_DIR "/tests/fixtures/window/window-settings.json", log);
     EXPECT_TRUE(log.captured().empty());
     EXPECT_EQ(read.width, 1600);
     EXPECT_EQ(read.height, 900);
@@ -188,6 +188,6 @@ TEST(WindowPlacement, AWindowLargerThanTheDisplayOpensShrunkToFitWithItsShape) {
     }
 }
 
-} // namespace
-} // namespace test
-} // namespace furrow
+}  // namespace
+}  // namespace test
+}  // namespace furrow

@@ -1,15 +1,15 @@
 #include "ScenarioFixture.h"
 
-#include "platform/engine/time/Clock.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/services/Application.h"
+#include "platform/engine/input/Input.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/reflection/TypeBuilder.h"
 #include "platform/engine/scene/BuildList.h"
+#include "platform/engine/services/Application.h"
+#include "platform/engine/time/Clock.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/scenario/ScenarioRunner.h"
 #include "platform/scenario/Script.h"
-#include "platform/engine/input/Input.h"
 
 #include <sstream>
 

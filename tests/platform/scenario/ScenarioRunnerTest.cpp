@@ -303,7 +303,8 @@ TEST(ScenarioRunner, EachScriptStartsAFreshRunAndTheClosingLineCountsThemAll) {
     EXPECT_EQ(runner.Finish(), 1);
     const std::string output = out.str();
     EXPECT_NE(output.find("second.scn:2: expected scene Nothing, got no scene\n"), std::string::npos) << output;
-    EXPECT_NE(output.find("/nonexistent/third.scn: error: cannot be read: No such file or directory"), std::string::npos)
+    EXPECT_NE(output.find("/nonexistent/third.scn: error: cannot be read: No such file or directory"),
+              std::string::npos)
         << output;
     EXPECT_TRUE(output.ends_with("2 passed, 2 failed\n")) << output;
 }

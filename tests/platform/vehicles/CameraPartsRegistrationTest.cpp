@@ -7,9 +7,8 @@
 #include "platform/vehicles/VehicleCameraConfig.h"
 #include "platform/vehicles/VehicleSettings.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace furrow::test {
@@ -34,5 +33,5 @@ TEST(VehicleCameraPartsRegistration, SceneFieldsReachTheParts) {
     ExpectFieldWritesLand(engine, cases);
 }
 
-} // namespace
-} // namespace furrow::test
+}  // namespace
+}  // namespace furrow::test

@@ -1,14 +1,12 @@
-#include "platform/vehicles/CarController.h"
-
 #include "platform/engine/Engine.h"
-#include "platform/engine/time/HeadlessClock.h"
-#include "platform/engine/physics/Rigidbody.h"
-#include "platform/vehicles/MobileButtonPanel.h"
 #include "platform/engine/input/Input.h"
-
-#include <gtest/gtest.h>
+#include "platform/engine/physics/Rigidbody.h"
+#include "platform/engine/time/HeadlessClock.h"
+#include "platform/vehicles/CarController.h"
+#include "platform/vehicles/MobileButtonPanel.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace furrow::test {
 namespace {
@@ -187,5 +185,5 @@ TEST_F(CarControllerTest, AHiddenControlLetsGo) {
     EXPECT_FALSE(gas.pressed());
 }
 
-} // namespace
-} // namespace furrow::test
+}  // namespace
+}  // namespace furrow::test

@@ -1,8 +1,7 @@
-#include "platform/vehicles/FixedRoadsideCamera.h"
-
 #include "platform/engine/Engine.h"
-#include "platform/engine/time/HeadlessClock.h"
 #include "platform/engine/graphics/Camera.h"
+#include "platform/engine/time/HeadlessClock.h"
+#include "platform/vehicles/FixedRoadsideCamera.h"
 
 #include <gtest/gtest.h>
 
@@ -69,5 +68,5 @@ TEST_F(RoadsideCamera, AVehicleThatIsGoneEndsTheTracking) {
     EXPECT_TRUE(engine.log().Contains("FixedRoadsideCamera: the tracked vehicle is gone"));
 }
 
-} // namespace
-} // namespace furrow::test
+}  // namespace
+}  // namespace furrow::test

@@ -1,9 +1,8 @@
-#include "platform/vehicles/VehicleHandling.h"
-
 #include "platform/engine/Engine.h"
+#include "platform/engine/input/Input.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/vehicles/CarController.h"
-#include "platform/engine/input/Input.h"
+#include "platform/vehicles/VehicleHandling.h"
 
 #include <gtest/gtest.h>
 

@@ -22,15 +22,16 @@ TEST(ModelCatalog, RegeneratingGivesTheCheckedInFilesBitForBit) {
     for (const CatalogModel& entry : catalog) {
         const Expected<std::string> made = WriteGlbModel(entry.make());
         ASSERT_TRUE(made) << entry.file << ": " << made.error();
-        EXPECT_TRUE(*made == Checked(entry.file)) << "data/models/" << entry.file
-                                                  << " differs from what the tool makes: run ./furrow models";
+        EXPECT_TRUE(*made == Checked(entry.file))
+            << "data/models/" << entry.file << " differs from what the tool makes: run ./furrow models";
     }
 }
 
 // The frame budget of the software renderer: machines and buildings a few
 // thousand triangles, field items that are drawn by the thousand a few dozen.
 TEST(ModelCatalog, ModelsStayLowPolyAndNamesAreUnique) {
-    const std::set<std::string> fieldItems = {"wheat.glb", "grass_tuft.glb", "meadow_tuft.glb", "windrow.glb", "sunflower.glb"};
+    const std::set<std::string> fieldItems = {"wheat.glb", "grass_tuft.glb", "meadow_tuft.glb", "windrow.glb",
+                                              "sunflower.glb"};
     std::set<std::string> files;
     for (const CatalogModel& entry : ModelCatalog()) {
         EXPECT_TRUE(files.insert(entry.file).second) << entry.file << " twice";
@@ -40,7 +41,8 @@ TEST(ModelCatalog, ModelsStayLowPolyAndNamesAreUnique) {
             if (node.mesh >= 0) triangles += model.meshes[std::size_t(node.mesh)].indices.size() / 3;
         EXPECT_LE(triangles, fieldItems.count(entry.file) ? 80u : 5000u) << entry.file;
         std::set<std::string> names;
-        for (const ModelNode& node : model.nodes) EXPECT_TRUE(names.insert(node.name).second) << entry.file << ": node " << node.name;
+        for (const ModelNode& node : model.nodes)
+            EXPECT_TRUE(names.insert(node.name).second) << entry.file << ": node " << node.name;
     }
 }
 

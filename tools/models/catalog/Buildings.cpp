@@ -85,10 +85,11 @@ Model Gate() {
     posts.BevelBox({1.4f, 0.7f, 0.08f}, 0.03f, Color{0.95f, 0.88f, 0.6f}, At({-3.2f, 1.9f, 0.2f}));
     posts.BevelBox({0.08f, 0.5f, 0.08f}, 0, kWood, At({-3.2f, 1.5f, 0.2f}));
     for (float side : {-1.0f, 1.0f}) {
-        const int leaf = m.AddNode(side < 0 ? "LeafLeft" : "LeafRight", 0, {side * 3.2f, 0, 0},
-                                   Quaternion::Euler(0, -side * 90, 0));
+        const int leaf =
+            m.AddNode(side < 0 ? "LeafLeft" : "LeafRight", 0, {side * 3.2f, 0, 0}, Quaternion::Euler(0, -side * 90, 0));
         MeshBuilder& l = m.Mesh(leaf);
-        for (float y : {0.35f, 0.75f, 1.15f}) l.BevelBox({2.9f, 0.12f, 0.08f}, 0, kTrimWhite, At({-side * 1.55f, y, 0}));
+        for (float y : {0.35f, 0.75f, 1.15f})
+            l.BevelBox({2.9f, 0.12f, 0.08f}, 0, kTrimWhite, At({-side * 1.55f, y, 0}));
         for (float x : {0.15f, 2.95f}) l.BevelBox({0.12f, 1.05f, 0.1f}, 0, kTrimWhite, At({-side * x, 0.75f, 0}));
         l.BevelBox({3.1f, 0.1f, 0.08f}, 0, kTrimWhite, At({-side * 1.55f, 0.75f, 0}, {0, 0, side * 20}));
     }
@@ -107,8 +108,8 @@ Model Fence() {
 }  // namespace
 
 std::vector<CatalogModel> BuildingModels() {
-    return {{"barn.glb", &Barn},   {"fence.glb", &Fence}, {"fuel_station.glb", &FuelStation},
-            {"gate.glb", &Gate},   {"house.glb", &House}, {"silo.glb", &Silo}};
+    return {{"barn.glb", &Barn}, {"fence.glb", &Fence}, {"fuel_station.glb", &FuelStation},
+            {"gate.glb", &Gate}, {"house.glb", &House}, {"silo.glb", &Silo}};
 }
 
 }  // namespace furrow

@@ -151,8 +151,14 @@ Model Baler() {
 Model Bale() {
     ModelMaker m("Bale");
     MeshBuilder& bale = m.Mesh(m.AddNode("Roll", 0, {}));
-    bale.Lathe({{0, -0.5f}, {0.34f, -0.5f}, {0.47f, -0.48f}, {0.5f, -0.42f}, {0.5f, 0.42f}, {0.47f, 0.48f},
-                {0.34f, 0.5f}, {0, 0.5f}},
+    bale.Lathe({{0, -0.5f},
+                {0.34f, -0.5f},
+                {0.47f, -0.48f},
+                {0.5f, -0.42f},
+                {0.5f, 0.42f},
+                {0.47f, 0.48f},
+                {0.34f, 0.5f},
+                {0, 0.5f}},
                12, kStraw, At({}));
     for (float y : {-0.25f, 0.0f, 0.25f}) bale.Cylinder(0.505f, 0.05f, 12, kStrawDark, At({0, y - 0.025f, 0}), false);
     for (float end : {-1.0f, 1.0f}) bale.Cylinder(0.2f, 0.01f, 8, kStrawDark, At({0, end * 0.5f - 0.005f, 0}));

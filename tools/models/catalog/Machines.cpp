@@ -16,8 +16,8 @@ Model Tractor() {
     MeshBuilder& body = m.Mesh(m.AddNode("Body", 0, {}));
     body.BevelBox({0.9f, 0.45f, 3.4f}, 0.05f, kMachineDark, At({0, 0.7f, 0.2f}));
     // The bonnet narrows a little towards the grille.
-    body.Extrude({{-0.5f, -0.42f}, {0.5f, -0.42f}, {0.5f, 0.3f}, {0.38f, 0.43f}, {-0.38f, 0.43f}, {-0.5f, 0.3f}},
-                 1.9f, kTractorGreen, At({0, 1.3f, 0.95f}));
+    body.Extrude({{-0.5f, -0.42f}, {0.5f, -0.42f}, {0.5f, 0.3f}, {0.38f, 0.43f}, {-0.38f, 0.43f}, {-0.5f, 0.3f}}, 1.9f,
+                 kTractorGreen, At({0, 1.3f, 0.95f}));
     body.BevelBox({0.8f, 0.6f, 0.06f}, 0, kMachineDark, At({0, 1.22f, 1.91f}));
     for (int slat = 0; slat < 4; ++slat)
         body.BevelBox({0.7f, 0.04f, 0.04f}, 0.0f, kSteel, At({0, 1.0f + 0.14f * float(slat), 1.95f}));
@@ -27,8 +27,7 @@ Model Tractor() {
     for (float x : {-0.98f, 0.98f}) {
         body.BevelBox({0.55f, 0.08f, 1.1f}, 0, kTractorGreen, At({x, 1.68f, -1}));
         for (float z : {-1.0f, 1.0f})
-            body.BevelBox({0.55f, 0.08f, 0.5f}, 0, kTractorGreen,
-                          At({x, 1.52f, -1 + z * 0.72f}, {z * 40, 0, 0}));
+            body.BevelBox({0.55f, 0.08f, 0.5f}, 0, kTractorGreen, At({x, 1.52f, -1 + z * 0.72f}, {z * 40, 0, 0}));
     }
     shapes::Cab(body, {0, 1.38f, -0.95f}, {1.3f, 1.0f, 1.4f}, kMachineDark, kRoofWhite);
     body.Cylinder(0.06f, 0.9f, 8, kMachineDark, At({0.35f, 1.65f, 1.5f}));

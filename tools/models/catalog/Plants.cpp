@@ -31,7 +31,8 @@ Model Sunflower() {
     ModelMaker m("Sunflower");
     MeshBuilder& s = m.Mesh(m.AddNode("Plant", 0, {}));
     s.Cylinder(0.07f, 0.42f, 5, kLeafGreen, At({}), false);
-    s.Card({-0.05f, 0.2f, 0}, {-0.45f, 0.28f, 0.05f}, {-0.4f, 0.24f, -0.1f}, {-0.05f, 0.18f, -0.02f}, kLeafGreen, At({}));
+    s.Card({-0.05f, 0.2f, 0}, {-0.45f, 0.28f, 0.05f}, {-0.4f, 0.24f, -0.1f}, {-0.05f, 0.18f, -0.02f}, kLeafGreen,
+           At({}));
     s.Card({0.05f, 0.26f, 0}, {0.45f, 0.34f, -0.05f}, {0.4f, 0.3f, 0.1f}, {0.05f, 0.24f, 0.02f}, kLeafGreen, At({}));
     // The head faces forward and a little up, petals round a seed disc.
     const Matrix4x4 head = At({0, 0.43f, 0.02f}, {70, 0, 0});
@@ -82,7 +83,8 @@ Model Palm() {
     Vector3 at{};
     for (int ring = 0; ring < 6; ++ring) {
         const float r = 0.24f - 0.02f * float(ring);
-        p.Lathe({{r, 0}, {r * 0.8f, 0.85f}}, 6, ring % 2 ? kBark : Color{0.5f, 0.37f, 0.22f}, At(at, {0, 0, -4.0f * float(ring)}));
+        p.Lathe({{r, 0}, {r * 0.8f, 0.85f}}, 6, ring % 2 ? kBark : Color{0.5f, 0.37f, 0.22f},
+                At(at, {0, 0, -4.0f * float(ring)}));
         at = at + Vector3{0.06f * float(ring), 0.84f, 0};
     }
     for (int frond = 0; frond < 7; ++frond) {
@@ -98,8 +100,12 @@ Model Palm() {
 }  // namespace
 
 std::vector<CatalogModel> PlantModels() {
-    return {{"grass_tuft.glb", &GrassTuft}, {"meadow_tuft.glb", &MeadowTuft}, {"palm.glb", &Palm},
-            {"sunflower.glb", &Sunflower},  {"tree.glb", &Tree},              {"wheat.glb", &Wheat},
+    return {{"grass_tuft.glb", &GrassTuft},
+            {"meadow_tuft.glb", &MeadowTuft},
+            {"palm.glb", &Palm},
+            {"sunflower.glb", &Sunflower},
+            {"tree.glb", &Tree},
+            {"wheat.glb", &Wheat},
             {"windrow.glb", &Windrow}};
 }
 

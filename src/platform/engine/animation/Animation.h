@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/objects/Component.h"
 #include "platform/engine/animation/ClipPlayhead.h"
+#include "platform/engine/objects/Component.h"
 
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/engine/objects/Component.h"
 #include "platform/engine/animation/AnimatorController.h"
 #include "platform/engine/animation/ClipPlayhead.h"
+#include "platform/engine/objects/Component.h"
 
 #include <map>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "platform/engine/core/MissingReference.h"
 
-#include "platform/engine/objects/Component.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/objects/Component.h"
 
 namespace furrow {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/engine/objects/Object.h"
 #include "platform/engine/core/ObjectId.h"
 #include "platform/engine/core/PageAllocator.h"
+#include "platform/engine/objects/Object.h"
 
 #include <cstdint>
 #include <vector>

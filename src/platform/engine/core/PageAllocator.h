@@ -26,7 +26,9 @@ struct PageAllocator {
     void deallocate(T* p, std::size_t n) noexcept { FreePages(p, n * sizeof(T), alignof(T)); }
 
     template <class U>
-    bool operator==(const PageAllocator<U>&) const noexcept { return true; }
+    bool operator==(const PageAllocator<U>&) const noexcept {
+        return true;
+    }
 };
 
 }  // namespace furrow

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/objects/Object.h"
 #include "platform/engine/core/ObjectRegistry.h"
+#include "platform/engine/objects/Object.h"
 
 #include <type_traits>
 

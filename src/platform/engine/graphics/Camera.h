@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/engine/objects/Component.h"
 #include "platform/engine/graphics/Matrix4x4.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"
+#include "platform/engine/objects/Component.h"
 
 namespace furrow {
 

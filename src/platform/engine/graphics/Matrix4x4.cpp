@@ -1,7 +1,7 @@
 #include "platform/engine/graphics/Matrix4x4.h"
 
-#include "platform/engine/objects/Transform.h"
 #include "platform/engine/math/Mathf.h"
+#include "platform/engine/objects/Transform.h"
 
 #include <cmath>
 #include <utility>

@@ -11,8 +11,8 @@ void ParticleEmitter::Describe(TypeBuilder<ParticleEmitter>& type) {
 }
 
 FURROW_REGISTER_ENUM(ParticleKind, {"Dust", ParticleKind::Dust}, {"Soil", ParticleKind::Soil},
-                     {"Spray", ParticleKind::Spray}, {"Chaff", ParticleKind::Chaff},
-                     {"Exhaust", ParticleKind::Exhaust}, {"Sparkle", ParticleKind::Sparkle});
+                     {"Spray", ParticleKind::Spray}, {"Chaff", ParticleKind::Chaff}, {"Exhaust", ParticleKind::Exhaust},
+                     {"Sparkle", ParticleKind::Sparkle});
 FURROW_REGISTER(ParticleEmitter, &ParticleEmitter::Describe);
 
 }  // namespace furrow

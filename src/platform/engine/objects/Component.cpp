@@ -2,9 +2,9 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Reflected.h"
-#include "platform/text/Quoted.h"
-#include "platform/engine/time/Scheduler.h"
 #include "platform/engine/time/RoutineRunner.h"
+#include "platform/engine/time/Scheduler.h"
+#include "platform/text/Quoted.h"
 
 namespace furrow {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/engine/core/NameTable.h"
 #include "platform/engine/objects/Component.h"
 #include "platform/engine/objects/ComponentList.h"
-#include "platform/engine/core/NameTable.h"
 #include "platform/engine/objects/Object.h"
 #include "platform/engine/objects/Transform.h"
 

@@ -1,8 +1,8 @@
 #include "platform/engine/objects/Transform.h"
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/objects/GameObject.h"
 #include "platform/engine/math/MathTransform.h"
+#include "platform/engine/objects/GameObject.h"
 
 #include <algorithm>
 

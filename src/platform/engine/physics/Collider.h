@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/objects/Component.h"
 #include "platform/engine/math/Vector3.h"
+#include "platform/engine/objects/Component.h"
 #include "platform/engine/physics/Bounds.h"
 #include "platform/engine/physics/WorldShape.h"
 

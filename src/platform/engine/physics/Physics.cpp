@@ -351,8 +351,9 @@ void Physics::Consider(std::uint32_t a, std::uint32_t b) {
     const std::uint64_t key = PairKey(sa.serial, sb.serial);
     if (trigger) {
         // A trigger reports no normal and no speed: whether they overlap is all it asks.
-        const bool overlapping = sa.aligned && sb.aligned ? sa.bounds.Intersects(sb.bounds)
-                                                          : FindPenetration(ShapeOf(first), ShapeOf(second)).overlapping;
+        const bool overlapping = sa.aligned && sb.aligned
+                                     ? sa.bounds.Intersects(sb.bounds)
+                                     : FindPenetration(ShapeOf(first), ShapeOf(second)).overlapping;
         if (overlapping) found_.push_back({key, first, second, {}, {}, true, true});
         return;
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/objects/GameObject.h"
 #include "platform/engine/core/Ref.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/engine/reflection/MethodArgument.h"
 #include "platform/text/Expected.h"
 

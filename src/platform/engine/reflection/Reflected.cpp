@@ -1,7 +1,7 @@
 #include "platform/engine/Reflected.h"
 
-#include "platform/engine/objects/Component.h"
 #include "platform/engine/core/Log.h"
+#include "platform/engine/objects/Component.h"
 #include "platform/engine/reflection/TypeRegistry.h"
 #include "platform/text/Quoted.h"
 

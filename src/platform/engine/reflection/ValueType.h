@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/engine/objects/Component.h"
-#include "platform/engine/objects/GameObject.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/engine/math/Vector4.h"
+#include "platform/engine/objects/Component.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/engine/reflection/ClickBinding.h"
 
 #include <cstddef>

@@ -2,9 +2,9 @@
 
 #include "platform/text/Expected.h"
 
-#include <nlohmann/json.hpp>
 #include <cstdint>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>

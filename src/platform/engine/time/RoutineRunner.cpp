@@ -1,7 +1,7 @@
 #include "platform/engine/time/RoutineRunner.h"
 
-#include "platform/engine/objects/Component.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/objects/Component.h"
 #include "platform/engine/objects/GameObject.h"
 
 #include <algorithm>

@@ -134,8 +134,9 @@ std::vector<LayoutFault> FindLayoutFaults(const LayoutFacts& facts) {
         } else if (const int cover = facts.CoveredBy(i); cover >= 0) {
             faults.push_back({"covered", e.path, "under " + path(cover)});
         } else if (!facts.Clickable(i)) {
-            faults.push_back({"misdirected", e.path,
-                              "a click at its centre reaches " + (e.clickAtCentre < 0 ? "no button" : path(e.clickAtCentre))});
+            faults.push_back(
+                {"misdirected", e.path,
+                 "a click at its centre reaches " + (e.clickAtCentre < 0 ? "no button" : path(e.clickAtCentre))});
         }
     }
 
@@ -143,7 +144,8 @@ std::vector<LayoutFault> FindLayoutFaults(const LayoutFacts& facts) {
         const LayoutElement& e = facts.elements[std::size_t(i)];
         if (e.text.empty() || !facts.Drawn(i)) continue;
         if (!facts.Fits(i))
-            faults.push_back({"overflow", e.path, "\"" + e.text + "\" needs " + Describe(e.textRect) + " in " + Describe(e.rect)});
+            faults.push_back(
+                {"overflow", e.path, "\"" + e.text + "\" needs " + Describe(e.textRect) + " in " + Describe(e.rect)});
         if (!inScope(i) || facts.Beneath(i)) continue;
         for (int j = i + 1; j < count; ++j) {
             const LayoutElement& over = facts.elements[std::size_t(j)];
@@ -154,8 +156,7 @@ std::vector<LayoutFault> FindLayoutFaults(const LayoutFacts& facts) {
         }
         for (int j = i + 1; j < count; ++j) {
             const LayoutElement& other = facts.elements[std::size_t(j)];
-            if (other.text.empty() || !inScope(j) || !facts.Drawn(j) || facts.Beneath(j))
-                continue;
+            if (other.text.empty() || !inScope(j) || !facts.Drawn(j) || facts.Beneath(j)) continue;
             if (Shrunk(e.textRect).Overlaps(Shrunk(other.textRect)))
                 faults.push_back({"text-overlap", e.path + " & " + other.path,
                                   "\"" + e.text + "\" runs into \"" + other.text + "\""});

@@ -21,7 +21,7 @@ struct LayoutElement {
     Rect textRect;                       // where that label's lines lie with the font and size in use
     bool catchesPointer = false;         // an image or a button: the topmost one under a pointer takes it
     bool hasButton = false;
-    bool takesClicks = false;            // its button is interactable
+    bool takesClicks = false;  // its button is interactable
     bool hasImage = false;
     // The element whose button a click at this element's centre reaches, by
     // the window's own hit test; -1: no button gets it.

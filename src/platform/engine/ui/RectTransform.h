@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/engine/objects/Component.h"
 #include "platform/engine/math/Rect.h"
 #include "platform/engine/math/Vector2.h"
+#include "platform/engine/objects/Component.h"
 
 namespace furrow {
 

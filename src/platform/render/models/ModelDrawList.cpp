@@ -52,8 +52,8 @@ void ModelDrawList::Open(bool vertexArrays) {
         std::copy(kPlaceholderColor, kPlaceholderColor + 4, out.color);
         vertices.push_back(out);
     }
-    placeholder_ = GpuMesh::Upload(vertices, std::vector<std::uint32_t>(box.indices.begin(), box.indices.end()),
-                                   vertexArrays);
+    placeholder_ =
+        GpuMesh::Upload(vertices, std::vector<std::uint32_t>(box.indices.begin(), box.indices.end()), vertexArrays);
 }
 
 const ModelDrawList::Uploaded& ModelDrawList::UploadedFor(const std::string& path, const Model& model) {
@@ -68,9 +68,8 @@ const ModelDrawList::Uploaded& ModelDrawList::UploadedFor(const std::string& pat
 }
 
 void ModelDrawList::AddPlaceholder(const Matrix4x4& place, std::vector<ModelPiece>& out) const {
-    const Matrix4x4 model =
-        place * Matrix4x4::TRS({0, kPlaceholderSize / 2, 0}, Quaternion::identity(),
-                               {kPlaceholderSize, kPlaceholderSize, kPlaceholderSize});
+    const Matrix4x4 model = place * Matrix4x4::TRS({0, kPlaceholderSize / 2, 0}, Quaternion::identity(),
+                                                   {kPlaceholderSize, kPlaceholderSize, kPlaceholderSize});
     out.push_back({&placeholder_, model, Color::white(), model.MultiplyPoint3x4({}), LongestAxis(model)});
 }
 

@@ -1,5 +1,5 @@
-#include "platform/engine/Recorder.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Recorder.h"
 #include "platform/engine/core/MissingReference.h"
 
 #include <algorithm>

@@ -1,5 +1,5 @@
-#include "platform/engine/objects/Object.h"
 #include "platform/engine/core/ObjectRegistry.h"
+#include "platform/engine/objects/Object.h"
 
 #include <gtest/gtest.h>
 #include <vector>

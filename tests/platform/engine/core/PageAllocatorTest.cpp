@@ -1,8 +1,7 @@
 #include "platform/engine/core/PageAllocator.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <unistd.h>
 #include <vector>
 

@@ -1,6 +1,5 @@
-#include "platform/engine/objects/CachedFind.h"
-
 #include "platform/engine/graphics/MeshRenderer.h"
+#include "platform/engine/objects/CachedFind.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "PhysicsProbe.h"
-#include "platform/engine/services/Random.h"
 #include "platform/engine/physics/Physics.h"
 #include "platform/engine/physics/SpatialHash.h"
+#include "platform/engine/services/Random.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "platform/engine/services/Random.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/physics/Penetration.h"
+#include "platform/engine/services/Random.h"
 
 #include <gtest/gtest.h>
 

@@ -85,7 +85,8 @@ TEST(SceneLoad, BuildListNamesScenesInOrderAndABrokenOneIsReported) {
     Engine missing;
     missing.log().SetEcho(false);
     const Expected<> none = LoadBuildList(missing, "/nonexistent");
-    EXPECT_EQ(none.error(), "/nonexistent/scenes/build.json: cannot be read: No such file or directory; no scenes are known");
+    EXPECT_EQ(none.error(),
+              "/nonexistent/scenes/build.json: cannot be read: No such file or directory; no scenes are known");
 }
 
 }  // namespace

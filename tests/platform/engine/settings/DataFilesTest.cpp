@@ -1,13 +1,11 @@
 #include "platform/engine/settings/DataFiles.h"
 
-#include <gtest/gtest.h>
-
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace furrow {
 namespace {
@@ -48,9 +46,8 @@ TEST_F(AtomicWrite, ReplacesTheFileWholeKeepingItsPermissionsAndNoTemporaryFile)
     // What cannot be replaced stays as it was, and so does the folder around it.
     fs::create_directories(folder_ / "taken.json");
     const Expected<> refused = WriteFileAtomically((folder_ / "taken.json").string(), "x");
-    EXPECT_EQ(refused.error(),
-              std::string("\"") + (folder_ / "taken.json").string() +
-                  "\" cannot be written: is a folder, not a file; the old file is kept");
+    EXPECT_EQ(refused.error(), std::string("\"") + (folder_ / "taken.json").string() +
+                                   "\" cannot be written: is a folder, not a file; the old file is kept");
     const Expected<> nowhere = WriteFileAtomically((folder_ / "none/a.json").string(), "x");
     EXPECT_EQ(nowhere.error(), std::string("\"") + (folder_ / "none/a.json").string() +
                                    "\" cannot be written: No such file or directory; no file was made");
@@ -64,8 +61,13 @@ TEST(WholeNumberIn, TakesOnlyWholeNumbersInTheRange) {
         const char* json;
         std::optional<std::int64_t> read;
     } cases[] = {
-        {"0", 0}, {"2147483647", 2147483647}, {"-1", std::nullopt}, {"2147483648", std::nullopt},
-        {"857.9", std::nullopt}, {"\"12\"", std::nullopt}, {"null", std::nullopt},
+        {"0", 0},
+        {"2147483647", 2147483647},
+        {"-1", std::nullopt},
+        {"2147483648", std::nullopt},
+        {"857.9", std::nullopt},
+        {"\"12\"", std::nullopt},
+        {"null", std::nullopt},
         {"18446744073709551615", std::nullopt},  // past int64: it must not read back as -1
     };
     for (const auto& c : cases)

@@ -1,5 +1,5 @@
-#include "platform/engine/time/Clock.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/time/Clock.h"
 
 #include <ctime>
 #include <gtest/gtest.h>

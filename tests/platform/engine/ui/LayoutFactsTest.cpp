@@ -1,8 +1,7 @@
 #include "platform/engine/ui/LayoutFacts.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -71,66 +70,76 @@ TEST_P(LayoutFaults, AreFoundByKindAndElement) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LayoutFaults,
-    ::testing::Values(
-        Case{"Clean", [](Drawn&) {}, {}},
-        Case{"HalfOffTheWindow", [](Drawn& d) { d.Button("Home/Edge", {1200, 300, 200, 80}, 0); },
-             {"off-window Home/Edge"}},
-        Case{"UnderAnImageDrawnLater", [](Drawn& d) { d.Panel("Home/Cover", {450, 280, 400, 200}, 0); },
-             {"covered Home/Play"}},
-        Case{"ItsClickReachesAnother",
-             [](Drawn& d) {
-                 const int other = d.Button("Home/Other", {100, 100, 200, 80}, 0);
-                 d.at(1).clickAtCentre = other;
-             },
-             {"misdirected Home/Play"}},
-        Case{"TextTallerThanItsRoom", [](Drawn& d) { d.at(2).textRect = {560, 280, 160, 120}; },
-             {"overflow Home/Play/Label"}},
-        Case{"TwoLabelsRunIntoEachOther",
-             [](Drawn& d) { d.Label("Home/Title", {400, 300, 480, 100}, {540, 310, 200, 60}, 0); },
-             {"text-overlap Home/Play/Label & Home/Title"}},
-        Case{"APanelTitleUnderItsOwnTiles",
-             [](Drawn& d) {
-                 const int bonus = d.Panel("Bonus", {100, 100, 1080, 520});
-                 d.at(bonus).text = "Daily bonus";
-                 d.at(bonus).textRect = {540, 340, 200, 40};
-                 d.Button("Bonus/Day1", {500, 300, 150, 150}, bonus);
-                 d.at(1).clickAtCentre = -1;  // the panel holds the clicks around it
-             },
-             {"text-covered Bonus"}},
-        Case{"APopupThatLetsClicksThrough",
-             [](Drawn& d) {
-                 const int popup = d.Panel("Popup", {800, 400, 400, 250});
-                 d.Button("Popup/Close", {900, 420, 200, 60}, popup);
-             },
-             {"leaky-popup Popup"}},
-        Case{"APopupThatHoldsEveryClick",
-             [](Drawn& d) {
-                 const int popup = d.Panel("Popup", {800, 400, 400, 250});
-                 d.Button("Popup/Close", {900, 420, 200, 60}, popup);
-                 d.at(1).clickAtCentre = -1;  // a blocker over the window takes it
-             },
-             {}},
-        Case{"ASmallPanelAloneIsAPopup",
-             [](Drawn& d) {
-                 d.at(0).rect = {400, 200, 480, 320};
-                 d.Button("Hud/Pause", {10, 640, 60, 60}, -1);
-             },
-             {"leaky-popup Home"}},
-        Case{"AScreenOpenedOverAnotherHidesItsButtonsAndLabels",
-             [](Drawn& d) {
-                 d.at(0).hasImage = false;  // a menu over a 3D backdrop has no picture of its own
-                 const int levels = d.Panel("Levels", kWindow);
-                 const int one = d.Button("Levels/One", {500, 300, 280, 80}, levels);
-                 d.Label("Levels/One/Label", {510, 310, 260, 60}, {560, 320, 160, 40}, one);
-                 d.at(1).clickAtCentre = one;  // the screen under it takes no click
-             },
-             {}},
-        Case{"APanelInsideAnotherIsPartOfIt",
-             [](Drawn& d) {
-                 const int lock = d.Panel("Home/Lock", {100, 500, 300, 150}, 0);
-                 d.Button("Home/Lock/Unlock", {150, 520, 200, 60}, lock);
-             },
-             {}}),
+    ::testing::Values(Case{"Clean", [](Drawn&) {}, {}},
+                      Case{"HalfOffTheWindow",
+                           [](Drawn& d) {
+                               d.Button("Home/Edge", {1200, 300, 200, 80}, 0);
+                           },
+                           {"off-window Home/Edge"}},
+                      Case{"UnderAnImageDrawnLater",
+                           [](Drawn& d) {
+                               d.Panel("Home/Cover", {450, 280, 400, 200}, 0);
+                           },
+                           {"covered Home/Play"}},
+                      Case{"ItsClickReachesAnother",
+                           [](Drawn& d) {
+                               const int other = d.Button("Home/Other", {100, 100, 200, 80}, 0);
+                               d.at(1).clickAtCentre = other;
+                           },
+                           {"misdirected Home/Play"}},
+                      Case{"TextTallerThanItsRoom",
+                           [](Drawn& d) {
+                               d.at(2).textRect = {560, 280, 160, 120};
+                           },
+                           {"overflow Home/Play/Label"}},
+                      Case{"TwoLabelsRunIntoEachOther",
+                           [](Drawn& d) {
+                               d.Label("Home/Title", {400, 300, 480, 100}, {540, 310, 200, 60}, 0);
+                           },
+                           {"text-overlap Home/Play/Label & Home/Title"}},
+                      Case{"APanelTitleUnderItsOwnTiles",
+                           [](Drawn& d) {
+                               const int bonus = d.Panel("Bonus", {100, 100, 1080, 520});
+                               d.at(bonus).text = "Daily bonus";
+                               d.at(bonus).textRect = {540, 340, 200, 40};
+                               d.Button("Bonus/Day1", {500, 300, 150, 150}, bonus);
+                               d.at(1).clickAtCentre = -1;  // the panel holds the clicks around it
+                           },
+                           {"text-covered Bonus"}},
+                      Case{"APopupThatLetsClicksThrough",
+                           [](Drawn& d) {
+                               const int popup = d.Panel("Popup", {800, 400, 400, 250});
+                               d.Button("Popup/Close", {900, 420, 200, 60}, popup);
+                           },
+                           {"leaky-popup Popup"}},
+                      Case{"APopupThatHoldsEveryClick",
+                           [](Drawn& d) {
+                               const int popup = d.Panel("Popup", {800, 400, 400, 250});
+                               d.Button("Popup/Close", {900, 420, 200, 60}, popup);
+                               d.at(1).clickAtCentre = -1;  // a blocker over the window takes it
+                           },
+                           {}},
+                      Case{"ASmallPanelAloneIsAPopup",
+                           [](Drawn& d) {
+                               d.at(0).rect = {400, 200, 480, 320};
+                               d.Button("Hud/Pause", {10, 640, 60, 60}, -1);
+                           },
+                           {"leaky-popup Home"}},
+                      Case{"AScreenOpenedOverAnotherHidesItsButtonsAndLabels",
+                           [](Drawn& d) {
+                               d.at(0).hasImage = false;  // a menu over a 3D backdrop has no picture of its own
+                               const int levels = d.Panel("Levels", kWindow);
+                               const int one = d.Button("Levels/One", {500, 300, 280, 80}, levels);
+                               d.Label("Levels/One/Label", {510, 310, 260, 60}, {560, 320, 160, 40}, one);
+                               d.at(1).clickAtCentre = one;  // the screen under it takes no click
+                           },
+                           {}},
+                      Case{"APanelInsideAnotherIsPartOfIt",
+                           [](Drawn& d) {
+                               const int lock = d.Panel("Home/Lock", {100, 500, 300, 150}, 0);
+                               d.Button("Home/Lock/Unlock", {150, 520, 200, 60}, lock);
+                           },
+                           {}}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 TEST(LayoutFacts, AnElementOnTheWindowIsDrawnOneMostlyOffItIsNot) {
