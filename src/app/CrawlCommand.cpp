@@ -8,6 +8,7 @@
 #include "core/GhostTrack.h"
 #include "core/LevelRecords.h"
 #include "core/PrefKeys.h"
+#include "core/SceneNames.h"
 #include "driving/BestRun.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/scene/SceneManager.h"
@@ -18,7 +19,9 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/prefs/ProfileLocation.h"
 #include "platform/text/Quoted.h"
+#include "road/RoadScene.h"
 #include "session/GamePlayHandlerNew.h"
+#include "traffic/TrafficDirector.h"
 
 #include <chrono>
 #include <filesystem>
@@ -126,6 +129,26 @@ CrawlRoot HelperAndGhostRoot(const std::string& out) {
     return root;
 }
 
+// The road in one setting and light, past the route's objective, in heavy traffic.
+CrawlRoot RoadRoot(int environment, int time) {
+    CrawlRoot root;
+    root.name = "road, setting " + std::to_string(environment) + ", time " + std::to_string(time);
+    root.prepare = [environment, time](Engine& engine) {
+        PreferenceStore& prefs = engine.prefs();
+        prefs.SetInt(PrefKeys::Mode, RoadScene::FreeDrive);
+        prefs.SetInt(PrefKeys::Environment, environment);
+        prefs.SetInt(PrefKeys::DayTime, time);
+        prefs.SetInt(PrefKeys::Traffic, TrafficDirector::Heavy);
+    };
+    root.afterFirstScene = [](Engine& engine) {
+        return engine.scenes().IndexOf(SceneNames::Gameplay) >= 0 && engine.scenes().LoadSceneNow(SceneNames::Gameplay);
+    };
+    root.startSeconds = 1;
+    root.steps = {{false, "Canvas/ObjectiveDialogue/ObjectiveOk"}};
+    root.reachSeconds = 3;
+    return root;
+}
+
 // Where the crawl starts: boot, and what a click path cannot reach cheaply.
 std::vector<CrawlRoot> GameRoots(const std::string& out) {
     std::vector<CrawlRoot> roots;
@@ -148,6 +171,8 @@ std::vector<CrawlRoot> GameRoots(const std::string& out) {
     roots.push_back(settings);
     for (int level = 1; level <= 9; ++level) roots.push_back(LevelRoot(level));
     roots.push_back(LevelWorkedRoot(9, 30));
+    for (int environment = 0; environment < 3; ++environment)
+        for (int time = 0; time < 3; ++time) roots.push_back(RoadRoot(environment, time));
     roots.push_back(LevelEndRoot(1, true));
     roots.push_back(LevelEndRoot(2, false));
     return roots;

@@ -2,11 +2,13 @@
 
 #include "farm/FarmField.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/graphics/TimeOfDay.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/DrawnScreen.h"
 #include "platform/engine/ui/ModalPanel.h"
+#include "road/RoadScene.h"
 #include "session/LevelSetup.h"
 
 #include <algorithm>
@@ -75,6 +77,16 @@ ScreenId IdentifyScreen(Engine& engine, bool settingsOpen) {
             id.parts.insert("field worked");
             break;
         }
+    // The road in another setting or light is another picture too.
+    if (const RoadScene* road = engine.FindObjectOfType<RoadScene>()) {
+        static const char* const kSettings[] = {"city", "countryside", "desert"};
+        static const char* const kTimes[] = {"morning", "noon", "night"};
+        const int setting = std::clamp(road->environment(), 0, 2);
+        const int time = std::clamp(int(engine.Service<SceneLighting>().timeOfDay()), 0, 2);
+        const std::string look = std::string(kSettings[setting]) + " at " + kTimes[time];
+        id.name += " (" + look + ")";
+        id.parts.insert(look);
+    }
     std::vector<std::string> panels;
     for (const Canvas* canvas : CanvasesInDrawOrder(engine)) Panels(canvas->gameObject(), panels);
     if (settingsOpen) panels.push_back("settings");
