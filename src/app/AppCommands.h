@@ -1,5 +1,7 @@
 #pragma once
 
+#include "autopilot/LevelRun.h"
+
 #include <string>
 
 namespace furrow {
@@ -25,5 +27,7 @@ int ReplayCommand(const CommandLine& line, const AppSetup& setup);
 // An engine for the autopilot: prepared, quiet below warnings unless asked,
 // on `profile` (a file, or kMemoryProfile).
 Engine& PrepareDemoEngine(Engine& engine, const CommandLine& line, const AppSetup& setup, const std::string& profile);
+// One level of a demo as the command line asks for it, stopped by a stop signal.
+LevelPlan DemoPlan(int level, const CommandLine& line);
 
 }  // namespace furrow

@@ -32,6 +32,15 @@ void PrintSummary(const LevelPlan& plan, int round, int rounds, const LevelResul
 
 }  // namespace
 
+LevelPlan DemoPlan(int level, const CommandLine& line) {
+    LevelPlan plan;
+    plan.level = level;
+    plan.scene = line.scene;
+    plan.seed = line.seed;
+    plan.stopRequested = StopRequested;
+    return plan;
+}
+
 Engine& PrepareDemoEngine(Engine& engine, const CommandLine& line, const AppSetup& setup, const std::string& profile) {
     setup.Prepare(engine);
     // The progress lines are the demo's output; the game's info lines would drown them.
@@ -52,11 +61,7 @@ int DemoCommand(const CommandLine& line, const AppSetup& setup) {
             PrepareDemoEngine(engine, line, setup, setup.DemoProfile());
             engine.log().SetListener([&errors](const LogLine& l) { errors += l.level == LogLevel::Error; });
             Autopilot pilot;
-            LevelPlan plan;
-            plan.level = level;
-            plan.scene = line.scene;
-            plan.seed = line.seed;
-            plan.stopRequested = StopRequested;
+            const LevelPlan plan = DemoPlan(level, line);
             const LevelResult result = PlayLevel(
                 engine, plan, [&pilot](Engine& e, int frame) { return pilot.Decide(e, frame); }, &std::cout);
             PrintSummary(plan, round, line.rounds, result);

@@ -42,11 +42,7 @@ int RoadDemoCommand(const CommandLine& line, const AppSetup& setup) {
             prefs.SetInt(PrefKeys::DayTime, line.dayTime.value_or(0));
             prefs.SetInt(PrefKeys::Traffic, line.traffic.value_or(kHeavyTraffic));
             RoadPilot pilot;
-            LevelPlan plan;
-            plan.level = level;
-            plan.scene = line.scene;
-            plan.seed = line.seed;
-            plan.stopRequested = StopRequested;
+            const LevelPlan plan = DemoPlan(level, line);
             const LevelResult result = PlayLevel(
                 engine, plan, [&pilot](Engine& e, int frame) { return pilot.Decide(e, frame); }, nullptr);
             if (result.stopped) break;

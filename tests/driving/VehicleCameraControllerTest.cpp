@@ -101,6 +101,17 @@ struct FarmCamera : ::testing::Test {
     std::vector<GameObject*> machines;
 };
 
+// A tractor nobody drives, the only machine the camera follows.
+GameObject& FollowedTractor(Engine& engine, VehicleCameraController& camera) {
+    GameObject& machine = engine.CreateObject("Tractor");
+    machine.AddComponent<Rigidbody>()->SetKinematic(true);
+    machine.AddComponent<CarController>()->canControl = false;
+    machine.AddComponent<FuelSystem>();
+    machine.AddComponent<CameraSetting>();
+    camera.Machines = {&machine};
+    return machine;
+}
+
 TEST_F(FarmCamera, TheFirstControllerIsTheInstance) {
     auto* second = engine.CreateObject("SecondCamera").AddComponent<VehicleCameraController>();
     EXPECT_EQ(VehicleCameraController::instance(engine), farm);
@@ -342,12 +353,7 @@ TEST_F(FarmCamera, SmoothFollowTurnsTowardsWhereTheMachineGoesUnlessToldToKeepIt
         fresh.log().SetEcho(false);
         auto* camera = fresh.CreateObject("FarmCamera").AddComponent<VehicleCameraController>();
         camera->smoothFollowSettings.followVelocity = followVelocity;
-        GameObject& machine = fresh.CreateObject("Tractor");
-        machine.AddComponent<Rigidbody>()->SetKinematic(true);
-        machine.AddComponent<CarController>()->canControl = false;
-        machine.AddComponent<FuelSystem>();
-        machine.AddComponent<CameraSetting>();
-        camera->Machines = {&machine};
+        GameObject& machine = FollowedTractor(fresh, *camera);
         HeadlessClock clock(fresh);
         clock.RunFrames(20);
         for (int frame = 0; frame < 600; ++frame) {  // sliding east at 6 m/s, still facing north
@@ -371,12 +377,7 @@ TEST_F(FarmCamera, SmoothFollowSettlesWithALittleLagBehindTheMachine) {
     Engine fresh;
     fresh.log().SetEcho(false);
     auto* camera = fresh.CreateObject("FarmCamera").AddComponent<VehicleCameraController>();
-    GameObject& machine = fresh.CreateObject("Tractor");
-    machine.AddComponent<Rigidbody>()->SetKinematic(true);
-    machine.AddComponent<CarController>()->canControl = false;
-    machine.AddComponent<FuelSystem>();
-    machine.AddComponent<CameraSetting>();
-    camera->Machines = {&machine};
+    GameObject& machine = FollowedTractor(fresh, *camera);
     HeadlessClock clock(fresh);
     clock.RunFrames(120);
     const auto behind = [&] { return machine.transform().position().z - camera->transform().position().z; };
