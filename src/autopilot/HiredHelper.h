@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace furrow {
@@ -56,6 +57,13 @@ private:
     int paid_ = 0;
     std::string lastStop_;
     std::int64_t touchedAtFrame_ = -1;  // when a touch of the player's last stopped it
+    // What the labels last said.
+    struct Shown {
+        int cost, paid;
+        bool working, affordable;
+        bool operator==(const Shown&) const = default;
+    };
+    std::optional<Shown> shown_;
 };
 
 }  // namespace furrow

@@ -32,14 +32,13 @@ Vector3 NodeOrigin(const Model& model, int node) {
 
 }  // namespace
 
-ModelRenderer* ModelWheels::Renderer() const { return gameObject().GetComponent<ModelRenderer>(); }
-
 void ModelWheels::Start() {
     lastPosition_ = transform().position();
     lastForward_ = transform().forward();
     spin_.assign(spinNodes.size(), 0);
     radius_.assign(spinNodes.size(), 1);
-    const ModelRenderer* renderer = Renderer();
+    renderer_ = gameObject().GetComponent<ModelRenderer>();
+    const ModelRenderer* renderer = renderer_.get();
     if (!renderer) {
         log().Warning("ModelWheels on " + gameObject().name() + ": no ModelRenderer beside it; nothing turns");
         return;
@@ -77,10 +76,16 @@ void ModelWheels::Start() {
 }
 
 void ModelWheels::LateUpdate() {
-    ModelRenderer* renderer = Renderer();
+    ModelRenderer* renderer = renderer_.get();
     if (!renderer) return;
     const Vector3 position = transform().position();
     const Vector3 forward = transform().forward();
+    // Not moved since the last frame (a parked machine): its wheels stand as they were set.
+    if (posed_ && position == lastPosition_) {
+        lastForward_ = forward;
+        return;
+    }
+    posed_ = true;
     const float driven = Vector3::Dot(position - lastPosition_, forward);
     for (std::size_t i = 0; i < spin_.size(); ++i) {
         spin_[i] = std::fmod(spin_[i] + driven / radius_[i] * Mathf::Rad2Deg, 360.0f);
