@@ -27,7 +27,11 @@ bool AnyKeyDown(const Input& input) {
 }  // namespace
 
 int HiredHelper::coinsPerSecond() const {
-    return engine().Service<Settings>().GetInt("helper.coinsPerSecond", 2, 0, 1000000);
+    // Asked every frame: the setting is read again only when the settings change.
+    const Settings& settings = engine().Service<Settings>();
+    if (!cost_ || cost_->first != settings.changes())
+        cost_ = {settings.changes(), settings.GetInt("helper.coinsPerSecond", 2, 0, 1000000)};
+    return cost_->second;
 }
 
 void HiredHelper::Start() { ShowState(); }

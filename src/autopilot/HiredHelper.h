@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace furrow {
 
@@ -64,6 +65,7 @@ private:
         bool operator==(const Shown&) const = default;
     };
     std::optional<Shown> shown_;
+    mutable std::optional<std::pair<std::uint64_t, int>> cost_;  // the settings' changes, and the cost then
 };
 
 }  // namespace furrow

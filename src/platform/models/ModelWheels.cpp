@@ -89,7 +89,7 @@ void ModelWheels::LateUpdate() {
     const float driven = Vector3::Dot(position - lastPosition_, forward);
     for (std::size_t i = 0; i < spin_.size(); ++i) {
         spin_[i] = std::fmod(spin_[i] + driven / radius_[i] * Mathf::Rad2Deg, 360.0f);
-        renderer->SetNodeTurn(spinNodes[i], Quaternion::Euler(spin_[i], 0, 0));
+        renderer->SetNodeTurn(spinNodes[i], Quaternion::AngleAxis(spin_[i], Vector3::right()));
     }
     if (!steerNodes.empty() && std::abs(driven) > kSteerFromDistance) {
         // The turn of this frame about the up axis, right positive.
@@ -99,7 +99,8 @@ void ModelWheels::LateUpdate() {
             std::clamp(std::atan(wheelbase_ * yaw / driven) * Mathf::Rad2Deg, -maxSteerAngle, maxSteerAngle);
         steer_ += (wanted - steer_) * std::min(1.0f, steerFollow * time().deltaTime);
     }
-    for (const std::string& name : steerNodes) renderer->SetNodeTurn(name, Quaternion::Euler(0, steer_, 0));
+    const Quaternion steering = Quaternion::AngleAxis(steer_, Vector3::up());
+    for (const std::string& name : steerNodes) renderer->SetNodeTurn(name, steering);
     lastPosition_ = position;
     lastForward_ = forward;
 }
