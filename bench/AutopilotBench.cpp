@@ -1,7 +1,9 @@
 // The autopilot playing a farm level headless, as `furrow demo` does: each
 // iteration is one frame, the autopilot's decision and the engine's tick
 // timed apart, the level started again when it ends. Reports the share of a
-// frame the decision takes and the tick's own time.
+// frame the decision takes and the tick's own time, over every frame and over
+// the frames after a level's first second (whose Starts, model loads and
+// camera set-up happen once a level).
 #include "autopilot/Autopilot.h"
 #include "autopilot/AutopilotDriver.h"
 #include "core/DirectLevelStart.h"
@@ -42,8 +44,9 @@ void BM_AutopilotFrame(benchmark::State& state) {
     };
     start();
     using Clock = std::chrono::steady_clock;
-    Clock::duration deciding{}, ticking{};
-    std::int64_t frames = 0;
+    constexpr int kLevelStart = 60;
+    Clock::duration deciding{}, ticking{}, steadyDeciding{}, steadyTicking{};
+    std::int64_t frames = 0, steadyFrames = 0;
     for (auto _ : state) {
         const GamePlayHandlerNew* session = GamePlayHandlerNew::instance(*engine);
         if (session == nullptr || session->ended()) {
@@ -58,13 +61,20 @@ void BM_AutopilotFrame(benchmark::State& state) {
         const auto c = Clock::now();
         deciding += b - a;
         ticking += c - b;
+        if (frame >= kLevelStart) steadyDeciding += b - a, steadyTicking += c - b, ++steadyFrames;
         ++frame, ++frames;
     }
-    const double decideNs = double(std::chrono::duration_cast<std::chrono::nanoseconds>(deciding).count());
-    const double tickNs = double(std::chrono::duration_cast<std::chrono::nanoseconds>(ticking).count());
-    state.counters["decide_ns"] = decideNs / double(frames);
-    state.counters["tick_ns"] = tickNs / double(frames);
-    state.counters["decide_percent"] = 100 * decideNs / (decideNs + tickNs);
+    const auto ns = [](Clock::duration d) {
+        return double(std::chrono::duration_cast<std::chrono::nanoseconds>(d).count());
+    };
+    state.counters["decide_ns"] = ns(deciding) / double(frames);
+    state.counters["tick_ns"] = ns(ticking) / double(frames);
+    state.counters["decide_percent"] = 100 * ns(deciding) / (ns(deciding) + ns(ticking));
+    if (steadyFrames > 0) {
+        state.counters["steady_decide_ns"] = ns(steadyDeciding) / double(steadyFrames);
+        state.counters["steady_tick_ns"] = ns(steadyTicking) / double(steadyFrames);
+        state.counters["steady_decide_percent"] = 100 * ns(steadyDeciding) / (ns(steadyDeciding) + ns(steadyTicking));
+    }
 }
 BENCHMARK(BM_AutopilotFrame)->Arg(1)->Arg(7)->Arg(9)->Unit(benchmark::kMicrosecond);
 

@@ -96,10 +96,9 @@ GameObject* NearestWithTag(Engine& engine, const Transform& car, Vector3 from, c
 }
 
 // Where the machine does its work: its shown field task (a hitched or built-in
-// implement), else the machine itself; and half the width it works.
-std::pair<Vector3, float> WorkingPoint(const CarController& car, const FieldTask* task) {
+// implement), else the machine itself; and half the width it works (its box's).
+std::pair<Vector3, float> WorkingPoint(const CarController& car, const FieldTask* task, const BoxCollider* box) {
     const Transform& tool = (task != nullptr ? task->transform() : car.transform());
-    const BoxCollider* box = tool.gameObject().GetComponent<BoxCollider>();
     return {tool.position(), box != nullptr ? box->size().x / 2 : kNarrowTool};
 }
 
@@ -162,17 +161,18 @@ std::vector<InputEvent> Autopilot::Decide(Engine& engine, int frame) {
     const std::vector<MobileButtonPanel*>& panels = panels_.Get(engine);
     CarController* car = DrivenCar(cars_.Get(engine), panels.empty() ? nullptr : panels.front());
     FindParts(engine, car);
+    const FuelSystem* fuel = FuelSystem::instance(engine);
     if (std::optional<InputEvent> tap =
-            TapNextButton(engine, frame, car != nullptr && NeedsOtherMachine(engine, hitch_)))
+            TapNextButton(engine, frame, car != nullptr && NeedsOtherMachine(engine, hitch_), fuel))
         inputs.push_back(*tap);
 
-    std::map<DriveControl, bool> want;
+    Controls want;
     const GamePlayHandlerNew* session = GamePlayHandlerNew::instance(engine);
     if (car != nullptr && (session == nullptr || !session->ended()))
-        if (const std::optional<Goal> goal = NextGoal(engine, *car))
+        if (const std::optional<Goal> goal = NextGoal(engine, *car, fuel))
             Steer(*car, goal->kind == GoalKind::Hitch ? *goal : ThroughGate(engine, *car, *goal), want);
 
-    for (DriveControl control : {DriveControl::Gas, DriveControl::Brake, DriveControl::Left, DriveControl::Right}) {
+    for (DriveControl control : kSteering) {
         const bool down = want[control];
         if (held_[control] == down) continue;
         held_[control] = down;
@@ -187,15 +187,18 @@ void Autopilot::FindParts(Engine& engine, const CarController* car) {
     if (car != partsOf_ || engine.structureVersion() != partsVersion_) {
         partsOf_ = car;
         partsVersion_ = engine.structureVersion();
-        tasks_ =
-            car != nullptr ? car->gameObject().GetComponentsInChildren<FieldTask>(true) : std::vector<FieldTask*>();
+        tasks_.clear();
+        if (car != nullptr)
+            for (FieldTask* task : car->gameObject().GetComponentsInChildren<FieldTask>(true))
+                tasks_.emplace_back(task, task->gameObject().GetComponent<BoxCollider>());
         hitches_ = car != nullptr ? car->gameObject().GetComponentsInChildren<tractorScript>(true)
                                   : std::vector<tractorScript*>();
+        carBox_ = car != nullptr ? car->gameObject().GetComponent<BoxCollider>() : nullptr;
     }
-    task_ = nullptr, hitch_ = nullptr;
-    for (const FieldTask* task : tasks_)
+    task_ = nullptr, taskBox_ = carBox_, hitch_ = nullptr;
+    for (const auto& [task, box] : tasks_)
         if (task->isActiveAndEnabled()) {
-            task_ = task;
+            task_ = task, taskBox_ = box;
             break;
         }
     for (const tractorScript* hitch : hitches_)
@@ -207,12 +210,14 @@ void Autopilot::FindParts(Engine& engine, const CarController* car) {
 
 std::vector<InputEvent> Autopilot::ReleaseAll(int frame) {
     std::vector<InputEvent> inputs;
-    for (auto& [control, down] : held_)
-        if (down) inputs.push_back({frame, InputEvent::Kind::Control, DriveControlName(control), down = false});
+    for (DriveControl control : kSteering)
+        if (bool& down = held_[control])
+            inputs.push_back({frame, InputEvent::Kind::Control, DriveControlName(control), down = false});
     return inputs;
 }
 
-std::optional<InputEvent> Autopilot::TapNextButton(Engine& engine, int frame, bool switchMachine) {
+std::optional<InputEvent> Autopilot::TapNextButton(Engine& engine, int frame, bool switchMachine,
+                                                   const FuelSystem* fuel) {
     // Which buttons a player would tap, and why, is read from their click
     // bindings once per change of the scene, not on every frame.
     if (tappableVersion_ != engine.structureVersion()) {
@@ -224,7 +229,6 @@ std::optional<InputEvent> Autopilot::TapNextButton(Engine& engine, int frame, bo
             if (t.task || t.ok || t.refill || t.switchMachine) tappable_.push_back(t);
         }
     }
-    const FuelSystem* fuel = FuelSystem::instance(engine);
     const bool lowFuel = fuel != nullptr && fuel->startFuel < kLowFuel * fuel->maxFuel / 100;
     for (const Tappable& t : tappable_) {
         Button* button = t.button;
@@ -241,7 +245,7 @@ std::optional<InputEvent> Autopilot::TapNextButton(Engine& engine, int frame, bo
     return std::nullopt;
 }
 
-std::optional<Autopilot::Goal> Autopilot::NextGoal(Engine& engine, const CarController& car) {
+std::optional<Autopilot::Goal> Autopilot::NextGoal(Engine& engine, const CarController& car, const FuelSystem* fuel) {
     const Transform& t = car.transform();
     const Vector3 at = t.position();
     // A tractor without a shown implement goes to fetch one; an implement
@@ -251,7 +255,7 @@ std::optional<Autopilot::Goal> Autopilot::NextGoal(Engine& engine, const CarCont
     if (hitch != nullptr && !Hitched(*hitch))
         if (GameObject* implement = NearestWithTag(engine, t, at, tractorScript::kSlotTags))
             fetch = Goal{implement->transform().position(), hitch->transform().position(), GoalKind::Hitch};
-    if (const FuelSystem* fuel = FuelSystem::instance(engine); fuel != nullptr && fuel->maxFuel > 0) {
+    if (fuel != nullptr && fuel->maxFuel > 0) {
         const float percent = 100 * fuel->startFuel / fuel->maxFuel;
         refuelling_ = percent < kLowFuel || (refuelling_ && percent < kFullEnough);
         const bool hitchFirst = fetch && fuel->startFuel > 0 && Flat(fetch->point - at).magnitude() < kHitchBeforeFuel;
@@ -266,7 +270,7 @@ std::optional<Autopilot::Goal> Autopilot::NextGoal(Engine& engine, const CarCont
     if (!taskStarted_)
         if (GameObject* gate = NearestWithTag(engine, t, at, kGateTags))
             return Goal{gate->transform().position(), at, GoalKind::Pass};
-    const auto [work, halfWidth] = WorkingPoint(car, task_);
+    const auto [work, halfWidth] = WorkingPoint(car, task_, taskBox_);
     // On the field being worked, the lanes say where to go without a look at every item.
     if (const FarmField* field = lanes_.field(); field != nullptr && field->isActiveAndEnabled())
         if (const std::optional<LaneWork::Target> target = lanes_.Next(*field, t, work)) return LaneGoal(*target, at);
@@ -382,7 +386,7 @@ Autopilot::Goal Autopilot::ThroughGate(Engine& engine, const CarController& car,
     return goal;
 }
 
-void Autopilot::Steer(const CarController& car, const Goal& goal, std::map<DriveControl, bool>& want) {
+void Autopilot::Steer(const CarController& car, const Goal& goal, Controls& want) {
     const Transform& t = car.transform();
     const Vector3 to = Flat(goal.point - goal.from);
     const float distance = to.magnitude();

@@ -6,19 +6,23 @@
 #include "platform/engine/objects/CachedFind.h"
 #include "platform/vehicles/DriveControl.h"
 
+#include <array>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace furrow {
 
+class BoxCollider;
 class Button;
 class CarController;
 class Engine;
 class FarmField;
 class FieldTask;
+class FuelSystem;
 class MobileButtonPanel;
 class tractorScript;
 class GameCompleteScript;
@@ -55,14 +59,23 @@ private:
         float maxSpeed = 0;   // km/h; 0: the kind's own
     };
 
-    std::optional<InputEvent> TapNextButton(Engine& engine, int frame, bool switchMachine);
-    std::optional<Goal> NextGoal(Engine& engine, const CarController& car);
+    // Whether each of the drive controls it steers with (gas, brake, left,
+    // right: the first four in DriveControl's order) is down.
+    struct Controls {
+        std::array<bool, 4> down{};
+        bool& operator[](DriveControl control) { return down[std::size_t(control)]; }
+    };
+    static constexpr DriveControl kSteering[] = {DriveControl::Gas, DriveControl::Brake, DriveControl::Left,
+                                                 DriveControl::Right};
+
+    std::optional<InputEvent> TapNextButton(Engine& engine, int frame, bool switchMachine, const FuelSystem* fuel);
+    std::optional<Goal> NextGoal(Engine& engine, const CarController& car, const FuelSystem* fuel);
     void FindParts(Engine& engine, const CarController* car);
     static Goal LaneGoal(const LaneWork::Target& target, Vector3 at);
     std::optional<Goal> WorkGoal(const CarController& car, const GameObject& item, Vector3 work, float halfWidth);
     // A goal on the other side of a field's fence is reached through its gate.
     Goal ThroughGate(Engine& engine, const CarController& car, Goal goal);
-    void Steer(const CarController& car, const Goal& goal, std::map<DriveControl, bool>& want);
+    void Steer(const CarController& car, const Goal& goal, Controls& want);
 
     // What it looks for every frame, found again only when the scene changes.
     CachedFind<Button> buttons_;
@@ -77,17 +90,20 @@ private:
     CachedFind<FarmField> fields_;
     CachedFind<CarController> cars_;
     CachedFind<MobileButtonPanel> panels_;
-    // The driven machine's field tasks and hitch, shown or not, and the shown ones.
+    // The driven machine's field tasks (each with its working box) and hitch,
+    // shown or not, and the shown ones.
     const CarController* partsOf_ = nullptr;
     std::uint64_t partsVersion_ = 0;
-    std::vector<FieldTask*> tasks_;
+    std::vector<std::pair<FieldTask*, const BoxCollider*>> tasks_;
     std::vector<tractorScript*> hitches_;
+    const BoxCollider* carBox_ = nullptr;
     const FieldTask* task_ = nullptr;
+    const BoxCollider* taskBox_ = nullptr;  // the working box: the shown task's, else the machine's
     const tractorScript* hitch_ = nullptr;
     LaneWork lanes_;
     bool crossing_ = false;  // at the gate's near side, going through
 
-    std::map<DriveControl, bool> held_;
+    Controls held_;
     std::set<const GameObject*> visited_;  // mission places reached
     std::map<std::string, int> lastTap_;   // button path -> frame of its last tap
     bool taskStarted_ = false;

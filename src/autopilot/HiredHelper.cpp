@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/input/Input.h"
+#include "platform/engine/objects/CachedFind.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/reflection/TypeBuilder.h"
 #include "platform/engine/settings/Settings.h"
@@ -26,7 +27,11 @@ bool AnyKeyDown(const Input& input) {
 }  // namespace
 
 int HiredHelper::coinsPerSecond() const {
-    return engine().Service<Settings>().GetInt("helper.coinsPerSecond", 2, 0, 1000000);
+    // Asked every frame: the setting is read again only when the settings change.
+    const Settings& settings = engine().Service<Settings>();
+    if (!cost_ || cost_->first != settings.changes())
+        cost_ = {settings.changes(), settings.GetInt("helper.coinsPerSecond", 2, 0, 1000000)};
+    return cost_->second;
 }
 
 void HiredHelper::Start() { ShowState(); }
@@ -56,8 +61,9 @@ void HiredHelper::Hire() {
 }
 
 void HiredHelper::PlayerTouched(Engine& engine) {
-    for (HiredHelper* helper : engine.FindObjectsOfType<HiredHelper>()) {
-        if (!helper->working_) continue;
+    // Asked on every input: the helpers are found again only when the scene changes.
+    for (HiredHelper* helper : engine.Service<CachedFind<HiredHelper>>().Get(engine)) {
+        if (!helper->working_ || !helper->gameObject().activeInHierarchy()) continue;
         helper->Stop("the player takes over");
         helper->touchedAtFrame_ = engine.time().frameCount;
     }
@@ -116,9 +122,14 @@ void HiredHelper::Stop(const std::string& why) {
 }
 
 void HiredHelper::ShowState() {
-    const std::string cost = std::to_string(coinsPerSecond());
+    const int perSecond = coinsPerSecond();
     const GamePlayHandlerNew* session = GamePlayHandlerNew::instance(engine());
-    const bool affordable = session && session->Coins() >= coinsPerSecond();
+    const bool affordable = session && session->Coins() >= perSecond;
+    // Asked every frame: the labels are written again only when what they say changes.
+    const Shown now{perSecond, paid_, working_, affordable};
+    if (shown_ == now) return;
+    shown_ = now;
+    const std::string cost = std::to_string(perSecond);
     if (Text* label = buttonText.get())
         label->SetText(working_ ? "Stop helper" : affordable ? "Hire helper " + cost + "/s" : "Too few coins");
     if (GameObject* line = status.get()) line->SetActive(working_);

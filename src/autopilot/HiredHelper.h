@@ -6,7 +6,9 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace furrow {
 
@@ -56,6 +58,14 @@ private:
     int paid_ = 0;
     std::string lastStop_;
     std::int64_t touchedAtFrame_ = -1;  // when a touch of the player's last stopped it
+    // What the labels last said.
+    struct Shown {
+        int cost, paid;
+        bool working, affordable;
+        bool operator==(const Shown&) const = default;
+    };
+    std::optional<Shown> shown_;
+    mutable std::optional<std::pair<std::uint64_t, int>> cost_;  // the settings' changes, and the cost then
 };
 
 }  // namespace furrow

@@ -22,10 +22,7 @@ float Flat(Vector3 a, Vector3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
 }  // namespace
 
-const FarmField* LaneWork::field() const {
-    const GameObject* object = field_.get();
-    return object != nullptr ? object->GetComponent<FarmField>() : nullptr;
-}
+const FarmField* LaneWork::field() const { return field_.get(); }
 
 bool LaneWork::ItemsAhead(int lane, float z, int direction, bool anywhere) const {
     if (lane < 0 || std::size_t(lane) >= items_.size()) return false;
@@ -78,8 +75,8 @@ void LaneWork::PlanTurn(const FarmField& field, const Vector3& at, int to) {
 }
 
 std::optional<LaneWork::Target> LaneWork::Next(const FarmField& field, const Transform& machine, const Vector3& work) {
-    if (field_.get() != &field.gameObject()) {
-        field_ = Ref<GameObject>(&field.gameObject());
+    if (field_.get() != &field) {
+        field_ = Ref<const FarmField>(&field);
         Interrupt();
         // The field's items by lane, sorted once: a field's items stay its children.
         items_.assign(std::size_t(std::max(field.lanes, 0)), {});

@@ -41,7 +41,7 @@ private:
     int NextLane(const FarmField& field, float x) const;
     void PlanTurn(const FarmField& field, const Vector3& at, int to);
 
-    Ref<GameObject> field_;
+    Ref<const FarmField> field_;
     int lane_ = -1;
     int direction_ = 1;                                // along the field's z
     int sweep_ = 1;                                    // across the lanes

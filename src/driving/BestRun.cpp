@@ -4,6 +4,7 @@
 #include "driving/VehicleCameraController.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/graphics/MeshRenderer.h"
+#include "platform/engine/objects/CachedFind.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/reflection/TypeBuilder.h"
 #include "platform/engine/ui/Text.h"
@@ -69,8 +70,10 @@ void CopyLook(const Transform& from, GameObject& to, Engine& engine) {
 
 GameObject* BestRun::Machine() const {
     if (GameObject* set = machine.get()) return set;
-    const auto* camera = engine().FindObjectOfType<VehicleCameraController>();
-    return camera ? camera->CurrentVehicle.get() : nullptr;
+    // Asked every frame: the cameras are found again only when the scene changes.
+    for (const VehicleCameraController* camera : engine().Service<CachedFind<VehicleCameraController>>().Get(engine()))
+        if (camera->gameObject().activeInHierarchy()) return camera->CurrentVehicle.get();
+    return nullptr;
 }
 
 // The clock of the record runs while the countdown could: the objective read,

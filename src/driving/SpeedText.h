@@ -6,6 +6,9 @@
 
 namespace furrow {
 
+class CarController;
+class GameObject;
+
 // The HUD's speedometer: the speed of the machine the player drives now (the
 // farm camera's current vehicle), in whole km/h, forward or reversing alike.
 class SpeedText : public Component {
@@ -18,6 +21,12 @@ public:
     static std::string Format(float kmh);
 
     void Update() override;
+
+private:
+    Ref<GameObject> carOf_;
+    Ref<CarController> car_;
+    Ref<Text> shownOn_;  // the label last written, and the speed it says
+    long shown_ = 0;
 };
 
 }  // namespace furrow

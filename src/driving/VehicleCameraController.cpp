@@ -177,25 +177,30 @@ float VehicleCameraController::Reach() const {
         const std::vector<MeshRenderer*> parts =
             followed->GetComponentsInChildren<MeshRenderer>(/*includeInactive=*/true);
         m_reachParts.assign(parts.begin(), parts.end());
+        m_reachModels.clear();
+        for (const ModelRenderer* model : followed->GetComponentsInChildren<ModelRenderer>(/*includeInactive=*/true))
+            if (const std::optional<ModelBox> rest = RestBounds(*model)) m_reachModels.push_back({model, *rest});
     }
     float reach = 0;
+    const auto stretch = [&](const Vector3& middle, float radius) {
+        reach = Mathf::Max(reach, Vector3::Distance(centre, middle) + radius);
+    };
     for (const MeshRenderer* mesh : m_reachParts) {
         if (!mesh->gameObject().activeInHierarchy()) continue;
         const Transform& part = mesh->transform();
         const Vector3 size = part.lossyScale();
-        const float radius = Vector3{std::fabs(size.x), std::fabs(size.y), std::fabs(size.z)}.magnitude() / 2;
-        reach = Mathf::Max(reach, Vector3::Distance(centre, part.position()) + radius);
+        stretch(part.position(), Vector3{std::fabs(size.x), std::fabs(size.y), std::fabs(size.z)}.magnitude() / 2);
     }
-    for (const ModelRenderer* model : followed->GetComponentsInChildren<ModelRenderer>())
-        if (const std::optional<Matrix4x4> box = ModelBoxPose(*model)) {
-            const Vector3 middle{(*box)(0, 3), (*box)(1, 3), (*box)(2, 3)};
-            const float radius = Vector3{Vector3{(*box)(0, 0), (*box)(1, 0), (*box)(2, 0)}.magnitude(),
-                                         Vector3{(*box)(0, 1), (*box)(1, 1), (*box)(2, 1)}.magnitude(),
-                                         Vector3{(*box)(0, 2), (*box)(1, 2), (*box)(2, 2)}.magnitude()}
-                                     .magnitude() /
-                                 2;
-            reach = Mathf::Max(reach, Vector3::Distance(centre, middle) + radius);
-        }
+    for (const ReachModel& part : m_reachModels) {
+        if (!part.model->gameObject().activeInHierarchy()) continue;
+        const Matrix4x4 box = ModelBoxPose(part.model->transform(), part.rest);
+        const Vector3 middle{box(0, 3), box(1, 3), box(2, 3)};
+        stretch(middle, Vector3{Vector3{box(0, 0), box(1, 0), box(2, 0)}.magnitude(),
+                                Vector3{box(0, 1), box(1, 1), box(2, 1)}.magnitude(),
+                                Vector3{box(0, 2), box(1, 2), box(2, 2)}.magnitude()}
+                                .magnitude() /
+                            2);
+    }
     return reach;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/engine/math/Vector3.h"
 #include "platform/engine/objects/Component.h"
 #include "platform/engine/objects/GameObject.h"
+#include "platform/models/ModelBounds.h"
 #include "session/FarmLevelCamera.h"
 
 #include <cstdint>
@@ -16,6 +17,7 @@
 namespace furrow {
 
 class MeshRenderer;
+class ModelRenderer;
 
 class Engine;
 class FuelSystem;
@@ -93,6 +95,11 @@ private:
     float Reach() const;
     // The followed machine's shapes, found again only when the scene changes.
     mutable std::vector<const MeshRenderer*> m_reachParts;
+    struct ReachModel {
+        const ModelRenderer* model;
+        ModelBox rest;
+    };
+    mutable std::vector<ReachModel> m_reachModels;
     mutable const GameObject* m_reachOf = nullptr;
     mutable std::uint64_t m_reachVersion = 0;
 

@@ -117,9 +117,17 @@ void ViewObstacles::Collect(const Engine& engine, const GameObject& followed) {
         CarController* machine = object.GetComponentInParent<CarController>();
         const Collider* volume = object.GetComponent<Collider>();
         if (object.transform().IsChildOf(followed.transform()) || (volume && volume->isTrigger()) ||
-            (machine == nullptr && object.GetComponentInParent<Rigidbody>() != nullptr) || !ModelBoxPose(*model))
+            (machine == nullptr && object.GetComponentInParent<Rigidbody>() != nullptr))
             continue;
-        keep({&object, nullptr, machine ? &machine->gameObject() : nullptr, PrimitiveShape::Box, {}, {}, model});
+        if (const std::optional<ModelBox> rest = RestBounds(*model))
+            keep({&object,
+                  nullptr,
+                  machine ? &machine->gameObject() : nullptr,
+                  PrimitiveShape::Box,
+                  {},
+                  {},
+                  model,
+                  *rest});
     }
     for (CarController* car : engine.FindObjectsOfType<CarController>(/*includeInactive=*/true)) {
         if (&car->gameObject() == &followed) continue;
@@ -130,8 +138,7 @@ void ViewObstacles::Collect(const Engine& engine, const GameObject& followed) {
 }
 
 Matrix4x4 ViewObstacles::PoseOf(const Obstacle& o) {
-    if (const ModelRenderer* model = o.model.get())
-        if (const std::optional<Matrix4x4> box = ModelBoxPose(*model)) return *box;
+    if (const ModelRenderer* model = o.model.get()) return ModelBoxPose(model->transform(), o.rest);
     const Collider* volume = o.volume.get();
     if (volume == nullptr) return LocalToWorldMatrix(o.object->transform());
     const WorldShape shape = volume->worldShape();

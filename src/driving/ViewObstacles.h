@@ -6,6 +6,7 @@
 #include "platform/engine/math/Vector3.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/physics/Bounds.h"
+#include "platform/models/ModelBounds.h"
 
 #include <vector>
 
@@ -40,6 +41,7 @@ private:
         Matrix4x4 toLocal;
         Bounds bounds;
         Ref<ModelRenderer> model;  // set for a model, whose pose is the box around it
+        ModelBox rest{};           // that box at rest, read once
         bool moves() const { return bool(machine); }
     };
     // An obstacle as it stands now: its unit shape's pose undone, its box.

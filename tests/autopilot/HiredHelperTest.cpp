@@ -6,7 +6,9 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/scene/BuildList.h"
 #include "platform/engine/scene/SceneManager.h"
+#include "platform/engine/settings/Settings.h"
 #include "platform/engine/time/HeadlessClock.h"
+#include "platform/engine/ui/Text.h"
 #include "platform/prefs/OpenProfile.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/prefs/ProfileLocation.h"
@@ -72,6 +74,16 @@ TEST_F(HelperLevel, APausedGamePaysTheHelperNothing) {
     engine.SetTimeScale(1);
     Run(60);
     EXPECT_EQ(helper->paid(), paid + helper->coinsPerSecond());
+}
+
+// A price set while the level runs is the one asked and shown from then on.
+TEST_F(HelperLevel, ItsButtonShowsThePriceSetMeanwhile) {
+    ASSERT_EQ(helper->coinsPerSecond(), 2);
+    ASSERT_EQ(helper->buttonText->text(), "Hire helper 2/s");
+    engine.Service<Settings>().Set("helper.coinsPerSecond", nlohmann::json(5));
+    EXPECT_EQ(helper->coinsPerSecond(), 5);
+    Run(1);
+    EXPECT_EQ(helper->buttonText->text(), "Hire helper 5/s");
 }
 
 }  // namespace

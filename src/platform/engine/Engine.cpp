@@ -7,6 +7,7 @@
 #include "platform/prefs/MemoryPreferenceStore.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace furrow {
 
@@ -21,8 +22,14 @@ Engine::Engine()
 
 Engine::~Engine() {
     DestroyAll(/*includePersistent=*/true);
-    prefs_.reset();  // a clean exit persists what was written
+    prefs_.reset();                       // a clean exit persists what was written
+    servicesStamp_ = NewServicesStamp();  // what a service's destructor looks up is not taken from memory
     services_.clear();
+}
+
+std::uint64_t Engine::NewServicesStamp() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
 }
 
 void Engine::SetPrefs(std::unique_ptr<PreferenceStore> store) {

@@ -13,6 +13,7 @@
 #include "platform/engine/objects/TagIndex.h"
 #include "platform/engine/time/Time.h"
 
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <string>
@@ -156,15 +157,30 @@ public:
     }
     template <class T>
     T* FindService() const {
+        // Asked many times a frame (every singleton's instance), and a look-up
+        // by type hashes the type's name: each type keeps its last answer, for
+        // this thread, while the stamp of the engine's services stays.
+        struct Last {
+            std::uint64_t stamp = 0;
+            T* service = nullptr;
+        };
+        thread_local Last last;
+        if (last.stamp == servicesStamp_) return last.service;
         auto it = serviceIndex_.find(std::type_index(typeid(T)));
-        return it == serviceIndex_.end() ? nullptr : static_cast<T*>(services_[it->second]->get());
+        if (it == serviceIndex_.end()) return nullptr;
+        last = {servicesStamp_, static_cast<T*>(services_[it->second]->get())};
+        return last.service;
     }
     template <class T>
     void SetService(std::unique_ptr<T> service) {
         auto holder = std::make_unique<ServiceHolder<T>>(std::move(service));
         auto [it, added] = serviceIndex_.try_emplace(std::type_index(typeid(T)), services_.size());
-        if (added) services_.push_back(std::move(holder));
-        else services_[it->second] = std::move(holder);
+        if (added) {
+            services_.push_back(std::move(holder));
+        } else {
+            services_[it->second] = std::move(holder);
+            servicesStamp_ = NewServicesStamp();  // the answers kept for the one replaced are stale
+        }
     }
 
     // Runs a component hook; an exception becomes a log line and the frame goes on.
@@ -256,6 +272,9 @@ private:
     Log log_;
     std::vector<std::unique_ptr<ServiceBase>> services_;
     std::unordered_map<std::type_index, std::size_t> serviceIndex_;
+    // Unique among every engine of the process, and new whenever a service is replaced.
+    static std::uint64_t NewServicesStamp();
+    std::uint64_t servicesStamp_ = NewServicesStamp();
     std::unique_ptr<PreferenceStore> prefs_;
 
     ObjectRegistry registry_;

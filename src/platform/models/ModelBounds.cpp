@@ -31,13 +31,20 @@ std::optional<ModelBox> RestBounds(const Model& model) {
     return box;
 }
 
-std::optional<Matrix4x4> ModelBoxPose(const ModelRenderer& renderer) {
+std::optional<ModelBox> RestBounds(const ModelRenderer& renderer) {
     const Model* model = renderer.engine().Service<ModelLibrary>().Find(renderer.model());
-    if (!model) return std::nullopt;
-    const std::optional<ModelBox> box = RestBounds(*model);
-    if (!box) return std::nullopt;
-    return LocalToWorldMatrix(renderer.transform()) *
-           Matrix4x4::TRS((box->min + box->max) * 0.5f, Quaternion::identity(), box->max - box->min);
+    return model ? RestBounds(*model) : std::nullopt;
+}
+
+Matrix4x4 ModelBoxPose(const Transform& placed, const ModelBox& rest) {
+    return LocalToWorldMatrix(placed) *
+           Matrix4x4::TRS((rest.min + rest.max) * 0.5f, Quaternion::identity(), rest.max - rest.min);
+}
+
+std::optional<Matrix4x4> ModelBoxPose(const ModelRenderer& renderer) {
+    const std::optional<ModelBox> rest = RestBounds(renderer);
+    if (!rest) return std::nullopt;
+    return ModelBoxPose(renderer.transform(), *rest);
 }
 
 }  // namespace furrow

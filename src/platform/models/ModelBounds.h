@@ -8,6 +8,7 @@
 namespace furrow {
 
 class ModelRenderer;
+class Transform;
 
 // The box around every mesh of a model at rest, in the model's axes.
 struct ModelBox {
@@ -21,5 +22,8 @@ std::optional<ModelBox> RestBounds(const Model& model);
 // up a machine's shapes (cameras, checks) sees models as it sees shapes.
 // Empty when the model does not load or has no meshes.
 std::optional<Matrix4x4> ModelBoxPose(const ModelRenderer& renderer);
+// The same from the model's rest box, read once, for a caller that poses it every frame.
+std::optional<ModelBox> RestBounds(const ModelRenderer& renderer);
+Matrix4x4 ModelBoxPose(const Transform& placed, const ModelBox& rest);
 
 }  // namespace furrow

@@ -32,14 +32,13 @@ Vector3 NodeOrigin(const Model& model, int node) {
 
 }  // namespace
 
-ModelRenderer* ModelWheels::Renderer() const { return gameObject().GetComponent<ModelRenderer>(); }
-
 void ModelWheels::Start() {
     lastPosition_ = transform().position();
     lastForward_ = transform().forward();
     spin_.assign(spinNodes.size(), 0);
     radius_.assign(spinNodes.size(), 1);
-    const ModelRenderer* renderer = Renderer();
+    renderer_ = gameObject().GetComponent<ModelRenderer>();
+    const ModelRenderer* renderer = renderer_.get();
     if (!renderer) {
         log().Warning("ModelWheels on " + gameObject().name() + ": no ModelRenderer beside it; nothing turns");
         return;
@@ -77,14 +76,20 @@ void ModelWheels::Start() {
 }
 
 void ModelWheels::LateUpdate() {
-    ModelRenderer* renderer = Renderer();
+    ModelRenderer* renderer = renderer_.get();
     if (!renderer) return;
     const Vector3 position = transform().position();
     const Vector3 forward = transform().forward();
+    // Not moved since the last frame (a parked machine): its wheels stand as they were set.
+    if (posed_ && position == lastPosition_) {
+        lastForward_ = forward;
+        return;
+    }
+    posed_ = true;
     const float driven = Vector3::Dot(position - lastPosition_, forward);
     for (std::size_t i = 0; i < spin_.size(); ++i) {
         spin_[i] = std::fmod(spin_[i] + driven / radius_[i] * Mathf::Rad2Deg, 360.0f);
-        renderer->SetNodeTurn(spinNodes[i], Quaternion::Euler(spin_[i], 0, 0));
+        renderer->SetNodeTurn(spinNodes[i], Quaternion::AngleAxis(spin_[i], Vector3::right()));
     }
     if (!steerNodes.empty() && std::abs(driven) > kSteerFromDistance) {
         // The turn of this frame about the up axis, right positive.
@@ -94,7 +99,8 @@ void ModelWheels::LateUpdate() {
             std::clamp(std::atan(wheelbase_ * yaw / driven) * Mathf::Rad2Deg, -maxSteerAngle, maxSteerAngle);
         steer_ += (wanted - steer_) * std::min(1.0f, steerFollow * time().deltaTime);
     }
-    for (const std::string& name : steerNodes) renderer->SetNodeTurn(name, Quaternion::Euler(0, steer_, 0));
+    const Quaternion steering = Quaternion::AngleAxis(steer_, Vector3::up());
+    for (const std::string& name : steerNodes) renderer->SetNodeTurn(name, steering);
     lastPosition_ = position;
     lastForward_ = forward;
 }

@@ -38,8 +38,8 @@ public:
     static void Describe(TypeBuilder<ModelWheels>& type);
 
 private:
-    ModelRenderer* Renderer() const;
-
+    Ref<ModelRenderer> renderer_;  // beside it, found at Start
+    bool posed_ = false;           // its nodes' turns have been set once
     std::vector<float> radius_;
     std::vector<float> spin_;
     float wheelbase_ = 0;

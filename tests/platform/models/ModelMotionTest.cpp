@@ -96,6 +96,23 @@ TEST_F(ModelMotion, WheelsRollByTheDistanceOverTheirRadius) {
     EXPECT_NEAR(wheels->steerAngle(), 0, 0.01f) << "a straight line needs no steering";
 }
 
+TEST_F(ModelMotion, WheelsOfACartStandingStillKeepTheirTurnAndRollOnFromIt) {
+    GameObject& cart = MakeCart("models/front.glb");
+    Drive(cart, 0.1f, 1, 10);
+    const float spin = wheels->spinAngles()[0], steer = wheels->steerAngle();
+    const std::vector<ModelRenderer::NodeTurn> turns = cart.GetComponent<ModelRenderer>()->turns();
+    Drive(cart, 0, 0, 30);
+    EXPECT_EQ(wheels->spinAngles()[0], spin);
+    EXPECT_EQ(wheels->steerAngle(), steer);
+    ASSERT_EQ(cart.GetComponent<ModelRenderer>()->turns().size(), turns.size());
+    for (std::size_t i = 0; i < turns.size(); ++i)
+        EXPECT_NEAR(Quaternion::Angle(cart.GetComponent<ModelRenderer>()->turns()[i].rotation, turns[i].rotation), 0,
+                    0.01f)
+            << turns[i].node;
+    Drive(cart, 0.1f, 0, 10);
+    EXPECT_NEAR(wheels->spinAngles()[0], spin + 1.0f / 0.5f * Mathf::Rad2Deg, 0.05f);
+}
+
 TEST_F(ModelMotion, SteeringFollowsTheTurnFromInFrontOrBehind) {
     struct Case {
         const char* model;

@@ -60,6 +60,7 @@ Expected<> Settings::LoadText(std::string_view text, const std::string& source) 
     if (!document) return Fail("Settings: " + source + ": " + document.error() + "; using the defaults for this file");
     Merge(root_, *document);
     reported_.clear();
+    ++changes_;
     return {};
 }
 
@@ -74,6 +75,7 @@ void Settings::Set(const std::string& key, std::string_view value) {
 
 void Settings::Set(const std::string& key, nlohmann::json value) {
     reported_.clear();  // a value that changed deserves its own word
+    ++changes_;
     nlohmann::json* node = &root_;
     for (const std::string& part : SplitKey(key)) {
         if (!node->is_object()) *node = nlohmann::json::object();

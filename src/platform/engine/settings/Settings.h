@@ -2,6 +2,7 @@
 
 #include "platform/text/Expected.h"
 
+#include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -52,6 +53,8 @@ public:
     std::vector<std::string> GetStringList(const std::string& key) const;
     // Nothing when the key is not set.
     const nlohmann::json* Find(const std::string& key) const;
+    // Counts every load and Set: a value read every frame can be kept while it stays.
+    std::uint64_t changes() const { return changes_; }
 
     // "Settings: KEY is VALUE, not WANTED; ignored, STANDING stands", once per
     // key until the settings change: for values a service cannot use.
@@ -62,6 +65,7 @@ private:
     Log& log_;
     nlohmann::json root_ = nlohmann::json::object();
     mutable std::set<std::string> reported_;
+    std::uint64_t changes_ = 0;
 };
 
 }  // namespace furrow

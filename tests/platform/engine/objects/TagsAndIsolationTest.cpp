@@ -151,6 +151,23 @@ TEST(EngineIsolation, TwoEnginesShareNothing) {
     EXPECT_EQ(a.Service<Counter>().value, 7);
 }
 
+// Each service found is remembered: a replaced one, or one of an engine that
+// has ended (the next may stand at the same address), must not be found.
+TEST(EngineIsolation, AServiceReplacedOrOfAnEndedEngineIsNotFoundAgain) {
+    Engine a;
+    a.Service<Counter>().value = 7;
+    auto replacement = std::make_unique<Counter>();
+    replacement->value = 8;
+    a.SetService(std::move(replacement));
+    EXPECT_EQ(a.Service<Counter>().value, 8);
+    for (int round = 0; round < 3; ++round) {
+        auto b = std::make_unique<Engine>();
+        EXPECT_EQ(b->Service<Counter>().value, 0) << round;
+        b->Service<Counter>().value = 9;
+    }
+    EXPECT_EQ(a.Service<Counter>().value, 8);
+}
+
 TEST(EngineIsolation, ACopyIntoAnotherEngineKeepsItsTagThere) {
     Engine a, b;
     b.CreateObject("Scarecrow").SetTag("Decor");  // b numbers its tags its own way
