@@ -138,6 +138,12 @@ struct DrawItem {
     float depth;  // along the view
 };
 
+// The sky reaches this many degrees below the horizon, past which the ground
+// and hills cover the view; any pixel still left there keeps the clear, the
+// horizon's colour. A dome down to the nadir cost the software rasteriser a
+// full-screen pass, every covered pixel tested, for no visible pixel.
+constexpr float kSkyBelowHorizon = 12;
+
 // A little over the ground, so shadows win the depth test against it.
 constexpr float kShadowHeight = 0.02f;
 
@@ -162,14 +168,17 @@ SceneRenderer::~SceneRenderer() {
 }
 
 bool SceneRenderer::ShapeProgram::Build(Variant variant, bool coreProfile, const char* glslVersion, Log& log) {
-    constexpr std::array<const char*, kVariants> names = {"scene", "ground", "shadow", "lit scene", "lit ground"};
-    const bool lamps = variant == LitPlain || variant == LitGround;
-    const bool ground = variant == Ground || variant == LitGround;
-    linearFog = variant == LitGround;
+    constexpr std::array<const char*, kVariants> names = {"scene",      "ground",      "shadow",         "lit scene",
+                                                          "lit ground", "fine ground", "lit fine ground"};
+    const bool lamps = variant == LitPlain || variant == LitGround || variant == LitFineGround;
+    const bool fine = variant == FineGround || variant == LitFineGround;
+    const bool ground = variant == Ground || variant == LitGround || fine;
+    linearFog = variant == LitGround || variant == LitFineGround;
+    const std::string vertex =
+        variant == Shadow ? SceneShaders::ShadowVertex() : SceneShaders::ShapeVertex(lamps, ground);
     const std::string fragment =
-        variant == Shadow ? SceneShaders::ShadowFragment() : SceneShaders::ShapeFragment(lamps, ground);
-    if (!program.Build(names[variant], coreProfile, glslVersion, SceneShaders::ShapeVertex(lamps, ground).c_str(),
-                       fragment.c_str(),
+        variant == Shadow ? SceneShaders::ShadowFragment() : SceneShaders::ShapeFragment(lamps, ground, fine);
+    if (!program.Build(names[variant], coreProfile, glslVersion, vertex.c_str(), fragment.c_str(),
                        {{kPositionAttribute, "aPosition"},
                         {kNormalAttribute, "aNormal"},
                         {kModelAttribute + 0, "aModel0"},
@@ -197,7 +206,7 @@ bool SceneRenderer::Open(bool coreProfile, const char* glslVersion, Log& log) {
     // Without the plain program there is no 3D view; without another, what it
     // draws falls back to the plain one (the lamps are left dark).
     if (!shapePrograms_[Plain].Build(Plain, coreProfile, glslVersion, log)) return false;
-    for (Variant variant : {Ground, Shadow, LitPlain, LitGround})
+    for (Variant variant : {Ground, Shadow, LitPlain, LitGround, FineGround, LitFineGround})
         shapePrograms_[variant].Build(variant, coreProfile, glslVersion, log);
     target_.Open(coreProfile, glslVersion, log);
 
@@ -225,7 +234,7 @@ bool SceneRenderer::Open(bool coreProfile, const char* glslVersion, Log& log) {
                         sky_.Uniform("uCloudCover"),     sky_.Uniform("uSunDisc"),
                         sky_.Uniform("uTime"),           sky_.Uniform("uExposure"),
                         sky_.Uniform("uFineDetail")};
-        skyDome_ = UploadShape(SkyDome::Build(48, 24), vertexArrays_, true);
+        skyDome_ = UploadShape(SkyDome::Build(48, 14, kSkyBelowHorizon), vertexArrays_, true);
     }
     if (vertexArrays_) glBindVertexArray(0);
     return true;
@@ -239,10 +248,12 @@ void SceneRenderer::DrawBatches(const std::vector<Batch>& batches, const std::ve
         if (mesh.twoSided) glDisable(GL_CULL_FACE);
         else glEnable(GL_CULL_FACE);
         const bool lit = !lamps_.empty();
-        Use(shadowPass_                                       ? Shadow
-            : batch.ground && view_->quality.groundDetail > 0 ? (lit ? LitGround : Ground)
-            : lit                                             ? LitPlain
-                                                              : Plain);
+        const bool fine = view_->quality.groundDetail >= 2;
+        Use(shadowPass_ ? Shadow
+            : batch.ground && view_->quality.groundDetail > 0
+                ? (lit ? (fine ? LitFineGround : LitGround) : (fine ? FineGround : Ground))
+            : lit ? LitPlain
+                  : Plain);
         if (instancing_) {
             glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
             SetInstancePointers(batch.first * kInstanceFloats);
@@ -276,9 +287,7 @@ bool SceneRenderer::BeginFrame(Engine& engine, int width, int height, View& view
     glClearColor(clear.r, clear.g, clear.b, 1);
     glClearDepth(1);
     glClearStencil(0);
-    // The sky paints every pixel the shapes leave, so the colour needs no clearing then.
-    const bool skyFills = drawn && sky_.id() && view.quality.sky;
-    glClear((skyFills ? 0 : GL_COLOR_BUFFER_BIT) | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     if (!camera) {
         if (!warnedNoCamera_) engine.log().Info("Window: no camera is shown, only the UI is drawn");
         warnedNoCamera_ = true;
@@ -390,7 +399,15 @@ SceneRenderer::DrawList SceneRenderer::Gather(const std::vector<const MeshRender
     std::sort(seeThrough.begin(), seeThrough.end(),
               [](const DrawItem& a, const DrawItem& b) { return a.depth > b.depth; });
 
-    for (const MeshGroups& groups : opaque) {
+    // The ground goes after everything standing on it, which then hides much
+    // of it before its noise and lamps are worked out; its planes go from the
+    // highest down, so a road hides the field under it the same way (seen
+    // from above, a higher plane is the nearer one).
+    std::stable_partition(opaque.begin(), opaque.end(), [](const MeshGroups& groups) { return !groups.ground; });
+    for (MeshGroups& groups : opaque) {
+        if (groups.ground)
+            std::stable_sort(groups.items[Seen].begin(), groups.items[Seen].end(),
+                             [](const DrawItem& a, const DrawItem& b) { return a.model(1, 3) > b.model(1, 3); });
         const std::size_t first = list.instances.size() / kInstanceFloats;
         const auto& items = groups.items;
         list.solid.push_back({groups.mesh, groups.ground, first, items[Seen].size() + items[SeenWithShadow].size()});
@@ -569,7 +586,6 @@ void SceneRenderer::WarmUp(Engine& engine, int width, int height) {
     if (!shapePrograms_[Plain].program.id()) return;
     View view{};
     view.quality = RenderQuality::ForLevel(engine.Service<QualitySettings>().GetQualityLevel());
-    view.quality.groundDetail = 2;
     view.quality.sky = view.quality.clouds = true;
     view.lighting = FrameLighting::For(TimeOfDay::Noon, Color{0.5f, 0.6f, 0.8f, 1});
     view.forward = {0, 0, 1};
@@ -597,11 +613,13 @@ void SceneRenderer::WarmUp(Engine& engine, int width, int height) {
     target_.Begin(width, height, view.quality.antiAliasingSamples, view.quality.smoothEdges);
     glViewport(0, 0, 1, 1);
     int drawCalls = 0;
-    for (bool lit : {false, true}) {
-        lamps_.clear();
-        if (lit && shapePrograms_[LitPlain].program.id()) lamps_.push_back({{}, 1, Color::white(), {0, 0, 1}, -2});
-        DrawPasses(view, list, particles);
-    }
+    for (int groundDetail : {1, 2})
+        for (bool lit : {false, true}) {
+            view.quality.groundDetail = groundDetail;
+            lamps_.clear();
+            if (lit && shapePrograms_[LitPlain].program.id()) lamps_.push_back({{}, 1, Color::white(), {0, 0, 1}, -2});
+            DrawPasses(view, list, particles);
+        }
     lamps_.clear();
     target_.End(drawCalls);
     drawCalls_ = 0;

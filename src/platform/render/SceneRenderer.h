@@ -28,10 +28,11 @@ class MeshRenderer;
 // the sun, the sky and the ground (and at night the nearest lamps), tone
 // mapped, fading into the sky's horizon towards the quality tier's draw
 // distance; gentle hills ring the ground, and the sky (gradient, sun disc,
-// drifting clouds) fills what no shape covers. Opaque shapes go first, all of
-// one mesh (a shape at a level of detail, or one mesh of a model) in a single
-// instanced draw call, so a field of thousands of items costs a few calls;
-// then their shadows flattened onto the ground (from the Medium tier up);
+// drifting clouds) fills what no shape covers down to a little below the
+// horizon. Opaque shapes go first, all of one mesh (a shape at a level of
+// detail, or one mesh of a model) in a single instanced draw call, so a field
+// of thousands of items costs a few calls, and the ground after what stands
+// on it; then their shadows flattened onto the ground (from the Medium tier up);
 // then the sky; then see-through shapes from far to near; then the
 // particles, one draw call a kind.
 // Edges are smoothed by multisampling where the context offers it, else by
@@ -86,7 +87,7 @@ private:
     };
 
     // The shapes' programs, by what they draw; and where each one's uniforms are.
-    enum Variant : std::size_t { Plain, Ground, Shadow, LitPlain, LitGround, kVariants };
+    enum Variant : std::size_t { Plain, Ground, Shadow, LitPlain, LitGround, FineGround, LitFineGround, kVariants };
     struct ShapeProgram {
         ShaderProgram program;
         struct {
