@@ -52,9 +52,11 @@ void DrawButtonFace(ImDrawList& list, const ImVec2& min, const ImVec2& max, cons
 
     // Opaque parts first and the one see-through shine last, so a software
     // renderer blends as little as it can. The edge under the face shows how
-    // far it can sink; a press hides most of it.
-    list.AddRectFilled(ImVec2(min.x, min.y + depth), ImVec2(max.x, max.y + depth), opaqueAs(Mixed(face, kBlack, 0.55f)),
-                       r);
+    // far it can sink; a press hides most of it. Under an opaque face only
+    // its lower band can show, so only that is filled.
+    const float edgeTop = face.a >= 1 ? std::max(min.y + depth, max.y - r) : min.y + depth;
+    list.AddRectFilled(ImVec2(min.x, edgeTop), ImVec2(max.x, max.y + depth), opaqueAs(Mixed(face, kBlack, 0.55f)), r,
+                       edgeTop > min.y + depth ? ImDrawFlags_RoundCornersBottom : ImDrawFlags_RoundCornersAll);
     const ImVec2 top(min.x, min.y + sink), bottom(max.x, max.y + sink);
     list.AddRectFilled(top, bottom, ToImColor(face), r);
     list.AddRect(ImVec2(top.x + 2 * unit, top.y + 2 * unit), ImVec2(bottom.x - 2 * unit, bottom.y - 2 * unit),

@@ -552,6 +552,10 @@ void SceneRenderer::DrawPasses(const View& view, const DrawList& list, const Par
     }
     glDisable(GL_BLEND);
     DrawBatches(list.solid, list.instances);
+    // A software renderer shades only what has been flushed to it: its
+    // rasterising threads then fill the opaque shapes while this thread
+    // transforms the shadows, the sky, the particles and the UI.
+    glFlush();
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
