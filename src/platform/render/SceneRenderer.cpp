@@ -36,6 +36,11 @@ constexpr int kInstanceFloats = 20;
 // share of the draw distance.
 constexpr float kFogStartShare = 0.6f;
 constexpr float kShadowFadeStartShare = 0.7f;
+// Small shapes (crops, posts, a machine's small parts) throw their shadows
+// over this share of the reach only: a field of plants costs the shadow pass
+// most of its triangles, and their faint patches are lost in the distance.
+constexpr float kSmallCasterRadius = 1.5f;
+constexpr float kSmallShadowShare = 0.5f;
 
 // Hills ring the largest ground plane from where its sides end, in a shade
 // of its colour (grassy hills round a farm, dunes round the desert), and only
@@ -326,10 +331,11 @@ SceneRenderer::DrawList SceneRenderer::Gather(const std::vector<const MeshRender
         const GpuMesh* mesh;
         const GpuMesh* shadowMesh;
         bool ground;
+        bool small;  // throws its shadow over the small shapes' reach
         std::array<std::vector<DrawItem>, 3> items;
     };
     std::vector<MeshGroups> opaque;
-    std::unordered_map<const GpuMesh*, std::size_t> opaqueOf;
+    std::array<std::unordered_map<const GpuMesh*, std::size_t>, 2> opaqueOf;  // large, small
     const ViewVolume volume(view.viewProjection);
     const bool shadows = view.shadowDistance > 0;
     const Vector3 towardsSun = view.lighting.towardsSun;
@@ -341,7 +347,9 @@ SceneRenderer::DrawList SceneRenderer::Gather(const std::vector<const MeshRender
         if (item.depth - radius > view.drawDistance) return;
         const bool seen = volume.Touches(centre, radius);
         const bool opaqueShape = item.color.a >= 1;
-        const bool castsShadow = shadows && opaqueShape && !flat && item.depth - radius <= view.shadowDistance;
+        const bool small = radius < kSmallCasterRadius;
+        const float reach = small ? view.shadowDistance * kSmallShadowShare : view.shadowDistance;
+        const bool castsShadow = shadows && opaqueShape && !flat && item.depth - radius <= reach;
         const bool shadowSeen =
             castsShadow && volume.Touches(view.flatten.MultiplyPoint3x4(centre), radius / towardsSun.y);
         if (!seen && !shadowSeen) return;
@@ -349,9 +357,9 @@ SceneRenderer::DrawList SceneRenderer::Gather(const std::vector<const MeshRender
             seeThrough.push_back(item);
             return;
         }
-        auto [at, added] = opaqueOf.try_emplace(item.mesh, opaque.size());
+        auto [at, added] = opaqueOf[small].try_emplace(item.mesh, opaque.size());
         // Flat shapes are ground and take its noise.
-        if (added) opaque.push_back({item.mesh, &shadowMesh, flat, {}});
+        if (added) opaque.push_back({item.mesh, &shadowMesh, flat, small, {}});
         opaque[at->second].items[!seen ? OnlyShadow : shadowSeen ? SeenWithShadow : Seen].push_back(item);
     };
     // The largest opaque plane is the ground the hills ring.
@@ -411,8 +419,9 @@ SceneRenderer::DrawList SceneRenderer::Gather(const std::vector<const MeshRender
         const std::size_t first = list.instances.size() / kInstanceFloats;
         const auto& items = groups.items;
         list.solid.push_back({groups.mesh, groups.ground, first, items[Seen].size() + items[SeenWithShadow].size()});
-        list.shadowCasters.push_back({groups.shadowMesh, false, first + items[Seen].size(),
-                                      items[SeenWithShadow].size() + items[OnlyShadow].size()});
+        (groups.small ? list.smallShadowCasters : list.shadowCasters)
+            .push_back({groups.shadowMesh, false, first + items[Seen].size(),
+                        items[SeenWithShadow].size() + items[OnlyShadow].size()});
         for (const auto& group : items)
             for (const DrawItem& item : group) AppendInstance(list.instances, item.model, item.color);
     }
@@ -459,8 +468,8 @@ void SceneRenderer::SetShapeUniforms(const ShapeProgram& shapes) {
     SetColor(u.fogColor, shapes.linearFog ? light.horizon : ToDisplay(light.horizon, light.exposure));
     glUniform1f(u.fineDetail, view.quality.groundDetail >= 2 ? 1 : 0);
     // Shadows fade out over the last part of their own reach.
-    glUniform1f(u.fogStart, shadowPass_ ? view.shadowDistance * kShadowFadeStartShare : view.fogStart);
-    glUniform1f(u.fogEnd, shadowPass_ ? view.shadowDistance : view.drawDistance);
+    glUniform1f(u.fogStart, shadowPass_ ? shadowReach_ * kShadowFadeStartShare : view.fogStart);
+    glUniform1f(u.fogEnd, shadowPass_ ? shadowReach_ : view.drawDistance);
     glUniform1f(u.shadowStrength, light.shadowStrength);
     glUniform1f(u.exposure, light.exposure);
     if (lamps_.empty()) return;
@@ -492,7 +501,11 @@ void SceneRenderer::DrawShadows(const DrawList& list) {
     glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
     shadowPass_ = true;
     current_ = nullptr;
+    shadowReach_ = view_->shadowDistance;
     DrawBatches(list.shadowCasters, list.instances);
+    current_ = nullptr;  // the small shapes' reach is set anew
+    shadowReach_ = view_->shadowDistance * kSmallShadowShare;
+    DrawBatches(list.smallShadowCasters, list.instances);
     shadowPass_ = false;
     current_ = nullptr;
     glDisable(GL_STENCIL_TEST);

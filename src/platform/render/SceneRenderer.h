@@ -82,7 +82,7 @@ private:
     // The frame's instances and the batches that draw them.
     struct DrawList {
         std::vector<float> instances;
-        std::vector<Batch> solid, shadowCasters, blended;
+        std::vector<Batch> solid, shadowCasters, smallShadowCasters, blended;
         std::vector<GroundPatch> ground;  // the opaque planes, for the dust
     };
 
@@ -126,6 +126,7 @@ private:
     const View* view_ = nullptr;
     std::vector<LampData> lamps_;
     bool shadowPass_ = false;
+    float shadowReach_ = 0;  // of the shadows being drawn
     const ShapeProgram* current_ = nullptr;
     ShaderProgram sky_;
     SceneTarget target_;
