@@ -535,16 +535,21 @@ void SceneRenderer::DrawSky(const View& view) {
     ++drawCalls_;
 }
 
+SceneRenderer::DrawList SceneRenderer::Prepare(Engine& engine, const SceneParts& parts, const View& view) {
+    pieces_.clear();
+    models_.Collect(engine, parts.models, pieces_);
+    DrawList list = Gather(parts.renderers, pieces_, view);
+    lamps_ = NearestLamps(parts.lamps, view.eye, std::min(view.quality.lamps, SceneShaders::kMaxLamps));
+    if (!shapePrograms_[LitPlain].program.id()) lamps_.clear();
+    return list;
+}
+
 void SceneRenderer::Draw(Engine& engine, int width, int height) {
     drawCalls_ = 0;
     View view{};
     if (!BeginFrame(engine, width, height, view)) return;
     const SceneParts parts = SceneParts::Of(engine);
-    pieces_.clear();
-    models_.Collect(engine, parts.models, pieces_);
-    const DrawList list = Gather(parts.renderers, pieces_, view);
-    lamps_ = NearestLamps(parts.lamps, view.eye, std::min(view.quality.lamps, SceneShaders::kMaxLamps));
-    if (!shapePrograms_[LitPlain].program.id()) lamps_.clear();
+    const DrawList list = Prepare(engine, parts, view);
     particles_.SetCapacity(view.quality.particlesPerKind);
     particles_.Update(engine, parts.emitters, list.ground, engine.time().deltaTime);
     DrawPasses(view, list, particles_);
@@ -639,6 +644,17 @@ void SceneRenderer::WarmUp(Engine& engine, int width, int height) {
         }
     lamps_.clear();
     target_.End(drawCalls);
+    // Then the scene as it stands, drawn whole once (its particles left as
+    // they are): its models' meshes go up to the GPU, and the rasteriser
+    // sets up its memory for a frame at the window's size, here rather than
+    // in the first frame.
+    View scene{};
+    if (BeginFrame(engine, width, height, scene)) {
+        DrawPasses(scene, Prepare(engine, SceneParts::Of(engine), scene), particles_);
+        target_.End(drawCalls);
+        lamps_.clear();
+    }
+    glFinish();
     drawCalls_ = 0;
 }
 

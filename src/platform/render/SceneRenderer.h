@@ -21,6 +21,7 @@ namespace furrow {
 class Engine;
 class Log;
 class MeshRenderer;
+struct SceneParts;
 
 // Draws the world through the current camera: every enabled mesh renderer on
 // an active object as its shape and every model renderer as its model's
@@ -52,8 +53,8 @@ public:
     // Draws every shape through every program and pass (with and without
     // lamps, the sky, each particle kind) once into one pixel of the target
     // the engine's quality tier draws into, set up at the window's size in
-    // pixels, so that no frame pays for their first use; the caller clears
-    // after it.
+    // pixels, then the scene as it stands, so that no frame pays for their
+    // first use; the caller clears after it.
     void WarmUp(Engine& engine, int width, int height);
     // Of the last Draw.
     int drawCalls() const { return drawCalls_; }
@@ -104,6 +105,8 @@ private:
     bool BeginFrame(Engine& engine, int width, int height, View& view);
     DrawList Gather(const std::vector<const MeshRenderer*>& renderers, const std::vector<ModelPiece>& pieces,
                     const View& view) const;
+    // The frame's pieces of models, its draw list and the lamps lighting it.
+    DrawList Prepare(Engine& engine, const SceneParts& parts, const View& view);
     // The opaque shapes, their shadows, the sky, the see-through shapes and
     // the particles, lit by `lamps_`.
     void DrawPasses(const View& view, const DrawList& list, const ParticleField& particles);
