@@ -202,8 +202,7 @@ bool SceneRenderer::ShapeProgram::Build(Variant variant, bool coreProfile, const
                 s.Uniform("uFogColor"),       s.Uniform("uFogStart"),
                 s.Uniform("uFogEnd"),         s.Uniform("uShadowStrength"),
                 s.Uniform("uExposure"),       s.Uniform("uLampPosition"),
-                s.Uniform("uLampColor"),      s.Uniform("uLampDirection"),
-                s.Uniform("uFineDetail")};
+                s.Uniform("uLampColor"),      s.Uniform("uLampDirection")};
     return true;
 }
 
@@ -466,7 +465,6 @@ void SceneRenderer::SetShapeUniforms(const ShapeProgram& shapes) {
     SetVector(u.viewDirection, view.forward);
     // Lamps on the ground tone map per pixel, after the fog; elsewhere the colours come mapped.
     SetColor(u.fogColor, shapes.linearFog ? light.horizon : ToDisplay(light.horizon, light.exposure));
-    glUniform1f(u.fineDetail, view.quality.groundDetail >= 2 ? 1 : 0);
     // Shadows fade out over the last part of their own reach.
     glUniform1f(u.fogStart, shadowPass_ ? shadowReach_ * kShadowFadeStartShare : view.fogStart);
     glUniform1f(u.fogEnd, shadowPass_ ? shadowReach_ : view.drawDistance);

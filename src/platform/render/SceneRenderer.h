@@ -93,8 +93,7 @@ private:
         ShaderProgram program;
         struct {
             int viewProjection, flatten, towardsSun, sun, skyAmbient, groundAmbient, cameraPosition, viewDirection,
-                fogColor, fogStart, fogEnd, shadowStrength, exposure, lampPosition, lampColor, lampDirection,
-                fineDetail;
+                fogColor, fogStart, fogEnd, shadowStrength, exposure, lampPosition, lampColor, lampDirection;
         } uniforms{};
         bool linearFog = false;  // the fog is mixed before the tone mapping
         bool Build(Variant variant, bool coreProfile, const char* glslVersion, Log& log);

@@ -33,7 +33,6 @@ vec3 ToDisplay(vec3 c) {
 // or sand does not read as one flat colour: a broad noise, and at the High
 // tier a fine one over it, compiled in (FINE_GROUND) rather than switched by
 // a uniform, which the software rasteriser would pay for on every tier.
-uniform float uFineDetail;
 vec3 GroundShade(vec2 at) {
     float broad = Noise(at * 0.07);
 #ifdef FINE_GROUND
@@ -207,6 +206,7 @@ uniform vec3 uTowardsSun;
 uniform vec3 uClouds;
 uniform float uCloudCover;
 uniform float uTime;
+uniform float uFineDetail;
 VARYING vec3 vColor;
 VARYING vec3 vRay;
 void main() {
