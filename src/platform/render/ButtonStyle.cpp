@@ -52,9 +52,11 @@ void DrawButtonFace(ImDrawList& list, const ImVec2& min, const ImVec2& max, cons
 
     // Opaque parts first and the one see-through shine last, so a software
     // renderer blends as little as it can. The edge under the face shows how
-    // far it can sink; a press hides most of it.
-    list.AddRectFilled(ImVec2(min.x, min.y + depth), ImVec2(max.x, max.y + depth), opaqueAs(Mixed(face, kBlack, 0.55f)),
-                       r);
+    // far it can sink; a press hides most of it. Under an opaque face only
+    // its lower band can show, so only that is filled.
+    const float edgeTop = face.a >= 1 ? std::max(min.y + depth, max.y - r) : min.y + depth;
+    list.AddRectFilled(ImVec2(min.x, edgeTop), ImVec2(max.x, max.y + depth), opaqueAs(Mixed(face, kBlack, 0.55f)), r,
+                       edgeTop > min.y + depth ? ImDrawFlags_RoundCornersBottom : ImDrawFlags_RoundCornersAll);
     const ImVec2 top(min.x, min.y + sink), bottom(max.x, max.y + sink);
     list.AddRectFilled(top, bottom, ToImColor(face), r);
     list.AddRect(ImVec2(top.x + 2 * unit, top.y + 2 * unit), ImVec2(bottom.x - 2 * unit, bottom.y - 2 * unit),
@@ -86,16 +88,35 @@ void DrawFocusRing(ImDrawList& list, const ImVec2& min, const ImVec2& max, float
 
 void DrawSoftShadow(ImDrawList& list, const ImVec2& min, const ImVec2& max, float rounding, float unit,
                     float strength) {
-    // Rings that widen and fade, a little below the panel as under a light from above.
+    // Rings that widen and fade, a little below the panel as under a light
+    // from above. Each band between two rings is drawn once, in the alpha the
+    // fainter rings stacked over it would blend to, and the inside once with
+    // all of them: the same picture as stacking filled rings, with a sixth of
+    // the blended pixels (a software renderer pays for every one).
     constexpr int kRings = 6;
+    constexpr float kStep = 2.2f;
     const float drop = 4 * unit;
+    const auto colour = [](float alpha) {
+        return (UiPalette::kShadow & ~IM_COL32_A_MASK) | (ImU32(alpha * 255 + 0.5f) << IM_COL32_A_SHIFT);
+    };
+    // A shadow has no hard edge to smooth: without the anti-aliasing fringes
+    // it is a fraction of the triangles.
+    const ImDrawListFlags flags = list.Flags;
+    list.Flags &= ~(ImDrawListFlags_AntiAliasedLines | ImDrawListFlags_AntiAliasedFill);
+    float clear = 1;  // of what is under, left by the rings from the outermost in
     for (int i = kRings; i >= 1; --i) {
-        const float grow = float(i) * 2.2f * unit;
-        const float alpha = strength * 0.07f * float(kRings + 1 - i) / kRings;
-        list.AddRectFilled(ImVec2(min.x - grow, min.y - grow + drop), ImVec2(max.x + grow, max.y + grow + drop),
-                           (UiPalette::kShadow & ~IM_COL32_A_MASK) | (ImU32(alpha * 255) << IM_COL32_A_SHIFT),
-                           rounding + grow);
+        clear *= 1 - strength * 0.07f * float(kRings + 1 - i) / kRings;
+        const float grow = float(i) * kStep * unit;
+        if (i == 1) {
+            list.AddRectFilled(ImVec2(min.x - grow, min.y - grow + drop), ImVec2(max.x + grow, max.y + grow + drop),
+                               colour(1 - clear), rounding + grow);
+            break;
+        }
+        const float middle = grow - kStep * unit * 0.5f;
+        list.AddRect(ImVec2(min.x - middle, min.y - middle + drop), ImVec2(max.x + middle, max.y + middle + drop),
+                     colour(1 - clear), rounding + middle, 0, kStep * unit);
     }
+    list.Flags = flags;
 }
 
 void DrawPanel(ImDrawList& list, const ImVec2& min, const ImVec2& max, unsigned colour, float unit, bool rounded) {

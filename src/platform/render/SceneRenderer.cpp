@@ -36,6 +36,11 @@ constexpr int kInstanceFloats = 20;
 // share of the draw distance.
 constexpr float kFogStartShare = 0.6f;
 constexpr float kShadowFadeStartShare = 0.7f;
+// Small shapes (crops, posts, a machine's small parts) throw their shadows
+// over this share of the reach only: a field of plants costs the shadow pass
+// most of its triangles, and their faint patches are lost in the distance.
+constexpr float kSmallCasterRadius = 1.5f;
+constexpr float kSmallShadowShare = 0.5f;
 
 // Hills ring the largest ground plane from where its sides end, in a shade
 // of its colour (grassy hills round a farm, dunes round the desert), and only
@@ -138,6 +143,12 @@ struct DrawItem {
     float depth;  // along the view
 };
 
+// The sky reaches this many degrees below the horizon, past which the ground
+// and hills cover the view; any pixel still left there keeps the clear, the
+// horizon's colour. A dome down to the nadir cost the software rasteriser a
+// full-screen pass, every covered pixel tested, for no visible pixel.
+constexpr float kSkyBelowHorizon = 12;
+
 // A little over the ground, so shadows win the depth test against it.
 constexpr float kShadowHeight = 0.02f;
 
@@ -162,14 +173,17 @@ SceneRenderer::~SceneRenderer() {
 }
 
 bool SceneRenderer::ShapeProgram::Build(Variant variant, bool coreProfile, const char* glslVersion, Log& log) {
-    constexpr std::array<const char*, kVariants> names = {"scene", "ground", "shadow", "lit scene", "lit ground"};
-    const bool lamps = variant == LitPlain || variant == LitGround;
-    const bool ground = variant == Ground || variant == LitGround;
-    linearFog = variant == LitGround;
+    constexpr std::array<const char*, kVariants> names = {"scene",      "ground",      "shadow",         "lit scene",
+                                                          "lit ground", "fine ground", "lit fine ground"};
+    const bool lamps = variant == LitPlain || variant == LitGround || variant == LitFineGround;
+    const bool fine = variant == FineGround || variant == LitFineGround;
+    const bool ground = variant == Ground || variant == LitGround || fine;
+    linearFog = variant == LitGround || variant == LitFineGround;
+    const std::string vertex =
+        variant == Shadow ? SceneShaders::ShadowVertex() : SceneShaders::ShapeVertex(lamps, ground);
     const std::string fragment =
-        variant == Shadow ? SceneShaders::ShadowFragment() : SceneShaders::ShapeFragment(lamps, ground);
-    if (!program.Build(names[variant], coreProfile, glslVersion, SceneShaders::ShapeVertex(lamps, ground).c_str(),
-                       fragment.c_str(),
+        variant == Shadow ? SceneShaders::ShadowFragment() : SceneShaders::ShapeFragment(lamps, ground, fine);
+    if (!program.Build(names[variant], coreProfile, glslVersion, vertex.c_str(), fragment.c_str(),
                        {{kPositionAttribute, "aPosition"},
                         {kNormalAttribute, "aNormal"},
                         {kModelAttribute + 0, "aModel0"},
@@ -188,8 +202,7 @@ bool SceneRenderer::ShapeProgram::Build(Variant variant, bool coreProfile, const
                 s.Uniform("uFogColor"),       s.Uniform("uFogStart"),
                 s.Uniform("uFogEnd"),         s.Uniform("uShadowStrength"),
                 s.Uniform("uExposure"),       s.Uniform("uLampPosition"),
-                s.Uniform("uLampColor"),      s.Uniform("uLampDirection"),
-                s.Uniform("uFineDetail")};
+                s.Uniform("uLampColor"),      s.Uniform("uLampDirection")};
     return true;
 }
 
@@ -197,7 +210,7 @@ bool SceneRenderer::Open(bool coreProfile, const char* glslVersion, Log& log) {
     // Without the plain program there is no 3D view; without another, what it
     // draws falls back to the plain one (the lamps are left dark).
     if (!shapePrograms_[Plain].Build(Plain, coreProfile, glslVersion, log)) return false;
-    for (Variant variant : {Ground, Shadow, LitPlain, LitGround})
+    for (Variant variant : {Ground, Shadow, LitPlain, LitGround, FineGround, LitFineGround})
         shapePrograms_[variant].Build(variant, coreProfile, glslVersion, log);
     target_.Open(coreProfile, glslVersion, log);
 
@@ -225,7 +238,7 @@ bool SceneRenderer::Open(bool coreProfile, const char* glslVersion, Log& log) {
                         sky_.Uniform("uCloudCover"),     sky_.Uniform("uSunDisc"),
                         sky_.Uniform("uTime"),           sky_.Uniform("uExposure"),
                         sky_.Uniform("uFineDetail")};
-        skyDome_ = UploadShape(SkyDome::Build(48, 24), vertexArrays_, true);
+        skyDome_ = UploadShape(SkyDome::Build(48, 14, kSkyBelowHorizon), vertexArrays_, true);
     }
     if (vertexArrays_) glBindVertexArray(0);
     return true;
@@ -239,10 +252,12 @@ void SceneRenderer::DrawBatches(const std::vector<Batch>& batches, const std::ve
         if (mesh.twoSided) glDisable(GL_CULL_FACE);
         else glEnable(GL_CULL_FACE);
         const bool lit = !lamps_.empty();
-        Use(shadowPass_                                       ? Shadow
-            : batch.ground && view_->quality.groundDetail > 0 ? (lit ? LitGround : Ground)
-            : lit                                             ? LitPlain
-                                                              : Plain);
+        const bool fine = view_->quality.groundDetail >= 2;
+        Use(shadowPass_ ? Shadow
+            : batch.ground && view_->quality.groundDetail > 0
+                ? (lit ? (fine ? LitFineGround : LitGround) : (fine ? FineGround : Ground))
+            : lit ? LitPlain
+                  : Plain);
         if (instancing_) {
             glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
             SetInstancePointers(batch.first * kInstanceFloats);
@@ -276,9 +291,7 @@ bool SceneRenderer::BeginFrame(Engine& engine, int width, int height, View& view
     glClearColor(clear.r, clear.g, clear.b, 1);
     glClearDepth(1);
     glClearStencil(0);
-    // The sky paints every pixel the shapes leave, so the colour needs no clearing then.
-    const bool skyFills = drawn && sky_.id() && view.quality.sky;
-    glClear((skyFills ? 0 : GL_COLOR_BUFFER_BIT) | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     if (!camera) {
         if (!warnedNoCamera_) engine.log().Info("Window: no camera is shown, only the UI is drawn");
         warnedNoCamera_ = true;
@@ -317,10 +330,11 @@ SceneRenderer::DrawList SceneRenderer::Gather(const std::vector<const MeshRender
         const GpuMesh* mesh;
         const GpuMesh* shadowMesh;
         bool ground;
+        bool small;  // throws its shadow over the small shapes' reach
         std::array<std::vector<DrawItem>, 3> items;
     };
     std::vector<MeshGroups> opaque;
-    std::unordered_map<const GpuMesh*, std::size_t> opaqueOf;
+    std::array<std::unordered_map<const GpuMesh*, std::size_t>, 2> opaqueOf;  // large, small
     const ViewVolume volume(view.viewProjection);
     const bool shadows = view.shadowDistance > 0;
     const Vector3 towardsSun = view.lighting.towardsSun;
@@ -332,7 +346,9 @@ SceneRenderer::DrawList SceneRenderer::Gather(const std::vector<const MeshRender
         if (item.depth - radius > view.drawDistance) return;
         const bool seen = volume.Touches(centre, radius);
         const bool opaqueShape = item.color.a >= 1;
-        const bool castsShadow = shadows && opaqueShape && !flat && item.depth - radius <= view.shadowDistance;
+        const bool small = radius < kSmallCasterRadius;
+        const float reach = small ? view.shadowDistance * kSmallShadowShare : view.shadowDistance;
+        const bool castsShadow = shadows && opaqueShape && !flat && item.depth - radius <= reach;
         const bool shadowSeen =
             castsShadow && volume.Touches(view.flatten.MultiplyPoint3x4(centre), radius / towardsSun.y);
         if (!seen && !shadowSeen) return;
@@ -340,9 +356,9 @@ SceneRenderer::DrawList SceneRenderer::Gather(const std::vector<const MeshRender
             seeThrough.push_back(item);
             return;
         }
-        auto [at, added] = opaqueOf.try_emplace(item.mesh, opaque.size());
+        auto [at, added] = opaqueOf[small].try_emplace(item.mesh, opaque.size());
         // Flat shapes are ground and take its noise.
-        if (added) opaque.push_back({item.mesh, &shadowMesh, flat, {}});
+        if (added) opaque.push_back({item.mesh, &shadowMesh, flat, small, {}});
         opaque[at->second].items[!seen ? OnlyShadow : shadowSeen ? SeenWithShadow : Seen].push_back(item);
     };
     // The largest opaque plane is the ground the hills ring.
@@ -390,12 +406,21 @@ SceneRenderer::DrawList SceneRenderer::Gather(const std::vector<const MeshRender
     std::sort(seeThrough.begin(), seeThrough.end(),
               [](const DrawItem& a, const DrawItem& b) { return a.depth > b.depth; });
 
-    for (const MeshGroups& groups : opaque) {
+    // The ground goes after everything standing on it, which then hides much
+    // of it before its noise and lamps are worked out; its planes go from the
+    // highest down, so a road hides the field under it the same way (seen
+    // from above, a higher plane is the nearer one).
+    std::stable_partition(opaque.begin(), opaque.end(), [](const MeshGroups& groups) { return !groups.ground; });
+    for (MeshGroups& groups : opaque) {
+        if (groups.ground)
+            std::stable_sort(groups.items[Seen].begin(), groups.items[Seen].end(),
+                             [](const DrawItem& a, const DrawItem& b) { return a.model(1, 3) > b.model(1, 3); });
         const std::size_t first = list.instances.size() / kInstanceFloats;
         const auto& items = groups.items;
         list.solid.push_back({groups.mesh, groups.ground, first, items[Seen].size() + items[SeenWithShadow].size()});
-        list.shadowCasters.push_back({groups.shadowMesh, false, first + items[Seen].size(),
-                                      items[SeenWithShadow].size() + items[OnlyShadow].size()});
+        (groups.small ? list.smallShadowCasters : list.shadowCasters)
+            .push_back({groups.shadowMesh, false, first + items[Seen].size(),
+                        items[SeenWithShadow].size() + items[OnlyShadow].size()});
         for (const auto& group : items)
             for (const DrawItem& item : group) AppendInstance(list.instances, item.model, item.color);
     }
@@ -440,10 +465,9 @@ void SceneRenderer::SetShapeUniforms(const ShapeProgram& shapes) {
     SetVector(u.viewDirection, view.forward);
     // Lamps on the ground tone map per pixel, after the fog; elsewhere the colours come mapped.
     SetColor(u.fogColor, shapes.linearFog ? light.horizon : ToDisplay(light.horizon, light.exposure));
-    glUniform1f(u.fineDetail, view.quality.groundDetail >= 2 ? 1 : 0);
     // Shadows fade out over the last part of their own reach.
-    glUniform1f(u.fogStart, shadowPass_ ? view.shadowDistance * kShadowFadeStartShare : view.fogStart);
-    glUniform1f(u.fogEnd, shadowPass_ ? view.shadowDistance : view.drawDistance);
+    glUniform1f(u.fogStart, shadowPass_ ? shadowReach_ * kShadowFadeStartShare : view.fogStart);
+    glUniform1f(u.fogEnd, shadowPass_ ? shadowReach_ : view.drawDistance);
     glUniform1f(u.shadowStrength, light.shadowStrength);
     glUniform1f(u.exposure, light.exposure);
     if (lamps_.empty()) return;
@@ -475,7 +499,11 @@ void SceneRenderer::DrawShadows(const DrawList& list) {
     glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
     shadowPass_ = true;
     current_ = nullptr;
+    shadowReach_ = view_->shadowDistance;
     DrawBatches(list.shadowCasters, list.instances);
+    current_ = nullptr;  // the small shapes' reach is set anew
+    shadowReach_ = view_->shadowDistance * kSmallShadowShare;
+    DrawBatches(list.smallShadowCasters, list.instances);
     shadowPass_ = false;
     current_ = nullptr;
     glDisable(GL_STENCIL_TEST);
@@ -505,16 +533,21 @@ void SceneRenderer::DrawSky(const View& view) {
     ++drawCalls_;
 }
 
+SceneRenderer::DrawList SceneRenderer::Prepare(Engine& engine, const SceneParts& parts, const View& view) {
+    pieces_.clear();
+    models_.Collect(engine, parts.models, pieces_);
+    DrawList list = Gather(parts.renderers, pieces_, view);
+    lamps_ = NearestLamps(parts.lamps, view.eye, std::min(view.quality.lamps, SceneShaders::kMaxLamps));
+    if (!shapePrograms_[LitPlain].program.id()) lamps_.clear();
+    return list;
+}
+
 void SceneRenderer::Draw(Engine& engine, int width, int height) {
     drawCalls_ = 0;
     View view{};
     if (!BeginFrame(engine, width, height, view)) return;
     const SceneParts parts = SceneParts::Of(engine);
-    pieces_.clear();
-    models_.Collect(engine, parts.models, pieces_);
-    const DrawList list = Gather(parts.renderers, pieces_, view);
-    lamps_ = NearestLamps(parts.lamps, view.eye, std::min(view.quality.lamps, SceneShaders::kMaxLamps));
-    if (!shapePrograms_[LitPlain].program.id()) lamps_.clear();
+    const DrawList list = Prepare(engine, parts, view);
     particles_.SetCapacity(view.quality.particlesPerKind);
     particles_.Update(engine, parts.emitters, list.ground, engine.time().deltaTime);
     DrawPasses(view, list, particles_);
@@ -535,6 +568,10 @@ void SceneRenderer::DrawPasses(const View& view, const DrawList& list, const Par
     }
     glDisable(GL_BLEND);
     DrawBatches(list.solid, list.instances);
+    // A software renderer shades only what has been flushed to it: its
+    // rasterising threads then fill the opaque shapes while this thread
+    // transforms the shadows, the sky, the particles and the UI.
+    glFlush();
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -569,7 +606,6 @@ void SceneRenderer::WarmUp(Engine& engine, int width, int height) {
     if (!shapePrograms_[Plain].program.id()) return;
     View view{};
     view.quality = RenderQuality::ForLevel(engine.Service<QualitySettings>().GetQualityLevel());
-    view.quality.groundDetail = 2;
     view.quality.sky = view.quality.clouds = true;
     view.lighting = FrameLighting::For(TimeOfDay::Noon, Color{0.5f, 0.6f, 0.8f, 1});
     view.forward = {0, 0, 1};
@@ -597,13 +633,26 @@ void SceneRenderer::WarmUp(Engine& engine, int width, int height) {
     target_.Begin(width, height, view.quality.antiAliasingSamples, view.quality.smoothEdges);
     glViewport(0, 0, 1, 1);
     int drawCalls = 0;
-    for (bool lit : {false, true}) {
-        lamps_.clear();
-        if (lit && shapePrograms_[LitPlain].program.id()) lamps_.push_back({{}, 1, Color::white(), {0, 0, 1}, -2});
-        DrawPasses(view, list, particles);
-    }
+    for (int groundDetail : {1, 2})
+        for (bool lit : {false, true}) {
+            view.quality.groundDetail = groundDetail;
+            lamps_.clear();
+            if (lit && shapePrograms_[LitPlain].program.id()) lamps_.push_back({{}, 1, Color::white(), {0, 0, 1}, -2});
+            DrawPasses(view, list, particles);
+        }
     lamps_.clear();
     target_.End(drawCalls);
+    // Then the scene as it stands, drawn whole once (its particles left as
+    // they are): its models' meshes go up to the GPU, and the rasteriser
+    // sets up its memory for a frame at the window's size, here rather than
+    // in the first frame.
+    View scene{};
+    if (BeginFrame(engine, width, height, scene)) {
+        DrawPasses(scene, Prepare(engine, SceneParts::Of(engine), scene), particles_);
+        target_.End(drawCalls);
+        lamps_.clear();
+    }
+    glFinish();
     drawCalls_ = 0;
 }
 

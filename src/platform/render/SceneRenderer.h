@@ -21,6 +21,7 @@ namespace furrow {
 class Engine;
 class Log;
 class MeshRenderer;
+struct SceneParts;
 
 // Draws the world through the current camera: every enabled mesh renderer on
 // an active object as its shape and every model renderer as its model's
@@ -28,10 +29,11 @@ class MeshRenderer;
 // the sun, the sky and the ground (and at night the nearest lamps), tone
 // mapped, fading into the sky's horizon towards the quality tier's draw
 // distance; gentle hills ring the ground, and the sky (gradient, sun disc,
-// drifting clouds) fills what no shape covers. Opaque shapes go first, all of
-// one mesh (a shape at a level of detail, or one mesh of a model) in a single
-// instanced draw call, so a field of thousands of items costs a few calls;
-// then their shadows flattened onto the ground (from the Medium tier up);
+// drifting clouds) fills what no shape covers down to a little below the
+// horizon. Opaque shapes go first, all of one mesh (a shape at a level of
+// detail, or one mesh of a model) in a single instanced draw call, so a field
+// of thousands of items costs a few calls, and the ground after what stands
+// on it; then their shadows flattened onto the ground (from the Medium tier up);
 // then the sky; then see-through shapes from far to near; then the
 // particles, one draw call a kind.
 // Edges are smoothed by multisampling where the context offers it, else by
@@ -51,8 +53,8 @@ public:
     // Draws every shape through every program and pass (with and without
     // lamps, the sky, each particle kind) once into one pixel of the target
     // the engine's quality tier draws into, set up at the window's size in
-    // pixels, so that no frame pays for their first use; the caller clears
-    // after it.
+    // pixels, then the scene as it stands, so that no frame pays for their
+    // first use; the caller clears after it.
     void WarmUp(Engine& engine, int width, int height);
     // Of the last Draw.
     int drawCalls() const { return drawCalls_; }
@@ -81,18 +83,17 @@ private:
     // The frame's instances and the batches that draw them.
     struct DrawList {
         std::vector<float> instances;
-        std::vector<Batch> solid, shadowCasters, blended;
+        std::vector<Batch> solid, shadowCasters, smallShadowCasters, blended;
         std::vector<GroundPatch> ground;  // the opaque planes, for the dust
     };
 
     // The shapes' programs, by what they draw; and where each one's uniforms are.
-    enum Variant : std::size_t { Plain, Ground, Shadow, LitPlain, LitGround, kVariants };
+    enum Variant : std::size_t { Plain, Ground, Shadow, LitPlain, LitGround, FineGround, LitFineGround, kVariants };
     struct ShapeProgram {
         ShaderProgram program;
         struct {
             int viewProjection, flatten, towardsSun, sun, skyAmbient, groundAmbient, cameraPosition, viewDirection,
-                fogColor, fogStart, fogEnd, shadowStrength, exposure, lampPosition, lampColor, lampDirection,
-                fineDetail;
+                fogColor, fogStart, fogEnd, shadowStrength, exposure, lampPosition, lampColor, lampDirection;
         } uniforms{};
         bool linearFog = false;  // the fog is mixed before the tone mapping
         bool Build(Variant variant, bool coreProfile, const char* glslVersion, Log& log);
@@ -103,6 +104,8 @@ private:
     bool BeginFrame(Engine& engine, int width, int height, View& view);
     DrawList Gather(const std::vector<const MeshRenderer*>& renderers, const std::vector<ModelPiece>& pieces,
                     const View& view) const;
+    // The frame's pieces of models, its draw list and the lamps lighting it.
+    DrawList Prepare(Engine& engine, const SceneParts& parts, const View& view);
     // The opaque shapes, their shadows, the sky, the see-through shapes and
     // the particles, lit by `lamps_`.
     void DrawPasses(const View& view, const DrawList& list, const ParticleField& particles);
@@ -125,6 +128,7 @@ private:
     const View* view_ = nullptr;
     std::vector<LampData> lamps_;
     bool shadowPass_ = false;
+    float shadowReach_ = 0;  // of the shadows being drawn
     const ShapeProgram* current_ = nullptr;
     ShaderProgram sky_;
     SceneTarget target_;

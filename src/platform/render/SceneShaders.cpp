@@ -31,12 +31,15 @@ vec3 ToDisplay(vec3 c) {
 }
 // Ground planes get patches of lighter and darker colour, so a field, a road
 // or sand does not read as one flat colour: a broad noise, and at the High
-// tier (uFineDetail) a fine one over it.
-uniform float uFineDetail;
+// tier a fine one over it, compiled in (FINE_GROUND) rather than switched by
+// a uniform, which the software rasteriser would pay for on every tier.
 vec3 GroundShade(vec2 at) {
     float broad = Noise(at * 0.07);
+#ifdef FINE_GROUND
+    float fine = Noise(at * 0.8);
+#else
     float fine = 0.5;
-    if (uFineDetail > 0.5) fine = Noise(at * 0.8);
+#endif
     return (0.6 + 0.45 * broad + 0.2 * fine) * mix(vec3(1.0), vec3(1.12, 1.04, 0.72), broad * broad);
 }
 )";
@@ -157,6 +160,27 @@ void main() {
 }
 )";
 
+// Shadows: the shape flattened onto the ground and its fade, no light.
+constexpr const char* kShadowVertex = R"(
+ATTRIBUTE vec3 aPosition;
+ATTRIBUTE vec4 aModel0;
+ATTRIBUTE vec4 aModel1;
+ATTRIBUTE vec4 aModel2;
+ATTRIBUTE vec4 aModel3;
+uniform mat4 uViewProjection;
+uniform mat4 uFlatten;
+uniform vec3 uCameraPosition;
+uniform vec3 uViewDirection;
+uniform float uFogStart;
+uniform float uFogEnd;
+VARYING float vFog;
+void main() {
+    vec4 world = uFlatten * mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
+    gl_Position = uViewProjection * world;
+    vFog = (dot(world.xyz - uCameraPosition, uViewDirection) - uFogStart) / (uFogEnd - uFogStart);
+}
+)";
+
 // Shadows: a flat dark patch that fades out over their own range.
 constexpr const char* kShadowFragment = R"(
 VARYING float vFog;
@@ -182,6 +206,7 @@ uniform vec3 uTowardsSun;
 uniform vec3 uClouds;
 uniform float uCloudCover;
 uniform float uTime;
+uniform float uFineDetail;
 VARYING vec3 vColor;
 VARYING vec3 vRay;
 void main() {
@@ -218,9 +243,10 @@ void main() {
 
 // Appended piece by piece: GCC 12's optimiser warns (falsely) of overlapping
 // copies in a chained concatenation.
-std::string Variant(bool lamps, bool ground, const char* body) {
+std::string Variant(bool lamps, bool ground, bool fine, const char* body) {
     std::string text = lamps ? "#define LAMPS 1\n" : "#define LAMPS 0\n";
     text += ground ? "#define GROUND 1\n" : "#define GROUND 0\n";
+    if (fine) text += "#define FINE_GROUND 1\n";
     text += "#define MAX_LAMPS ";
     text += std::to_string(kMaxLamps);
     text += "\n";
@@ -234,9 +260,11 @@ std::string Variant(bool lamps, bool ground, const char* body) {
 
 std::string Common() { return kCommon; }
 
-std::string ShapeVertex(bool lamps, bool ground) { return Variant(lamps, ground, kShapeVertex); }
+std::string ShapeVertex(bool lamps, bool ground) { return Variant(lamps, ground, false, kShapeVertex); }
 
-std::string ShapeFragment(bool lamps, bool ground) { return Variant(lamps, ground, kShapeFragment); }
+std::string ShapeFragment(bool lamps, bool ground, bool fine) { return Variant(lamps, ground, fine, kShapeFragment); }
+
+std::string ShadowVertex() { return kShadowVertex; }
 
 std::string ShadowFragment() { return kShadowFragment; }
 

@@ -15,10 +15,12 @@ constexpr int kMaxLamps = 4;
 // Noise, and the tone mapping every pixel leaves by (uniform uExposure).
 std::string Common();
 // With the lamps' light or without, for the ground (its noise, lamps per
-// pixel) or for other shapes (lamps per vertex).
+// pixel; `fine`: with the fine grain over its patches) or for other shapes
+// (lamps per vertex).
 std::string ShapeVertex(bool lamps, bool ground);
-std::string ShapeFragment(bool lamps, bool ground);
-// The flattened shadows' (with the vertex shader without lamps).
+std::string ShapeFragment(bool lamps, bool ground, bool fine);
+// The flattened shadows'.
+std::string ShadowVertex();
 std::string ShadowFragment();
 std::string SkyVertex();
 std::string SkyFragment();

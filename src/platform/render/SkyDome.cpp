@@ -7,12 +7,13 @@
 
 namespace furrow {
 
-PrimitiveMesh SkyDome::Build(int segments, int rings) {
+PrimitiveMesh SkyDome::Build(int segments, int rings, float lowestDegrees) {
     segments = std::max(segments, 4);
     rings = std::max(rings, 2);
+    const float reach = (90 + std::clamp(lowestDegrees, -90.0f, 90.0f)) * Mathf::Deg2Rad;
     PrimitiveMesh mesh;
     for (int i = 0; i <= rings; ++i) {
-        const float polar = Mathf::PI * float(i) / float(rings);  // from straight up
+        const float polar = reach * float(i) / float(rings);  // from straight up
         for (int j = 0; j <= segments; ++j) {
             const float around = 2 * Mathf::PI * float(j) / float(segments);
             const float x = std::sin(polar) * std::cos(around), y = std::cos(polar),

@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <deque>
+#include <epoxy/gl.h>
 #include <exception>
 #include <filesystem>
 #include <imgui.h>
@@ -97,6 +98,11 @@ public:
         window_.DrawableSize(width, height);
         scene_.WarmUp(*engine_, width, height);
         ui_.WarmUp();
+        // The first picture sent to the display sets up the way there (a
+        // shared image under X): a plain one now, so no frame of the game waits.
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        window_.Present();
         canvases_.RecordLayout(options_.recordsLayout);
         return true;
     }
