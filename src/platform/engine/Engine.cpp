@@ -180,7 +180,7 @@ void Engine::SetActiveInHierarchy(GameObject& go, bool active) {
             WakeComponent(c);
         } else {
             DisableComponent(c);
-            if (c.routineCount_ != 0) routines_->StopAll(c);
+            if (c.mayHaveRoutines_) routines_->StopAll(c);
         }
     }
     if (go.transform_.childCount() != 0) SetChildrenActiveInHierarchy(go);
@@ -307,17 +307,16 @@ void Engine::Destroy(Object* target) {
         log_.Warning("Destroy: the object is already gone");
         return;
     }
-    bool* queued = nullptr;
-    std::string what;
-    if (auto* go = dynamic_cast<GameObject*>(target)) queued = &go->destroyQueued_, what = go->name();
-    else if (auto* c = dynamic_cast<Component*>(target))
-        queued = &c->destroyQueued_, what = std::string(c->TypeName()) + " on " + c->gameObject_->name();
-    if (queued == nullptr) return;
-    if (*queued) {
-        log_.Warning("Destroy: " + what + " is already being destroyed");
+    auto* go = dynamic_cast<GameObject*>(target);
+    auto* c = go ? nullptr : dynamic_cast<Component*>(target);
+    if (!go && !c) return;
+    if (go ? go->destroyQueued_ : c->destroyQueued_) {
+        log_.Warning("Destroy: " + (go ? go->name() : std::string(c->TypeName()) + " on " + c->gameObject_->name()) +
+                     " is already being destroyed");
         return;
     }
-    *queued = true;
+    if (go) go->destroyQueued_ = true;
+    else c->destroyQueued_ = true;
     destroyQueue_.push_back(target->id());
 }
 

@@ -10,7 +10,7 @@ namespace furrow {
 
 const std::vector<Transform*> Transform::kNoChildren;
 
-void Transform::Changed() { owner_->engine().NotifyTransformChanged(*owner_); }
+void Transform::Changed() { gameObject().engine().NotifyTransformChanged(gameObject()); }
 
 Transform::~Transform() {
     if (children_ != &kNoChildren) delete children_;
@@ -90,9 +90,9 @@ void Transform::LookAt(const Vector3& target, const Vector3& worldUp) {
 bool Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parent_) return true;
     if (newParent && (newParent == this || newParent->IsChildOf(*this))) {
-        owner_->engine().log().Warning("SetParent: " + owner_->name() +
-                                       " cannot become a child of its own descendant " +
-                                       newParent->gameObject().name());
+        gameObject().engine().log().Warning("SetParent: " + gameObject().name() +
+                                            " cannot become a child of its own descendant " +
+                                            newParent->gameObject().name());
         return false;
     }
     const Vector3 worldPos = position();
@@ -112,7 +112,7 @@ bool Transform::SetParent(Transform* newParent, bool worldPositionStays) {
             localScale_ = worldScale;
         }
     }
-    owner_->engine().OnParentChanged(*owner_);
+    gameObject().engine().OnParentChanged(gameObject());
     Changed();
     return true;
 }

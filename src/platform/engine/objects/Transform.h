@@ -14,12 +14,12 @@ class GameObject;
 // derived from the chain of parents on demand.
 class Transform {
 public:
-    explicit Transform(GameObject& owner) : owner_(&owner) {}
     ~Transform();
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
-    GameObject& gameObject() const { return *owner_; }
+    // The object it is part of (defined with GameObject, which holds it).
+    GameObject& gameObject() const;
 
     const Vector3& localPosition() const { return localPosition_; }
     const Quaternion& localRotation() const { return localRotation_; }
@@ -74,7 +74,9 @@ private:
     Quaternion ParentedRotation() const;
     Vector3 ParentedLossyScale() const;
 
-    GameObject* owner_;
+    friend class GameObject;
+    Transform() = default;  // only as part of a GameObject, which it finds by its place in it
+
     Transform* parent_ = nullptr;
     // The shared empty list until the first child comes, then a list of its
     // own (new): most objects (a field's items) have none, and reading the
