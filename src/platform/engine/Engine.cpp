@@ -243,7 +243,7 @@ void Engine::Tick(double realSeconds) {
     RunFixedSteps();
     RunStarts();  // what a fixed step or a trigger switched on starts before this Update
     RunHook(updaters_, &Component::Update, "Update");
-    mainThread_->RunDue();
+    if (mainThread_->pending() != 0) mainThread_->RunDue();
     scheduler_->RunDue(time_.time);
     routines_->Step();
     RunHook(lateUpdaters_, &Component::LateUpdate, "LateUpdate");
