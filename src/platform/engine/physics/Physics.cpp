@@ -22,6 +22,9 @@ constexpr float kContactSlop = 0.005f;
 // A collider without a body that moved on two steps in a row counts as moving
 // until it has stood still this many steps.
 constexpr std::uint32_t kSettleSteps = 50;
+// More colliders than this changed at once (a field put in) and the grid
+// makes room for all of them before they go in.
+constexpr std::size_t kBatch = 1024;
 
 std::uint64_t PairKey(std::uint32_t serialA, std::uint32_t serialB) {
     const auto lo = std::min(serialA, serialB), hi = std::max(serialA, serialB);
@@ -190,6 +193,7 @@ void Physics::Sync() {
     // front of the dirty list itself: a field's set-up step holds one list
     // of its items, not two.
     std::size_t placed = 0;
+    if (dirty_.size() > kBatch) grid_.Reserve(dirty_.size(), std::uint32_t(slots_.size()));
     for (std::size_t i = 0; i < dirty_.size(); ++i) {
         const std::uint32_t index = dirty_[i];
         Slot& s = slots_[index];

@@ -121,6 +121,13 @@ void SpatialHash::Insert(std::uint32_t id, const Bounds& bounds) {
             }
 }
 
+void SpatialHash::Reserve(std::size_t more, std::uint32_t idLimit) {
+    // Untouched room costs no memory: these tables come from PageAllocator.
+    if (idLimit > where_.capacity()) where_.reserve(idLimit);
+    const std::size_t freeBlocks = blocks_.capacity() - blocks_.size();
+    if (more > freeBlocks) blocks_.reserve(blocks_.size() + more);
+}
+
 void SpatialHash::Remove(std::uint32_t id) {
     if (!Contains(id)) return;
     const std::uint32_t at = where_[id];

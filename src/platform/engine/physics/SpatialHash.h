@@ -32,6 +32,10 @@ public:
     // Ids are small numbers, reused after removal (collider slots), below 2^28.
     void Insert(std::uint32_t id, const Bounds& bounds);
     void Remove(std::uint32_t id);
+    // Room for `more` entries of one cell each, with ids below `idLimit`, to
+    // come: a field put in at once then grows no table by copying it, which
+    // would hold the old and the new copy at the same time.
+    void Reserve(std::size_t more, std::uint32_t idLimit);
     bool Contains(std::uint32_t id) const { return id < where_.size() && where_[id] != kAbsent; }
     std::size_t size() const { return count_; }
 
