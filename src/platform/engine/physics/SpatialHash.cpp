@@ -78,7 +78,31 @@ void SpatialHash::Grow(const CellRange& cells) {
     for (int i = 0; i < 3; ++i) {
         occupied_.lo[i] = std::min(occupied_.lo[i], cells.lo[i]);
         occupied_.hi[i] = std::max(occupied_.hi[i], cells.hi[i]);
+        if (cells.lo[i] < denseBox_.lo[i] || cells.hi[i] > denseBox_.hi[i]) denseStale_ = true;
     }
+}
+
+void SpatialHash::BuildDense() const {
+    denseStale_ = false;
+    dense_.clear();
+    denseBox_ = CellRange{};
+    if (occupied_.empty()) return;
+    // Only where the box is not much bigger than the cells in use: a few
+    // scattered colliders keep to the hash.
+    const std::size_t volume = occupied_.count();
+    if (volume > 4 * cellCount_ + 4096 || volume > kMaxDense) return;
+    denseBox_ = occupied_;
+    for (int i = 0; i < 3; ++i) denseSize_[i] = std::uint32_t(denseBox_.hi[i] - denseBox_.lo[i] + 1);
+    dense_.assign(volume, kFreeSlot);
+    for (std::size_t s = 0; s < cells_.size(); ++s)
+        if (const Cell& c = cells_[s]; c.head != kFreeSlot) SetDense(c.x, c.y, c.z, std::uint32_t(s));
+}
+
+void SpatialHash::SetDense(int x, int y, int z, std::uint32_t slot) const {
+    const std::uint32_t d[3] = {std::uint32_t(x - denseBox_.lo[0]), std::uint32_t(y - denseBox_.lo[1]),
+                                std::uint32_t(z - denseBox_.lo[2])};
+    if (d[0] < denseSize_[0] && d[1] < denseSize_[1] && d[2] < denseSize_[2])
+        dense_[(std::size_t(d[2]) * denseSize_[1] + d[1]) * denseSize_[0] + d[0]] = slot;
 }
 
 void SpatialHash::Insert(std::uint32_t id, const Bounds& bounds) {
@@ -173,6 +197,7 @@ std::uint32_t SpatialHash::Append(int x, int y, int z, const Record& record) {
     if (cells_[s].head == kFreeSlot) {
         cells_[s] = {x, y, z, kNoBlock};
         ++cellCount_;
+        if (!dense_.empty()) SetDense(x, y, z, std::uint32_t(s));
     }
     if (cells_[s].head == kNoBlock || blocks_[cells_[s].head].count == kPerBlock) {
         const std::uint32_t b = NewBlock();
@@ -218,6 +243,7 @@ void SpatialHash::Rehash() {
     std::size_t inUse = 0;
     for (const Cell& c : cells_) inUse += c.head != kFreeSlot && c.head != kNoBlock;
     decltype(cells_) old(std::max(kMinSlots, std::bit_ceil((inUse + 1) * 4)));
+    denseStale_ = true;  // the cells move
     old.swap(cells_);
     groupShift_ = 32 - std::countr_zero(cells_.size() / kGroup);
     const std::size_t mask = cells_.size() - 1;

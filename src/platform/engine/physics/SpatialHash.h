@@ -129,7 +129,19 @@ private:
         const Block* blocks;
         std::size_t mask;
         int groupShift;
+        // The direct index, when there is one: cells inside `lo` + `size`.
+        const std::uint32_t* dense;
+        int lo[3];
+        std::uint32_t size[3];
         const Cell* Find(int x, int y, int z) const {
+            if (dense) {
+                const std::uint32_t dx = std::uint32_t(x - lo[0]), dy = std::uint32_t(y - lo[1]),
+                                    dz = std::uint32_t(z - lo[2]);
+                if (dx < size[0] && dy < size[1] && dz < size[2]) {
+                    const std::uint32_t s = dense[(std::size_t(dz) * size[1] + dy) * size[0] + dx];
+                    return s == kFreeSlot ? nullptr : &cells[s];
+                }
+            }
             for (std::size_t s = SlotOf(x, y, z, groupShift);; s = (s + kGroup) & mask) {
                 const Cell& c = cells[s];
                 if (c.head == kFreeSlot) return nullptr;
@@ -146,7 +158,19 @@ private:
             }
         }
     };
-    View view() const { return {cells_.data(), blocks_.data(), cells_.size() - 1, groupShift_}; }
+    View view() const {
+        if (denseStale_) BuildDense();
+        return {cells_.data(),
+                blocks_.data(),
+                cells_.size() - 1,
+                groupShift_,
+                dense_.empty() ? nullptr : dense_.data(),
+                {denseBox_.lo[0], denseBox_.lo[1], denseBox_.lo[2]},
+                {denseSize_[0], denseSize_[1], denseSize_[2]}};
+    }
+    void BuildDense() const;
+    void SetDense(int x, int y, int z, std::uint32_t slot) const;
+    static constexpr std::size_t kMaxDense = std::size_t(1) << 24;
 
     template <class F>
     void VisitCells(const Reach& q, const Bounds& area, F& visit) const {
@@ -200,6 +224,15 @@ private:
     Bounds extent_ = Bounds::Empty();
     CellRange occupied_;
     float reach_[3] = {0, 0, 0};
+    // Where the cells in use lie close together (a field), a direct index
+    // over occupied_ gives each cell's slot in cells_ with no hashing: every
+    // cell of the box that the table holds is in it, the rest read
+    // kFreeSlot. Rebuilt when next read after a rehash moved the cells, or
+    // once cells are in use outside it.
+    mutable std::vector<std::uint32_t, PageAllocator<std::uint32_t>> dense_;
+    mutable CellRange denseBox_;
+    mutable std::uint32_t denseSize_[3] = {0, 0, 0};
+    mutable bool denseStale_ = true;
 };
 
 }  // namespace furrow
