@@ -244,8 +244,8 @@ void Engine::Tick(double realSeconds) {
     RunStarts();  // what a fixed step or a trigger switched on starts before this Update
     RunHook(updaters_, &Component::Update, "Update");
     if (mainThread_->pending() != 0) mainThread_->RunDue();
-    scheduler_->RunDue(time_.time);
-    routines_->Step();
+    if (!scheduler_->empty()) scheduler_->RunDue(time_.time);
+    if (!routines_->empty()) routines_->Step();
     RunHook(lateUpdaters_, &Component::LateUpdate, "LateUpdate");
     inFrame_ = false;
 

@@ -299,8 +299,8 @@ void Physics::FixedStep(float dt) {
     MoveBodies(dt);
     Sync();
     FindContacts();
-    ResolveContacts();
-    MarkNewContacts();
+    if (!found_.empty()) ResolveContacts();
+    if (!found_.empty() || !contacts_.empty()) MarkNewContacts();
     // Whatever the events move counts towards the next step.
     ++stepCount_;
     if (!contacts_.empty()) Dispatch();
