@@ -189,7 +189,10 @@ void SpatialHash::RemoveSpanning(std::uint32_t at) {
 }
 
 std::uint32_t SpatialHash::Append(int x, int y, int z, const Record& record) {
-    if ((cellCount_ + 1) * 2 > cells_.size()) Rehash();
+    // Half full at most, and so is each lane: a cell keeps its lane, so a
+    // row of cells four apart along x (posts every 8 m) fills one lane alone,
+    // and a lane with no free slot would be probed for ever.
+    if ((cellCount_ + 1) * 2 > cells_.size() || (laneCount_[x & 3] + 1) * 2 * kGroup > cells_.size()) Rehash();
     const std::size_t mask = cells_.size() - 1;
     std::size_t s = SlotOf(x, y, z, groupShift_);
     while (cells_[s].head != kFreeSlot && !(cells_[s].x == x && cells_[s].y == y && cells_[s].z == z))
@@ -197,6 +200,7 @@ std::uint32_t SpatialHash::Append(int x, int y, int z, const Record& record) {
     if (cells_[s].head == kFreeSlot) {
         cells_[s] = {x, y, z, kNoBlock};
         ++cellCount_;
+        ++laneCount_[x & 3];
         if (!dense_.empty()) SetDense(x, y, z, std::uint32_t(s));
     }
     if (cells_[s].head == kNoBlock || blocks_[cells_[s].head].count == kPerBlock) {
@@ -238,22 +242,27 @@ std::uint32_t SpatialHash::NewBlock() {
 }
 
 void SpatialHash::Rehash() {
-    // Room for twice the cells that hold something, at most half full; the
-    // empty ones are left behind.
-    std::size_t inUse = 0;
-    for (const Cell& c : cells_) inUse += c.head != kFreeSlot && c.head != kNoBlock;
-    decltype(cells_) old(std::max(kMinSlots, std::bit_ceil((inUse + 1) * 4)));
+    // Room for twice the cells that hold something, at most half full, and
+    // each lane too; the empty ones are left behind.
+    std::size_t inUse = 0, lanes[kGroup] = {0, 0, 0, 0};
+    for (const Cell& c : cells_)
+        if (c.head != kFreeSlot && c.head != kNoBlock) ++inUse, ++lanes[c.x & 3];
+    const std::size_t busiest = *std::max_element(lanes, lanes + kGroup);
+    decltype(cells_) old(
+        std::max({kMinSlots, std::bit_ceil((inUse + 1) * 4), std::bit_ceil((busiest + 1) * 4 * kGroup)}));
     denseStale_ = true;  // the cells move
     old.swap(cells_);
     groupShift_ = 32 - std::countr_zero(cells_.size() / kGroup);
     const std::size_t mask = cells_.size() - 1;
     cellCount_ = 0;
+    std::fill(laneCount_, laneCount_ + kGroup, 0);
     for (const Cell& c : old) {
         if (c.head == kFreeSlot || c.head == kNoBlock) continue;
         std::size_t s = SlotOf(c.x, c.y, c.z, groupShift_);
         while (cells_[s].head != kFreeSlot) s = (s + kGroup) & mask;
         cells_[s] = c;
         ++cellCount_;
+        ++laneCount_[c.x & 3];
         for (std::uint32_t b = c.head; b != kNoBlock; b = blocks_[b].next) blocks_[b].cell = std::uint32_t(s);
     }
 }

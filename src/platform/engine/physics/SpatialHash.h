@@ -216,7 +216,8 @@ private:
     std::uint32_t freeBlocks_ = kNoBlock;  // linked through Block::next
     std::vector<Oversized> oversized_;
     std::size_t count_ = 0;
-    std::size_t cellCount_ = 0;  // cells in the table, empty ones too
+    std::size_t cellCount_ = 0;                     // cells in the table, empty ones too
+    std::size_t laneCount_[kGroup] = {0, 0, 0, 0};  // the same by place in a group (x & 3)
     // Since the hash was last empty: every entry lies inside extent_ (a query
     // outside it, an implement lifted above its field, is over before it
     // hashes a cell), every cell in use inside occupied_, and no entry that

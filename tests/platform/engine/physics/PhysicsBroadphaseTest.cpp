@@ -145,6 +145,24 @@ TEST(PhysicsSpatialHash, AgreesWithAPlainListThroughInsertsMovesAndRemovals) {
     }
 }
 
+// Posts every 8 m along x sit in cells four apart, which share one place in
+// every group of the table: the table grows before that place runs out, so
+// putting them in and finding them ends.
+TEST(PhysicsSpatialHash, ARowOfCellsFourApartAlongXIsFound) {
+    SpatialHash grid(2.0f);
+    constexpr std::uint32_t kPosts = 300;
+    for (std::uint32_t id = 0; id < kPosts; ++id) {
+        const float x = 8.0f * float(id) - 1000.0f;
+        grid.Insert(id, {{x + 0.25f, 0.25f, 0.25f}, {x + 0.75f, 0.75f, 0.75f}});
+    }
+    std::vector<std::uint32_t> found;
+    grid.Query({{-2000, -1, -1}, {2000, 1, 1}}, [&](std::uint32_t id) { found.push_back(id); });
+    EXPECT_EQ(found.size(), std::size_t(kPosts));
+    found.clear();
+    grid.Query({{-1000, 0, 0}, {-999, 1, 1}}, [&](std::uint32_t id) { found.push_back(id); });
+    EXPECT_EQ(found, (std::vector<std::uint32_t>{0}));
+}
+
 TEST(PhysicsBroadphase, AColliderMovedEveryStepCountsAsMovingUntilItSettles) {
     PhysicsScene s;
     BoxCollider& mover = s.Box("Mover", {-3, 0, 0}, true);
