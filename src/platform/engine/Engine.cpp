@@ -187,7 +187,7 @@ void Engine::SetActiveInHierarchy(GameObject& go, bool active) {
             WakeComponent(c);
         } else {
             DisableComponent(c);
-            if (c.routineCount_ != 0) routines_->StopAll(c);
+            if (c.mayHaveRoutines_) routines_->StopAll(c);
         }
     }
     if (go.transform_.childCount() != 0) SetChildrenActiveInHierarchy(go);
@@ -250,9 +250,9 @@ void Engine::Tick(double realSeconds) {
     RunFixedSteps();
     RunStarts();  // what a fixed step or a trigger switched on starts before this Update
     RunHook(updaters_, &Component::Update, "Update");
-    mainThread_->RunDue();
-    scheduler_->RunDue(time_.time);
-    routines_->Step();
+    if (mainThread_->pending() != 0) mainThread_->RunDue();
+    if (!scheduler_->empty()) scheduler_->RunDue(time_.time);
+    if (!routines_->empty()) routines_->Step();
     RunHook(lateUpdaters_, &Component::LateUpdate, "LateUpdate");
     inFrame_ = false;
 
@@ -314,17 +314,16 @@ void Engine::Destroy(Object* target) {
         log_.Warning("Destroy: the object is already gone");
         return;
     }
-    bool* queued = nullptr;
-    std::string what;
-    if (auto* go = dynamic_cast<GameObject*>(target)) queued = &go->destroyQueued_, what = go->name();
-    else if (auto* c = dynamic_cast<Component*>(target))
-        queued = &c->destroyQueued_, what = std::string(c->TypeName()) + " on " + c->gameObject_->name();
-    if (queued == nullptr) return;
-    if (*queued) {
-        log_.Warning("Destroy: " + what + " is already being destroyed");
+    auto* go = dynamic_cast<GameObject*>(target);
+    auto* c = go ? nullptr : dynamic_cast<Component*>(target);
+    if (!go && !c) return;
+    if (go ? go->destroyQueued_ : c->destroyQueued_) {
+        log_.Warning("Destroy: " + (go ? go->name() : std::string(c->TypeName()) + " on " + c->gameObject_->name()) +
+                     " is already being destroyed");
         return;
     }
-    *queued = true;
+    if (go) go->destroyQueued_ = true;
+    else c->destroyQueued_ = true;
     destroyQueue_.push_back(target->id());
 }
 

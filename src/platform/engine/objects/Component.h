@@ -82,16 +82,17 @@ private:
     friend class GameObject;
     friend class RoutineRunner;
 
-    // The flags come last: a collider's own fields fill the space after them.
+    // The flags come last, in one byte: a collider's own fields fill the
+    // space after them, so a box collider stays within one cache line.
     GameObject* gameObject_ = nullptr;
-    std::uint32_t routineCount_ = 0;
-    bool enabled_ = true;
-    bool awoken_ = false;
-    bool started_ = false;
-    bool live_ = false;  // OnEnable ran and OnDisable has not since
-    bool startQueued_ = false;
-    bool destroyQueued_ = false;
-    bool hearsPhysics_ = false;  // HearsPhysics(), kept when attached: a message skips the others unread
+    bool enabled_ : 1 = true;
+    bool awoken_ : 1 = false;
+    bool started_ : 1 = false;
+    bool live_ : 1 = false;  // OnEnable ran and OnDisable has not since
+    bool startQueued_ : 1 = false;
+    bool destroyQueued_ : 1 = false;
+    bool hearsPhysics_ : 1 = false;     // HearsPhysics(), kept when attached: a message skips the others unread
+    bool mayHaveRoutines_ : 1 = false;  // set when a routine starts, cleared when all are stopped
 };
 
 enum FrameHook : std::uint8_t { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4, kStartHook = 8 };

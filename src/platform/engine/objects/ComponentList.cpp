@@ -7,20 +7,20 @@
 namespace furrow {
 
 ComponentList::~ComponentList() {
-    if (capacity_ == 1) first_.~Item();
-    else delete[] spilled_;
+    if (spilled()) delete[] spilled_;
+    else first_.~Item();
 }
 
 void ComponentList::push_back(Item component) {
-    if (size_ == capacity_) {
-        const std::uint32_t grown = capacity_ * 2;
+    if (size_ == std::uint32_t(1) << capacityLog2_) {
+        const std::uint32_t grown = size_ * 2;
         Item* items = new Item[grown];
         Item* old = data();
         for (std::uint32_t i = 0; i < size_; ++i) items[i] = std::move(old[i]);
-        if (capacity_ == 1) first_.~Item();
-        else delete[] spilled_;
+        if (spilled()) delete[] spilled_;
+        else first_.~Item();
         spilled_ = items;
-        capacity_ = grown;
+        ++capacityLog2_;
     }
     data()[size_++] = std::move(component);
 }

@@ -39,17 +39,19 @@ public:
     }
 
 private:
-    Item* data() { return capacity_ == 1 ? &first_ : spilled_; }
-    const Item* data() const { return capacity_ == 1 ? &first_ : spilled_; }
+    bool spilled() const { return capacityLog2_ != 0; }
+    Item* data() { return spilled() ? spilled_ : &first_; }
+    const Item* data() const { return spilled() ? spilled_ : &first_; }
 
     // While the capacity is 1 the one component is held in place; from the
-    // second on, all of them are in a block (new[]) of `capacity_` items.
+    // second on, all of them are in a block (new[]) of 2^capacityLog2_
+    // items. The list's tail is free for its owner's next field.
     union {
         Item first_;
         Item* spilled_;
     };
-    std::uint32_t size_ = 0;
-    std::uint32_t capacity_ = 1;
+    std::uint32_t size_ : 24 = 0;
+    std::uint32_t capacityLog2_ : 8 = 0;
 };
 
 }  // namespace furrow

@@ -6,6 +6,7 @@
 #include "platform/engine/objects/Object.h"
 #include "platform/engine/objects/Transform.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -98,7 +99,7 @@ private:
     friend class TagIndex;
     friend class Physics;
     // `name`: its entry in the engine's NameTable, acquired for it.
-    explicit GameObject(NameTable::Entry* name) : name_(name), transform_(*this) {}
+    explicit GameObject(NameTable::Entry* name) : name_(name) {}
 
     Component* Attach(std::unique_ptr<Component> component);
     template <class T>
@@ -109,20 +110,39 @@ private:
     }
 
     // What a trigger touch reads and writes comes first, in the object's
-    // first cache line; the name is for finds and logs.
+    // first cache line; the name is for finds and logs. Packed so that a
+    // field's item, transform included, takes 120 bytes.
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool built_ = false;       // false while its scene or prefab copy is still being put together
     bool persistent_ = false;  // marked to survive scene loads
     bool destroyQueued_ = false;
     bool hearsPhysics_ = false;
-    int layer_ = 0;                                 // read for every pair the broadphase forms
+    std::uint8_t layer_ = 0;                        // below PhysicsLayers::kMaxLayers
     std::uint32_t firstColliderSlot_ = UINT32_MAX;  // physics' list of this object's colliders
     std::uint32_t tagId_ = 0;                       // "Untagged": a number in the engine's TagIndex
-    std::uint32_t tagSlot_ = 0;                     // position in the TagIndex's list of that tag
-    ComponentList components_;
-    NameTable::Entry* name_;  // shared with every object of that name
+    [[no_unique_address]] ComponentList components_;
+    std::uint32_t tagSlot_ = 0;  // position in the TagIndex's list of that tag; in the list's tail
+    NameTable::Entry* name_;     // shared with every object of that name
     Transform transform_;
+
+    friend class Transform;
+    static std::size_t TransformOffset();
 };
+
+inline std::size_t GameObject::TransformOffset() {
+    // Allowed for a class without virtual bases, as GCC and clang do.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+    return offsetof(GameObject, transform_);
+#pragma GCC diagnostic pop
+}
+
+// A transform is always the one inside its object, at the same place in
+// every object: its owner is found without a pointer of its own.
+inline GameObject& Transform::gameObject() const {
+    return *reinterpret_cast<GameObject*>(reinterpret_cast<char*>(const_cast<Transform*>(this)) -
+                                          GameObject::TransformOffset());
+}
 
 }  // namespace furrow

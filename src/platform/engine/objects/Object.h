@@ -1,6 +1,9 @@
 #pragma once
 
 #include "platform/engine/core/ObjectId.h"
+#include "platform/engine/core/SmallBlockPool.h"
+
+#include <cstddef>
 
 namespace furrow {
 
@@ -17,6 +20,11 @@ public:
     Engine& engine() const { return *engine_; }
     // True from creation until the end of the frame in which it was destroyed.
     bool alive() const { return id_.valid(); }
+
+    // Objects and components are made by the thousand (a field's items):
+    // each sits in a block of its own size, packed, with no heap header.
+    static void* operator new(std::size_t bytes) { return AllocateSmallBlock(bytes); }
+    static void operator delete(void* block, std::size_t bytes) noexcept { FreeSmallBlock(block, bytes); }
 
 protected:
     Object() = default;

@@ -8,21 +8,23 @@
 
 namespace furrow {
 
-const std::vector<Transform*> Transform::kNoChildren;
+const Transform::Extras Transform::kDefaults;
 
-void Transform::Changed() { owner_->engine().NotifyTransformChanged(*owner_); }
+void Transform::Changed() { gameObject().engine().NotifyTransformChanged(gameObject()); }
 
 Transform::~Transform() {
-    if (children_ != &kNoChildren) delete children_;
+    if (extras_ != &kDefaults) delete extras_;
 }
 
-void Transform::AddChild(Transform* child) {
-    if (children_ == &kNoChildren) children_ = new std::vector<Transform*>();
-    const_cast<std::vector<Transform*>*>(children_)->push_back(child);  // its own list, made above
+Transform::Extras& Transform::OwnExtras() {
+    if (extras_ == &kDefaults) extras_ = new Extras();
+    return const_cast<Extras&>(*extras_);  // its own, made above
 }
+
+void Transform::AddChild(Transform* child) { OwnExtras().children.push_back(child); }
 
 void Transform::RemoveChild(Transform* child) {
-    auto& own = *const_cast<std::vector<Transform*>*>(children_);  // a parent's list is its own
+    auto& own = OwnExtras().children;  // a parent's list is its own
     own.erase(std::find(own.begin(), own.end(), child));
 }
 
@@ -32,18 +34,18 @@ void Transform::SetLocalPosition(const Vector3& p) {
 }
 
 void Transform::SetLocalRotation(const Quaternion& q) {
-    localRotation_ = q;
+    if (q != extras_->rotation) OwnExtras().rotation = q;
     Changed();
 }
 
 void Transform::SetLocalScale(const Vector3& s) {
-    localScale_ = s;
+    if (s != extras_->scale) OwnExtras().scale = s;
     Changed();
 }
 
 Vector3 Transform::ParentedPosition() const { return parent_->TransformPoint(localPosition_); }
-Quaternion Transform::ParentedRotation() const { return parent_->rotation() * localRotation_; }
-Vector3 Transform::ParentedLossyScale() const { return Vector3::Scale(parent_->lossyScale(), localScale_); }
+Quaternion Transform::ParentedRotation() const { return parent_->rotation() * localRotation(); }
+Vector3 Transform::ParentedLossyScale() const { return Vector3::Scale(parent_->lossyScale(), localScale()); }
 
 void Transform::SetPosition(const Vector3& p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
 
@@ -53,7 +55,8 @@ void Transform::SetRotation(const Quaternion& q) {
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
-    localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q;
+    if (const Quaternion r = parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q; r != extras_->rotation)
+        OwnExtras().rotation = r;
     Changed();
 }
 
@@ -62,13 +65,13 @@ Vector3 Transform::right() const { return rotation() * Vector3::right(); }
 Vector3 Transform::up() const { return rotation() * Vector3::up(); }
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
-    Vector3 p = furrow::TransformPoint(localPosition_, localRotation_, localScale_, local);
+    Vector3 p = furrow::TransformPoint(localPosition_, localRotation(), localScale(), local);
     return parent_ ? parent_->TransformPoint(p) : p;
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
     Vector3 p = parent_ ? parent_->InverseTransformPoint(world) : world;
-    return furrow::InverseTransformPoint(localPosition_, localRotation_, localScale_, p);
+    return furrow::InverseTransformPoint(localPosition_, localRotation(), localScale(), p);
 }
 
 Vector3 Transform::TransformDirection(const Vector3& local) const {
@@ -80,7 +83,7 @@ Vector3 Transform::InverseTransformDirection(const Vector3& world) const {
 }
 
 void Transform::Rotate(const Vector3& eulerDegrees) {
-    SetLocalRotation(localRotation_ * Quaternion::Euler(eulerDegrees));
+    SetLocalRotation(localRotation() * Quaternion::Euler(eulerDegrees));
 }
 
 void Transform::LookAt(const Vector3& target, const Vector3& worldUp) {
@@ -90,9 +93,9 @@ void Transform::LookAt(const Vector3& target, const Vector3& worldUp) {
 bool Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parent_) return true;
     if (newParent && (newParent == this || newParent->IsChildOf(*this))) {
-        owner_->engine().log().Warning("SetParent: " + owner_->name() +
-                                       " cannot become a child of its own descendant " +
-                                       newParent->gameObject().name());
+        gameObject().engine().log().Warning("SetParent: " + gameObject().name() +
+                                            " cannot become a child of its own descendant " +
+                                            newParent->gameObject().name());
         return false;
     }
     const Vector3 worldPos = position();
@@ -103,16 +106,20 @@ bool Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (parent_) parent_->AddChild(this);
     if (worldPositionStays) {
         localPosition_ = parent_ ? parent_->InverseTransformPoint(worldPos) : worldPos;
-        localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * worldRot : worldRot;
+        const Quaternion rotation = parent_ ? Quaternion::Inverse(parent_->rotation()) * worldRot : worldRot;
+        Vector3 scale = worldScale;
         if (parent_) {
             const Vector3 ps = parent_->lossyScale();
             auto div = [](float a, float b) { return b != 0 ? a / b : a; };
-            localScale_ = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
-        } else {
-            localScale_ = worldScale;
+            scale = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+        }
+        if (rotation != extras_->rotation || scale != extras_->scale) {
+            Extras& own = OwnExtras();
+            own.rotation = rotation;
+            own.scale = scale;
         }
     }
-    owner_->engine().OnParentChanged(*owner_);
+    gameObject().engine().OnParentChanged(gameObject());
     Changed();
     return true;
 }

@@ -14,26 +14,26 @@ class GameObject;
 // derived from the chain of parents on demand.
 class Transform {
 public:
-    explicit Transform(GameObject& owner) : owner_(&owner) {}
     ~Transform();
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
-    GameObject& gameObject() const { return *owner_; }
+    // The object it is part of (defined with GameObject, which holds it).
+    GameObject& gameObject() const;
 
     const Vector3& localPosition() const { return localPosition_; }
-    const Quaternion& localRotation() const { return localRotation_; }
-    const Vector3& localScale() const { return localScale_; }
+    const Quaternion& localRotation() const { return extras_->rotation; }
+    const Vector3& localScale() const { return extras_->scale; }
     void SetLocalPosition(const Vector3& p);
     void SetLocalRotation(const Quaternion& q);
     void SetLocalScale(const Vector3& s);
-    Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+    Vector3 localEulerAngles() const { return localRotation().eulerAngles(); }
     void SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(Quaternion::Euler(e)); }
 
     // A root's world pose is its local one: no call for the most common case.
     Vector3 position() const { return parent_ ? ParentedPosition() : localPosition_; }
-    Quaternion rotation() const { return parent_ ? ParentedRotation() : localRotation_; }
-    Vector3 lossyScale() const { return parent_ ? ParentedLossyScale() : localScale_; }
+    Quaternion rotation() const { return parent_ ? ParentedRotation() : localRotation(); }
+    Vector3 lossyScale() const { return parent_ ? ParentedLossyScale() : localScale(); }
     void SetPosition(const Vector3& p);
     void SetRotation(const Quaternion& q);
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
@@ -57,16 +57,25 @@ public:
     // Re-parents; with worldPositionStays the world pose is kept, otherwise the
     // local pose is kept. A parent inside this object's own subtree is refused.
     bool SetParent(Transform* newParent, bool worldPositionStays = true);
-    const std::vector<Transform*>& children() const { return *children_; }
-    std::size_t childCount() const { return children_->size(); }
-    Transform* GetChild(std::size_t i) const { return i < childCount() ? (*children_)[i] : nullptr; }
+    const std::vector<Transform*>& children() const { return extras_->children; }
+    std::size_t childCount() const { return extras_->children.size(); }
+    Transform* GetChild(std::size_t i) const { return i < childCount() ? extras_->children[i] : nullptr; }
     Transform* Find(const std::string& pathOrName) const;
     Transform& root();
     bool IsChildOf(const Transform& ancestor) const;
 
 private:
     friend class Engine;
-    static const std::vector<Transform*> kNoChildren;
+    // What most objects (a field's items) leave at its default: they share
+    // one, and an object gets its own the first time one of them differs.
+    // Reading them takes no test.
+    struct Extras {
+        Quaternion rotation;
+        Vector3 scale{1, 1, 1};
+        std::vector<Transform*> children;
+    };
+    static const Extras kDefaults;
+    Extras& OwnExtras();
     void Changed();
     void AddChild(Transform* child);
     void RemoveChild(Transform* child);
@@ -74,15 +83,12 @@ private:
     Quaternion ParentedRotation() const;
     Vector3 ParentedLossyScale() const;
 
-    GameObject* owner_;
+    friend class GameObject;
+    Transform() = default;  // only as part of a GameObject, which it finds by its place in it
+
     Transform* parent_ = nullptr;
-    // The shared empty list until the first child comes, then a list of its
-    // own (new): most objects (a field's items) have none, and reading the
-    // list takes no test.
-    const std::vector<Transform*>* children_ = &kNoChildren;
+    const Extras* extras_ = &kDefaults;  // its own (new) once it differs
     Vector3 localPosition_;
-    Quaternion localRotation_;
-    Vector3 localScale_{1, 1, 1};
 };
 
 }  // namespace furrow

@@ -22,6 +22,9 @@ constexpr float kContactSlop = 0.005f;
 // A collider without a body that moved on two steps in a row counts as moving
 // until it has stood still this many steps.
 constexpr std::uint32_t kSettleSteps = 50;
+// More colliders than this changed at once (a field put in) and the grid
+// makes room for all of them before they go in.
+constexpr std::size_t kBatch = 1024;
 
 std::uint64_t PairKey(std::uint32_t serialA, std::uint32_t serialB) {
     const auto lo = std::min(serialA, serialB), hi = std::max(serialA, serialB);
@@ -163,10 +166,9 @@ void Physics::RemoveDynamic(std::uint32_t slot) {
 void Physics::PlaceStatic(std::uint32_t slot) {
     grid_.Insert(slot, volumes_[slot].bounds);
     slots_[slot].changedStep = stepCount_;
-    pairQueries_.push_back({slot, volumes_[slot].serial});
 }
 
-void Physics::Classify(std::uint32_t slot, bool changedWhileStatic) {
+bool Physics::Classify(std::uint32_t slot, bool changedWhileStatic) {
     const Slot& s = slots_[slot];
     const bool moving =
         volumes_[slot].body || (s.moveStreak >= kMovingStreak && stepCount_ - s.lastMoveStep <= kSettleSteps);
@@ -176,15 +178,24 @@ void Physics::Classify(std::uint32_t slot, bool changedWhileStatic) {
             AddDynamic(slot);
         } else if (changedWhileStatic) {
             PlaceStatic(slot);
+            return true;
         }
     } else if (!moving) {
         RemoveDynamic(slot);
         PlaceStatic(slot);
+        return true;
     }
+    return false;
 }
 
 void Physics::Sync() {
-    for (std::uint32_t index : dirty_) {
+    // The colliders placed in the grid are listed for a pair query over the
+    // front of the dirty list itself: a field's set-up step holds one list
+    // of its items, not two.
+    std::size_t placed = 0;
+    if (dirty_.size() > kBatch) grid_.Reserve(dirty_.size(), std::uint32_t(slots_.size()));
+    for (std::size_t i = 0; i < dirty_.size(); ++i) {
+        const std::uint32_t index = dirty_[i];
         Slot& s = slots_[index];
         if (!s.dirty) continue;
         s.dirty = false;
@@ -196,11 +207,22 @@ void Physics::Sync() {
         }
         v.trigger = v.collider->isTrigger();
         Reshape(index);
-        if (v.dynamicIndex == kNone) Classify(index, /*changedWhileStatic=*/true);
+        if (v.dynamicIndex == kNone && Classify(index, /*changedWhileStatic=*/true)) dirty_[placed++] = index;
     }
-    dirty_.clear();
+    dirty_.resize(placed);
+    if (pairQueries_.empty()) pairQueries_.swap(dirty_);
+    else pairQueries_.insert(pairQueries_.end(), dirty_.begin(), dirty_.end());
+    Drain(dirty_);
     // Backwards, so a collider that settles and leaves the list is not skipped.
-    for (std::size_t i = dynamic_.size(); i-- > 0;) Classify(dynamic_[i], /*changedWhileStatic=*/false);
+    for (std::size_t i = dynamic_.size(); i-- > 0;)
+        if (Classify(dynamic_[i], /*changedWhileStatic=*/false)) pairQueries_.push_back(dynamic_[i]);
+}
+
+void Physics::Drain(SlotList& list) {
+    // A list that once held a whole field gives its pages back.
+    constexpr std::size_t kKept = 4096;
+    if (list.capacity() > kKept) SlotList().swap(list);
+    else list.clear();
 }
 
 bool Physics::IsCurrent(std::uint32_t slot, std::uint32_t serial) const {
@@ -277,8 +299,8 @@ void Physics::FixedStep(float dt) {
     MoveBodies(dt);
     Sync();
     FindContacts();
-    ResolveContacts();
-    MarkNewContacts();
+    if (!found_.empty()) ResolveContacts();
+    if (!found_.empty() || !contacts_.empty()) MarkNewContacts();
     // Whatever the events move counts towards the next step.
     ++stepCount_;
     if (!contacts_.empty()) Dispatch();
@@ -305,13 +327,17 @@ void Physics::FindContacts() {
     found_.clear();
     for (const Contact& c : contacts_)
         if (IsUndisturbedStaticPair(c)) found_.push_back(c);
-    for (const SlotRef& q : pairQueries_) {
-        if (!IsCurrent(q.slot, q.serial) || volumes_[q.slot].dynamicIndex != kNone) continue;
-        grid_.Query(volumes_[q.slot].bounds, [&](std::uint32_t other) {
-            if (other != q.slot) Consider(q.slot, other);
+    for (const std::uint32_t slot : pairQueries_) {
+        // Placed since the last step and still there; a slot taken again by
+        // another collider that was placed too is looked up twice, and its
+        // pairs are found twice and merged below.
+        const Volume& v = volumes_[slot];
+        if (!v.collider || v.dynamicIndex != kNone || slots_[slot].changedStep != stepCount_) continue;
+        grid_.Query(v.bounds, [&](std::uint32_t other) {
+            if (other != slot) Consider(slot, other);
         });
     }
-    pairQueries_.clear();
+    Drain(pairQueries_);
     for (std::uint32_t index : dynamic_)
         grid_.Query(volumes_[index].bounds, [&](std::uint32_t other) { Consider(index, other); });
 

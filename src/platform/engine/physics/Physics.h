@@ -110,9 +110,7 @@ private:
         bool trigger;
         bool isNew;
     };
-    struct SlotRef {
-        std::uint32_t slot, serial;
-    };
+    using SlotList = std::vector<std::uint32_t, PageAllocator<std::uint32_t>>;
 
     void Register(Collider& collider);
     void Unregister(Collider& collider);
@@ -128,7 +126,9 @@ private:
     void AddDynamic(std::uint32_t slot);
     void RemoveDynamic(std::uint32_t slot);
     void PlaceStatic(std::uint32_t slot);
-    void Classify(std::uint32_t slot, bool changedWhileStatic);
+    // True when it placed the collider in the grid, whose pairs are then to be looked up.
+    bool Classify(std::uint32_t slot, bool changedWhileStatic);
+    static void Drain(SlotList& list);
     bool IsCurrent(std::uint32_t slot, std::uint32_t serial) const;
     bool IsCurrent(const Contact& c) const;
     // IsCurrent, read again only when a collider has left since `checkedAt`.
@@ -173,8 +173,8 @@ private:
 
     SpatialHash grid_;                    // static colliders
     std::vector<std::uint32_t> dynamic_;  // moving colliders
-    std::vector<std::uint32_t, PageAllocator<std::uint32_t>> dirty_;
-    std::vector<SlotRef> pairQueries_;  // static colliders whose pairs must be looked up again
+    SlotList dirty_;
+    SlotList pairQueries_;              // static colliders whose pairs must be looked up again
     std::vector<std::uint32_t> sweep_;  // moving colliders sorted along x
     std::vector<Contact> contacts_;     // latest step, by key
     std::vector<Contact> found_;

@@ -78,7 +78,31 @@ void SpatialHash::Grow(const CellRange& cells) {
     for (int i = 0; i < 3; ++i) {
         occupied_.lo[i] = std::min(occupied_.lo[i], cells.lo[i]);
         occupied_.hi[i] = std::max(occupied_.hi[i], cells.hi[i]);
+        if (cells.lo[i] < denseBox_.lo[i] || cells.hi[i] > denseBox_.hi[i]) denseStale_ = true;
     }
+}
+
+void SpatialHash::BuildDense() const {
+    denseStale_ = false;
+    dense_.clear();
+    denseBox_ = CellRange{};
+    if (occupied_.empty()) return;
+    // Only where the box is not much bigger than the cells in use: a few
+    // scattered colliders keep to the hash.
+    const std::size_t volume = occupied_.count();
+    if (volume > 4 * cellCount_ + 4096 || volume > kMaxDense) return;
+    denseBox_ = occupied_;
+    for (int i = 0; i < 3; ++i) denseSize_[i] = std::uint32_t(denseBox_.hi[i] - denseBox_.lo[i] + 1);
+    dense_.assign(volume, kFreeSlot);
+    for (std::size_t s = 0; s < cells_.size(); ++s)
+        if (const Cell& c = cells_[s]; c.head != kFreeSlot) SetDense(c.x, c.y, c.z, std::uint32_t(s));
+}
+
+void SpatialHash::SetDense(int x, int y, int z, std::uint32_t slot) const {
+    const std::uint32_t d[3] = {std::uint32_t(x - denseBox_.lo[0]), std::uint32_t(y - denseBox_.lo[1]),
+                                std::uint32_t(z - denseBox_.lo[2])};
+    if (d[0] < denseSize_[0] && d[1] < denseSize_[1] && d[2] < denseSize_[2])
+        dense_[(std::size_t(d[2]) * denseSize_[1] + d[1]) * denseSize_[0] + d[0]] = slot;
 }
 
 void SpatialHash::Insert(std::uint32_t id, const Bounds& bounds) {
@@ -121,6 +145,13 @@ void SpatialHash::Insert(std::uint32_t id, const Bounds& bounds) {
             }
 }
 
+void SpatialHash::Reserve(std::size_t more, std::uint32_t idLimit) {
+    // Untouched room costs no memory: these tables come from PageAllocator.
+    if (idLimit > where_.capacity()) where_.reserve(idLimit);
+    const std::size_t freeBlocks = blocks_.capacity() - blocks_.size();
+    if (more > freeBlocks) blocks_.reserve(blocks_.size() + more);
+}
+
 void SpatialHash::Remove(std::uint32_t id) {
     if (!Contains(id)) return;
     const std::uint32_t at = where_[id];
@@ -158,7 +189,10 @@ void SpatialHash::RemoveSpanning(std::uint32_t at) {
 }
 
 std::uint32_t SpatialHash::Append(int x, int y, int z, const Record& record) {
-    if ((cellCount_ + 1) * 2 > cells_.size()) Rehash();
+    // Half full at most, and so is each lane: a cell keeps its lane, so a
+    // row of cells four apart along x (posts every 8 m) fills one lane alone,
+    // and a lane with no free slot would be probed for ever.
+    if ((cellCount_ + 1) * 2 > cells_.size() || (laneCount_[x & 3] + 1) * 2 * kGroup > cells_.size()) Rehash();
     const std::size_t mask = cells_.size() - 1;
     std::size_t s = SlotOf(x, y, z, groupShift_);
     while (cells_[s].head != kFreeSlot && !(cells_[s].x == x && cells_[s].y == y && cells_[s].z == z))
@@ -166,6 +200,8 @@ std::uint32_t SpatialHash::Append(int x, int y, int z, const Record& record) {
     if (cells_[s].head == kFreeSlot) {
         cells_[s] = {x, y, z, kNoBlock};
         ++cellCount_;
+        ++laneCount_[x & 3];
+        if (!dense_.empty()) SetDense(x, y, z, std::uint32_t(s));
     }
     if (cells_[s].head == kNoBlock || blocks_[cells_[s].head].count == kPerBlock) {
         const std::uint32_t b = NewBlock();
@@ -206,21 +242,27 @@ std::uint32_t SpatialHash::NewBlock() {
 }
 
 void SpatialHash::Rehash() {
-    // Room for twice the cells that hold something, at most half full; the
-    // empty ones are left behind.
-    std::size_t inUse = 0;
-    for (const Cell& c : cells_) inUse += c.head != kFreeSlot && c.head != kNoBlock;
-    decltype(cells_) old(std::max(kMinSlots, std::bit_ceil((inUse + 1) * 4)));
+    // Room for twice the cells that hold something, at most half full, and
+    // each lane too; the empty ones are left behind.
+    std::size_t inUse = 0, lanes[kGroup] = {0, 0, 0, 0};
+    for (const Cell& c : cells_)
+        if (c.head != kFreeSlot && c.head != kNoBlock) ++inUse, ++lanes[c.x & 3];
+    const std::size_t busiest = *std::max_element(lanes, lanes + kGroup);
+    decltype(cells_) old(
+        std::max({kMinSlots, std::bit_ceil((inUse + 1) * 4), std::bit_ceil((busiest + 1) * 4 * kGroup)}));
+    denseStale_ = true;  // the cells move
     old.swap(cells_);
     groupShift_ = 32 - std::countr_zero(cells_.size() / kGroup);
     const std::size_t mask = cells_.size() - 1;
     cellCount_ = 0;
+    std::fill(laneCount_, laneCount_ + kGroup, 0);
     for (const Cell& c : old) {
         if (c.head == kFreeSlot || c.head == kNoBlock) continue;
         std::size_t s = SlotOf(c.x, c.y, c.z, groupShift_);
         while (cells_[s].head != kFreeSlot) s = (s + kGroup) & mask;
         cells_[s] = c;
         ++cellCount_;
+        ++laneCount_[c.x & 3];
         for (std::uint32_t b = c.head; b != kNoBlock; b = blocks_[b].next) blocks_[b].cell = std::uint32_t(s);
     }
 }

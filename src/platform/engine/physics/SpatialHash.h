@@ -32,6 +32,10 @@ public:
     // Ids are small numbers, reused after removal (collider slots), below 2^28.
     void Insert(std::uint32_t id, const Bounds& bounds);
     void Remove(std::uint32_t id);
+    // Room for `more` entries of one cell each, with ids below `idLimit`, to
+    // come: a field put in at once then grows no table by copying it, which
+    // would hold the old and the new copy at the same time.
+    void Reserve(std::size_t more, std::uint32_t idLimit);
     bool Contains(std::uint32_t id) const { return id < where_.size() && where_[id] != kAbsent; }
     std::size_t size() const { return count_; }
 
@@ -125,7 +129,19 @@ private:
         const Block* blocks;
         std::size_t mask;
         int groupShift;
+        // The direct index, when there is one: cells inside `lo` + `size`.
+        const std::uint32_t* dense;
+        int lo[3];
+        std::uint32_t size[3];
         const Cell* Find(int x, int y, int z) const {
+            if (dense) {
+                const std::uint32_t dx = std::uint32_t(x - lo[0]), dy = std::uint32_t(y - lo[1]),
+                                    dz = std::uint32_t(z - lo[2]);
+                if (dx < size[0] && dy < size[1] && dz < size[2]) {
+                    const std::uint32_t s = dense[(std::size_t(dz) * size[1] + dy) * size[0] + dx];
+                    return s == kFreeSlot ? nullptr : &cells[s];
+                }
+            }
             for (std::size_t s = SlotOf(x, y, z, groupShift);; s = (s + kGroup) & mask) {
                 const Cell& c = cells[s];
                 if (c.head == kFreeSlot) return nullptr;
@@ -142,7 +158,19 @@ private:
             }
         }
     };
-    View view() const { return {cells_.data(), blocks_.data(), cells_.size() - 1, groupShift_}; }
+    View view() const {
+        if (denseStale_) BuildDense();
+        return {cells_.data(),
+                blocks_.data(),
+                cells_.size() - 1,
+                groupShift_,
+                dense_.empty() ? nullptr : dense_.data(),
+                {denseBox_.lo[0], denseBox_.lo[1], denseBox_.lo[2]},
+                {denseSize_[0], denseSize_[1], denseSize_[2]}};
+    }
+    void BuildDense() const;
+    void SetDense(int x, int y, int z, std::uint32_t slot) const;
+    static constexpr std::size_t kMaxDense = std::size_t(1) << 24;
 
     template <class F>
     void VisitCells(const Reach& q, const Bounds& area, F& visit) const {
@@ -188,7 +216,8 @@ private:
     std::uint32_t freeBlocks_ = kNoBlock;  // linked through Block::next
     std::vector<Oversized> oversized_;
     std::size_t count_ = 0;
-    std::size_t cellCount_ = 0;  // cells in the table, empty ones too
+    std::size_t cellCount_ = 0;                     // cells in the table, empty ones too
+    std::size_t laneCount_[kGroup] = {0, 0, 0, 0};  // the same by place in a group (x & 3)
     // Since the hash was last empty: every entry lies inside extent_ (a query
     // outside it, an implement lifted above its field, is over before it
     // hashes a cell), every cell in use inside occupied_, and no entry that
@@ -196,6 +225,15 @@ private:
     Bounds extent_ = Bounds::Empty();
     CellRange occupied_;
     float reach_[3] = {0, 0, 0};
+    // Where the cells in use lie close together (a field), a direct index
+    // over occupied_ gives each cell's slot in cells_ with no hashing: every
+    // cell of the box that the table holds is in it, the rest read
+    // kFreeSlot. Rebuilt when next read after a rehash moved the cells, or
+    // once cells are in use outside it.
+    mutable std::vector<std::uint32_t, PageAllocator<std::uint32_t>> dense_;
+    mutable CellRange denseBox_;
+    mutable std::uint32_t denseSize_[3] = {0, 0, 0};
+    mutable bool denseStale_ = true;
 };
 
 }  // namespace furrow

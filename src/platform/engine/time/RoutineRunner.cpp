@@ -13,7 +13,7 @@ void RoutineRunner::Start(Component& owner, std::string name, Routine routine) {
     auto entry = std::make_unique<Entry>(Entry{Ref<Component>(&owner), &owner, std::move(name), std::move(routine)});
     Entry& e = *entry;
     entries_.push_back(std::move(entry));
-    ++owner.routineCount_;
+    owner.mayHaveRoutines_ = true;
     if (!Advance(e)) Finish(e);
 }
 
@@ -39,7 +39,6 @@ bool RoutineRunner::Advance(Entry& e) {
 void RoutineRunner::Finish(Entry& e) {
     if (e.stopped) return;
     e.stopped = true;
-    if (Component* owner = e.owner.get()) --owner->routineCount_;
 }
 
 std::size_t RoutineRunner::Stop(Component& owner, const std::string& name) {
@@ -50,11 +49,11 @@ std::size_t RoutineRunner::Stop(Component& owner, const std::string& name) {
 }
 
 std::size_t RoutineRunner::StopAll(Component& owner) {
-    if (owner.routineCount_ == 0) return 0;
+    if (!owner.mayHaveRoutines_) return 0;
     std::size_t n = 0;
     for (auto& e : entries_)
         if (!e->stopped && e->ownerKey == &owner) Finish(*e), ++n;
-    owner.routineCount_ = 0;
+    owner.mayHaveRoutines_ = false;
     return n;
 }
 

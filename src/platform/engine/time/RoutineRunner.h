@@ -24,6 +24,8 @@ public:
     std::size_t StopAll(Component& owner);
     void Step();
     std::size_t running() const;
+    // No routine, running or finished: a frame skips the call to Step.
+    bool empty() const { return entries_.empty(); }
 
 private:
     struct Entry {

@@ -29,6 +29,8 @@ public:
     // Runs every call due at or before `now` (scaled time).
     void RunDue(double now);
     std::size_t pending() const;
+    // Nothing scheduled, done or not: a frame skips the call to RunDue.
+    bool empty() const { return entries_.empty(); }
 
 private:
     struct Entry {

@@ -15,9 +15,10 @@ namespace {
 
 // Entries of every kind the hash keeps apart: points, entries no bigger than
 // a cell, entries over several cells, ones wider than SpatialHash::kMaxCells
-// cells, and absurd ones. Half the corners lie on quarter metres, so edges
-// fall on cell borders and on each other (touching is no intersection).
-Bounds RandomEntry(Random& random) {
+// cells, and absurd ones (unless `confined`: then the cells in use lie close
+// together, as a field's do). Half the corners lie on quarter metres, so
+// edges fall on cell borders and on each other (touching is no intersection).
+Bounds RandomEntry(Random& random, bool confined) {
     auto coordinate = [&](float range) {
         const float v = random.Range(-range, range);
         return random.Range(0, 2) == 0 ? std::round(v * 4) / 4 : v;
@@ -25,9 +26,10 @@ Bounds RandomEntry(Random& random) {
     auto extent = [&](float most) {
         return random.Range(0, 2) == 0 ? std::round(random.Range(0.0f, most) * 4) / 4 : random.Range(0.0f, most);
     };
-    const Vector3 c{coordinate(40), coordinate(4), coordinate(40)};
+    const float range = confined ? 6 : 40;
+    const Vector3 c{coordinate(range), coordinate(range / 10), coordinate(range)};
     constexpr float inf = std::numeric_limits<float>::infinity();
-    switch (random.Range(0, 12)) {
+    switch (random.Range(0, confined ? 10 : 12)) {
     case 0: return {c, c};
     case 1: {  // as wide as a cell in floats, its low corner just under a cell border
         Bounds b;
@@ -78,8 +80,9 @@ Bounds RandomArea(Random& random) {
 TEST(PhysicsSpatialHash, AgreesWithAPlainListThroughInsertsMovesAndRemovals) {
     constexpr std::uint32_t kIds = 1500;
     constexpr float inf = std::numeric_limits<float>::infinity();
-    for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+    for (std::uint64_t seed = 1; seed <= 6; ++seed) {
         Random random(seed);
+        const bool confined = seed > 3;
         SpatialHash grid(2.0f);
         std::vector<std::optional<Bounds>> truth(kIds);
         auto check = [&](const Bounds& area, int step) {
@@ -95,14 +98,14 @@ TEST(PhysicsSpatialHash, AgreesWithAPlainListThroughInsertsMovesAndRemovals) {
         };
 
         for (std::uint32_t id = 0; id < kIds; id += 2) {
-            truth[id] = RandomEntry(random);
+            truth[id] = RandomEntry(random, confined);
             grid.Insert(id, *truth[id]);
         }
         for (int step = 0; step < 12000; ++step) {
             const std::uint32_t id = std::uint32_t(random.Range(0, int(kIds)));
             const int what = random.Range(0, 10);
             if (what < 4) {  // new or moved
-                truth[id] = RandomEntry(random);
+                truth[id] = RandomEntry(random, confined);
                 grid.Insert(id, *truth[id]);
             } else if (what < 7) {  // present or not
                 grid.Remove(id);
@@ -140,6 +143,24 @@ TEST(PhysicsSpatialHash, AgreesWithAPlainListThroughInsertsMovesAndRemovals) {
         for (int q = 0; q < 50; ++q) check(RandomArea(random), q);
         check(Bounds::FromCenterExtents({505, 0, 0}, {3, 1, 1}), -2);
     }
+}
+
+// Posts every 8 m along x sit in cells four apart, which share one place in
+// every group of the table: the table grows before that place runs out, so
+// putting them in and finding them ends.
+TEST(PhysicsSpatialHash, ARowOfCellsFourApartAlongXIsFound) {
+    SpatialHash grid(2.0f);
+    constexpr std::uint32_t kPosts = 300;
+    for (std::uint32_t id = 0; id < kPosts; ++id) {
+        const float x = 8.0f * float(id) - 1000.0f;
+        grid.Insert(id, {{x + 0.25f, 0.25f, 0.25f}, {x + 0.75f, 0.75f, 0.75f}});
+    }
+    std::vector<std::uint32_t> found;
+    grid.Query({{-2000, -1, -1}, {2000, 1, 1}}, [&](std::uint32_t id) { found.push_back(id); });
+    EXPECT_EQ(found.size(), std::size_t(kPosts));
+    found.clear();
+    grid.Query({{-1000, 0, 0}, {-999, 1, 1}}, [&](std::uint32_t id) { found.push_back(id); });
+    EXPECT_EQ(found, (std::vector<std::uint32_t>{0}));
 }
 
 TEST(PhysicsBroadphase, AColliderMovedEveryStepCountsAsMovingUntilItSettles) {
