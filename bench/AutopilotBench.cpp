@@ -34,9 +34,9 @@ void BM_AutopilotFrame(benchmark::State& state) {
         // The levels need the game's own data.
         if (!engine->Service<Settings>().LoadDirectory(std::string(FURROW_DATA_DIR) + "/settings")) std::abort();
         if (!LoadBuildList(*engine, FURROW_DATA_DIR)) std::abort();
-        engine->scenes().LoadSceneNow(0);
+        if (!engine->scenes().LoadSceneNow(0)) std::abort();
         engine->prefs().SetInt(PrefKeys::CurrentLevel, level);
-        engine->scenes().LoadSceneNow(std::string(FarmSceneOfLevel(level)));
+        if (!engine->scenes().LoadSceneNow(std::string(FarmSceneOfLevel(level)))) std::abort();
         pilot = std::make_unique<Autopilot>();
         frame = 0;
     };

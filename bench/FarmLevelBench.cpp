@@ -83,7 +83,7 @@ void BM_FarmSceneLoad(benchmark::State& state, const char* scene, int level) {
         state.PauseTiming();
         std::unique_ptr<Engine> engine = FarmEngine(level);
         state.ResumeTiming();
-        engine->scenes().LoadSceneNow(scene);
+        if (!engine->scenes().LoadSceneNow(scene)) std::abort();
         engine->Tick(kFrame);
         state.PauseTiming();
         engine.reset();  // tearing the scene down is not part of the figure
@@ -101,7 +101,7 @@ void BM_FarmFrameWhilePloughing(benchmark::State& state) {
     int framesLeft = 0;
     auto start = [&] {
         engine = FarmEngine(7);
-        engine->scenes().LoadSceneNow("GamePlay_City");
+        if (!engine->scenes().LoadSceneNow("GamePlay_City")) std::abort();
         for (int i = 0; i < 30; ++i) engine->Tick(kFrame);
         GamePlayHandlerNew::instance(*engine)->OkButtonClicked();
         // Hitched, as backing onto the parked plough would leave it.
@@ -146,9 +146,9 @@ void BM_FarmFrame(benchmark::State& state) {
     auto start = [&] {
         engine.reset();  // one level's engine at a time
         engine = FarmEngine(level);
-        engine->scenes().LoadSceneNow(0);
+        if (!engine->scenes().LoadSceneNow(0)) std::abort();
         engine->Tick(kFrame);
-        StartLevelDirectly(*engine, level, std::nullopt);
+        if (!StartLevelDirectly(*engine, level, std::nullopt)) std::abort();
         driver = &AutopilotDriver::StartIn(*engine);
         frame = 0;
     };

@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -71,7 +72,7 @@ std::unique_ptr<Engine> LoadedScene(const std::string& path) {
     auto engine = std::make_unique<Engine>();
     engine->log().SetEcho(false);
     engine->scenes().AddScene("Bench", [path](Engine& e) { return PrepareSceneFile(e, path); });
-    engine->scenes().LoadSceneNow("Bench");
+    if (!engine->scenes().LoadSceneNow("Bench")) std::abort();
     engine->Tick(1.0 / 60);
     return engine;
 }

@@ -50,7 +50,8 @@ CrawlRoot LevelRoot(int level) {
     root.name = "level " + std::to_string(level);
     // Data without the farm scenes (a test's own screens) has no levels to start.
     root.afterFirstScene = [level](Engine& engine) {
-        return engine.scenes().IndexOf(FarmSceneOfLevel(level)) >= 0 && StartLevelDirectly(engine, level, std::nullopt);
+        return engine.scenes().IndexOf(FarmSceneOfLevel(level)) >= 0 &&
+               LoggedLoad(engine.log(), StartLevelDirectly(engine, level, std::nullopt));
     };
     root.startSeconds = 1;
     return root;
@@ -141,7 +142,8 @@ CrawlRoot RoadRoot(int environment, int time) {
         prefs.SetInt(PrefKeys::Traffic, TrafficDirector::Heavy);
     };
     root.afterFirstScene = [](Engine& engine) {
-        return engine.scenes().IndexOf(SceneNames::Gameplay) >= 0 && engine.scenes().LoadSceneNow(SceneNames::Gameplay);
+        return engine.scenes().IndexOf(SceneNames::Gameplay) >= 0 &&
+               LoggedLoad(engine.log(), engine.scenes().LoadSceneNow(SceneNames::Gameplay));
     };
     root.startSeconds = 1;
     root.steps = {{false, "Canvas/ObjectiveDialogue/ObjectiveOk"}};

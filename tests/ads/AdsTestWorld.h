@@ -56,7 +56,7 @@ struct AdsWorld {
         app().SetSystemMemorySize(8192);
         // The managers run in the menu scene, whose start the primary one tells analytics.
         AddCodeScene(engine, "MyMenu");
-        engine.scenes().LoadSceneNow(0);
+        EXPECT_TRUE(engine.scenes().LoadSceneNow(0));
         engine.log().ClearCapture();  // what the ads write starts from here
     }
 

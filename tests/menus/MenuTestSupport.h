@@ -27,7 +27,8 @@ struct MenuTest : ::testing::Test {
     }
 
     void AddScene(std::string name, std::function<void(Engine&)> build) {
-        engine.scenes().AddScene(std::move(name), [build](Engine&) -> std::optional<ScenePopulate> { return build; });
+        engine.scenes().AddScene(std::move(name),
+                                 [build](Engine&) -> Expected<ScenePopulate, Faults> { return build; });
     }
 
     GameObject& Object(std::string name, GameObject* parent = nullptr) {

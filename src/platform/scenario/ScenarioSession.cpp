@@ -94,7 +94,8 @@ bool ScenarioSession::StartFromFirstScene() {
         Error("the build list has no scenes");
         return false;
     }
-    if (!scenes.LoadSceneNow(0)) {
+    if (const Expected<void, Faults> loaded = scenes.LoadSceneNow(0); !loaded) {
+        engine_->log().Errors(loaded.faults());
         Error("the first scene, " + scenes.NameAt(0) + ", could not be loaded");
         return false;
     }

@@ -64,6 +64,12 @@ private:
 // Every fault a reader found, one line each ("menu.json: objects[3]: ...").
 using Faults = std::vector<std::string>;
 
+// Faults passed on with a line of the caller's saying what they meant there.
+inline Faults AppendFault(Faults faults, std::string line) {
+    faults.push_back(std::move(line));
+    return faults;
+}
+
 template <class E>
 class [[nodiscard]] Expected<void, E> {
     static constexpr bool kFailure = std::is_same_v<E, Failure>;

@@ -30,6 +30,10 @@ public:
     void Info(std::string_view text) { Write(LogLevel::Info, text); }
     void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
     void Error(std::string_view text) { Write(LogLevel::Error, text); }
+    // Each an error line of its own: the faults a call handed back.
+    void Errors(const std::vector<std::string>& lines) {
+        for (const std::string& line : lines) Error(line);
+    }
     void Write(LogLevel level, std::string_view text);
 
     // Lines below this level are neither printed nor written to the file; the

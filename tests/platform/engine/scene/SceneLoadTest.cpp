@@ -76,10 +76,11 @@ TEST(SceneLoad, BuildListNamesScenesInOrderAndABrokenOneIsReported) {
     EXPECT_EQ(engine.scenes().NameAt(0), "Menu");
     EXPECT_EQ(engine.scenes().IndexOf("Broken"), 2);
     ASSERT_TRUE(engine.scenes().LoadSceneNow("Menu"));
-    EXPECT_FALSE(engine.scenes().LoadSceneNow(2));
-    EXPECT_TRUE(engine.log().Contains(
-        SceneFixtures() +
-        "/data/scenes/Broken.json: objects[0].components[0].fields.level: expected an int, got string"));
+    const Expected<void, Faults> broken = engine.scenes().LoadSceneNow(2);
+    EXPECT_FALSE(broken);
+    EXPECT_EQ(broken.faults().front(),
+              SceneFixtures() +
+                  "/data/scenes/Broken.json: objects[0].components[0].fields.level: expected an int, got string");
     EXPECT_EQ(engine.scenes().activeScene().name, "Menu");
 
     Engine missing;
