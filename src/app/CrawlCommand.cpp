@@ -190,8 +190,8 @@ int CrawlCommand(const CommandLine& line, const AppSetup& setup) {
     std::cerr << "furrow: crawl: this build has no window front end\n";
     return 1;
 #else
-    if (const std::string reason = WhyNoWindow(); !reason.empty()) {
-        std::cerr << "furrow: crawl needs a window: " << reason
+    if (const Expected<> window = CanOpenWindow(); !window) {
+        std::cerr << "furrow: crawl needs a window: " << window.error()
                   << " (under Xvfb: xvfb-run -a -s \"-screen 0 1280x720x24\")\n";
         return 1;
     }

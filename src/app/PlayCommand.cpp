@@ -178,7 +178,7 @@ struct FrontEnd {
 
 FrontEnd ChooseFrontEnd(const CommandLine& line) {
     FrontEnd chosen;
-    chosen.headlessReason = line.headless ? std::string() : WhyNoWindow();
+    chosen.headlessReason = line.headless ? std::string() : CanOpenWindow().error();
     chosen.window = !line.headless && chosen.headlessReason.empty();
     // Open-ended play without a display would idle: the autopilot plays
     // instead, on the profile the demo would use.

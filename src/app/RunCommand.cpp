@@ -50,8 +50,8 @@ int RunCommand(const CommandLine& line, const AppSetup& setup) {
         };
     if (line.window) {
         // Without a display the same checks still run, headless, and say so.
-        if (const std::string reason = WhyNoWindow(); !reason.empty()) {
-            std::cerr << "furrow: run --window: " << reason << "; running headless\n";
+        if (const Expected<> window = CanOpenWindow(); !window) {
+            std::cerr << "furrow: run --window: " << window.error() << "; running headless\n";
         } else {
 #ifdef FURROW_HAS_WINDOW
             ShowInAWindow(scenario, **LoadWindowModule());  // loaded already: it said a window can open
