@@ -41,7 +41,7 @@ public:
     void SetLevel(LogLevel level) { level_ = level; }
     LogLevel level() const { return level_; }
     void SetEcho(bool echoToStderr) { echo_ = echoToStderr; }
-    bool OpenFile(const std::string& path);
+    Expected<> OpenFile(const std::string& path);
     // A line for the log file alone, whatever the level: where a run starts.
     void Mark(std::string_view text) { file_.Append("start", text); }
     // Hears every line as it is written, whatever the level, for as long as
