@@ -11,6 +11,7 @@
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/settings/Settings.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/text/Expected.h"
 #include "session/GamePlayHandlerNew.h"
 
 #include <benchmark/benchmark.h>

@@ -12,6 +12,7 @@
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/settings/Settings.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/text/Expected.h"
 #include "platform/vehicles/CarController.h"
 #include "platform/vehicles/DrivenCar.h"
 #include "platform/vehicles/MobileButtonPanel.h"

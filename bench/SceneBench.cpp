@@ -6,6 +6,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/reflection/TypeBuilder.h"
 #include "platform/engine/scene/SceneLoader.h"
+#include "platform/text/Expected.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>

@@ -6,6 +6,7 @@
 #include "platform/engine/scene/SceneLoader.h"
 #include "platform/engine/scene/SceneReader.h"
 #include "platform/engine/scene/SceneWriter.h"
+#include "platform/text/Expected.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -20,6 +20,7 @@
 #include "platform/models/ModelBounds.h"
 #include "platform/models/ModelRenderer.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/text/Expected.h"
 #include "platform/vehicles/CarController.h"
 #include "road/RoadScene.h"
 

@@ -14,6 +14,7 @@
 #include "platform/engine/time/HeadlessClock.h"
 #include "platform/models/ModelFaults.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/text/Expected.h"
 #include "road/RouteCheck.h"
 #include "session/GameCompleteScript.h"
 #include "session/GamePlayHandlerNew.h"

@@ -18,6 +18,7 @@
 #include "platform/prefs/OpenProfile.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/prefs/ProfileLocation.h"
+#include "platform/text/Expected.h"
 #include "platform/text/Quoted.h"
 #include "road/RoadScene.h"
 #include "session/GamePlayHandlerNew.h"

@@ -6,6 +6,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/scenario/ScenarioRunner.h"
+#include "platform/text/Expected.h"
 
 #include <iostream>
 #include <memory>

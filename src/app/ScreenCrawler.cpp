@@ -8,6 +8,7 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/DrawnScreen.h"
 #include "platform/engine/ui/ModalPanel.h"
+#include "platform/text/Expected.h"
 #include "road/RoadScene.h"
 #include "session/LevelSetup.h"
 

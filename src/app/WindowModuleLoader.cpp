@@ -1,6 +1,7 @@
 #include "app/WindowModuleLoader.h"
 
 #include "platform/engine/services/SharedModule.h"
+#include "platform/text/Expected.h"
 
 namespace furrow {
 

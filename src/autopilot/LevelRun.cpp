@@ -8,6 +8,7 @@
 #include "platform/engine/time/HeadlessClock.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/text/Expected.h"
 #include "session/FuelSystem.h"
 #include "session/GamePlayHandlerNew.h"
 

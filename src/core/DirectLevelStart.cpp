@@ -6,6 +6,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/text/Expected.h"
 
 #include <string>
 

@@ -10,6 +10,7 @@
 #include "platform/engine/settings/Settings.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/sdk/AdBehaviour.h"
+#include "platform/text/Expected.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

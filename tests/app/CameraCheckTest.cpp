@@ -5,6 +5,7 @@
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/PhysicsLayers.h"
 #include "platform/engine/settings/Settings.h"
+#include "platform/text/Expected.h"
 #include "platform/vehicles/CarController.h"
 
 #include <gtest/gtest.h>

@@ -6,6 +6,7 @@
 #include "platform/engine/core/Log.h"
 #ifdef FURROW_HAS_WINDOW
 #include "platform/render/WindowSettings.h"
+#include "platform/text/Expected.h"
 #endif
 
 #include <cerrno>

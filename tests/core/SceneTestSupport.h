@@ -3,6 +3,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/time/HeadlessClock.h"
+#include "platform/text/Expected.h"
 
 #include <functional>
 #include <optional>

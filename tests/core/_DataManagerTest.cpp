@@ -3,6 +3,7 @@
 #include "core/StorixArray.h"
 #include "core/_DataManager.h"
 #include "platform/engine/scene/SceneManager.h"
+#include "platform/text/Expected.h"
 
 #include <functional>
 #include <gtest/gtest.h>

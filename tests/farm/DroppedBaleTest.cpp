@@ -14,6 +14,7 @@
 #include "platform/engine/time/HeadlessClock.h"
 #include "platform/prefs/OpenProfile.h"
 #include "platform/prefs/ProfileLocation.h"
+#include "platform/text/Expected.h"
 #include "platform/vehicles/CarController.h"
 #include "session/GamePlayHandlerNew.h"
 

@@ -8,6 +8,7 @@
 #include "platform/engine/graphics/ParticleBursts.h"
 #include "platform/engine/reflection/TypeRegistry.h"
 #include "platform/engine/scene/SceneManager.h"
+#include "platform/text/Expected.h"
 
 #include <functional>
 #include <memory>

@@ -6,6 +6,7 @@
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/time/HeadlessClock.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/text/Expected.h"
 
 #include <algorithm>
 #include <functional>

@@ -5,6 +5,7 @@
 #include "platform/engine/navigation/NavMeshAgent.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/scene/SceneManager.h"
+#include "platform/text/Expected.h"
 #include "session/GameCompleteScript.h"
 #include "session/GameFailHandler.h"
 #include "session/PauseDialogueHandler.h"

@@ -6,6 +6,7 @@
 #include "platform/scenario/CommandWords.h"
 #include "platform/scenario/ScenarioSession.h"
 #include "platform/scenario/TargetMembers.h"
+#include "platform/text/Expected.h"
 
 #include <cmath>
 #include <limits>

@@ -7,6 +7,7 @@
 #include "platform/prefs/OpenProfile.h"
 #include "platform/prefs/ProfileLocation.h"
 #include "platform/scenario/BorrowedPreferenceStore.h"
+#include "platform/text/Expected.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,6 +4,7 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/render/CanvasFit.h"
+#include "platform/text/Expected.h"
 
 #include <gtest/gtest.h>
 #include <string>

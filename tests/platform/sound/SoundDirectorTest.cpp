@@ -8,6 +8,7 @@
 #include "platform/sound/ClipCues.h"
 #include "platform/sound/SoundDirector.h"
 #include "platform/sound/SoundMixer.h"
+#include "platform/text/Expected.h"
 #include "platform/vehicles/CarController.h"
 #include "platform/vehicles/MobileButtonPanel.h"
 

@@ -3,6 +3,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/math/Mathf.h"
 #include "platform/engine/settings/DataFiles.h"
+#include "platform/text/Expected.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,6 +4,7 @@
 #include "platform/engine/scene/PrefabLibrary.h"
 #include "platform/engine/scene/SceneBuilder.h"
 #include "platform/engine/scene/SceneReader.h"
+#include "platform/text/Expected.h"
 
 #include <memory>
 

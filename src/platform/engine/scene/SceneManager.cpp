@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/text/Expected.h"
 #include "platform/text/Quoted.h"
 
 namespace furrow {

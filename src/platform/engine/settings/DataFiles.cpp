@@ -1,5 +1,6 @@
 #include "platform/engine/settings/DataFiles.h"
 
+#include "platform/text/Expected.h"
 #include "platform/text/Quoted.h"
 
 #include <algorithm>

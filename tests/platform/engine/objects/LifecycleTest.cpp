@@ -1,5 +1,6 @@
 #include "platform/engine/Recorder.h"
 #include "platform/engine/scene/SceneManager.h"
+#include "platform/text/Expected.h"
 
 #include <gtest/gtest.h>
 

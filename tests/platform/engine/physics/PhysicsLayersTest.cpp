@@ -2,6 +2,7 @@
 #include "platform/engine/physics/Physics.h"
 #include "platform/engine/physics/PhysicsLayers.h"
 #include "platform/engine/settings/Settings.h"
+#include "platform/text/Expected.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 #include "platform/engine/reflection/ObjectIdResolver.h"
 #include "platform/engine/reflection/TypeBuilder.h"
 #include "platform/engine/reflection/TypeRegistry.h"
+#include "platform/text/Expected.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -2,6 +2,7 @@
 #include "platform/engine/physics/PhysicsLayers.h"
 #include "platform/engine/scene/SceneLoader.h"
 #include "platform/engine/settings/Settings.h"
+#include "platform/text/Expected.h"
 
 #include <gtest/gtest.h>
 

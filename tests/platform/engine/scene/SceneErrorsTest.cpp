@@ -1,6 +1,7 @@
 #include "SceneTestTypes.h"
 #include "platform/engine/scene/SceneLoader.h"
 #include "platform/engine/scene/SceneReader.h"
+#include "platform/text/Expected.h"
 
 #include <gtest/gtest.h>
 

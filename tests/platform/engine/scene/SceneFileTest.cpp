@@ -4,6 +4,7 @@
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/scene/SceneReader.h"
 #include "platform/engine/scene/SceneWriter.h"
+#include "platform/text/Expected.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
