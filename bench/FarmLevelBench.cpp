@@ -8,6 +8,8 @@
 #include "farm/FieldTask.h"
 #include "farm/PloughingHandler.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
 #include "platform/engine/scene/BuildList.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/settings/Settings.h"

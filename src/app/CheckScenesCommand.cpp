@@ -7,6 +7,8 @@
 #include "core/PrefKeys.h"
 #include "farm/FarmField.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/scene/PrefabLibrary.h"
 #include "platform/engine/scene/SceneManager.h"

@@ -4,6 +4,7 @@
 #include "core/DirectLevelStart.h"
 #include "core/PrefKeys.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/time/HeadlessClock.h"
 #include "platform/engine/ui/Text.h"

@@ -6,6 +6,7 @@
 #include "ads/MyAdsManager.h"
 #include "core/SceneTestSupport.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/engine/services/Application.h"
 #include "platform/engine/settings/Settings.h"
 #include "platform/prefs/PreferenceStore.h"

@@ -2,6 +2,8 @@
 #include "autopilot/LevelRun.h"
 #include "farm/FarmField.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
 #include "platform/engine/scene/BuildList.h"
 #include "platform/prefs/OpenProfile.h"
 #include "platform/prefs/ProfileLocation.h"

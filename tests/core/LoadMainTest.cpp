@@ -1,5 +1,6 @@
 #include "SceneTestSupport.h"
 #include "core/LoadMain.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/text/Expected.h"
 

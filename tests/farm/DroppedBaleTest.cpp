@@ -4,6 +4,8 @@
 #include "farm/tractorScript.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/animation/AnimationLibrary.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/physics/Physics.h"
 #include "platform/engine/physics/PhysicsLayers.h"

@@ -3,6 +3,7 @@
 #include "ads/AdsManager.h"
 #include "core/_DataManager.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/time/HeadlessClock.h"
 #include "platform/prefs/PreferenceStore.h"

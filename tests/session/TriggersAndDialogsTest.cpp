@@ -3,6 +3,7 @@
 #include "platform/engine/animation/Animation.h"
 #include "platform/engine/audio/Audio.h"
 #include "platform/engine/navigation/NavMeshAgent.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/text/Expected.h"

@@ -1,4 +1,6 @@
 #include "platform/engine/Engine.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
 #include "platform/engine/scene/BuildList.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/ui/Canvas.h"

@@ -1,4 +1,6 @@
 #include "platform/engine/Recorder.h"
+#include "platform/engine/objects/Component.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/text/Expected.h"
 

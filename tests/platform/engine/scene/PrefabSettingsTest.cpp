@@ -1,4 +1,5 @@
 #include "SceneTestTypes.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/engine/physics/PhysicsLayers.h"
 #include "platform/engine/scene/SceneLoader.h"
 #include "platform/engine/settings/Settings.h"

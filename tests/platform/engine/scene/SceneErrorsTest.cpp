@@ -1,4 +1,5 @@
 #include "SceneTestTypes.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/engine/scene/SceneLoader.h"
 #include "platform/engine/scene/SceneReader.h"
 #include "platform/text/Expected.h"

@@ -1,4 +1,5 @@
 #include "SceneTestTypes.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/engine/scene/BuildList.h"
 #include "platform/engine/scene/PrefabLibrary.h"
 #include "platform/engine/scene/SceneManager.h"
