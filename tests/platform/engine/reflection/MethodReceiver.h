@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/engine/Engine.h"
 #include "platform/engine/objects/Component.h"
 #include "platform/engine/objects/GameObject.h"
 

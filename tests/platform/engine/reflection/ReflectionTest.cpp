@@ -1,4 +1,5 @@
 #include "ReflectionTestTypes.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/reflection/ObjectIdResolver.h"
 #include "platform/engine/reflection/TypeBuilder.h"
 #include "platform/engine/reflection/TypeRegistry.h"
