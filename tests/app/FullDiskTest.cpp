@@ -4,9 +4,9 @@
 #include "FurrowProcess.h"
 #include "autopilot/Recording.h"
 #include "platform/engine/core/Log.h"
+#include "platform/text/Expected.h"
 #ifdef FURROW_HAS_WINDOW
 #include "platform/render/WindowSettings.h"
-#include "platform/text/Expected.h"
 #endif
 
 #include <cerrno>
