@@ -18,6 +18,7 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/sdk/AdBehaviour.h"
 #include "platform/sdk/FullScreenAdDisplay.h"
+#include "platform/text/Expected.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>

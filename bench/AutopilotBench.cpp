@@ -13,6 +13,7 @@
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/settings/Settings.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/text/Expected.h"
 #include "session/GamePlayHandlerNew.h"
 
 #include <benchmark/benchmark.h>
@@ -36,9 +37,9 @@ void BM_AutopilotFrame(benchmark::State& state) {
         // The levels need the game's own data.
         if (!engine->Service<Settings>().LoadDirectory(std::string(FURROW_DATA_DIR) + "/settings")) std::abort();
         if (!LoadBuildList(*engine, FURROW_DATA_DIR)) std::abort();
-        engine->scenes().LoadSceneNow(0);
+        if (!engine->scenes().LoadSceneNow(0)) std::abort();
         engine->prefs().SetInt(PrefKeys::CurrentLevel, level);
-        engine->scenes().LoadSceneNow(std::string(FarmSceneOfLevel(level)));
+        if (!engine->scenes().LoadSceneNow(std::string(FarmSceneOfLevel(level)))) std::abort();
         pilot = std::make_unique<Autopilot>();
         frame = 0;
     };

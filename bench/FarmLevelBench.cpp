@@ -8,10 +8,13 @@
 #include "farm/FieldTask.h"
 #include "farm/PloughingHandler.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
 #include "platform/engine/scene/BuildList.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/settings/Settings.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/text/Expected.h"
 #include "platform/vehicles/CarController.h"
 #include "platform/vehicles/DrivenCar.h"
 #include "platform/vehicles/MobileButtonPanel.h"
@@ -83,7 +86,7 @@ void BM_FarmSceneLoad(benchmark::State& state, const char* scene, int level) {
         state.PauseTiming();
         std::unique_ptr<Engine> engine = FarmEngine(level);
         state.ResumeTiming();
-        engine->scenes().LoadSceneNow(scene);
+        if (!engine->scenes().LoadSceneNow(scene)) std::abort();
         engine->Tick(kFrame);
         state.PauseTiming();
         engine.reset();  // tearing the scene down is not part of the figure
@@ -101,7 +104,7 @@ void BM_FarmFrameWhilePloughing(benchmark::State& state) {
     int framesLeft = 0;
     auto start = [&] {
         engine = FarmEngine(7);
-        engine->scenes().LoadSceneNow("GamePlay_City");
+        if (!engine->scenes().LoadSceneNow("GamePlay_City")) std::abort();
         for (int i = 0; i < 30; ++i) engine->Tick(kFrame);
         GamePlayHandlerNew::instance(*engine)->OkButtonClicked();
         // Hitched, as backing onto the parked plough would leave it.
@@ -146,9 +149,9 @@ void BM_FarmFrame(benchmark::State& state) {
     auto start = [&] {
         engine.reset();  // one level's engine at a time
         engine = FarmEngine(level);
-        engine->scenes().LoadSceneNow(0);
+        if (!engine->scenes().LoadSceneNow(0)) std::abort();
         engine->Tick(kFrame);
-        StartLevelDirectly(*engine, level, std::nullopt);
+        if (!StartLevelDirectly(*engine, level, std::nullopt)) std::abort();
         driver = &AutopilotDriver::StartIn(*engine);
         frame = 0;
     };

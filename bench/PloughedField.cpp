@@ -3,6 +3,7 @@
 #include "farm/PloughingHandler.h"
 #include "farm/tractorScript.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/engine/time/Time.h"

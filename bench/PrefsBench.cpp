@@ -1,4 +1,5 @@
 #include "platform/prefs/SqlitePreferenceStore.h"
+#include "platform/text/Expected.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>

@@ -6,9 +6,11 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/reflection/TypeBuilder.h"
 #include "platform/engine/scene/SceneLoader.h"
+#include "platform/text/Expected.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -71,7 +73,7 @@ std::unique_ptr<Engine> LoadedScene(const std::string& path) {
     auto engine = std::make_unique<Engine>();
     engine->log().SetEcho(false);
     engine->scenes().AddScene("Bench", [path](Engine& e) { return PrepareSceneFile(e, path); });
-    engine->scenes().LoadSceneNow("Bench");
+    if (!engine->scenes().LoadSceneNow("Bench")) std::abort();
     engine->Tick(1.0 / 60);
     return engine;
 }

@@ -2,6 +2,7 @@
 // out and read back to the same recording; nothing may crash it.
 #include "autopilot/Recording.h"
 #include "platform/engine/settings/DataFiles.h"
+#include "platform/text/Expected.h"
 
 #include <cstddef>
 #include <cstdint>

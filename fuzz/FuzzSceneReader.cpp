@@ -6,6 +6,7 @@
 #include "platform/engine/scene/SceneLoader.h"
 #include "platform/engine/scene/SceneReader.h"
 #include "platform/engine/scene/SceneWriter.h"
+#include "platform/text/Expected.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -110,7 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine.scenes().AddScene("Fuzz", [copy](Engine& e) { return PrepareSceneText(e, copy, "fuzz.json"); });
     if (!engine.scenes().LoadSceneNow("Fuzz")) std::abort();
     engine.Tick(1.0 / 60);
-    engine.scenes().LoadSceneNow("Fuzz");  // a second load tears the first down
+    if (!engine.scenes().LoadSceneNow("Fuzz")) std::abort();  // a second load tears the first down
     engine.Tick(1.0 / 60);
     return 0;
 }

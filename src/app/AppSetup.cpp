@@ -10,6 +10,7 @@
 #include "platform/engine/settings/Settings.h"
 #include "platform/models/ModelLibrary.h"
 #include "platform/prefs/ProfileLocation.h"
+#include "platform/text/Expected.h"
 #include "platform/text/Quoted.h"
 
 #include <filesystem>
@@ -26,8 +27,9 @@ void AppSetup::Prepare(Engine& engine) const {
     if (const std::string file = LogFilePath(); !file.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ec);
-        if (!log.OpenFile(file))
-            log.Warning("Log: cannot write the log file " + Quoted(file) + "; logging to the terminal only");
+        if (const Expected<> opened = log.OpenFile(file); !opened)
+            log.Warning("Log: cannot write the log file " + Quoted(file) + " (" + opened.error() +
+                        "); logging to the terminal only");
     }
 
     // What the data files give; a file or entry that cannot be read is a warning and skipped.

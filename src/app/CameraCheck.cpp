@@ -20,6 +20,7 @@
 #include "platform/models/ModelBounds.h"
 #include "platform/models/ModelRenderer.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/text/Expected.h"
 #include "platform/vehicles/CarController.h"
 #include "road/RoadScene.h"
 
@@ -262,7 +263,7 @@ void CameraCheck::Run() {
     for (int bus = 1; bus <= kRoadVehicles; ++bus) CheckRoute(bus, bus);
 }
 
-void CameraCheck::CheckFarmLevel(const std::string& where, const std::function<bool(Engine&)>& open) {
+void CameraCheck::CheckFarmLevel(const std::string& where, const OpenLevel& open) {
     Seen seen{report_, {}};
     // Each machine gets a drive of its own, so that none meets a level already
     // won. A scene that does not load is the scene check's to report.

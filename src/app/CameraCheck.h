@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/text/ExpectedFwd.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,6 +18,8 @@ class GameObject;
 class CameraCheck {
 public:
     using Report = std::function<void(const std::string& what, const std::string& problem)>;
+    // Opens a farm level on an engine past its boot scene; the faults when it cannot.
+    using OpenLevel = std::function<Expected<void, Faults>(Engine&)>;
 
     // The window's default size: the view the player gets first.
     static constexpr float kScreenWidth = 1280;
@@ -30,7 +34,7 @@ public:
     void Run();
     // The same for one farm level that `open` opens on a prepared engine
     // (after the boot scene), named `where` in reports: a player's level.
-    void CheckFarmLevel(const std::string& where, const std::function<bool(Engine&)>& open);
+    void CheckFarmLevel(const std::string& where, const OpenLevel& open);
 
     // The faults of this frame's view, each a short sentence. `followed` is
     // the machine the camera follows; `mountedOn` the one it sits on (a cab,

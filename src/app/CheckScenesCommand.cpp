@@ -7,6 +7,8 @@
 #include "core/PrefKeys.h"
 #include "farm/FarmField.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/scene/PrefabLibrary.h"
 #include "platform/engine/scene/SceneManager.h"
@@ -14,6 +16,7 @@
 #include "platform/engine/time/HeadlessClock.h"
 #include "platform/models/ModelFaults.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/text/Expected.h"
 #include "road/RouteCheck.h"
 #include "session/GameCompleteScript.h"
 #include "session/GamePlayHandlerNew.h"
@@ -48,7 +51,8 @@ const char* const kItemTags[] = {"Flower", "SunFlower", "GreenField", "Crop", "F
 
 // Opens a player's level as level selection's "Your levels" does, on an
 // engine past its boot scene.
-bool OpenPlayerLevel(Engine& engine, const std::string& folder, const std::string& name, const std::string& scene) {
+Expected<void, Faults> OpenPlayerLevel(Engine& engine, const std::string& folder, const std::string& name,
+                                       const std::string& scene) {
     engine.Service<Settings>().Set(PlayerLevelFile::kFolderSetting, nlohmann::json(folder));
     engine.prefs().SetString(PrefKeys::PlayerLevel, name);
     engine.prefs().SetInt(PrefKeys::CurrentLevel, PlayerLevelFile::kLevel);
@@ -138,14 +142,17 @@ private:
 
     // `open` opens the level past the boot scene (else --level's way does).
     bool Open(Engine& engine, const std::string& what, const std::string& scene, std::optional<int> level,
-              const std::function<bool(Engine&)>& open = nullptr) {
+              const CameraCheck::OpenLevel& open = nullptr) {
         engine.log().SetEcho(false);
         setup_.Prepare(engine);
         const std::size_t before = engine.log().written();
-        bool loaded = engine.scenes().LoadSceneNow(0);
-        if (loaded && open) loaded = open(engine);
-        else if (loaded && level) loaded = StartLevelDirectly(engine, *level, std::nullopt);
-        else if (loaded && engine.scenes().NameAt(0) != scene) loaded = engine.scenes().LoadSceneNow(scene);
+        // A load's faults go to the log, where every warning below is reported.
+        Log& log = engine.log();
+        bool loaded = LoggedLoad(log, engine.scenes().LoadSceneNow(0));
+        if (loaded && open) loaded = LoggedLoad(log, open(engine));
+        else if (loaded && level) loaded = LoggedLoad(log, StartLevelDirectly(engine, *level, std::nullopt));
+        else if (loaded && engine.scenes().NameAt(0) != scene)
+            loaded = LoggedLoad(log, engine.scenes().LoadSceneNow(scene));
         if (loaded) HeadlessClock(engine).RunSeconds(kSettleSeconds);
         const auto& lines = engine.log().captured();
         const std::size_t first = engine.log().written() - lines.size();

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "platform/engine/time/HeadlessClock.h"
+#include "platform/text/Expected.h"
 #include "platform/text/FlagReader.h"
 #include "platform/text/NumberParser.h"
 #include "platform/text/Quoted.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/engine/core/Log.h"
-#include "platform/text/Expected.h"
+#include "platform/text/ExpectedFwd.h"
 
 #include <cstdint>
 #include <optional>

@@ -18,6 +18,7 @@
 #include "platform/prefs/OpenProfile.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/prefs/ProfileLocation.h"
+#include "platform/text/Expected.h"
 #include "platform/text/Quoted.h"
 #include "road/RoadScene.h"
 #include "session/GamePlayHandlerNew.h"
@@ -50,7 +51,8 @@ CrawlRoot LevelRoot(int level) {
     root.name = "level " + std::to_string(level);
     // Data without the farm scenes (a test's own screens) has no levels to start.
     root.afterFirstScene = [level](Engine& engine) {
-        return engine.scenes().IndexOf(FarmSceneOfLevel(level)) >= 0 && StartLevelDirectly(engine, level, std::nullopt);
+        return engine.scenes().IndexOf(FarmSceneOfLevel(level)) >= 0 &&
+               LoggedLoad(engine.log(), StartLevelDirectly(engine, level, std::nullopt));
     };
     root.startSeconds = 1;
     return root;
@@ -141,7 +143,8 @@ CrawlRoot RoadRoot(int environment, int time) {
         prefs.SetInt(PrefKeys::Traffic, TrafficDirector::Heavy);
     };
     root.afterFirstScene = [](Engine& engine) {
-        return engine.scenes().IndexOf(SceneNames::Gameplay) >= 0 && engine.scenes().LoadSceneNow(SceneNames::Gameplay);
+        return engine.scenes().IndexOf(SceneNames::Gameplay) >= 0 &&
+               LoggedLoad(engine.log(), engine.scenes().LoadSceneNow(SceneNames::Gameplay));
     };
     root.startSeconds = 1;
     root.steps = {{false, "Canvas/ObjectiveDialogue/ObjectiveOk"}};
@@ -188,8 +191,8 @@ int CrawlCommand(const CommandLine& line, const AppSetup& setup) {
     std::cerr << "furrow: crawl: this build has no window front end\n";
     return 1;
 #else
-    if (const std::string reason = WhyNoWindow(); !reason.empty()) {
-        std::cerr << "furrow: crawl needs a window: " << reason
+    if (const Expected<> window = CanOpenWindow(); !window) {
+        std::cerr << "furrow: crawl needs a window: " << window.error()
                   << " (under Xvfb: xvfb-run -a -s \"-screen 0 1280x720x24\")\n";
         return 1;
     }

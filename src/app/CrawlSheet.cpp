@@ -1,6 +1,7 @@
 #include "app/CrawlSheet.h"
 
 #include "platform/engine/settings/DataFiles.h"
+#include "platform/text/Expected.h"
 #include "platform/text/NumberParser.h"
 #include "platform/text/Quoted.h"
 

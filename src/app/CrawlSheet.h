@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/ScreenCrawler.h"
-#include "platform/text/Expected.h"
+#include "platform/text/ExpectedFwd.h"
 
 #include <map>
 #include <string>

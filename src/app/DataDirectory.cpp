@@ -1,5 +1,7 @@
 #include "app/DataDirectory.h"
 
+#include "platform/text/Expected.h"
+
 #include <system_error>
 
 namespace furrow {

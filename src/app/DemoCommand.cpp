@@ -8,6 +8,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/prefs/OpenProfile.h"
 #include "platform/prefs/ProfileLocation.h"
+#include "platform/text/Expected.h"
 #include "session/GamePlayHandlerNew.h"
 
 #include <cstdio>

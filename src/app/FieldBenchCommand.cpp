@@ -1,6 +1,7 @@
 #include "app/FieldBenchCommand.h"
 
 #include "platform/fieldsweep/FieldSweep.h"
+#include "platform/text/Expected.h"
 #include "platform/text/FlagReader.h"
 #include "platform/text/Quoted.h"
 

@@ -13,6 +13,7 @@
 #include "platform/prefs/OpenProfile.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/prefs/ProfileLocation.h"
+#include "platform/text/Expected.h"
 #include "platform/text/Quoted.h"
 
 #include <algorithm>
@@ -157,15 +158,15 @@ int PlayInWindow(Engine& engine, const CommandLine& line, const AppSetup& setup,
 
 // Past the boot scene straight into a named scene; the road takes the free
 // drive's choices from the command line, as the menu would store them.
-bool StartSceneDirectly(Engine& engine, const CommandLine& line) {
+Expected<void, Faults> StartSceneDirectly(Engine& engine, const CommandLine& line) {
     PreferenceStore& prefs = engine.prefs();
     if (line.mode) prefs.SetInt(PrefKeys::Mode, *line.mode);
     if (line.environment) prefs.SetInt(PrefKeys::Environment, *line.environment);
     if (line.dayTime) prefs.SetInt(PrefKeys::DayTime, *line.dayTime);
     if (line.traffic) prefs.SetInt(PrefKeys::Traffic, *line.traffic);
-    if (engine.scenes().LoadSceneNow(line.scene)) return true;
-    engine.log().Error("Play: the scene " + Quoted(line.scene) + " could not be loaded");
-    return false;
+    Expected<void, Faults> loaded = engine.scenes().LoadSceneNow(line.scene);
+    if (loaded) return loaded;
+    return AppendFault(loaded.faults(), "Play: the scene " + Quoted(line.scene) + " could not be loaded");
 }
 
 // The front end of this play: a window when one can open, else headless;
@@ -178,7 +179,7 @@ struct FrontEnd {
 
 FrontEnd ChooseFrontEnd(const CommandLine& line) {
     FrontEnd chosen;
-    chosen.headlessReason = line.headless ? std::string() : WhyNoWindow();
+    chosen.headlessReason = line.headless ? std::string() : CanOpenWindow().error();
     chosen.window = !line.headless && chosen.headlessReason.empty();
     // Open-ended play without a display would idle: the autopilot plays
     // instead, on the profile the demo would use.
@@ -187,18 +188,15 @@ FrontEnd ChooseFrontEnd(const CommandLine& line) {
 }
 
 // The first scene of the build list, then the level of --level or the scene
-// of --scene: false, with the reason logged, when one cannot be loaded.
-bool LoadStartScenes(Engine& engine, const CommandLine& line) {
-    if (engine.scenes().sceneCount() == 0) {
-        engine.log().Error("Play: the build list has no scenes; nothing to play");
-        return false;
-    }
-    if (!engine.scenes().LoadSceneNow(0)) {
-        engine.log().Error("Play: the first scene, " + engine.scenes().NameAt(0) + ", could not be loaded");
-        return false;
-    }
+// of --scene: the faults when one cannot be loaded.
+Expected<void, Faults> LoadStartScenes(Engine& engine, const CommandLine& line) {
+    if (engine.scenes().sceneCount() == 0) return Faults{"Play: the build list has no scenes; nothing to play"};
+    if (Expected<void, Faults> first = engine.scenes().LoadSceneNow(0); !first)
+        return AppendFault(first.faults(),
+                           "Play: the first scene, " + engine.scenes().NameAt(0) + ", could not be loaded");
     if (line.level) return StartLevelDirectly(engine, *line.level, line.vehicle);
-    return line.scene.empty() || StartSceneDirectly(engine, line);
+    if (line.scene.empty()) return {};
+    return StartSceneDirectly(engine, line);
 }
 
 // With a length or a moment, both front ends run on game time, 1/60 s a frame.
@@ -233,7 +231,10 @@ int PlayCommand(const CommandLine& line, const AppSetup& setup) {
         engine.log().Warning("Play: " + frontEnd.headlessReason + "; playing headless");
     engine.SetPrefs(OpenProfile(profile, [&](const std::string& message) { engine.log().Warning(message); }));
     const std::unique_ptr<PlayRecorder> recorder = StartRecording(engine, line);
-    if (!LoadStartScenes(engine, line)) return 1;
+    if (const Expected<void, Faults> started = LoadStartScenes(engine, line); !started) {
+        engine.log().Errors(started.faults());
+        return 1;
+    }
     // The benchmark renders the field as the autopilot works it.
     if (line.benchFrames) AutopilotDriver::StartIn(engine);
     HeadlessClock clock(engine);

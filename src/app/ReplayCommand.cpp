@@ -6,6 +6,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/prefs/ProfileLocation.h"
+#include "platform/text/Expected.h"
 #include "platform/text/Quoted.h"
 
 #include <cstdio>

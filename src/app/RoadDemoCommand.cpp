@@ -7,6 +7,7 @@
 #include "core/PrefKeys.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/text/Expected.h"
 #include "road/RoadScene.h"
 #include "session/GamePlayHandlerNew.h"
 #include "traffic/TrafficDirector.h"

@@ -3,11 +3,10 @@
 #include "app/StopSignal.h"
 #include "app/WindowModuleLoader.h"
 #include "core/DirectLevelStart.h"
-#include "platform/scenario/ScenarioRunner.h"
-
-#ifdef FURROW_HAS_WINDOW
 #include "platform/engine/Engine.h"
-#endif
+#include "platform/engine/scene/SceneManager.h"
+#include "platform/scenario/ScenarioRunner.h"
+#include "platform/text/Expected.h"
 
 #include <iostream>
 #include <memory>
@@ -47,11 +46,13 @@ int RunCommand(const CommandLine& line, const AppSetup& setup) {
     scenario.stopRequested = StopRequested;
     scenario.prepareEngine = [&setup](Engine& engine) { setup.Prepare(engine); };
     if (line.level)
-        scenario.afterFirstScene = [&line](Engine& engine) { StartLevelDirectly(engine, *line.level, line.vehicle); };
+        scenario.afterFirstScene = [&line](Engine& engine) {
+            LoggedLoad(engine.log(), StartLevelDirectly(engine, *line.level, line.vehicle));
+        };
     if (line.window) {
         // Without a display the same checks still run, headless, and say so.
-        if (const std::string reason = WhyNoWindow(); !reason.empty()) {
-            std::cerr << "furrow: run --window: " << reason << "; running headless\n";
+        if (const Expected<> window = CanOpenWindow(); !window) {
+            std::cerr << "furrow: run --window: " << window.error() << "; running headless\n";
         } else {
 #ifdef FURROW_HAS_WINDOW
             ShowInAWindow(scenario, **LoadWindowModule());  // loaded already: it said a window can open

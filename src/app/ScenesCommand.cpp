@@ -5,6 +5,7 @@
 #include "platform/engine/scene/PrefabLibrary.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/scene/SceneReader.h"
+#include "platform/text/Expected.h"
 
 #include <iostream>
 

@@ -8,6 +8,7 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/DrawnScreen.h"
 #include "platform/engine/ui/ModalPanel.h"
+#include "platform/text/Expected.h"
 #include "road/RoadScene.h"
 #include "session/LevelSetup.h"
 
@@ -146,7 +147,7 @@ bool ScreenCrawler::Restart(const CrawlRoot& root) {
     engine_ = newEngine_();
     window_.newRun();
     if (root.prepare) root.prepare(*engine_);
-    bool started = engine_->scenes().sceneCount() > 0 && engine_->scenes().LoadSceneNow(0);
+    bool started = engine_->scenes().sceneCount() > 0 && LoggedLoad(engine_->log(), engine_->scenes().LoadSceneNow(0));
     if (started && root.afterFirstScene) started = root.afterFirstScene(*engine_);
     if (started) {
         Run(root.startSeconds);

@@ -1,5 +1,7 @@
 #include "app/UserDirectory.h"
 
+#include "platform/text/Expected.h"
+
 #include <filesystem>
 #include <system_error>
 

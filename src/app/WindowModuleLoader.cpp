@@ -1,6 +1,7 @@
 #include "app/WindowModuleLoader.h"
 
 #include "platform/engine/services/SharedModule.h"
+#include "platform/text/Expected.h"
 
 namespace furrow {
 
@@ -24,14 +25,13 @@ const Expected<const WindowModule*>& LoadWindowModule() {
     return loaded;
 }
 
-std::string WhyNoWindow() {
+Expected<> CanOpenWindow() {
 #ifdef FURROW_HAS_WINDOW
     const Expected<const WindowModule*>& window = LoadWindowModule();
-    if (!window) return window.error();
-    const Expected<> available = (*window)->windowAvailable();
-    return available.error();
+    if (!window) return window.failure();
+    return (*window)->windowAvailable();
 #else
-    return "this build has no window front end";
+    return Fail("this build has no window front end");
 #endif
 }
 

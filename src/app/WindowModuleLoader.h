@@ -2,8 +2,6 @@
 
 #include "platform/render/WindowModule.h"
 
-#include <string>
-
 namespace furrow {
 
 // The window front end's module, loaded the first time a command asks for
@@ -11,7 +9,7 @@ namespace furrow {
 // from another build of the game.
 const Expected<const WindowModule*>& LoadWindowModule();
 
-// Empty when a window can open here; otherwise why not, in plain words.
-std::string WhyNoWindow();
+// Works when a window can open here; otherwise says why not, in plain words.
+Expected<> CanOpenWindow();
 
 }  // namespace furrow

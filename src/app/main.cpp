@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/DataDirectory.h"
 #include "app/FieldBenchCommand.h"
+#include "platform/text/Expected.h"
 
 #include <iostream>
 

@@ -4,10 +4,12 @@
 #include "core/DirectLevelStart.h"
 #include "core/PrefKeys.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/time/HeadlessClock.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/text/Expected.h"
 #include "session/FuelSystem.h"
 #include "session/GamePlayHandlerNew.h"
 
@@ -63,10 +65,10 @@ LevelResult PlayLevel(Engine& engine, const LevelPlan& plan, const InputSource& 
     // As level selection does: the boot scene's long-lived objects first, then
     // the level; a run that starts at the first scene (a player's from the
     // menus) loads that alone.
-    const bool booted = engine.scenes().LoadSceneNow(0);
+    const bool booted = LoggedLoad(engine.log(), engine.scenes().LoadSceneNow(0));
     const bool fromFirstScene = engine.scenes().sceneCount() > 0 && scene == engine.scenes().NameAt(0);
     if (!fromFirstScene) prefs.SetInt(PrefKeys::CurrentLevel, plan.level);
-    if (!booted || (!fromFirstScene && !engine.scenes().LoadSceneNow(scene))) {
+    if (!booted || (!fromFirstScene && !LoggedLoad(engine.log(), engine.scenes().LoadSceneNow(scene)))) {
         engine.log().Error("Autopilot: level " + std::to_string(plan.level) + "'s scene " + scene +
                            " could not be loaded");
         result.outcome = "lost: the scene " + scene + " could not be loaded";

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "autopilot/InputEvent.h"
-#include "platform/text/Expected.h"
+#include "platform/text/ExpectedFwd.h"
 
 #include <nlohmann/json.hpp>
 #include <string>

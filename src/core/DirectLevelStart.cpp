@@ -6,6 +6,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/text/Expected.h"
 
 #include <string>
 
@@ -15,14 +16,15 @@ const char* FarmSceneOfLevel(int level) {
     return level % 2 != 0 ? SceneNames::GamePlay_City : SceneNames::GamePlay_Desert;
 }
 
-bool StartLevelDirectly(Engine& engine, int level, std::optional<int> vehicle) {
+Expected<void, Faults> StartLevelDirectly(Engine& engine, int level, std::optional<int> vehicle) {
     PreferenceStore& prefs = engine.prefs();
     prefs.SetInt(PrefKeys::CurrentLevel, level);
     if (vehicle) prefs.SetInt(PrefKeys::CurrentCarNo, *vehicle);
     const char* scene = FarmSceneOfLevel(level);
-    if (engine.scenes().LoadSceneNow(scene)) return true;
-    engine.log().Error("Level " + std::to_string(level) + ": the scene " + scene + " could not be loaded");
-    return false;
+    Expected<void, Faults> loaded = engine.scenes().LoadSceneNow(scene);
+    if (loaded) return loaded;
+    return AppendFault(loaded.faults(),
+                       "Level " + std::to_string(level) + ": the scene " + scene + " could not be loaded");
 }
 
 // A completed level has already moved "CurrentLevel" on, and that level may

@@ -1,6 +1,7 @@
 #include "core/GhostTrack.h"
 
 #include "platform/engine/settings/DataFiles.h"
+#include "platform/text/Expected.h"
 
 #include <cmath>
 #include <filesystem>

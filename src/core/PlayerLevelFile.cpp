@@ -2,6 +2,7 @@
 
 #include "core/SceneNames.h"
 #include "platform/engine/settings/DataFiles.h"
+#include "platform/text/Expected.h"
 #include "platform/text/Quoted.h"
 
 #include <algorithm>

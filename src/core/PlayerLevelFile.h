@@ -2,7 +2,7 @@
 
 #include "platform/engine/scene/SceneDescription.h"
 #include "platform/engine/scene/SceneReader.h"
-#include "platform/text/Expected.h"
+#include "platform/text/ExpectedFwd.h"
 
 #include <map>
 #include <optional>

@@ -10,6 +10,7 @@
 #include "platform/engine/ui/Text.h"
 #include "platform/models/ModelRenderer.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/text/Expected.h"
 #include "session/GamePlayHandlerNew.h"
 #include "session/LevelSetup.h"
 

@@ -1,7 +1,6 @@
 #include "driving/SpeedText.h"
 
 #include "driving/VehicleCameraController.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/reflection/TypeBuilder.h"
 #include "platform/vehicles/CarController.h"
 

@@ -1,6 +1,7 @@
 #include "farm/FieldPassTask.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/engine/physics/Collider.h"
 
 namespace furrow {

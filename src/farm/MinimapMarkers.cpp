@@ -4,6 +4,7 @@
 #include "platform/engine/objects/Component.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/reflection/TypeRegistry.h"
+#include "platform/text/Expected.h"
 
 #include <string>
 

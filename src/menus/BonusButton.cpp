@@ -1,6 +1,5 @@
 #include "menus/BonusButton.h"
 
-#include "platform/engine/Engine.h"
 #include "platform/engine/reflection/TypeBuilder.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"

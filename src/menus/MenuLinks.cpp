@@ -5,6 +5,7 @@
 #include "platform/engine/objects/Component.h"
 #include "platform/engine/services/Application.h"
 #include "platform/engine/settings/Settings.h"
+#include "platform/text/Expected.h"
 
 #include <string>
 
@@ -24,7 +25,8 @@ void MenuLinks::Open(const Component& menu, std::string_view name) {
         return;
     }
     menu.log().Info("Opening " + key + ": " + url);
-    if (app.OpenURL(url)) LinkNotice::ShowFor(engine, app.urlRequests().back());
+    if (const Expected<> opened = app.OpenURL(url); !opened) menu.log().Warning(opened.error());
+    else LinkNotice::ShowFor(engine, app.urlRequests().back());
 }
 
 }  // namespace furrow

@@ -1,7 +1,6 @@
 #include "road/DestinationArrow.h"
 
 #include "driving/Velk_Camera.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/reflection/TypeBuilder.h"
 

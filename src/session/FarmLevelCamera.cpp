@@ -1,6 +1,8 @@
 #include "session/FarmLevelCamera.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/objects/Component.h"
+#include "platform/engine/objects/GameObject.h"
 
 namespace furrow {
 

@@ -9,6 +9,7 @@
 #include "platform/engine/settings/Settings.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/text/Expected.h"
 #include "session/FuelSystem.h"
 #include "session/GamePlayHandlerNew.h"
 #include "session/LevelSetup.h"

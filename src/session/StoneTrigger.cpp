@@ -1,6 +1,5 @@
 #include "session/StoneTrigger.h"
 
-#include "platform/engine/Engine.h"
 #include "platform/engine/core/MissingReference.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/reflection/TypeBuilder.h"

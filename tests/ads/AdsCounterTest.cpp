@@ -2,6 +2,7 @@
 #include "ads/AdsCounter.h"
 #include "core/PrefKeys.h"
 #include "core/_DataManager.h"
+#include "platform/engine/objects/GameObject.h"
 
 namespace furrow::test {
 namespace {

@@ -1,6 +1,7 @@
 #include "AdsTestWorld.h"
 #include "ads/AdsRemoteConfigManager.h"
 #include "core/PrefKeys.h"
+#include "platform/engine/objects/GameObject.h"
 
 namespace furrow::test {
 namespace {

@@ -6,10 +6,12 @@
 #include "ads/MyAdsManager.h"
 #include "core/SceneTestSupport.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/engine/services/Application.h"
 #include "platform/engine/settings/Settings.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/sdk/AdBehaviour.h"
+#include "platform/text/Expected.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -56,7 +58,7 @@ struct AdsWorld {
         app().SetSystemMemorySize(8192);
         // The managers run in the menu scene, whose start the primary one tells analytics.
         AddCodeScene(engine, "MyMenu");
-        engine.scenes().LoadSceneNow(0);
+        EXPECT_TRUE(engine.scenes().LoadSceneNow(0));
         engine.log().ClearCapture();  // what the ads write starts from here
     }
 

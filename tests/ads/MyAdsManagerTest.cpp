@@ -1,6 +1,7 @@
 #include "AdsTestWorld.h"
 #include "ads/MyAdsManager.h"
 #include "core/PrefKeys.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/sdk/Analytics.h"
 #include "platform/sdk/SecondAdNetwork.h"
 

@@ -1,5 +1,6 @@
 #include "AdsTestWorld.h"
 #include "ads/ShowRectangularBanner.h"
+#include "platform/engine/objects/GameObject.h"
 
 namespace furrow::test {
 namespace {

@@ -2,9 +2,12 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/graphics/Camera.h"
 #include "platform/engine/graphics/MeshRenderer.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/PhysicsLayers.h"
 #include "platform/engine/settings/Settings.h"
+#include "platform/text/Expected.h"
 #include "platform/vehicles/CarController.h"
 
 #include <gtest/gtest.h>

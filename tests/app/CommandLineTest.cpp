@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "platform/text/Expected.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #include "app/CrawlSheet.h"
 #include "app/ScreenCrawler.h"
+#include "platform/text/Expected.h"
 
 #include <filesystem>
 #include <fstream>

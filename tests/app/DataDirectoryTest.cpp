@@ -1,4 +1,5 @@
 #include "app/DataDirectory.h"
+#include "platform/text/Expected.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

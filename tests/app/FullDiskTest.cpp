@@ -4,6 +4,7 @@
 #include "FurrowProcess.h"
 #include "autopilot/Recording.h"
 #include "platform/engine/core/Log.h"
+#include "platform/text/Expected.h"
 #ifdef FURROW_HAS_WINDOW
 #include "platform/render/WindowSettings.h"
 #endif

@@ -1,4 +1,3 @@
-#include "platform/engine/Engine.h"
 #include "platform/engine/reflection/TypeRegistry.h"
 
 #include <gtest/gtest.h>

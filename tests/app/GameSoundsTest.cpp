@@ -9,6 +9,7 @@
 #include "platform/prefs/OpenProfile.h"
 #include "platform/prefs/ProfileLocation.h"
 #include "platform/sound/SoundDirector.h"
+#include "platform/text/Expected.h"
 #include "session/GamePlayHandlerNew.h"
 
 #include <algorithm>

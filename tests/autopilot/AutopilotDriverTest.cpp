@@ -10,6 +10,7 @@
 #include "platform/prefs/OpenProfile.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/prefs/ProfileLocation.h"
+#include "platform/text/Expected.h"
 #include "platform/vehicles/MobileButtonPanel.h"
 #include "session/GamePlayHandlerNew.h"
 

@@ -2,9 +2,12 @@
 #include "autopilot/LevelRun.h"
 #include "farm/FarmField.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
 #include "platform/engine/scene/BuildList.h"
 #include "platform/prefs/OpenProfile.h"
 #include "platform/prefs/ProfileLocation.h"
+#include "platform/text/Expected.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 #include "autopilot/LaneWork.h"
 #include "farm/FarmField.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/objects/GameObject.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

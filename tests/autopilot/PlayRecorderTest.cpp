@@ -12,6 +12,7 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/prefs/ProfileLocation.h"
 #include "platform/sdk/FullScreenAdDisplay.h"
+#include "platform/text/Expected.h"
 #include "session/GamePlayHandlerNew.h"
 
 #include <algorithm>

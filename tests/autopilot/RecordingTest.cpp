@@ -1,4 +1,5 @@
 #include "autopilot/Recording.h"
+#include "platform/text/Expected.h"
 
 #include <gtest/gtest.h>
 

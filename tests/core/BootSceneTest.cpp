@@ -8,6 +8,7 @@
 #include "platform/engine/services/QualitySettings.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/text/Expected.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,6 +1,8 @@
 #include "SceneTestSupport.h"
 #include "core/LoadMain.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/engine/scene/SceneManager.h"
+#include "platform/text/Expected.h"
 
 #include <gtest/gtest.h>
 

@@ -7,6 +7,7 @@
 #include "platform/engine/services/QualitySettings.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/text/Expected.h"
 
 #include <gtest/gtest.h>
 

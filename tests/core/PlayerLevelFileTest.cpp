@@ -1,6 +1,7 @@
 #include "core/PlayerLevelFile.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/scene/PrefabLibrary.h"
+#include "platform/text/Expected.h"
 
 #include <filesystem>
 #include <fstream>

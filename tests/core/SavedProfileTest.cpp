@@ -3,6 +3,7 @@
 #include "core/StorixPlus.h"
 #include "core/_DataManager.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/prefs/OpenProfile.h"
 
 #include <filesystem>

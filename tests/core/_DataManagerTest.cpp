@@ -2,7 +2,9 @@
 #include "SceneTestSupport.h"
 #include "core/StorixArray.h"
 #include "core/_DataManager.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/engine/scene/SceneManager.h"
+#include "platform/text/Expected.h"
 
 #include <functional>
 #include <gtest/gtest.h>

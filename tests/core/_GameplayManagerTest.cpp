@@ -2,6 +2,7 @@
 #include "SceneTestSupport.h"
 #include "core/_DataManager.h"
 #include "core/_GameplayManager.h"
+#include "platform/engine/objects/GameObject.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/animation/AnimationLibrary.h"
 #include "platform/engine/graphics/MeshRenderer.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/scene/BuildList.h"
 #include "platform/engine/scene/SceneManager.h"
@@ -15,6 +16,7 @@
 #include "platform/prefs/OpenProfile.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/prefs/ProfileLocation.h"
+#include "platform/text/Expected.h"
 #include "session/GamePlayHandlerNew.h"
 
 #include <cmath>

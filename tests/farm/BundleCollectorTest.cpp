@@ -1,6 +1,7 @@
 #include "FarmTestScene.h"
 #include "farm/ActivateFakeBundles.h"
 #include "farm/BundleCollector.h"
+#include "platform/engine/objects/GameObject.h"
 
 namespace furrow::test {
 namespace {

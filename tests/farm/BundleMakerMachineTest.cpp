@@ -3,6 +3,7 @@
 #include "farm/UnParentBundle.h"
 #include "platform/engine/animation/AnimationLibrary.h"
 #include "platform/engine/animation/Animator.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/engine/physics/Rigidbody.h"
 
 #include <memory>

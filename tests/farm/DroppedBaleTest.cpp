@@ -4,6 +4,8 @@
 #include "farm/tractorScript.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/animation/AnimationLibrary.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/physics/Physics.h"
 #include "platform/engine/physics/PhysicsLayers.h"
@@ -14,6 +16,7 @@
 #include "platform/engine/time/HeadlessClock.h"
 #include "platform/prefs/OpenProfile.h"
 #include "platform/prefs/ProfileLocation.h"
+#include "platform/text/Expected.h"
 #include "platform/vehicles/CarController.h"
 #include "session/GamePlayHandlerNew.h"
 

@@ -1,6 +1,7 @@
 #include "farm/FarmField.h"
 #include "farm/FarmTestScene.h"
 #include "farm/PloughingHandler.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/minimap/MinimapArea.h"
 
 #include <cmath>

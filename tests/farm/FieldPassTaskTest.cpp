@@ -8,6 +8,7 @@
 #include "platform/engine/graphics/ParticleBursts.h"
 #include "platform/engine/reflection/TypeRegistry.h"
 #include "platform/engine/scene/SceneManager.h"
+#include "platform/text/Expected.h"
 
 #include <functional>
 #include <memory>
@@ -228,13 +229,13 @@ TEST_F(GreenFieldCutting, TheFlagIsSharedByEveryCutterAndOutlivesTheLevel) {
     EXPECT_TRUE(Cutter("Second").working());
 
     // The next level's cutter counts before its own button is pressed.
-    engine.scenes().AddScene("NextLevel", [](Engine&) -> std::optional<ScenePopulate> {
-        return [](Engine& e) {
+    engine.scenes().AddScene("NextLevel", [](Engine&) -> Expected<ScenePopulate, Faults> {
+        return ScenePopulate([](Engine& e) {
             GameObject& item = e.CreateObject("Grass");
             item.SetTag("GreenField");
             item.AddComponent<BoxCollider>()->SetTrigger(true);
             e.CreateObject("Cutter").AddComponent<GreenFieldCuttingHandler>();
-        };
+        });
     });
     ASSERT_TRUE(engine.scenes().LoadSceneNow("NextLevel"));
     Frames(1);

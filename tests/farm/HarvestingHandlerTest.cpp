@@ -3,6 +3,8 @@
 #include "farm/MoveAndRotate.h"
 #include "platform/engine/animation/AnimationLibrary.h"
 #include "platform/engine/animation/Animator.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
 #include "platform/engine/physics/Rigidbody.h"
 
 #include <memory>

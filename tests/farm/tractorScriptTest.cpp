@@ -1,5 +1,6 @@
 #include "FarmTestScene.h"
 #include "farm/tractorScript.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/engine/physics/Rigidbody.h"
 
 namespace furrow::test {

@@ -1,5 +1,6 @@
 #include "menus/BalanceLabel.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/prefs/PreferenceStore.h"
 

@@ -1,6 +1,7 @@
 #include "menus/CashText.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/settings/Settings.h"
+#include "platform/text/Expected.h"
 
 #include <gtest/gtest.h>
 

@@ -7,6 +7,7 @@
 #include "platform/engine/time/Clock.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/text/Expected.h"
 
 namespace furrow::test {
 namespace {

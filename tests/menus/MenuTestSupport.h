@@ -3,9 +3,11 @@
 #include "ads/AdsManager.h"
 #include "core/_DataManager.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/time/HeadlessClock.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/text/Expected.h"
 
 #include <algorithm>
 #include <functional>
@@ -27,7 +29,8 @@ struct MenuTest : ::testing::Test {
     }
 
     void AddScene(std::string name, std::function<void(Engine&)> build) {
-        engine.scenes().AddScene(std::move(name), [build](Engine&) -> std::optional<ScenePopulate> { return build; });
+        engine.scenes().AddScene(std::move(name),
+                                 [build](Engine&) -> Expected<ScenePopulate, Faults> { return build; });
     }
 
     GameObject& Object(std::string name, GameObject* parent = nullptr) {

@@ -1,5 +1,6 @@
 #include "MenuTestSupport.h"
 #include "menus/VehicleSelection.h"
+#include "platform/text/Expected.h"
 
 namespace furrow::test {
 namespace {

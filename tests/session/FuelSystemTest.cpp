@@ -1,4 +1,5 @@
 #include "SessionFixture.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/vehicles/CarController.h"

@@ -1,6 +1,7 @@
 #include "SessionFixture.h"
 #include "ads/AdCallback.h"
 #include "platform/engine/input/Input.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/engine/services/Application.h"
 #include "platform/sdk/SentEvents.h"
 #include "session/FarmLevelCamera.h"

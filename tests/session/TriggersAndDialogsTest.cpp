@@ -3,8 +3,10 @@
 #include "platform/engine/animation/Animation.h"
 #include "platform/engine/audio/Audio.h"
 #include "platform/engine/navigation/NavMeshAgent.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/scene/SceneManager.h"
+#include "platform/text/Expected.h"
 #include "session/GameCompleteScript.h"
 #include "session/GameFailHandler.h"
 #include "session/PauseDialogueHandler.h"
@@ -19,18 +21,19 @@ namespace {
 // A session scene in a build list with a menu, so buttons can load scenes.
 struct LevelScene : SessionScene {
     LevelScene() {
-        engine.scenes().AddScene("MyMenu", [](Engine&) -> std::optional<ScenePopulate> { return [](Engine&) {}; });
-        engine.scenes().AddScene("Level", [this](Engine&) -> std::optional<ScenePopulate> {
-            return [this](Engine&) {
+        engine.scenes().AddScene(
+            "MyMenu", [](Engine&) -> Expected<ScenePopulate, Faults> { return ScenePopulate([](Engine&) {}); });
+        engine.scenes().AddScene("Level", [this](Engine&) -> Expected<ScenePopulate, Faults> {
+            return ScenePopulate([this](Engine&) {
                 ++levelLoads;
                 Build(30);
                 pause = engine.CreateObject("Pause").AddComponent<PauseDialogueHandler>();
                 pause->PauseDialogue = Hidden("PauseDialogue");
                 finish = engine.CreateObject("Finish").AddComponent<GameCompleteScript>();
                 fail = engine.CreateObject("Ditch").AddComponent<GameFailHandler>();
-            };
+            });
         });
-        engine.scenes().LoadSceneNow("Level");
+        EXPECT_TRUE(engine.scenes().LoadSceneNow("Level"));
         RunFor(0.02);
     }
     // Something with that tag drives into the trigger, as a physics step reports it.
@@ -97,7 +100,7 @@ TEST_F(TriggersAndDialogs, NextOpensTheLevelSelectionWithoutAnAdAndHomeAsksForOn
     EXPECT_EQ(scene(), "MyMenu");
     EXPECT_TRUE(engine.Service<MenuReturn>().comingFromNextScreen);
     EXPECT_EQ(InterstitialRequests(), 0);
-    engine.scenes().LoadSceneNow("Level");
+    ASSERT_TRUE(engine.scenes().LoadSceneNow("Level"));
     RunFor(0.02);
     // The facade itself keeps an ad-free player free of it.
     finish->HomeButtonClicked();

@@ -1,4 +1,5 @@
 #include "SessionFixture.h"
+#include "platform/engine/objects/GameObject.h"
 #include "session/coinsManager.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 // nothing and says which files differ from what the catalog makes.
 #include "catalog/Catalog.h"
 #include "platform/models/GltfModelFile.h"
+#include "platform/text/Expected.h"
 
 #include <filesystem>
 #include <fstream>

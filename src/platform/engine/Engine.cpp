@@ -1,6 +1,9 @@
 #include "platform/engine/Engine.h"
 
 #include "platform/engine/input/Input.h"
+#include "platform/engine/objects/Component.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
 #include "platform/engine/time/MainThreadQueue.h"
 #include "platform/engine/time/RoutineRunner.h"
 #include "platform/engine/time/Scheduler.h"

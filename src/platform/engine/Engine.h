@@ -6,10 +6,6 @@
 #include "platform/engine/core/NameTable.h"
 #include "platform/engine/core/ObjectRegistry.h"
 #include "platform/engine/core/Ref.h"
-#include "platform/engine/math/Quaternion.h"
-#include "platform/engine/math/Vector3.h"
-#include "platform/engine/objects/Component.h"
-#include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/TagIndex.h"
 #include "platform/engine/time/Time.h"
 
@@ -25,6 +21,8 @@
 
 namespace furrow {
 
+class Component;
+class GameObject;
 class Input;
 class MainThreadQueue;
 class Physics;
@@ -32,6 +30,9 @@ class RoutineRunner;
 class Scheduler;
 class PreferenceStore;
 class SceneManager;
+class Transform;
+struct Quaternion;
+struct Vector3;
 
 // One run of the application: every scene object, the clocks, the scheduler,
 // routines, physics, input, log, preference store and services. Nothing is
@@ -90,20 +91,22 @@ public:
     // once, it spares each count hashing the text. Numbers are per engine.
     std::uint32_t TagIdOf(const std::string& tag) { return tags_.IdOf(tag); }
     std::size_t CountWithTag(std::uint32_t tagId) const { return tags_.Count(tagId); }
-    template <class T>
+    // G is GameObject: a parameter so that only a caller of a find needs the
+    // whole of GameObject.h, not every user of the engine.
+    template <class T, class G = GameObject>
     T* FindObjectOfType(bool includeInactive = false) const {
-        for (const auto& go : objects_) {
+        for (const std::unique_ptr<G>& go : objects_) {
             if (!go->alive() || (!includeInactive && !go->activeInHierarchy())) continue;
-            if (T* t = go->GetComponent<T>()) return t;
+            if (T* t = go->template GetComponent<T>()) return t;
         }
         return nullptr;
     }
-    template <class T>
+    template <class T, class G = GameObject>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
-        for (const auto& go : objects_)
+        for (const std::unique_ptr<G>& go : objects_)
             if (go->alive() && (includeInactive || go->activeInHierarchy()))
-                for (T* t : go->GetComponents<T>()) out.push_back(t);
+                for (T* t : go->template GetComponents<T>()) out.push_back(t);
         return out;
     }
     // Changes whenever an object or a component is made or destroyed: a list
@@ -199,12 +202,12 @@ public:
     // Delivers a physics message (from physics, or a scenario's touch):
     // calls `hook` on every enabled component of an active object whose class
     // overrides a physics message. The others would only run the empty default.
-    template <class F>
-    void SendToComponents(GameObject& target, const char* what, F&& hook) {
+    template <class F, class G = GameObject>
+    void SendToComponents(G& target, const char* what, F&& hook) {
         if (!target.activeInHierarchy()) return;
         const std::size_t n = target.components_.size();
         for (std::size_t i = 0; i < n && i < target.components_.size(); ++i) {
-            Component& c = *target.components_[i];
+            auto& c = *target.components_[i];
             if (c.live_ && c.hearsPhysics_) Guard(c, what, [&] { hook(c); });
         }
     }

@@ -1,6 +1,7 @@
 #include "platform/fieldsweep/FieldSweep.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/fieldsweep/FieldSweepHarvester.h"

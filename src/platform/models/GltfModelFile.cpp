@@ -1,5 +1,7 @@
 #include "platform/models/GltfModelFile.h"
 
+#include "platform/text/Expected.h"
+
 #include <algorithm>
 #include <cstring>
 #include <sstream>

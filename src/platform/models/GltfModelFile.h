@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/models/Model.h"
-#include "platform/text/Expected.h"
+#include "platform/text/ExpectedFwd.h"
 
 #include <string>
 

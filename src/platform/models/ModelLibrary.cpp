@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/models/GltfModelFile.h"
+#include "platform/text/Expected.h"
 
 namespace furrow {
 

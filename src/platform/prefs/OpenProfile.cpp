@@ -4,6 +4,7 @@
 #include "platform/prefs/ProfileLocation.h"
 #include "platform/prefs/ProfileRepair.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
+#include "platform/text/Expected.h"
 #include "platform/text/Quoted.h"
 
 #include <cerrno>

@@ -2,7 +2,7 @@
 
 #include "platform/prefs/MessageSink.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
-#include "platform/text/Expected.h"
+#include "platform/text/ExpectedFwd.h"
 
 #include <functional>
 #include <optional>

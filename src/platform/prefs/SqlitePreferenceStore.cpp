@@ -1,5 +1,6 @@
 #include "platform/prefs/SqlitePreferenceStore.h"
 
+#include "platform/text/Expected.h"
 #include "platform/text/Quoted.h"
 
 #include <cerrno>

@@ -4,7 +4,7 @@
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/MessageSink.h"
 #include "platform/prefs/SqliteStatement.h"
-#include "platform/text/Expected.h"
+#include "platform/text/ExpectedFwd.h"
 
 #include <memory>
 #include <optional>

@@ -3,6 +3,7 @@
 #include "platform/engine/core/Log.h"
 #include "platform/engine/settings/DataFiles.h"
 #include "platform/render/WindowSettings.h"
+#include "platform/text/Expected.h"
 #include "platform/text/Quoted.h"
 
 #include <algorithm>

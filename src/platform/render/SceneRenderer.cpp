@@ -6,6 +6,7 @@
 #include "platform/engine/math/Mathf.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Vector4.h"
+#include "platform/engine/objects/Transform.h"
 #include "platform/engine/services/QualitySettings.h"
 #include "platform/engine/time/Time.h"
 #include "platform/render/HillRing.h"

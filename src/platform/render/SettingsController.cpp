@@ -7,6 +7,7 @@
 #include "platform/render/CanvasLayer.h"
 #include "platform/render/GlWindow.h"
 #include "platform/render/WindowInput.h"
+#include "platform/text/Expected.h"
 
 #include <algorithm>
 #include <imgui.h>

@@ -4,6 +4,8 @@
 #include "platform/engine/graphics/Camera.h"
 #include "platform/engine/graphics/MeshRenderer.h"
 #include "platform/engine/graphics/TimeOfDay.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
 #include "platform/engine/services/QualitySettings.h"
 #include "platform/models/ModelRenderer.h"
 

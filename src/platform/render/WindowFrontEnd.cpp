@@ -14,6 +14,7 @@
 #include "platform/render/WindowInput.h"
 #include "platform/render/WindowOverlay.h"
 #include "platform/render/WindowSound.h"
+#include "platform/text/Expected.h"
 
 #include <SDL.h>
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "platform/engine/ui/DrawnScreen.h"
 #include "platform/render/WindowOptions.h"
-#include "platform/text/Expected.h"
+#include "platform/text/ExpectedFwd.h"
 
 #include <memory>
 #include <string>

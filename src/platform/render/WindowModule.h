@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/render/WindowOptions.h"
-#include "platform/text/Expected.h"
+#include "platform/text/ExpectedFwd.h"
 
 #include <cstddef>
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/render/KeyBindings.h"
-#include "platform/text/Expected.h"
+#include "platform/text/ExpectedFwd.h"
 
 #include <optional>
 #include <string>

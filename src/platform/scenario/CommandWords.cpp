@@ -2,6 +2,7 @@
 
 #include "platform/engine/objects/GameObject.h"
 #include "platform/scenario/ScenarioSession.h"
+#include "platform/text/Expected.h"
 #include "platform/text/NumberParser.h"
 #include "platform/text/Quoted.h"
 

@@ -1,4 +1,5 @@
 #include "platform/engine/Engine.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/scenario/CommandTable.h"
 #include "platform/scenario/CommandWords.h"

@@ -8,6 +8,7 @@
 #include "platform/scenario/ScenarioSession.h"
 #include "platform/scenario/ScriptValues.h"
 #include "platform/scenario/TargetMembers.h"
+#include "platform/text/Expected.h"
 #include "platform/text/NumberParser.h"
 #include "platform/text/Quoted.h"
 

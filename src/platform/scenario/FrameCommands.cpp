@@ -4,6 +4,7 @@
 #include "platform/scenario/CommandTable.h"
 #include "platform/scenario/CommandWords.h"
 #include "platform/scenario/ScenarioSession.h"
+#include "platform/text/Expected.h"
 
 #include <limits>
 
@@ -12,15 +13,11 @@ namespace furrow {
 namespace {
 
 void Scene(ScenarioSession& session, const CommandArgs& args) {
-    const Log& log = session.engine().log();
-    const std::size_t before = log.written();
-    if (!session.engine().scenes().LoadSceneNow(args[0])) {
-        // The first line the engine wrote about it names the fault.
-        const std::size_t written = log.written() - before;
-        const auto& captured = log.captured();
-        const std::string reason =
-            written > 0 && written <= captured.size() ? ": " + captured[captured.size() - written].text : "";
-        session.Error("scene " + args[0] + " could not be loaded" + reason);
+    const Expected<void, Faults> loaded = session.engine().scenes().LoadSceneNow(args[0]);
+    if (!loaded) {
+        session.engine().log().Errors(loaded.faults());
+        // The first fault names what went wrong.
+        session.Error("scene " + args[0] + " could not be loaded: " + loaded.faults().front());
         return;
     }
     session.RunFrames(1);

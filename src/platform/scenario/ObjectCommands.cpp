@@ -1,4 +1,3 @@
-#include "platform/engine/Engine.h"
 #include "platform/engine/reflection/TypeRegistry.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/ModalPanel.h"
@@ -6,6 +5,7 @@
 #include "platform/scenario/CommandWords.h"
 #include "platform/scenario/ScenarioSession.h"
 #include "platform/scenario/TargetMembers.h"
+#include "platform/text/Expected.h"
 
 #include <cmath>
 #include <limits>

@@ -7,6 +7,7 @@
 #include "platform/prefs/OpenProfile.h"
 #include "platform/prefs/ProfileLocation.h"
 #include "platform/scenario/BorrowedPreferenceStore.h"
+#include "platform/text/Expected.h"
 
 #include <algorithm>
 #include <cmath>
@@ -94,7 +95,8 @@ bool ScenarioSession::StartFromFirstScene() {
         Error("the build list has no scenes");
         return false;
     }
-    if (!scenes.LoadSceneNow(0)) {
+    if (const Expected<void, Faults> loaded = scenes.LoadSceneNow(0); !loaded) {
+        engine_->log().Errors(loaded.faults());
         Error("the first scene, " + scenes.NameAt(0) + ", could not be loaded");
         return false;
     }

@@ -1,5 +1,7 @@
 #include "platform/scenario/ScriptLexer.h"
 
+#include "platform/text/Expected.h"
+
 namespace furrow {
 
 namespace {

@@ -3,6 +3,7 @@
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/reflection/TypeRegistry.h"
+#include "platform/text/Expected.h"
 
 #include <memory>
 

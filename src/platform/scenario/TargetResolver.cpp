@@ -4,6 +4,7 @@
 #include "platform/engine/reflection/TypeRegistry.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/scenario/TargetMembers.h"
+#include "platform/text/Expected.h"
 #include "platform/text/NumberParser.h"
 #include "platform/text/Quoted.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/text/Expected.h"
+#include "platform/text/ExpectedFwd.h"
 
 #include <string>
 #include <string_view>

@@ -1,4 +1,3 @@
-#include "platform/engine/Engine.h"
 #include "platform/scenario/CommandTable.h"
 #include "platform/scenario/CommandWords.h"
 #include "platform/scenario/ScenarioSession.h"

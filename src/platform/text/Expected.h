@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/text/ExpectedFwd.h"
+
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -26,7 +28,7 @@ inline Failure Fail(std::string text) { return Failure{std::move(text)}; }
 // A call that finds every fault in one go (the scene reader) names what it
 // gives instead as E, the list of them: `Expected<SceneDescription, Faults>`,
 // read with faults().
-template <class T = void, class E = Failure>
+template <class T, class E>
 class [[nodiscard]] Expected {
     static constexpr bool kFailure = std::is_same_v<E, Failure>;
 
@@ -61,8 +63,11 @@ private:
     std::variant<T, E> state_;
 };
 
-// Every fault a reader found, one line each ("menu.json: objects[3]: ...").
-using Faults = std::vector<std::string>;
+// Faults passed on with a line of the caller's saying what they meant there.
+inline Faults AppendFault(Faults faults, std::string line) {
+    faults.push_back(std::move(line));
+    return faults;
+}
 
 template <class E>
 class [[nodiscard]] Expected<void, E> {

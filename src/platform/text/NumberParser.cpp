@@ -1,5 +1,6 @@
 #include "platform/text/NumberParser.h"
 
+#include "platform/text/Expected.h"
 #include "platform/text/Quoted.h"
 
 #include <charconv>

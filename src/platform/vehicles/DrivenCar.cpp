@@ -1,6 +1,7 @@
 #include "platform/vehicles/DrivenCar.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/vehicles/CarController.h"
 #include "platform/vehicles/MobileButtonPanel.h"
 

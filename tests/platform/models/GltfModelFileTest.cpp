@@ -1,4 +1,5 @@
 #include "platform/models/GltfModelFile.h"
+#include "platform/text/Expected.h"
 
 #include <cstring>
 #include <filesystem>

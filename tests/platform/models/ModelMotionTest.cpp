@@ -8,6 +8,7 @@
 #include "platform/models/ModelNodeDriver.h"
 #include "platform/models/ModelRenderer.h"
 #include "platform/models/ModelWheels.h"
+#include "platform/text/Expected.h"
 
 #include <algorithm>
 #include <cmath>

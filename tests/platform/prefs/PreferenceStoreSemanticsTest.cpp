@@ -1,6 +1,7 @@
 #include "TempDir.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
+#include "platform/text/Expected.h"
 
 #include <bit>
 #include <cmath>

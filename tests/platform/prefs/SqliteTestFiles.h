@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/prefs/SqlitePreferenceStore.h"
+#include "platform/text/Expected.h"
 
 #include <memory>
 #include <string>

@@ -1,9 +1,12 @@
 #include "platform/engine/Engine.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
 #include "platform/engine/scene/BuildList.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/render/CanvasFit.h"
+#include "platform/text/Expected.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -6,6 +6,7 @@
 #include "platform/engine/reflection/TypeRegistry.h"
 #include "platform/render/LampSelection.h"
 #include "platform/render/SceneParts.h"
+#include "platform/text/Expected.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

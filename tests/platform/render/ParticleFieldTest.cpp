@@ -5,6 +5,7 @@
 #include "platform/engine/reflection/TypeRegistry.h"
 #include "platform/render/ParticleField.h"
 #include "platform/render/SceneParts.h"
+#include "platform/text/Expected.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #include "platform/engine/core/Log.h"
 #include "platform/render/WindowSettings.h"
+#include "platform/text/Expected.h"
 
 #include <filesystem>
 #include <fstream>

@@ -3,6 +3,7 @@
 #include "platform/engine/settings/Settings.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/sdk/InAppStore.h"
+#include "platform/text/Expected.h"
 
 #include <gtest/gtest.h>
 #include <string>

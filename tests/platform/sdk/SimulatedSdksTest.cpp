@@ -7,6 +7,7 @@
 #include "platform/sdk/MediationSdk.h"
 #include "platform/sdk/RemoteConfig.h"
 #include "platform/sdk/SecondAdNetwork.h"
+#include "platform/text/Expected.h"
 
 #include <filesystem>
 #include <fstream>

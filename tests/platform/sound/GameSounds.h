@@ -3,6 +3,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/audio/Audio.h"
 #include "platform/sound/SoundBook.h"
+#include "platform/text/Expected.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -8,6 +8,7 @@
 #include "platform/sound/ClipCues.h"
 #include "platform/sound/SoundDirector.h"
 #include "platform/sound/SoundMixer.h"
+#include "platform/text/Expected.h"
 #include "platform/vehicles/CarController.h"
 #include "platform/vehicles/MobileButtonPanel.h"
 
@@ -226,7 +227,8 @@ TEST(SoundDirectorTest, TheMenusPlayMusicAndTheLevelsTheirAmbience) {
     engine.log().SetEcho(false);
     ASSERT_TRUE(engine.Service<Audio>().LoadText(kTestSounds, "test"));
     for (const char* scene : {"Menu", "Farm", "Other"})
-        engine.scenes().AddScene(scene, [](Engine&) { return std::optional<ScenePopulate>([](Engine&) {}); });
+        engine.scenes().AddScene(
+            scene, [](Engine&) { return Expected<ScenePopulate, Faults>(ScenePopulate([](Engine&) {})); });
     SoundDirector director(engine);
     ASSERT_TRUE(engine.scenes().LoadSceneNow("Menu"));
     SoundFrame menu = director.Listen(engine, 0);

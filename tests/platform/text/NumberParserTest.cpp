@@ -1,3 +1,4 @@
+#include "platform/text/Expected.h"
 #include "platform/text/NumberParser.h"
 
 #include <cstdint>

@@ -1,4 +1,6 @@
 #include "platform/engine/Engine.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
 #include "platform/engine/time/HeadlessClock.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenMove.h"

@@ -1,5 +1,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/input/Input.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/engine/time/HeadlessClock.h"
 #include "platform/vehicles/CarController.h"

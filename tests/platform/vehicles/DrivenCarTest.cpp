@@ -1,4 +1,5 @@
 #include "platform/engine/Engine.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/vehicles/CarController.h"
 #include "platform/vehicles/DrivenCar.h"

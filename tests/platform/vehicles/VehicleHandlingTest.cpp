@@ -1,5 +1,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/input/Input.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/vehicles/CarController.h"
 #include "platform/vehicles/VehicleHandling.h"

@@ -1,5 +1,6 @@
 #include "catalog/Catalog.h"
 #include "platform/models/GltfModelFile.h"
+#include "platform/text/Expected.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "platform/engine/animation/AnimationLibrary.h"
 
-#include "platform/engine/Engine.h"
 #include "platform/engine/settings/DataFiles.h"
+#include "platform/text/Expected.h"
 #include "platform/text/Quoted.h"
 
 #include <algorithm>

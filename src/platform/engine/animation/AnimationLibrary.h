@@ -2,7 +2,7 @@
 
 #include "platform/engine/animation/AnimationClip.h"
 #include "platform/engine/animation/AnimatorController.h"
-#include "platform/text/Expected.h"
+#include "platform/text/ExpectedFwd.h"
 
 #include <map>
 #include <memory>

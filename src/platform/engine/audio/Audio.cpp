@@ -1,8 +1,8 @@
 #include "platform/engine/audio/Audio.h"
 
-#include "platform/engine/Engine.h"
 #include "platform/engine/math/Mathf.h"
 #include "platform/engine/settings/DataFiles.h"
+#include "platform/text/Expected.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/engine/audio/AudioClip.h"
-#include "platform/text/Expected.h"
+#include "platform/text/ExpectedFwd.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,7 @@
 #include "platform/engine/core/Log.h"
 
+#include "platform/text/Expected.h"
+
 #include <algorithm>
 #include <iostream>
 
@@ -33,7 +35,7 @@ void Log::Write(LogLevel level, std::string_view text) {
     file_.Append(Name(level), text);
 }
 
-bool Log::OpenFile(const std::string& path) { return file_.Open(path); }
+Expected<> Log::OpenFile(const std::string& path) { return file_.Open(path); }
 
 bool Log::Contains(std::string_view text) const {
     return std::any_of(captured_.begin(), captured_.end(), [&](const LogLine& l) { return l.text == text; });

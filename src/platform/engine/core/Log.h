@@ -30,6 +30,10 @@ public:
     void Info(std::string_view text) { Write(LogLevel::Info, text); }
     void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
     void Error(std::string_view text) { Write(LogLevel::Error, text); }
+    // Each an error line of its own: the faults a call handed back.
+    void Errors(const std::vector<std::string>& lines) {
+        for (const std::string& line : lines) Error(line);
+    }
     void Write(LogLevel level, std::string_view text);
 
     // Lines below this level are neither printed nor written to the file; the
@@ -37,7 +41,7 @@ public:
     void SetLevel(LogLevel level) { level_ = level; }
     LogLevel level() const { return level_; }
     void SetEcho(bool echoToStderr) { echo_ = echoToStderr; }
-    bool OpenFile(const std::string& path);
+    Expected<> OpenFile(const std::string& path);
     // A line for the log file alone, whatever the level: where a run starts.
     void Mark(std::string_view text) { file_.Append("start", text); }
     // Hears every line as it is written, whatever the level, for as long as

@@ -1,8 +1,12 @@
 #include "platform/engine/core/LogFile.h"
 
+#include "platform/text/Expected.h"
+
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -35,12 +39,13 @@ void LogFile::Close() {
     fd_ = -1;
 }
 
-bool LogFile::Open(const std::string& path) {
+Expected<> LogFile::Open(const std::string& path) {
     Close();
     path_ = path;
     fd_ = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
-    if (fd_ >= 0) RotateIfFull();
-    return fd_ >= 0;
+    if (fd_ < 0) return Fail(std::strerror(errno));
+    RotateIfFull();
+    return {};
 }
 
 void LogFile::Append(std::string_view level, std::string_view text) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/text/ExpectedFwd.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -19,8 +21,8 @@ public:
     LogFile(const LogFile&) = delete;
     LogFile& operator=(const LogFile&) = delete;
 
-    // Creates the file when missing; false when it cannot be written.
-    bool Open(const std::string& path);
+    // Creates the file when missing; fails when it cannot be written.
+    Expected<> Open(const std::string& path);
     bool isOpen() const { return fd_ >= 0; }
     // `level` is one word ("info", "warning", "error", "start"); a line break
     // inside `text` is written as a space, so one event stays one line.

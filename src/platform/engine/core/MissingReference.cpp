@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/objects/Component.h"
+#include "platform/engine/objects/GameObject.h"
 
 namespace furrow {
 

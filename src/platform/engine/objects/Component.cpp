@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Reflected.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/engine/time/RoutineRunner.h"
 #include "platform/engine/time/Scheduler.h"
 #include "platform/text/Quoted.h"

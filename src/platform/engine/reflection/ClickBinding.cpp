@@ -1,6 +1,7 @@
 #include "platform/engine/reflection/ClickBinding.h"
 
 #include "platform/engine/reflection/TypeRegistry.h"
+#include "platform/text/Expected.h"
 
 namespace furrow {
 

@@ -3,7 +3,7 @@
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/reflection/MethodArgument.h"
-#include "platform/text/Expected.h"
+#include "platform/text/ExpectedFwd.h"
 
 #include <string>
 

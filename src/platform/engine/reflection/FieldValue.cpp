@@ -3,6 +3,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/reflection/JsonGot.h"
 #include "platform/engine/reflection/TypeRegistry.h"
+#include "platform/text/Expected.h"
 #include "platform/text/NumberParser.h"
 #include "platform/text/Quoted.h"
 

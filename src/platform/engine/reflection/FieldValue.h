@@ -2,7 +2,7 @@
 
 #include "platform/engine/reflection/ReferenceResolver.h"
 #include "platform/engine/reflection/ValueType.h"
-#include "platform/text/Expected.h"
+#include "platform/text/ExpectedFwd.h"
 
 #include <cstddef>
 #include <functional>

@@ -3,6 +3,7 @@
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/reflection/TypeRegistry.h"
 #include "platform/engine/reflection/ValueType.h"
+#include "platform/text/Expected.h"
 #include "platform/text/Quoted.h"
 
 namespace furrow {

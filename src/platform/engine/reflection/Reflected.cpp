@@ -3,6 +3,7 @@
 #include "platform/engine/core/Log.h"
 #include "platform/engine/objects/Component.h"
 #include "platform/engine/reflection/TypeRegistry.h"
+#include "platform/text/Expected.h"
 #include "platform/text/Quoted.h"
 
 namespace furrow {

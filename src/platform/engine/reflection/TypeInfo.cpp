@@ -2,6 +2,7 @@
 
 #include "platform/engine/objects/Component.h"
 #include "platform/engine/reflection/TypeRegistry.h"
+#include "platform/text/Expected.h"
 #include "platform/text/NumberParser.h"
 
 #include <exception>

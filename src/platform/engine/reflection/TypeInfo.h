@@ -2,7 +2,7 @@
 
 #include "platform/engine/reflection/FieldInfo.h"
 #include "platform/engine/reflection/MethodInfo.h"
-#include "platform/text/Expected.h"
+#include "platform/text/ExpectedFwd.h"
 
 #include <memory>
 #include <string>

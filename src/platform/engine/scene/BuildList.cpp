@@ -4,6 +4,7 @@
 #include "platform/engine/scene/PrefabLibrary.h"
 #include "platform/engine/scene/SceneLoader.h"
 #include "platform/engine/settings/DataFiles.h"
+#include "platform/text/Expected.h"
 #include "platform/text/Quoted.h"
 
 #include <filesystem>

@@ -1,8 +1,10 @@
 #include "platform/engine/scene/PrefabLibrary.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/engine/scene/SceneBuilder.h"
 #include "platform/engine/settings/DataFiles.h"
+#include "platform/text/Expected.h"
 #include "platform/text/Quoted.h"
 
 #include <algorithm>

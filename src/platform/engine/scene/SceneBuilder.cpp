@@ -5,6 +5,7 @@
 #include "platform/engine/reflection/ObjectIdResolver.h"
 #include "platform/engine/reflection/TypeRegistry.h"
 #include "platform/engine/scene/PrefabLibrary.h"
+#include "platform/text/Expected.h"
 #include "platform/text/Quoted.h"
 
 #include <algorithm>

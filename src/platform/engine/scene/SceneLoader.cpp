@@ -4,6 +4,7 @@
 #include "platform/engine/scene/PrefabLibrary.h"
 #include "platform/engine/scene/SceneBuilder.h"
 #include "platform/engine/scene/SceneReader.h"
+#include "platform/text/Expected.h"
 
 #include <memory>
 
@@ -11,9 +12,8 @@ namespace furrow {
 
 namespace {
 
-std::optional<ScenePopulate> Populate(Engine& engine, Expected<SceneDescription, Faults> scene) {
-    for (const std::string& e : scene.faults()) engine.log().Error(e);
-    if (!scene) return std::nullopt;
+Expected<ScenePopulate, Faults> Populate(Expected<SceneDescription, Faults> scene) {
+    if (!scene) return scene.faults();
     auto description = std::make_shared<const SceneDescription>(std::move(*scene));
     return ScenePopulate([description](Engine& e) {
         auto& prefabs = e.Service<PrefabLibrary>();
@@ -24,12 +24,12 @@ std::optional<ScenePopulate> Populate(Engine& engine, Expected<SceneDescription,
 
 }  // namespace
 
-std::optional<ScenePopulate> PrepareSceneFile(Engine& engine, const std::string& path) {
-    return Populate(engine, SceneReader::ReadFile(path, engine.Service<PrefabLibrary>().Lookup()));
+Expected<ScenePopulate, Faults> PrepareSceneFile(Engine& engine, const std::string& path) {
+    return Populate(SceneReader::ReadFile(path, engine.Service<PrefabLibrary>().Lookup()));
 }
 
-std::optional<ScenePopulate> PrepareSceneText(Engine& engine, std::string_view text, const std::string& file) {
-    return Populate(engine, SceneReader::Read(text, file, engine.Service<PrefabLibrary>().Lookup()));
+Expected<ScenePopulate, Faults> PrepareSceneText(Engine& engine, std::string_view text, const std::string& file) {
+    return Populate(SceneReader::Read(text, file, engine.Service<PrefabLibrary>().Lookup()));
 }
 
 }  // namespace furrow

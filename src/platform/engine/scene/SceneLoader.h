@@ -2,7 +2,6 @@
 
 #include "platform/engine/scene/SceneManager.h"
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,10 +9,10 @@ namespace furrow {
 
 class Engine;
 
-// The prepare step of a scene load: reads and checks the scene (its faults
-// logged, one line each), and gives the function that builds it, or nothing
-// so that the current scene keeps running.
-std::optional<ScenePopulate> PrepareSceneFile(Engine& engine, const std::string& path);
-std::optional<ScenePopulate> PrepareSceneText(Engine& engine, std::string_view text, const std::string& file);
+// The prepare step of a scene load: reads and checks the scene, and gives the
+// function that builds it, or every fault found so that the current scene
+// keeps running.
+Expected<ScenePopulate, Faults> PrepareSceneFile(Engine& engine, const std::string& path);
+Expected<ScenePopulate, Faults> PrepareSceneText(Engine& engine, std::string_view text, const std::string& file);
 
 }  // namespace furrow

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/text/Expected.h"
 #include "platform/text/Quoted.h"
 
 namespace furrow {
@@ -26,32 +27,35 @@ const std::string& SceneManager::NameAt(int buildIndex) const {
     return buildIndex >= 0 && buildIndex < sceneCount() ? entries_[std::size_t(buildIndex)].name : kNone;
 }
 
-bool SceneManager::Known(int buildIndex, const std::string& what) const {
-    if (buildIndex >= 0 && buildIndex < sceneCount()) return true;
-    engine_.log().Error("Scene " + what + " is not in the build list; staying in the current scene");
-    return false;
+Expected<void, Faults> SceneManager::Known(int buildIndex, const std::string& what) const {
+    if (buildIndex >= 0 && buildIndex < sceneCount()) return {};
+    return Faults{"Scene " + what + " is not in the build list; staying in the current scene"};
 }
 
 void SceneManager::LoadScene(const std::string& name) {
     const int index = IndexOf(name);
-    if (Known(index, Quoted(name))) pending_ = index;
+    Request(index, Quoted(name));
 }
 
-void SceneManager::LoadScene(int buildIndex) {
-    if (Known(buildIndex, std::to_string(buildIndex))) pending_ = buildIndex;
+void SceneManager::LoadScene(int buildIndex) { Request(buildIndex, std::to_string(buildIndex)); }
+
+void SceneManager::Request(int buildIndex, const std::string& what) {
+    const Expected<void, Faults> known = Known(buildIndex, what);
+    if (known) pending_ = buildIndex;
+    engine_.log().Errors(known.faults());
 }
 
-bool SceneManager::LoadSceneNow(const std::string& name) {
+Expected<void, Faults> SceneManager::LoadSceneNow(const std::string& name) {
     const int index = IndexOf(name);
-    if (!Known(index, Quoted(name))) return false;
+    if (Expected<void, Faults> known = Known(index, Quoted(name)); !known) return known;
     return LoadSceneNow(index);
 }
 
-bool SceneManager::LoadSceneNow(int buildIndex) {
-    if (!Known(buildIndex, std::to_string(buildIndex))) return false;
+Expected<void, Faults> SceneManager::LoadSceneNow(int buildIndex) {
+    if (Expected<void, Faults> known = Known(buildIndex, std::to_string(buildIndex)); !known) return known;
     if (engine_.inFrame()) {
         pending_ = buildIndex;
-        return true;
+        return {};
     }
     pending_.reset();
     return Perform(buildIndex);
@@ -61,16 +65,16 @@ void SceneManager::EndOfFrame() {
     if (!pending_) return;
     const int index = *pending_;
     pending_.reset();
-    Perform(index);
+    const Expected<void, Faults> loaded = Perform(index);
+    engine_.log().Errors(loaded.faults());
 }
 
-bool SceneManager::Perform(int buildIndex) {
+Expected<void, Faults> SceneManager::Perform(int buildIndex) {
     Entry& entry = entries_[std::size_t(buildIndex)];
-    std::optional<ScenePopulate> populate = entry.prepare ? entry.prepare(engine_) : std::nullopt;
-    if (!populate) {
-        engine_.log().Error("Scene " + Quoted(entry.name) + " could not be loaded; staying in the current scene");
-        return false;
-    }
+    Expected<ScenePopulate, Faults> populate = entry.prepare ? entry.prepare(engine_) : Faults{};
+    if (!populate)
+        return AppendFault(populate.faults(),
+                           "Scene " + Quoted(entry.name) + " could not be loaded; staying in the current scene");
     engine_.DestroyAll(/*includePersistent=*/false);
     engine_.prefs().Persist();
     active_ = {entry.name, buildIndex};
@@ -83,7 +87,12 @@ bool SceneManager::Perform(int buildIndex) {
     engine_.FlushDestroyed();
     ++loadsDone_;
     engine_.log().Info("Scene " + Quoted(entry.name) + " loaded");
-    return true;
+    return {};
+}
+
+bool LoggedLoad(Log& log, const Expected<void, Faults>& load) {
+    log.Errors(load.faults());
+    return load.ok();
 }
 
 }  // namespace furrow

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/EngineSystem.h"
+#include "platform/text/ExpectedFwd.h"
 
 #include <functional>
 #include <optional>
@@ -10,13 +11,14 @@
 namespace furrow {
 
 class Engine;
+class Log;
 
 // Builds a scene's objects into the engine (inside a construction scope, so
 // nothing wakes before the whole scene exists).
 using ScenePopulate = std::function<void(Engine&)>;
-// Reads and checks a scene; nothing when it cannot be loaded (the reason is
-// logged). The current scene is only torn down once this has succeeded.
-using ScenePrepare = std::function<std::optional<ScenePopulate>(Engine&)>;
+// Reads and checks a scene; every fault found when it cannot be loaded. The
+// current scene is only torn down once this has succeeded.
+using ScenePrepare = std::function<Expected<ScenePopulate, Faults>(Engine&)>;
 
 struct SceneInfo {
     std::string name;
@@ -37,14 +39,16 @@ public:
     const std::string& NameAt(int buildIndex) const;
 
     // Requests a load at the end of the current (or next) frame; an unknown
-    // scene is a log line and changes nothing.
+    // scene, or one that fails at the end of the frame, is logged and changes
+    // nothing (no caller is left to hand it to).
     void LoadScene(const std::string& name);
     void LoadScene(int buildIndex);
     // Loads at once when no frame is running (front ends, the scenario
-    // runner); inside a frame it is the same as LoadScene. False when the
-    // scene is unknown or failed to load.
-    bool LoadSceneNow(const std::string& name);
-    bool LoadSceneNow(int buildIndex);
+    // runner); inside a frame it is the same as LoadScene. When the scene is
+    // unknown or fails to load, the faults, one line each, the last saying
+    // that the current scene stays.
+    Expected<void, Faults> LoadSceneNow(const std::string& name);
+    Expected<void, Faults> LoadSceneNow(int buildIndex);
 
     const SceneInfo& activeScene() const { return active_; }
     bool loadPending() const { return pending_.has_value(); }
@@ -57,10 +61,11 @@ private:
         std::string name;
         ScenePrepare prepare;
     };
-    bool Known(int buildIndex, const std::string& what) const;
+    Expected<void, Faults> Known(int buildIndex, const std::string& what) const;
+    void Request(int buildIndex, const std::string& what);
     // Performs a requested load, if any.
     void EndOfFrame() override;
-    bool Perform(int buildIndex);
+    Expected<void, Faults> Perform(int buildIndex);
 
     Engine& engine_;
     std::vector<Entry> entries_;
@@ -68,5 +73,9 @@ private:
     SceneInfo active_;
     int loadsDone_ = 0;
 };
+
+// For a caller whose only answer to a failed load is the log: the load's
+// faults logged as errors; whether it worked.
+bool LoggedLoad(Log& log, const Expected<void, Faults>& load);
 
 }  // namespace furrow

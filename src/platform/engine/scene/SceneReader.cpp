@@ -4,6 +4,7 @@
 #include "platform/engine/reflection/JsonGot.h"
 #include "platform/engine/reflection/TypeRegistry.h"
 #include "platform/engine/settings/DataFiles.h"
+#include "platform/text/Expected.h"
 #include "platform/text/Quoted.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/engine/scene/SceneDescription.h"
-#include "platform/text/Expected.h"
+#include "platform/text/ExpectedFwd.h"
 
 #include <functional>
 #include <string>

@@ -3,6 +3,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/services/MachineInfo.h"
 #include "platform/engine/settings/Settings.h"
+#include "platform/text/Expected.h"
 #include "platform/text/Quoted.h"
 
 #include <algorithm>
@@ -49,18 +50,14 @@ Application::Application(Engine& engine) : engine_(engine), settings_(engine.Ser
 
 void Application::Quit() { engine_.Quit(); }
 
-bool Application::OpenURL(const std::string& url) {
-    if (HasControlCharacters(url) || !HasOpenableScheme(url)) {
-        engine_.log().Warning("OpenURL: refused " + Quoted(url) + ": only http, https and store links open");
-        return false;
-    }
-    if (!IsAllowed(url)) {
-        engine_.log().Warning("OpenURL: refused " + Quoted(url) + ": not among the allowed links of the settings");
-        return false;
-    }
+Expected<> Application::OpenURL(const std::string& url) {
+    if (HasControlCharacters(url) || !HasOpenableScheme(url))
+        return Fail("OpenURL: refused " + Quoted(url) + ": only http, https and store links open");
+    if (!IsAllowed(url))
+        return Fail("OpenURL: refused " + Quoted(url) + ": not among the allowed links of the settings");
     UrlRequest& request = urlRequests_.emplace_back(UrlRequest{url, {kUrlOpener, url}, false, nullptr});
     if (launchesOpener_) Launch(request);
-    return true;
+    return {};
 }
 
 bool Application::IsAllowed(const std::string& url) const {

@@ -2,6 +2,7 @@
 
 #include "platform/engine/services/NetworkReachability.h"
 #include "platform/engine/services/RuntimePlatform.h"
+#include "platform/text/ExpectedFwd.h"
 
 #include <atomic>
 #include <memory>
@@ -39,8 +40,9 @@ public:
     // Opens an http, https or store (market://, itms-apps://) link in the
     // system's browser or store app. When the settings list "allowedUrls", only
     // those and the links under "links" open. The opener is started directly,
-    // never through a shell, with the link as one argument. False when refused.
-    bool OpenURL(const std::string& url);
+    // never through a shell, with the link as one argument. Fails, saying
+    // why, when the link is refused.
+    Expected<> OpenURL(const std::string& url);
     // Off by default: headless runs and tests record links without opening them.
     void SetLaunchesOpener(bool launches) { launchesOpener_ = launches; }
     const std::vector<UrlRequest>& urlRequests() const { return urlRequests_; }

@@ -1,5 +1,7 @@
 #include "platform/engine/services/SharedModule.h"
 
+#include "platform/text/Expected.h"
+
 #include <dlfcn.h>
 #include <link.h>
 #include <vector>

@@ -1,5 +1,6 @@
 #include "platform/engine/settings/DataFiles.h"
 
+#include "platform/text/Expected.h"
 #include "platform/text/Quoted.h"
 
 #include <algorithm>
@@ -83,10 +84,11 @@ private:
 
 }  // namespace
 
-std::optional<std::string> FindTooDeepNesting(std::string_view text) {
+Expected<> CheckNesting(std::string_view text) {
     NestingWatch watch;
     nlohmann::json::sax_parse(text.begin(), text.end(), &watch);
-    return watch.tooDeep;
+    if (watch.tooDeep) return Fail(std::move(*watch.tooDeep));
+    return {};
 }
 
 std::optional<std::vector<std::string>> JsonFilesIn(const std::string& directory) {
@@ -191,7 +193,7 @@ Expected<std::string> ReadTextFile(const std::string& path) {
 }
 
 Expected<nlohmann::json> ParseJson(std::string_view text) {
-    if (std::optional<std::string> tooDeep = FindTooDeepNesting(text)) return Fail(std::move(*tooDeep));
+    if (Expected<> nesting = CheckNesting(text); !nesting) return nesting.failure();
     try {
         return nlohmann::json::parse(text.begin(), text.end());
     } catch (const nlohmann::json::exception& e) {

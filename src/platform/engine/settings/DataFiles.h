@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/text/Expected.h"
+#include "platform/text/ExpectedFwd.h"
 
 #include <cstdint>
 #include <functional>
@@ -58,9 +58,9 @@ std::string JsonExcerpt(const nlohmann::json& value);
 
 // Deeper documents are refused before anything walks them recursively.
 inline constexpr std::size_t kMaxJsonNesting = 256;
-// "JSON path: nested too deeply (more than 256 levels)" when an array or object
-// of `text` sits deeper than kMaxJsonNesting; nothing when none does or when
-// the text is malformed (the parse names that fault). Never recurses.
-std::optional<std::string> FindTooDeepNesting(std::string_view text);
+// Fails with "JSON path: nested too deeply (more than 256 levels)" when an
+// array or object of `text` sits deeper than kMaxJsonNesting; works when none
+// does or when the text is malformed (the parse names that fault). Never recurses.
+Expected<> CheckNesting(std::string_view text);
 
 }  // namespace furrow

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/settings/DataFiles.h"
+#include "platform/text/Expected.h"
 #include "platform/text/NumberParser.h"
 #include "platform/text/Quoted.h"
 
@@ -66,9 +67,9 @@ Expected<> Settings::LoadText(std::string_view text, const std::string& source) 
 
 void Settings::Set(const std::string& key, std::string_view value) {
     // Only scalars, lists and objects count as JSON here; `"quoted"` stays text with its quotes.
-    nlohmann::json parsed = FindTooDeepNesting(value) ? nlohmann::json()
-                                                      : nlohmann::json::parse(value.begin(), value.end(), nullptr,
-                                                                              /*allow_exceptions=*/false);
+    nlohmann::json parsed = !CheckNesting(value) ? nlohmann::json()
+                                                 : nlohmann::json::parse(value.begin(), value.end(), nullptr,
+                                                                         /*allow_exceptions=*/false);
     if (parsed.is_discarded() || parsed.is_string() || parsed.is_null()) parsed = std::string(value);
     Set(key, std::move(parsed));
 }

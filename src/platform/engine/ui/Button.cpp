@@ -3,6 +3,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/reflection/TypeBuilder.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/text/Expected.h"
 
 #include <algorithm>
 

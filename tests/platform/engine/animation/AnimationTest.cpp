@@ -2,7 +2,9 @@
 #include "platform/engine/animation/Animation.h"
 #include "platform/engine/animation/AnimationLibrary.h"
 #include "platform/engine/animation/Animator.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/engine/reflection/MethodReceiver.h"
+#include "platform/text/Expected.h"
 
 #include <gtest/gtest.h>
 #include <memory>

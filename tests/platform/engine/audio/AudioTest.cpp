@@ -1,6 +1,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/audio/Audio.h"
 #include "platform/engine/audio/AudioSource.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/text/Expected.h"
 
 #include <gtest/gtest.h>
 

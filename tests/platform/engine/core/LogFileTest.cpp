@@ -1,5 +1,6 @@
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/LogFile.h"
+#include "platform/text/Expected.h"
 
 #include <filesystem>
 #include <fstream>
@@ -98,7 +99,9 @@ TEST_F(LogFileTest, AFullFileMovesAsideAndANewOneStarts) {
 
 TEST_F(LogFileTest, AFileThatCannotBeWrittenIsRefused) {
     Log log;
-    EXPECT_FALSE(log.OpenFile((dir / "missing" / "furrow.log").string()));
+    const Expected<> opened = log.OpenFile((dir / "missing" / "furrow.log").string());
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(opened.error(), "No such file or directory");
 }
 
 }  // namespace

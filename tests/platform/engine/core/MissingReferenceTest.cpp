@@ -1,6 +1,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Recorder.h"
 #include "platform/engine/core/MissingReference.h"
+#include "platform/engine/objects/Component.h"
+#include "platform/engine/objects/GameObject.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

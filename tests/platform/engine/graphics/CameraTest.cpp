@@ -2,6 +2,7 @@
 #include "platform/engine/graphics/Camera.h"
 #include "platform/engine/reflection/FieldValue.h"
 #include "platform/engine/reflection/TypeRegistry.h"
+#include "platform/text/Expected.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/graphics/Matrix4x4.h"
+#include "platform/engine/objects/GameObject.h"
 
 #include <gtest/gtest.h>
 

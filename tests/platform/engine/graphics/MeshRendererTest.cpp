@@ -2,6 +2,7 @@
 #include "platform/engine/graphics/MeshRenderer.h"
 #include "platform/engine/reflection/FieldValue.h"
 #include "platform/engine/reflection/TypeRegistry.h"
+#include "platform/text/Expected.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/navigation/NavMeshAgent.h"
 #include "platform/engine/navigation/Navigation.h"
+#include "platform/engine/objects/GameObject.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #include "platform/engine/graphics/MeshRenderer.h"
 #include "platform/engine/objects/CachedFind.h"
+#include "platform/engine/objects/GameObject.h"
 
 #include <gtest/gtest.h>
 

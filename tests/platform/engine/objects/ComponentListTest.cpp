@@ -1,4 +1,5 @@
 #include "platform/engine/Recorder.h"
+#include "platform/engine/objects/Component.h"
 #include "platform/engine/objects/ComponentList.h"
 
 #include <gtest/gtest.h>

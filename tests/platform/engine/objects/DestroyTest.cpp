@@ -1,4 +1,7 @@
 #include "platform/engine/Recorder.h"
+#include "platform/engine/math/Quaternion.h"
+#include "platform/engine/math/Vector3.h"
+#include "platform/engine/objects/GameObject.h"
 
 #include <gtest/gtest.h>
 

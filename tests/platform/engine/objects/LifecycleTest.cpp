@@ -1,5 +1,8 @@
 #include "platform/engine/Recorder.h"
+#include "platform/engine/objects/Component.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/engine/scene/SceneManager.h"
+#include "platform/text/Expected.h"
 
 #include <gtest/gtest.h>
 
@@ -187,11 +190,11 @@ TEST(EngineLifecycle, AComponentDestroyedBeforeItsFirstFrameNeitherStartsNorUpda
 TEST(EngineLifecycle, ADuplicateRemovedDuringASceneLoadNeitherStartsNorUpdates) {
     Journal j;
     Engine e;
-    e.scenes().AddScene("Menu", [&](Engine&) -> std::optional<ScenePopulate> {
-        return [&](Engine& engine) {
+    e.scenes().AddScene("Menu", [&](Engine&) -> Expected<ScenePopulate, Faults> {
+        return ScenePopulate([&](Engine& engine) {
             engine.CreateObject("Manager").AddComponent<Duplicate>(&j, "copy");
             engine.CreateObject("Label").AddComponent<Recorder>(&j, "label");
-        };
+        });
     });
     ASSERT_TRUE(e.scenes().LoadSceneNow("Menu"));
     EXPECT_EQ(e.Find("Manager"), nullptr);

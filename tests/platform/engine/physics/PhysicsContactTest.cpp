@@ -1,4 +1,6 @@
 #include "PhysicsProbe.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
 #include "platform/engine/physics/Physics.h"
 
 #include <gtest/gtest.h>

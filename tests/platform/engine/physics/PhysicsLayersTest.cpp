@@ -1,7 +1,10 @@
 #include "PhysicsProbe.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
 #include "platform/engine/physics/Physics.h"
 #include "platform/engine/physics/PhysicsLayers.h"
 #include "platform/engine/settings/Settings.h"
+#include "platform/text/Expected.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

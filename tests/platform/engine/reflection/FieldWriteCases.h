@@ -3,6 +3,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/reflection/FieldValue.h"
 #include "platform/engine/reflection/TypeRegistry.h"
+#include "platform/text/Expected.h"
 
 #include <functional>
 #include <gtest/gtest.h>

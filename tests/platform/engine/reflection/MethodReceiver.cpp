@@ -1,5 +1,6 @@
 #include "platform/engine/reflection/MethodReceiver.h"
 
+#include "platform/engine/objects/GameObject.h"
 #include "platform/engine/reflection/TypeBuilder.h"
 
 namespace furrow::test {

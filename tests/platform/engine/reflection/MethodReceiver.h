@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/engine/Engine.h"
+#include "platform/engine/objects/Component.h"
+#include "platform/engine/objects/GameObject.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,9 @@
 #include "ReflectionTestTypes.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/reflection/ObjectIdResolver.h"
 #include "platform/engine/reflection/TypeBuilder.h"
 #include "platform/engine/reflection/TypeRegistry.h"
+#include "platform/text/Expected.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

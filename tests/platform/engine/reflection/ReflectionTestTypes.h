@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/engine/Engine.h"
 #include "platform/engine/reflection/ValueType.h"
 
 #include <string>

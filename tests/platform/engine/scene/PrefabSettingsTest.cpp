@@ -1,7 +1,9 @@
 #include "SceneTestTypes.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/engine/physics/PhysicsLayers.h"
 #include "platform/engine/scene/SceneLoader.h"
 #include "platform/engine/settings/Settings.h"
+#include "platform/text/Expected.h"
 
 #include <gtest/gtest.h>
 

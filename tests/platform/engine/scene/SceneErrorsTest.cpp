@@ -1,6 +1,8 @@
 #include "SceneTestTypes.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/engine/scene/SceneLoader.h"
 #include "platform/engine/scene/SceneReader.h"
+#include "platform/text/Expected.h"
 
 #include <gtest/gtest.h>
 
@@ -209,9 +211,17 @@ TEST(SceneErrors, AFailedLoadLeavesTheCurrentSceneRunning) {
     engine.Tick(1.0 / 60);
     GameObject* keep = engine.Find("Keep");
     ASSERT_NE(keep, nullptr);
-    EXPECT_FALSE(engine.scenes().LoadSceneNow("Bad"));
-    EXPECT_TRUE(engine.log().Contains("Bad.json: objects[0].components[0].type: unknown component type \"Nope\""));
-    EXPECT_TRUE(engine.log().Contains("Scene \"Bad\" could not be loaded; staying in the current scene"));
+    const Faults bad{"Bad.json: objects[0].components[0].type: unknown component type \"Nope\"",
+                     "Scene \"Bad\" could not be loaded; staying in the current scene"};
+    const Expected<void, Faults> now = engine.scenes().LoadSceneNow("Bad");
+    EXPECT_FALSE(now);
+    EXPECT_EQ(now.faults(), bad);
+    // Requested during play, the load happens at the end of the frame: nobody
+    // is left to hand the faults to, so the log has them.
+    EXPECT_FALSE(engine.log().Contains(bad[0]));
+    engine.scenes().LoadScene("Bad");
+    engine.Tick(1.0 / 60);
+    for (const std::string& fault : bad) EXPECT_TRUE(engine.log().Contains(fault)) << fault;
     EXPECT_EQ(engine.scenes().activeScene().name, "Good");
     EXPECT_EQ(engine.Find("Keep"), keep);
     EXPECT_TRUE(keep->GetComponent<SceneProbe>()->isActiveAndEnabled());

@@ -1,9 +1,11 @@
 #include "SceneTestTypes.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/engine/scene/BuildList.h"
 #include "platform/engine/scene/PrefabLibrary.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/scene/SceneReader.h"
 #include "platform/engine/scene/SceneWriter.h"
+#include "platform/text/Expected.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

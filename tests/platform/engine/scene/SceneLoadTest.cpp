@@ -1,6 +1,8 @@
 #include "SceneTestTypes.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/engine/scene/BuildList.h"
 #include "platform/engine/scene/SceneLoader.h"
+#include "platform/text/Expected.h"
 
 #include <gtest/gtest.h>
 
@@ -76,10 +78,11 @@ TEST(SceneLoad, BuildListNamesScenesInOrderAndABrokenOneIsReported) {
     EXPECT_EQ(engine.scenes().NameAt(0), "Menu");
     EXPECT_EQ(engine.scenes().IndexOf("Broken"), 2);
     ASSERT_TRUE(engine.scenes().LoadSceneNow("Menu"));
-    EXPECT_FALSE(engine.scenes().LoadSceneNow(2));
-    EXPECT_TRUE(engine.log().Contains(
-        SceneFixtures() +
-        "/data/scenes/Broken.json: objects[0].components[0].fields.level: expected an int, got string"));
+    const Expected<void, Faults> broken = engine.scenes().LoadSceneNow(2);
+    EXPECT_FALSE(broken);
+    EXPECT_EQ(broken.faults().front(),
+              SceneFixtures() +
+                  "/data/scenes/Broken.json: objects[0].components[0].fields.level: expected an int, got string");
     EXPECT_EQ(engine.scenes().activeScene().name, "Menu");
 
     Engine missing;

@@ -1,5 +1,6 @@
 #include "SceneTestTypes.h"
 
+#include "platform/engine/objects/GameObject.h"
 #include "platform/engine/reflection/TypeBuilder.h"
 #include "platform/engine/scene/SceneManager.h"
 

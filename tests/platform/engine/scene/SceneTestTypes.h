@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/math/Color.h"
+#include "platform/engine/objects/Component.h"
 
 #include <string>
 #include <vector>

@@ -2,6 +2,7 @@
 #include "platform/engine/services/Application.h"
 #include "platform/engine/services/MachineInfo.h"
 #include "platform/engine/settings/Settings.h"
+#include "platform/text/Expected.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -51,7 +52,8 @@ TEST_F(ApplicationTest, OnlyWebAndStoreLinksOpenAndEachIsOneArgumentOfTheOpener)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.url);
         const std::size_t before = app.urlRequests().size();
-        EXPECT_EQ(app.OpenURL(c.url), c.opens);
+        const Expected<> opened = app.OpenURL(c.url);
+        EXPECT_EQ(opened.ok(), c.opens);
         ASSERT_EQ(app.urlRequests().size(), before + (c.opens ? 1 : 0));
         if (c.opens) {
             const UrlRequest& r = app.urlRequests().back();
@@ -61,8 +63,7 @@ TEST_F(ApplicationTest, OnlyWebAndStoreLinksOpenAndEachIsOneArgumentOfTheOpener)
             // A line break or tab in the link reaches the log escaped, never raw.
             std::string shown;
             for (const char ch : c.url) shown += ch == '\n' ? "\\n" : ch == '\t' ? "\\t" : std::string(1, ch);
-            EXPECT_EQ(engine.log().captured().back().text,
-                      "OpenURL: refused \"" + shown + "\": only http, https and store links open");
+            EXPECT_EQ(opened.error(), "OpenURL: refused \"" + shown + "\": only http, https and store links open");
         }
     }
 }
@@ -79,8 +80,13 @@ TEST_F(ApplicationTest, WithAnAllowedListOnlyItsEntriesAndTheSettingsLinksOpen) 
         {"market://details?id=someone.else", false},
         {"https://furrow.gamesevil.example/", false},
     };
-    for (const auto& [url, opens] : cases) EXPECT_EQ(app.OpenURL(url), opens) << url;
-    EXPECT_EQ(engine.log().captured().back().text,
+    std::string refused;
+    for (const auto& [url, opens] : cases) {
+        const Expected<> opened = app.OpenURL(url);
+        EXPECT_EQ(opened.ok(), opens) << url;
+        if (!opened) refused = opened.error();
+    }
+    EXPECT_EQ(refused,
               "OpenURL: refused \"https://furrow.gamesevil.example/\": not among the allowed links of the settings");
 }
 
@@ -101,7 +107,7 @@ TEST_F(ApplicationTest, TheOpenerStartsWithoutAShellAndGetsTheLinkAsOneArgument)
 
     app.SetLaunchesOpener(true);
     const std::string url = "http://x.example/a b; touch " + sentinel.string();
-    const bool opened = app.OpenURL(url);
+    const bool opened = app.OpenURL(url).ok();
     setenv("PATH", oldPath.c_str(), 1);
     ASSERT_TRUE(opened);
     EXPECT_TRUE(app.urlRequests().back().launched);

@@ -1,4 +1,5 @@
 #include "platform/engine/services/SharedModule.h"
+#include "platform/text/Expected.h"
 
 #include <cstring>
 #include <dlfcn.h>

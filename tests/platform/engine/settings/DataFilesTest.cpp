@@ -1,4 +1,5 @@
 #include "platform/engine/settings/DataFiles.h"
+#include "platform/text/Expected.h"
 
 #include <filesystem>
 #include <fstream>

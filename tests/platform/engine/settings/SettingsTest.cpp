@@ -4,6 +4,7 @@
 #include "platform/engine/services/QualitySettings.h"
 #include "platform/engine/services/Screen.h"
 #include "platform/engine/settings/Settings.h"
+#include "platform/text/Expected.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,4 +1,5 @@
 #include "platform/engine/Recorder.h"
+#include "platform/engine/objects/GameObject.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/text/Expected.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
