@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/objects/GameObject.h"
+#include "platform/models/ModelHinge.h"
 #include "platform/models/ModelLibrary.h"
 #include "platform/models/ModelNodeDriver.h"
 #include "platform/models/ModelRenderer.h"
@@ -44,6 +45,9 @@ std::vector<std::string> ModelFaults(Engine& engine) {
         for (const auto* names : {&wheels->spinNodes, &wheels->steerNodes})
             for (const std::string& node : *names) NeedNode(library, renderer, node, wheels->gameObject(), faults);
     }
+    for (const ModelHinge* hinge : engine.FindObjectsOfType<ModelHinge>(/*includeInactive=*/true))
+        for (const std::string& node : hinge->nodes)
+            NeedNode(library, hinge->gameObject().GetComponent<ModelRenderer>(), node, hinge->gameObject(), faults);
     for (const ModelNodeDriver* driver : engine.FindObjectsOfType<ModelNodeDriver>(/*includeInactive=*/true))
         NeedNode(library, driver->renderer.get(), driver->node, driver->gameObject(), faults);
     return faults;

@@ -4,6 +4,7 @@
 #include "platform/engine/time/HeadlessClock.h"
 #include "platform/models/GltfModelFile.h"
 #include "platform/models/ModelFaults.h"
+#include "platform/models/ModelHinge.h"
 #include "platform/models/ModelLibrary.h"
 #include "platform/models/ModelNodeDriver.h"
 #include "platform/models/ModelRenderer.h"
@@ -134,6 +135,39 @@ TEST_F(ModelMotion, ADriverMovesItsNodeByHowFarItsObjectMoved) {
     EXPECT_NEAR(Quaternion::Angle(turn->rotation, Quaternion::Euler(0, 0, 70)), 0, 0.01f);
 }
 
+TEST_F(ModelMotion, AHingeSwingsItsNodesOpenAndBackFromWhereTheyAre) {
+    GameObject& cart = engine.CreateObject("Cart");
+    cart.AddComponent<ModelRenderer>()->SetModel("models/front.glb");
+    ModelHinge* hinge = cart.AddComponent<ModelHinge>();
+    hinge->nodes = {"Arm", "Steer"};
+    hinge->openAngles = {{80, 0, 0}, {0, 0, -40}};
+    hinge->seconds = 0.5f;
+    const auto turnOf = [&](const char* node) {
+        const auto& turns = cart.GetComponent<ModelRenderer>()->turns();
+        const auto turn = std::find_if(turns.begin(), turns.end(), [&](const auto& t) { return t.node == node; });
+        return turn == turns.end() ? Quaternion{0, 0, 0, 0} : turn->rotation;
+    };
+    HeadlessClock clock(engine);
+    clock.RunFrames(1);
+    EXPECT_NEAR(Quaternion::Angle(turnOf("Arm"), Quaternion::identity()), 0, 0.01f) << "starts closed, at rest";
+    hinge->SetOpen(true);
+    clock.RunFrames(15);
+    const float halfway = Quaternion::Angle(turnOf("Arm"), Quaternion::identity());
+    EXPECT_NEAR(halfway, 40, 2) << "eased: half the time, half the way";
+    clock.RunFrames(20);
+    EXPECT_NEAR(Quaternion::Angle(turnOf("Arm"), Quaternion::Euler(80, 0, 0)), 0, 0.01f);
+    EXPECT_NEAR(Quaternion::Angle(turnOf("Steer"), Quaternion::Euler(0, 0, -40)), 0, 0.01f);
+    hinge->SetOpen(false);
+    clock.RunFrames(6);
+    hinge->SetOpen(true);
+    clock.RunFrames(1);
+    EXPECT_GT(Quaternion::Angle(turnOf("Arm"), Quaternion::identity()), 70) << "turned back before closing far";
+    hinge->SetOpen(false);
+    clock.RunFrames(40);
+    EXPECT_NEAR(Quaternion::Angle(turnOf("Arm"), Quaternion::identity()), 0, 0.01f);
+    EXPECT_EQ(hinge->amount(), 0);
+}
+
 TEST_F(ModelMotion, FaultsNameAMissingModelAndEveryMovedNodeItLacks) {
     EXPECT_TRUE(ModelFaults(engine).empty());
     GameObject& cart = MakeCart("models/front.glb");
@@ -143,10 +177,13 @@ TEST_F(ModelMotion, FaultsNameAMissingModelAndEveryMovedNodeItLacks) {
     ModelNodeDriver* driver = arm.AddComponent<ModelNodeDriver>();
     driver->renderer = cart.GetComponent<ModelRenderer>();
     driver->node = "Arm";
+    ModelHinge* hinge = cart.AddComponent<ModelHinge>();
+    hinge->nodes = {"Arm", "Door"};
     const std::vector<std::string> faults = ModelFaults(engine);
-    ASSERT_EQ(faults.size(), 2u);
+    ASSERT_EQ(faults.size(), 3u);
     EXPECT_EQ(faults[0].rfind("Ghost: models/ghost.glb: ", 0), 0u) << faults[0];
     EXPECT_EQ(faults[1], "Cart: models/front.glb has no node Rudder");
+    EXPECT_EQ(faults[2], "Cart: models/front.glb has no node Door");
 }
 
 }  // namespace
