@@ -22,5 +22,6 @@ std::vector<CatalogModel> ImplementModels();
 std::vector<CatalogModel> PlantModels();
 std::vector<CatalogModel> BuildingModels();
 std::vector<CatalogModel> VehicleModels();
+std::vector<CatalogModel> PropModels();
 
 }  // namespace furrow

@@ -47,5 +47,13 @@ inline constexpr Color kWood{0.58f, 0.42f, 0.25f};
 inline constexpr Color kSiloSilver{0.76f, 0.78f, 0.8f};
 inline constexpr Color kConcrete{0.66f, 0.65f, 0.62f};
 inline constexpr Color kFuelRed{0.82f, 0.16f, 0.12f};
+// Stone and walls the scene tints (rocks of each setting, a town's blocks).
+inline constexpr Color kPaleStone{0.95f, 0.93f, 0.9f};
+inline constexpr Color kStone{0.5f, 0.46f, 0.41f};
+inline constexpr Color kStoneDark{0.4f, 0.37f, 0.33f};
+inline constexpr Color kWindowDark{0.22f, 0.27f, 0.32f};
+inline constexpr Color kFinishWhite{0.95f, 0.95f, 0.95f};
+inline constexpr Color kFinishBlack{0.12f, 0.12f, 0.12f};
+inline constexpr Color kShowroomDark{0.16f, 0.16f, 0.18f};
 
 }  // namespace furrow::palette
