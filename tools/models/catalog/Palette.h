@@ -55,5 +55,7 @@ inline constexpr Color kWindowDark{0.22f, 0.27f, 0.32f};
 inline constexpr Color kFinishWhite{0.95f, 0.95f, 0.95f};
 inline constexpr Color kFinishBlack{0.12f, 0.12f, 0.12f};
 inline constexpr Color kShowroomDark{0.16f, 0.16f, 0.18f};
+inline constexpr Color kCactusGreen{0.3f, 0.52f, 0.25f};
+inline constexpr Color kCactusLight{0.4f, 0.62f, 0.32f};
 
 }  // namespace furrow::palette

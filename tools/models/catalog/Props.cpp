@@ -114,6 +114,49 @@ Model TownBlock(int floors) {
 Model TownBlockLow() { return TownBlock(4); }
 Model TownBlockTall() { return TownBlock(7); }
 
+// An office tower of the skyline, 24 m square and 48 m high: a ribbon of
+// glass round each of its 16 floors, plant on the roof.
+Model TownTower() {
+    ModelMaker m("TownTower");
+    MeshBuilder& t = m.Mesh(m.AddNode("Tower", 0, {}));
+    constexpr float kSide = 24, kHeight = 48, kStorey = 3;
+    t.BevelBox({kSide, kHeight, kSide}, 0.2f, kTrimWhite, At({0, kHeight / 2, 0}));
+    for (int floor = 0; floor < 16; ++floor) {
+        const float y = kStorey * (float(floor) + 0.55f);
+        for (float side : {-1.0f, 1.0f}) {
+            t.BevelBox({kSide - 1.6f, 1.6f, 0.1f}, 0, kWindowDark, At({0, y, side * (kSide / 2 + 0.03f)}));
+            t.BevelBox({0.1f, 1.6f, kSide - 1.6f}, 0, kWindowDark, At({side * (kSide / 2 + 0.03f), y, 0}));
+        }
+    }
+    t.BevelBox({kSide - 1, 0.6f, kSide - 1}, 0.1f, kRoofGrey, At({0, kHeight + 0.3f, 0}));
+    t.BevelBox({8, 3, 6}, 0.2f, kSteel, At({-3, kHeight + 2.1f, 2}));
+    ModelMaker::Occlusion o;
+    o.reach = 4;
+    return m.Finish(o);
+}
+
+// A saguaro three metres tall: a ribbed column with a rounded top and an
+// arm raised on either side.
+Model Cactus() {
+    ModelMaker m("Cactus");
+    MeshBuilder& c = m.Mesh(m.AddNode("Column", 0, {}));
+    const auto column = [&](float radius, float height, const Matrix4x4& place) {
+        c.Lathe({{radius * 0.9f, 0},
+                 {radius, 0.2f},
+                 {radius, height - radius},
+                 {radius * 0.6f, height - radius * 0.25f},
+                 {0, height}},
+                8, kCactusGreen, place);
+    };
+    column(0.3f, 3, At({}));
+    for (float side : {-1.0f, 1.0f}) {
+        const float low = side > 0 ? 1.2f : 1.6f, reach = side > 0 ? 0.55f : 0.45f;
+        c.Cylinder(0.16f, reach, 6, kCactusLight, At({0, low, 0}, {0, 0, -side * 90}));
+        column(0.18f, side > 0 ? 1.0f : 0.7f, At({side * reach, low - 0.1f, 0}));
+    }
+    return m.Finish();
+}
+
 // The showroom's turntable: a dark plinth 10 m across, a steel disc on it
 // with a yellow stripe to show it turn, and lamps round its edge.
 Model Turntable() {
@@ -138,7 +181,9 @@ std::vector<CatalogModel> PropModels() {
             {"stones.glb", &Stones},
             {"town_block_low.glb", &TownBlockLow},
             {"town_block_tall.glb", &TownBlockTall},
-            {"turntable.glb", &Turntable}};
+            {"town_tower.glb", &TownTower},
+            {"turntable.glb", &Turntable},
+            {"cactus.glb", &Cactus}};
 }
 
 }  // namespace furrow
