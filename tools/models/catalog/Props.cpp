@@ -3,6 +3,7 @@
 #include "catalog/Shapes.h"
 #include "platform/modelkit/ModelMaker.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace furrow {
@@ -87,49 +88,56 @@ Model FinishArch() {
     return m.Finish();
 }
 
+// Windows on the four walls of a block `size` across, its foot at the
+// origin: a band of glass round each storey and pillars of wall paint down
+// every face, all flat cards a little proud of the walls, so a street of
+// blocks costs a software renderer few triangles.
+void Facade(MeshBuilder& mesh, Vector3 size, int floors, float pillarEvery, const Color& wall) {
+    constexpr float kStorey = 3, kGlass = 1.6f, kGlassOut = 0.05f, kPillarOut = 0.1f, kPillar = 0.5f;
+    for (int face = 0; face < 4; ++face) {
+        const bool alongX = face % 2 == 0;
+        const float width = alongX ? size.x : size.z, out = (alongX ? size.z : size.x) / 2;
+        const Matrix4x4 turn = At({}, {0, 90.0f * float(face), 0});
+        const float edge = width / 2 - 0.4f;
+        for (int floor = 0; floor < floors; ++floor) {
+            const float low = kStorey * float(floor) + 0.8f, high = low + kGlass, z = out + kGlassOut;
+            mesh.Card({-edge, low, z}, {edge, low, z}, {edge, high, z}, {-edge, high, z}, kWindowDark, turn);
+        }
+        const int pillars = std::max(1, int(width / pillarEvery));
+        for (int i = 1; i < pillars; ++i) {
+            const float x = -width / 2 + width * float(i) / float(pillars), z = out + kPillarOut;
+            mesh.Card({x - kPillar / 2, 0.6f, z}, {x + kPillar / 2, 0.6f, z}, {x + kPillar / 2, size.y - 0.4f, z},
+                      {x - kPillar / 2, size.y - 0.4f, z}, wall, turn);
+        }
+    }
+}
+
 // A town block of `floors` storeys, 10 m wide and 12 m deep, its foot at the
 // origin: pale walls (the scene paints them), rows of windows, a flat roof.
 Model TownBlock(int floors) {
     ModelMaker m("TownBlock");
     MeshBuilder& b = m.Mesh(m.AddNode("Block", 0, {}));
-    constexpr float kWidth = 10, kDepth = 12, kStorey = 3;
-    const float height = kStorey * float(floors);
-    b.BevelBox({kWidth, height, kDepth}, 0.1f, kTrimWhite, At({0, height / 2, 0}));
-    for (int floor = 0; floor < floors; ++floor) {
-        const float y = kStorey * (float(floor) + 0.55f);
-        for (int i = 0; i < 4; ++i)
-            for (float side : {-1.0f, 1.0f})
-                b.BevelBox({1.3f, 1.5f, 0.1f}, 0, kWindowDark,
-                           At({-3.6f + 2.4f * float(i), y, side * (kDepth / 2 + 0.02f)}));
-        for (int i = 0; i < 5; ++i)
-            for (float side : {-1.0f, 1.0f})
-                b.BevelBox({0.1f, 1.5f, 1.3f}, 0, kWindowDark,
-                           At({side * (kWidth / 2 + 0.02f), y, -4.4f + 2.2f * float(i)}));
-    }
-    b.BevelBox({kWidth - 0.8f, 0.4f, kDepth - 1.2f}, 0.05f, kRoofGrey, At({0, height + 0.2f, 0}));
-    b.BevelBox({2.2f, 1.2f, 1.6f}, 0.08f, kSteel, At({2, height + 0.8f, 2.5f}));
+    constexpr float kWidth = 10, kDepth = 12;
+    const float height = 3.0f * float(floors);
+    b.BevelBox({kWidth, height, kDepth}, 0, kTrimWhite, At({0, height / 2, 0}));
+    Facade(b, {kWidth, height, kDepth}, floors, 2.4f, kTrimWhite);
+    b.BevelBox({kWidth - 0.8f, 0.4f, kDepth - 1.2f}, 0, kRoofGrey, At({0, height + 0.2f, 0}));
+    b.BevelBox({2.2f, 1.2f, 1.6f}, 0, kSteel, At({2, height + 0.8f, 2.5f}));
     return m.Finish();
 }
 
 Model TownBlockLow() { return TownBlock(4); }
 Model TownBlockTall() { return TownBlock(7); }
 
-// An office tower of the skyline, 24 m square and 48 m high: a ribbon of
-// glass round each of its 16 floors, plant on the roof.
+// An office tower of the skyline, 24 m square and 48 m high, with plant on the roof.
 Model TownTower() {
     ModelMaker m("TownTower");
     MeshBuilder& t = m.Mesh(m.AddNode("Tower", 0, {}));
-    constexpr float kSide = 24, kHeight = 48, kStorey = 3;
-    t.BevelBox({kSide, kHeight, kSide}, 0.2f, kTrimWhite, At({0, kHeight / 2, 0}));
-    for (int floor = 0; floor < 16; ++floor) {
-        const float y = kStorey * (float(floor) + 0.55f);
-        for (float side : {-1.0f, 1.0f}) {
-            t.BevelBox({kSide - 1.6f, 1.6f, 0.1f}, 0, kWindowDark, At({0, y, side * (kSide / 2 + 0.03f)}));
-            t.BevelBox({0.1f, 1.6f, kSide - 1.6f}, 0, kWindowDark, At({side * (kSide / 2 + 0.03f), y, 0}));
-        }
-    }
-    t.BevelBox({kSide - 1, 0.6f, kSide - 1}, 0.1f, kRoofGrey, At({0, kHeight + 0.3f, 0}));
-    t.BevelBox({8, 3, 6}, 0.2f, kSteel, At({-3, kHeight + 2.1f, 2}));
+    constexpr float kSide = 24, kHeight = 48;
+    t.BevelBox({kSide, kHeight, kSide}, 0, kTrimWhite, At({0, kHeight / 2, 0}));
+    Facade(t, {kSide, kHeight, kSide}, 16, 4, kTrimWhite);
+    t.BevelBox({kSide - 1, 0.6f, kSide - 1}, 0, kRoofGrey, At({0, kHeight + 0.3f, 0}));
+    t.BevelBox({8, 3, 6}, 0, kSteel, At({-3, kHeight + 2.1f, 2}));
     ModelMaker::Occlusion o;
     o.reach = 4;
     return m.Finish(o);
