@@ -16,13 +16,17 @@ class ModelRenderer;
 // open one as the game opens and closes it: a baler's door, a sprayer's
 // booms folding out. Each node turns by its own angles (degrees, in the
 // node's axes) when fully open, easing in and out over `seconds`; a change
-// of mind halfway swings back from where the nodes are.
+// of mind halfway swings back from where the nodes are. Open nodes can rock
+// a little about the axis of their open angles as the machine drives over
+// the ground (booms bouncing at their tips), more the faster it goes.
 class ModelHinge : public Component {
     FURROW_COMPONENT(ModelHinge)
 public:
     std::vector<std::string> nodes;
     std::vector<Vector3> openAngles;  // one per node
     float seconds = 0.6f;
+    float swing = 0;           // degrees either way at full speed; 0: they hold still
+    float swingFullSpeed = 6;  // metres a second
 
     bool open() const { return open_; }
     void SetOpen(bool open) { open_ = open; }
@@ -39,6 +43,8 @@ private:
 
     bool open_ = false;
     float amount_ = 0;
+    float rock_ = 0;  // degrees the nodes rock by now, following the speed
+    Vector3 lastPosition_;
 };
 
 }  // namespace furrow

@@ -168,6 +168,31 @@ TEST_F(ModelMotion, AHingeSwingsItsNodesOpenAndBackFromWhereTheyAre) {
     EXPECT_EQ(hinge->amount(), 0);
 }
 
+TEST_F(ModelMotion, OpenNodesRockAsTheMachineDrivesAndHoldStillWhenItStops) {
+    GameObject& cart = engine.CreateObject("Cart");
+    cart.AddComponent<ModelRenderer>()->SetModel("models/front.glb");
+    ModelHinge* hinge = cart.AddComponent<ModelHinge>();
+    hinge->nodes = {"Arm"};
+    hinge->openAngles = {{0, 0, 80}};
+    hinge->swing = 4;
+    hinge->SetOpen(true);
+    const auto& turns = cart.GetComponent<ModelRenderer>()->turns();
+    const auto offOpen = [&] { return Quaternion::Angle(turns.at(0).rotation, Quaternion::Euler(0, 0, 80)); };
+    HeadlessClock clock(engine);
+    clock.RunFrames(60);
+    EXPECT_NEAR(offOpen(), 0, 0.01f) << "standing still";
+    float most = 0;
+    for (int frame = 0; frame < 180; ++frame) {
+        cart.transform().SetPosition(cart.transform().position() + Vector3{0, 0, 0.1f});  // 6 m/s
+        clock.RunFrames(1);
+        if (frame > 60) most = std::max(most, offOpen());
+    }
+    EXPECT_GT(most, 2) << "rocking at full speed";
+    EXPECT_LE(most, 4.01f);
+    clock.RunFrames(300);
+    EXPECT_NEAR(offOpen(), 0, 0.05f) << "settled once stopped";
+}
+
 TEST_F(ModelMotion, FaultsNameAMissingModelAndEveryMovedNodeItLacks) {
     EXPECT_TRUE(ModelFaults(engine).empty());
     GameObject& cart = MakeCart("models/front.glb");
