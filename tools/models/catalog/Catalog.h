@@ -23,5 +23,6 @@ std::vector<CatalogModel> PlantModels();
 std::vector<CatalogModel> BuildingModels();
 std::vector<CatalogModel> VehicleModels();
 std::vector<CatalogModel> PropModels();
+std::vector<CatalogModel> LandmarkModels();
 
 }  // namespace furrow
