@@ -6,6 +6,7 @@
 #include "platform/models/ModelLibrary.h"
 #include "platform/models/ModelNodeDriver.h"
 #include "platform/models/ModelRenderer.h"
+#include "platform/models/ModelSpinner.h"
 #include "platform/models/ModelWheels.h"
 
 namespace furrow {
@@ -50,6 +51,9 @@ std::vector<std::string> ModelFaults(Engine& engine) {
             NeedNode(library, hinge->gameObject().GetComponent<ModelRenderer>(), node, hinge->gameObject(), faults);
     for (const ModelNodeDriver* driver : engine.FindObjectsOfType<ModelNodeDriver>(/*includeInactive=*/true))
         NeedNode(library, driver->renderer.get(), driver->node, driver->gameObject(), faults);
+    for (const ModelSpinner* spinner : engine.FindObjectsOfType<ModelSpinner>(/*includeInactive=*/true))
+        NeedNode(library, spinner->gameObject().GetComponent<ModelRenderer>(), spinner->node, spinner->gameObject(),
+                 faults);
     return faults;
 }
 

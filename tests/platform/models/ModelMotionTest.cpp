@@ -8,6 +8,7 @@
 #include "platform/models/ModelLibrary.h"
 #include "platform/models/ModelNodeDriver.h"
 #include "platform/models/ModelRenderer.h"
+#include "platform/models/ModelSpinner.h"
 #include "platform/models/ModelWheels.h"
 
 #include <algorithm>
@@ -193,6 +194,28 @@ TEST_F(ModelMotion, OpenNodesRockAsTheMachineDrivesAndHoldStillWhenItStops) {
     EXPECT_NEAR(offOpen(), 0, 0.05f) << "settled once stopped";
 }
 
+TEST_F(ModelMotion, ASpinnerTurnsItsNodeByGameTimeAndHoldsStillWhilePaused) {
+    GameObject& mill = engine.CreateObject("Mill");
+    mill.AddComponent<ModelRenderer>()->SetModel("models/front.glb");
+    ModelSpinner* spinner = mill.AddComponent<ModelSpinner>();
+    spinner->node = "Arm";
+    spinner->degreesPerSecond = 45;
+    const auto& turns = mill.GetComponent<ModelRenderer>()->turns();
+    HeadlessClock clock(engine);
+    clock.RunFrames(61);
+    ASSERT_EQ(turns.size(), 1u);
+    EXPECT_NEAR(spinner->angle(), 45, 1) << "a second of game time";
+    EXPECT_NEAR(Quaternion::Angle(turns[0].rotation, Quaternion::AngleAxis(spinner->angle(), {0, 0, 1})), 0, 0.01f);
+    engine.SetTimeScale(0);
+    const float paused = spinner->angle();
+    clock.RunFrames(30);
+    EXPECT_EQ(spinner->angle(), paused);
+    engine.SetTimeScale(1);
+    clock.RunFrames(600);
+    EXPECT_GE(spinner->angle(), 0);
+    EXPECT_LT(spinner->angle(), 360) << "kept within a turn";
+}
+
 TEST_F(ModelMotion, FaultsNameAMissingModelAndEveryMovedNodeItLacks) {
     EXPECT_TRUE(ModelFaults(engine).empty());
     GameObject& cart = MakeCart("models/front.glb");
@@ -204,11 +227,13 @@ TEST_F(ModelMotion, FaultsNameAMissingModelAndEveryMovedNodeItLacks) {
     driver->node = "Arm";
     ModelHinge* hinge = cart.AddComponent<ModelHinge>();
     hinge->nodes = {"Arm", "Door"};
+    cart.AddComponent<ModelSpinner>()->node = "Sails";
     const std::vector<std::string> faults = ModelFaults(engine);
-    ASSERT_EQ(faults.size(), 3u);
+    ASSERT_EQ(faults.size(), 4u);
     EXPECT_EQ(faults[0].rfind("Ghost: models/ghost.glb: ", 0), 0u) << faults[0];
     EXPECT_EQ(faults[1], "Cart: models/front.glb has no node Rudder");
     EXPECT_EQ(faults[2], "Cart: models/front.glb has no node Door");
+    EXPECT_EQ(faults[3], "Cart: models/front.glb has no node Sails");
 }
 
 }  // namespace
