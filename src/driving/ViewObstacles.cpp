@@ -116,7 +116,8 @@ void ViewObstacles::Collect(const Engine& engine, const GameObject& followed) {
         GameObject& object = model->gameObject();
         CarController* machine = object.GetComponentInParent<CarController>();
         const Collider* volume = object.GetComponent<Collider>();
-        if (object.transform().IsChildOf(followed.transform()) || (volume && volume->isTrigger()) ||
+        if (model->seeThrough() || object.transform().IsChildOf(followed.transform()) ||
+            (volume && volume->isTrigger()) ||
             (machine == nullptr && object.GetComponentInParent<Rigidbody>() != nullptr))
             continue;
         if (const std::optional<ModelBox> rest = RestBounds(*model))

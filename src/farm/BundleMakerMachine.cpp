@@ -5,6 +5,7 @@
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/reflection/TypeBuilder.h"
+#include "platform/models/ModelHinge.h"
 
 #include <cmath>
 
@@ -59,6 +60,14 @@ void BundleMakerMachine::SpawnBale() {
     GameObject& copy = engine().Instantiate(*bale, pose.position(), pose.rotation(), &transform());
     if (Animator* eject = copy.GetComponent<Animator>()) eject->SetEnabled(true);
     else log().Info("BundleMakerMachine: the bale " + copy.name() + " has no animator to eject it");
+    if (ModelHinge* hinge = door.get()) {
+        hinge->SetOpen(true);
+        // A bale right after another keeps the door up for the later one.
+        CancelInvoke("CloseDoor");
+        Invoke("CloseDoor", kDoorOpenSeconds, [this] {
+            if (ModelHinge* closing = door.get()) closing->SetOpen(false);
+        });
+    }
 }
 
 FURROW_REGISTER(BundleMakerMachine, [](auto& t) {
@@ -68,6 +77,7 @@ FURROW_REGISTER(BundleMakerMachine, [](auto& t) {
     t.Field("CurrentBushes", &BundleMakerMachine::current);
     t.Field("BushesBtn", &BundleMakerMachine::BushesBtn);
     t.Field("Bundle", &BundleMakerMachine::Bundle);
+    t.Field("door", &BundleMakerMachine::door);
     t.Field("TaskProgress", &BundleMakerMachine::TaskProgress);
     t.Method("startBundleMaker", &BundleMakerMachine::startBundleMaker);
     t.Method("stopBundleMaker", &BundleMakerMachine::stopBundleMaker);

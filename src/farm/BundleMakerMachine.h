@@ -5,6 +5,7 @@
 namespace furrow {
 
 class Collider;
+class ModelHinge;
 
 // The baler: while baling, every "Flower" item met is hidden, pays its coins
 // and advances the progress; the first item and every fifteenth after it
@@ -16,9 +17,12 @@ class BundleMakerMachine : public FieldTask {
 public:
     static constexpr int kItemsPerBale = 15;
     static constexpr int kFinishAtOrBelow = 1;
+    // The door stays up while a bale rolls out (its eject takes a second).
+    static constexpr float kDoorOpenSeconds = 1.3f;
 
     Ref<GameObject> BushesBtn;
     Ref<GameObject> Bundle;  // the bale template
+    Ref<ModelHinge> door;    // lifts as a bale rolls out, if the model has one
 
     bool baling() const;
 

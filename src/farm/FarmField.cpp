@@ -4,6 +4,7 @@
 #include "platform/engine/graphics/MeshRenderer.h"
 #include "platform/engine/reflection/TypeBuilder.h"
 #include "platform/minimap/MinimapArea.h"
+#include "platform/models/ModelRenderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,9 +18,9 @@ namespace {
 // Heights over the ground, low to high, so no two flat layers fight.
 constexpr float kSoilHeight = 0.008f, kTraceHeight = 0.013f, kRowHeight = 0.017f;
 constexpr float kRowWidth = 0.18f;
-constexpr float kPostSpacing = 6, kPostHeight = 1.3f, kPostSize = 0.15f;
-constexpr float kRailHeights[] = {0.55f, 1.05f};
-constexpr float kRailSize = 0.1f;
+// One bay of the fence model: a post at its origin and one 4 m along its x, rails between.
+const char* const kFenceModel = "models/fence.glb";
+constexpr float kBayLength = 4;
 const Color kOutlineColor{0.95, 0.85, 0.35};
 const Color kFenceMapColor{0.2, 0.3, 0.12, 0.55};
 const Color kGateMapColor{0.95, 0.6, 0.15};
@@ -33,15 +34,6 @@ GameObject& Flat(Engine& engine, GameObject& parent, const char* name, float x, 
     mesh.SetShape(PrimitiveShape::Plane);
     mesh.SetColor(color);
     return o;
-}
-
-void Box(Engine& engine, GameObject& parent, const char* name, Vector3 at, Vector3 size, const Color& color) {
-    GameObject& o = engine.CreateObject(name, &parent.transform());
-    o.transform().SetLocalPosition(at);
-    o.transform().SetLocalScale(size);
-    MeshRenderer& mesh = *o.AddComponent<MeshRenderer>();
-    mesh.SetShape(PrimitiveShape::Box);
-    mesh.SetColor(color);
 }
 
 void MapArea(GameObject& object, float sizeX, float sizeZ, const Color& color, bool filled) {
@@ -155,20 +147,23 @@ void FarmField::BuildFence(GameObject& dressing) {
         } else {
             runs.push_back({a, b});
         }
+        // The bays of a run stretch or squeeze a little to fill it; every
+        // bay is the one model, so the renderer draws them all at once.
+        const Quaternion along = alongX ? Quaternion::identity() : Quaternion::Euler(0, -90, 0);
         for (auto [start, end] : runs) {
             if (end - start < 0.5f) continue;
-            auto point = [&](float t) { return alongX ? Vector3{t, 0, from.z} : Vector3{from.x, 0, t}; };
-            const int posts = std::max(1, int(std::ceil((end - start) / kPostSpacing)));
-            for (int i = 0; i <= posts; ++i) {
-                const Vector3 p = point(start + (end - start) * float(i) / float(posts));
-                Box(engine(), dressing, "FencePost", {p.x, kPostHeight / 2, p.z}, {kPostSize, kPostHeight, kPostSize},
-                    fenceColor);
+            const int bays = std::max(1, int(std::lround((end - start) / kBayLength)));
+            const float bay = (end - start) / float(bays);
+            for (int i = 0; i < bays; ++i) {
+                const float t = start + bay * float(i);
+                GameObject& o = engine().CreateObject("FenceBay", &dressing.transform());
+                o.transform().SetLocalPosition(alongX ? Vector3{t, 0, from.z} : Vector3{from.x, 0, t});
+                o.transform().SetLocalRotation(along);
+                o.transform().SetLocalScale({bay / kBayLength, 1, 1});
+                ModelRenderer& model = *o.AddComponent<ModelRenderer>();
+                model.SetModel(kFenceModel);
+                model.SetSeeThrough(true);
             }
-            const Vector3 middle = point((start + end) / 2);
-            const Vector3 size = alongX ? Vector3{end - start, kRailSize, kRailSize * 0.8f}
-                                        : Vector3{kRailSize * 0.8f, kRailSize, end - start};
-            for (float h : kRailHeights)
-                Box(engine(), dressing, "FenceRail", {middle.x, h, middle.z}, size, fenceColor);
         }
     }
     if (open) {
@@ -217,7 +212,6 @@ FURROW_REGISTER(FarmField, [](auto& t) {
     t.Field("groundColor", &FarmField::groundColor);
     t.Field("traceColor", &FarmField::traceColor);
     t.Field("rowColor", &FarmField::rowColor);
-    t.Field("fenceColor", &FarmField::fenceColor);
 });
 
 }  // namespace furrow

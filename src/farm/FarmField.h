@@ -32,7 +32,6 @@ public:
     Color groundColor{0.36, 0.3, 0.18};
     Color traceColor{0.42, 0.27, 0.15};
     Color rowColor{0, 0, 0, 0};  // a line down the middle of each worked cell; clear: none
-    Color fenceColor{0.55, 0.42, 0.26};
 
     float width() const { return float(lanes) * laneWidth; }
     // The field's own frame: x across the lanes (0 in the middle), z along

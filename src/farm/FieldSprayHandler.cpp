@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/reflection/TypeBuilder.h"
+#include "platform/models/ModelHinge.h"
 
 namespace furrow {
 
@@ -21,6 +22,7 @@ void FieldSprayHandler::stopSpray() { SetSpraying(false); }
 void FieldSprayHandler::SetSpraying(bool on) {
     if (GameObject* effect = sprayParticle.get()) effect->SetActive(on);
     else log().Info("FieldSprayHandler: no sprayParticle to show");
+    if (ModelHinge* hinge = booms.get()) hinge->SetOpen(on);
     spraying_ = on;
     ShowSwitchedOn(taskButton, on);
 }
@@ -32,6 +34,7 @@ FURROW_REGISTER(FieldSprayHandler, [](auto& t) {
     t.Field("CurrentSunFlower", &FieldSprayHandler::current);
     t.Field("sprayBtn", &FieldSprayHandler::taskButton);
     t.Field("sprayParticle", &FieldSprayHandler::sprayParticle);
+    t.Field("booms", &FieldSprayHandler::booms);
     t.Field("TaskProgress", &FieldSprayHandler::TaskProgress);
     t.Method("startSpray", &FieldSprayHandler::startSpray);
     t.Method("stopSpray", &FieldSprayHandler::stopSpray);

@@ -4,6 +4,8 @@
 
 namespace furrow {
 
+class ModelHinge;
+
 // Spraying a sunflower field: while the spray is on, every "SunFlower" item
 // met counts. The level completes at the item met while at most 60 stood.
 class FieldSprayHandler : public FieldPassTask {
@@ -15,6 +17,7 @@ public:
     FieldSprayHandler() : FieldPassTask(kRules) {}
 
     Ref<GameObject> sprayParticle;  // the spray effect
+    Ref<ModelHinge> booms;          // fold out while spraying, if the model has them
 
     bool working() const override { return spraying_; }
 

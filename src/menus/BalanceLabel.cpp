@@ -14,7 +14,7 @@ void BalanceLabel::OnEnable() {
     Show(target_);
 }
 
-void BalanceLabel::Update() {
+void BalanceLabel::LateUpdate() {
     const long long balance = engine().prefs().GetInt(key, 0);
     if (balance != target_) {
         // A change mid-count carries on from the number shown, never jumping back.

@@ -29,7 +29,10 @@ public:
     bool counting() const { return shown_ != target_; }
 
     void OnEnable() override;
-    void Update() override;
+    // Late in the frame, after every script and delayed call: a balance that
+    // another script wrote to the label this frame (the level's coin counter)
+    // is counted up to rather than shown at once.
+    void LateUpdate() override;
 
 private:
     void Show(long long value);

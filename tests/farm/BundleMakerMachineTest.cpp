@@ -5,6 +5,8 @@
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/physics/Rigidbody.h"
+#include "platform/models/ModelHinge.h"
+#include "platform/models/ModelRenderer.h"
 
 #include <memory>
 
@@ -114,6 +116,30 @@ TEST_F(Baling, ABaleIsEjectedThenFallsForThreeSecondsOfGameTime) {
     const float landed = bale.transform().position().y;
     RunSeconds(1);
     EXPECT_EQ(bale.transform().position().y, landed);
+}
+
+TEST_F(Baling, TheDoorLiftsAsABaleRollsOutAndClosesAfterTheLastOne) {
+    baler->AddComponent<ModelRenderer>();
+    ModelHinge* door = baler->AddComponent<ModelHinge>();
+    door->nodes = {"Door"};
+    door->openAngles = {{80, 0, 0}};
+    machine->door = door;
+    auto items = Field("Flower", 40);
+    Frames(1);
+    machine->startBundleMaker();
+    EXPECT_FALSE(door->open()) << "baling alone leaves it shut";
+    Touch(*baler, *items[0]);
+    EXPECT_TRUE(door->open());
+    RunSeconds(0.5);
+    for (int k = 1; k <= 15; ++k) Touch(*baler, *items[std::size_t(k)]);
+    ASSERT_EQ(Bales(), 2);
+    RunSeconds(BundleMakerMachine::kDoorOpenSeconds - 0.1);
+    EXPECT_TRUE(door->open()) << "the second bale keeps it up";
+    EXPECT_EQ(door->amount(), 1);
+    RunSeconds(0.2);
+    EXPECT_FALSE(door->open());
+    RunSeconds(1);
+    EXPECT_EQ(door->amount(), 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "farm/PloughingHandler.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/minimap/MinimapArea.h"
+#include "platform/models/ModelRenderer.h"
 
 #include <cmath>
 
@@ -58,16 +59,28 @@ TEST_F(FarmFieldTest, FencesTheHeadlandAndLeavesItOpenAtTheGate) {
     ASSERT_TRUE(field->GateOpening(opening));
     EXPECT_EQ(opening.side, 0);
     EXPECT_FLOAT_EQ(opening.at, 0);
-    const auto posts = Named("FencePost");
-    ASSERT_FALSE(posts.empty());
-    for (const GameObject* post : posts) {
-        const Vector3 p = post->transform().position();
-        // Every post stands on the fence line, none in the gate's way.
-        const bool onFence =
-            std::fabs(std::fabs(p.x) - 12.5f) < 1e-3f || std::fabs(p.z + 8) < 1e-3f || std::fabs(p.z - 20) < 1e-3f;
-        EXPECT_TRUE(onFence) << p.x << " " << p.z;
-        EXPECT_FALSE(std::fabs(p.z + 8) < 1e-3f && std::fabs(p.x) < FarmField::kGateGap / 2 - 1e-3f) << p.x;
+    const auto bays = Named("FenceBay");
+    ASSERT_FALSE(bays.empty());
+    float fenced = 0;
+    for (const GameObject* bay : bays) {
+        const Transform& t = bay->transform();
+        const Vector3 a = t.position(), b = a + t.rotation() * Vector3{4 * t.lossyScale().x, 0, 0};
+        // Both ends of every bay stand on the fence line, none in the gate's way.
+        for (const Vector3& p : {a, b}) {
+            const bool onFence =
+                std::fabs(std::fabs(p.x) - 12.5f) < 1e-3f || std::fabs(p.z + 8) < 1e-3f || std::fabs(p.z - 20) < 1e-3f;
+            EXPECT_TRUE(onFence) << p.x << " " << p.z;
+        }
+        const bool nearSide = std::fabs(a.z + 8) < 1e-3f && std::fabs(b.z + 8) < 1e-3f;
+        EXPECT_FALSE(nearSide && std::max(a.x, b.x) > -FarmField::kGateGap / 2 + 1e-3f &&
+                     std::min(a.x, b.x) < FarmField::kGateGap / 2 - 1e-3f)
+            << a.x << " to " << b.x;
+        EXPECT_NEAR(t.lossyScale().x, 1, 0.35f) << "bays keep about their own length";
+        fenced += Vector3::Distance(a, b);
+        EXPECT_EQ(bay->GetComponent<ModelRenderer>()->model(), "models/fence.glb");
     }
+    // All round the headland but the gate's gap.
+    EXPECT_NEAR(fenced, 2 * (25 + 28) - FarmField::kGateGap, 0.01f);
     // The field's outline and the gate are on the radar.
     EXPECT_GE(engine.FindObjectsOfType<MinimapArea>().size(), 3u);
 

@@ -8,6 +8,8 @@
 #include "platform/engine/graphics/ParticleBursts.h"
 #include "platform/engine/reflection/TypeRegistry.h"
 #include "platform/engine/scene/SceneManager.h"
+#include "platform/models/ModelHinge.h"
+#include "platform/models/ModelRenderer.h"
 #include "platform/text/Expected.h"
 
 #include <functional>
@@ -246,6 +248,28 @@ TEST_F(GreenFieldCutting, TheFlagIsSharedByEveryCutterAndOutlivesTheLevel) {
     Touch(cutter->gameObject(), *grass);
     EXPECT_FALSE(grass->activeSelf());
     EXPECT_TRUE(Logged("Bushes Available :1"));
+}
+
+TEST_F(FarmTestScene, TheSprayersBoomsFoldOutWhileItSpraysAndBackWhenItStops) {
+    GameObject& sprayer = engine.CreateObject("Sprayer");
+    sprayer.AddComponent<ModelRenderer>();
+    ModelHinge* booms = sprayer.AddComponent<ModelHinge>();
+    booms->nodes = {"BoomLeft"};
+    booms->openAngles = {{0, 0, 85}};
+    booms->seconds = 1;
+    auto* handler = sprayer.AddComponent<FieldSprayHandler>();
+    handler->booms = booms;
+    Frames(1);
+    handler->startSpray();
+    RunSeconds(1.1);
+    EXPECT_EQ(booms->amount(), 1);
+    const auto& turn = sprayer.GetComponent<ModelRenderer>()->turns().at(0);
+    EXPECT_NEAR(Quaternion::Angle(turn.rotation, Quaternion::Euler(0, 0, 85)), 0, 0.01f);
+    handler->stopSpray();
+    RunSeconds(0.5);
+    EXPECT_GT(booms->amount(), 0) << "they fold in over a second";
+    RunSeconds(0.6);
+    EXPECT_EQ(booms->amount(), 0);
 }
 
 }  // namespace

@@ -44,6 +44,21 @@ TEST_F(BalanceLabelYard, ABalanceOnScreenCountsUpToItsNewValueAndStops) {
     EXPECT_FALSE(balance->counting());
 }
 
+// The level's session writes its new balance to the label itself, from a
+// pay-out that may run as a delayed call after every script's Update.
+TEST_F(BalanceLabelYard, ABalanceAnotherScriptWritesLateInTheFrameIsStillCountedUpTo) {
+    engine.Tick(1.0 / 60);
+    text->Invoke("Pay", 0, [this] {
+        engine.prefs().SetInt("Coins", 1100);
+        text->SetText("Coins 1100");
+    });
+    engine.Tick(1.0 / 60);
+    EXPECT_TRUE(balance->counting());
+    EXPECT_NE(text->text(), "Coins 1100") << "the new balance showed before the count";
+    Run(BalanceLabel::kCountSeconds + 0.05f);
+    EXPECT_EQ(text->text(), "Coins 1100");
+}
+
 TEST_F(BalanceLabelYard, ASpendCountsDownAndAChangeMidCountCarriesOnFromWhatIsShown) {
     engine.Tick(1.0 / 60);
     engine.prefs().SetInt("Coins", 0);

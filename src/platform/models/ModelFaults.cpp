@@ -2,9 +2,11 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/objects/GameObject.h"
+#include "platform/models/ModelHinge.h"
 #include "platform/models/ModelLibrary.h"
 #include "platform/models/ModelNodeDriver.h"
 #include "platform/models/ModelRenderer.h"
+#include "platform/models/ModelSpinner.h"
 #include "platform/models/ModelWheels.h"
 
 namespace furrow {
@@ -44,8 +46,14 @@ std::vector<std::string> ModelFaults(Engine& engine) {
         for (const auto* names : {&wheels->spinNodes, &wheels->steerNodes})
             for (const std::string& node : *names) NeedNode(library, renderer, node, wheels->gameObject(), faults);
     }
+    for (const ModelHinge* hinge : engine.FindObjectsOfType<ModelHinge>(/*includeInactive=*/true))
+        for (const std::string& node : hinge->nodes)
+            NeedNode(library, hinge->gameObject().GetComponent<ModelRenderer>(), node, hinge->gameObject(), faults);
     for (const ModelNodeDriver* driver : engine.FindObjectsOfType<ModelNodeDriver>(/*includeInactive=*/true))
         NeedNode(library, driver->renderer.get(), driver->node, driver->gameObject(), faults);
+    for (const ModelSpinner* spinner : engine.FindObjectsOfType<ModelSpinner>(/*includeInactive=*/true))
+        NeedNode(library, spinner->gameObject().GetComponent<ModelRenderer>(), spinner->node, spinner->gameObject(),
+                 faults);
     return faults;
 }
 

@@ -18,6 +18,7 @@ void ModelRenderer::Describe(TypeBuilder<ModelRenderer>& type) {
     type.Property("model", &ModelRenderer::model, &ModelRenderer::SetModel);
     type.Property("color", &ModelRenderer::color, &ModelRenderer::SetColor);
     type.Field("sway", &ModelRenderer::sway_);
+    type.Property("seeThrough", &ModelRenderer::seeThrough, &ModelRenderer::SetSeeThrough);
 }
 
 FURROW_REGISTER(ModelRenderer, &ModelRenderer::Describe);

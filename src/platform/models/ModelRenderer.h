@@ -34,6 +34,9 @@ public:
     void SetColor(const Color& color) { color_ = color; }
     // Degrees the model leans back and forth in the wind about its origin (plants, trees).
     float sway() const { return sway_; }
+    // A model one sees through (a rail fence) hides no view: cameras need not keep clear of it.
+    bool seeThrough() const { return seeThrough_; }
+    void SetSeeThrough(bool seeThrough) { seeThrough_ = seeThrough; }
 
     // Turns a node by `rotation` after its rest rotation, in its own axes, and
     // moves it by `offset` in its parent's.
@@ -46,6 +49,7 @@ private:
     std::string model_;
     Color color_ = Color::white();
     float sway_ = 0;
+    bool seeThrough_ = false;
     std::vector<NodeTurn> turns_;
 };
 

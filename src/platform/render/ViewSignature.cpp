@@ -50,9 +50,10 @@ std::uint64_t ViewSignature(Engine& engine, int width, int height) {
         signature = FoldValue(signature, renderer->color());
         signature = FoldPlace(signature, renderer->transform());
     }
-    // A model's sway is left out: a still menu's trees may stand still.
+    bool swaying = false;
     for (const ModelRenderer* renderer : engine.FindObjectsOfType<ModelRenderer>()) {
         if (!renderer->enabled()) continue;
+        swaying = swaying || renderer->sway() != 0;
         signature = Fold(signature, renderer->model().data(), renderer->model().size());
         signature = FoldValue(signature, renderer->color());
         signature = FoldPlace(signature, renderer->transform());
@@ -61,6 +62,9 @@ std::uint64_t ViewSignature(Engine& engine, int width, int height) {
             signature = FoldValue(signature, turn.rotation);
         }
     }
+    // Swaying models lean by the game time: a level in the wind keeps moving
+    // while the game runs, and stands still while it is paused.
+    if (swaying) signature = FoldValue(signature, engine.time().time);
     return signature;
 }
 

@@ -4,9 +4,11 @@
 #include "platform/engine/time/HeadlessClock.h"
 #include "platform/models/GltfModelFile.h"
 #include "platform/models/ModelFaults.h"
+#include "platform/models/ModelHinge.h"
 #include "platform/models/ModelLibrary.h"
 #include "platform/models/ModelNodeDriver.h"
 #include "platform/models/ModelRenderer.h"
+#include "platform/models/ModelSpinner.h"
 #include "platform/models/ModelWheels.h"
 #include "platform/text/Expected.h"
 
@@ -152,6 +154,86 @@ TEST_F(ModelMotion, ADriverMovesItsNodeByHowFarItsObjectMoved) {
     EXPECT_NEAR(Quaternion::Angle(turn->rotation, Quaternion::Euler(0, 0, 70)), 0, 0.01f);
 }
 
+TEST_F(ModelMotion, AHingeSwingsItsNodesOpenAndBackFromWhereTheyAre) {
+    GameObject& cart = engine.CreateObject("Cart");
+    cart.AddComponent<ModelRenderer>()->SetModel("models/front.glb");
+    ModelHinge* hinge = cart.AddComponent<ModelHinge>();
+    hinge->nodes = {"Arm", "Steer"};
+    hinge->openAngles = {{80, 0, 0}, {0, 0, -40}};
+    hinge->seconds = 0.5f;
+    const auto turnOf = [&](const char* node) {
+        const auto& turns = cart.GetComponent<ModelRenderer>()->turns();
+        const auto turn = std::find_if(turns.begin(), turns.end(), [&](const auto& t) { return t.node == node; });
+        return turn == turns.end() ? Quaternion{0, 0, 0, 0} : turn->rotation;
+    };
+    HeadlessClock clock(engine);
+    clock.RunFrames(1);
+    EXPECT_NEAR(Quaternion::Angle(turnOf("Arm"), Quaternion::identity()), 0, 0.01f) << "starts closed, at rest";
+    hinge->SetOpen(true);
+    clock.RunFrames(15);
+    const float halfway = Quaternion::Angle(turnOf("Arm"), Quaternion::identity());
+    EXPECT_NEAR(halfway, 40, 2) << "eased: half the time, half the way";
+    clock.RunFrames(20);
+    EXPECT_NEAR(Quaternion::Angle(turnOf("Arm"), Quaternion::Euler(80, 0, 0)), 0, 0.01f);
+    EXPECT_NEAR(Quaternion::Angle(turnOf("Steer"), Quaternion::Euler(0, 0, -40)), 0, 0.01f);
+    hinge->SetOpen(false);
+    clock.RunFrames(6);
+    hinge->SetOpen(true);
+    clock.RunFrames(1);
+    EXPECT_GT(Quaternion::Angle(turnOf("Arm"), Quaternion::identity()), 70) << "turned back before closing far";
+    hinge->SetOpen(false);
+    clock.RunFrames(40);
+    EXPECT_NEAR(Quaternion::Angle(turnOf("Arm"), Quaternion::identity()), 0, 0.01f);
+    EXPECT_EQ(hinge->amount(), 0);
+}
+
+TEST_F(ModelMotion, OpenNodesRockAsTheMachineDrivesAndHoldStillWhenItStops) {
+    GameObject& cart = engine.CreateObject("Cart");
+    cart.AddComponent<ModelRenderer>()->SetModel("models/front.glb");
+    ModelHinge* hinge = cart.AddComponent<ModelHinge>();
+    hinge->nodes = {"Arm"};
+    hinge->openAngles = {{0, 0, 80}};
+    hinge->swing = 4;
+    hinge->SetOpen(true);
+    const auto& turns = cart.GetComponent<ModelRenderer>()->turns();
+    const auto offOpen = [&] { return Quaternion::Angle(turns.at(0).rotation, Quaternion::Euler(0, 0, 80)); };
+    HeadlessClock clock(engine);
+    clock.RunFrames(60);
+    EXPECT_NEAR(offOpen(), 0, 0.01f) << "standing still";
+    float most = 0;
+    for (int frame = 0; frame < 180; ++frame) {
+        cart.transform().SetPosition(cart.transform().position() + Vector3{0, 0, 0.1f});  // 6 m/s
+        clock.RunFrames(1);
+        if (frame > 60) most = std::max(most, offOpen());
+    }
+    EXPECT_GT(most, 2) << "rocking at full speed";
+    EXPECT_LE(most, 4.01f);
+    clock.RunFrames(300);
+    EXPECT_NEAR(offOpen(), 0, 0.05f) << "settled once stopped";
+}
+
+TEST_F(ModelMotion, ASpinnerTurnsItsNodeByGameTimeAndHoldsStillWhilePaused) {
+    GameObject& mill = engine.CreateObject("Mill");
+    mill.AddComponent<ModelRenderer>()->SetModel("models/front.glb");
+    ModelSpinner* spinner = mill.AddComponent<ModelSpinner>();
+    spinner->node = "Arm";
+    spinner->degreesPerSecond = 45;
+    const auto& turns = mill.GetComponent<ModelRenderer>()->turns();
+    HeadlessClock clock(engine);
+    clock.RunFrames(61);
+    ASSERT_EQ(turns.size(), 1u);
+    EXPECT_NEAR(spinner->angle(), 45, 1) << "a second of game time";
+    EXPECT_NEAR(Quaternion::Angle(turns[0].rotation, Quaternion::AngleAxis(spinner->angle(), {0, 0, 1})), 0, 0.01f);
+    engine.SetTimeScale(0);
+    const float paused = spinner->angle();
+    clock.RunFrames(30);
+    EXPECT_EQ(spinner->angle(), paused);
+    engine.SetTimeScale(1);
+    clock.RunFrames(600);
+    EXPECT_GE(spinner->angle(), 0);
+    EXPECT_LT(spinner->angle(), 360) << "kept within a turn";
+}
+
 TEST_F(ModelMotion, FaultsNameAMissingModelAndEveryMovedNodeItLacks) {
     EXPECT_TRUE(ModelFaults(engine).empty());
     GameObject& cart = MakeCart("models/front.glb");
@@ -161,10 +243,15 @@ TEST_F(ModelMotion, FaultsNameAMissingModelAndEveryMovedNodeItLacks) {
     ModelNodeDriver* driver = arm.AddComponent<ModelNodeDriver>();
     driver->renderer = cart.GetComponent<ModelRenderer>();
     driver->node = "Arm";
+    ModelHinge* hinge = cart.AddComponent<ModelHinge>();
+    hinge->nodes = {"Arm", "Door"};
+    cart.AddComponent<ModelSpinner>()->node = "Sails";
     const std::vector<std::string> faults = ModelFaults(engine);
-    ASSERT_EQ(faults.size(), 2u);
+    ASSERT_EQ(faults.size(), 4u);
     EXPECT_EQ(faults[0].rfind("Ghost: models/ghost.glb: ", 0), 0u) << faults[0];
     EXPECT_EQ(faults[1], "Cart: models/front.glb has no node Rudder");
+    EXPECT_EQ(faults[2], "Cart: models/front.glb has no node Door");
+    EXPECT_EQ(faults[3], "Cart: models/front.glb has no node Sails");
 }
 
 }  // namespace

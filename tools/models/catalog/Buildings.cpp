@@ -100,8 +100,12 @@ Model Gate() {
 Model Fence() {
     ModelMaker m("Fence");
     MeshBuilder& f = m.Mesh(m.AddNode("Bay", 0, {}));
-    for (float x : {0.0f, 4.0f}) f.BevelBox({0.18f, 1.3f, 0.18f}, 0.03f, kWood, At({x, 0.65f, 0}));
-    for (float y : {0.55f, 1.05f}) f.BevelBox({4.0f, 0.14f, 0.07f}, 0, kWood, At({2, y, 0.08f}));
+    // Plain boxes: a field's fence is many bays, each drawn in full.
+    for (float x : {0.0f, 4.0f}) f.BevelBox({0.18f, 1.3f, 0.18f}, 0, kWood, At({x, 0.65f, 0}));
+    // Rails on the posts' face, in two halves: the shading baked at their
+    // ends darkens them only beside a post, not all along.
+    for (float y : {0.55f, 1.05f})
+        for (float x : {1.0f, 3.0f}) f.BevelBox({2.0f, 0.14f, 0.07f}, 0, kWood, At({x, y, 0.125f}));
     return m.Finish();
 }
 

@@ -6,7 +6,8 @@ namespace furrow {
 
 std::vector<CatalogModel> ModelCatalog() {
     std::vector<CatalogModel> all;
-    for (auto family : {&MachineModels, &ImplementModels, &PlantModels, &BuildingModels, &VehicleModels}) {
+    for (auto family : {&MachineModels, &ImplementModels, &PlantModels, &BuildingModels, &VehicleModels, &PropModels,
+                        &LandmarkModels}) {
         std::vector<CatalogModel> some = family();
         all.insert(all.end(), some.begin(), some.end());
     }

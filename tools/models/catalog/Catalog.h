@@ -22,5 +22,7 @@ std::vector<CatalogModel> ImplementModels();
 std::vector<CatalogModel> PlantModels();
 std::vector<CatalogModel> BuildingModels();
 std::vector<CatalogModel> VehicleModels();
+std::vector<CatalogModel> PropModels();
+std::vector<CatalogModel> LandmarkModels();
 
 }  // namespace furrow

@@ -75,9 +75,11 @@ Model Sprayer() {
     for (float z : {-0.3f, 0.8f}) body.BevelBox({1.0f, 0.35f, 0.1f}, 0, kMachineDark, At({0, -0.3f, z}));
     shapes::Drawbar(body, {0, -0.5f, 1.2f}, 0.9f);
     body.BevelBox({0.9f, 0.9f, 0.12f}, 0.03f, kMachineDark, At({0, -0.05f, -0.8f}));
-    body.BevelBox({5.2f, 0.06f, 0.06f}, 0.0f, kBoomYellow, At({0, 0.1f, -0.85f}));
+    body.BevelBox({1.0f, 0.06f, 0.06f}, 0.0f, kBoomYellow, At({0, 0.1f, -0.85f}));
+    // The booms stand folded up for the road; the game swings them out to spray.
     for (float side : {-1.0f, 1.0f}) {
-        const int boom = m.AddNode(side < 0 ? "BoomLeft" : "BoomRight", 0, {side * 0.45f, -0.35f, -0.85f});
+        const int boom = m.AddNode(side < 0 ? "BoomLeft" : "BoomRight", 0, {side * 0.45f, -0.35f, -0.85f},
+                                   Quaternion::Euler(0, 0, side * 85));
         MeshBuilder& b = m.Mesh(boom);
         b.BevelBox({2.6f, 0.1f, 0.1f}, 0, kBoomYellow, At({side * 1.3f, 0, 0}));
         b.BevelBox({2.4f, 0.05f, 0.05f}, 0.0f, kBoomYellow, At({side * 1.25f, 0.3f, 0}, {0, 0, side * -6}));

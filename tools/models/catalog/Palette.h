@@ -47,5 +47,27 @@ inline constexpr Color kWood{0.58f, 0.42f, 0.25f};
 inline constexpr Color kSiloSilver{0.76f, 0.78f, 0.8f};
 inline constexpr Color kConcrete{0.66f, 0.65f, 0.62f};
 inline constexpr Color kFuelRed{0.82f, 0.16f, 0.12f};
+// Stone and walls the scene tints (rocks of each setting, a town's blocks).
+inline constexpr Color kPaleStone{0.95f, 0.93f, 0.9f};
+inline constexpr Color kStone{0.5f, 0.46f, 0.41f};
+inline constexpr Color kStoneDark{0.4f, 0.37f, 0.33f};
+inline constexpr Color kWindowDark{0.22f, 0.27f, 0.32f};
+inline constexpr Color kFinishWhite{0.95f, 0.95f, 0.95f};
+inline constexpr Color kFinishBlack{0.12f, 0.12f, 0.12f};
+inline constexpr Color kShowroomDark{0.16f, 0.16f, 0.18f};
+inline constexpr Color kCactusGreen{0.3f, 0.52f, 0.25f};
+inline constexpr Color kCactusLight{0.4f, 0.62f, 0.32f};
+// The road's landmarks and the people along it.
+inline constexpr Color kLampGrey{0.32f, 0.33f, 0.35f};
+inline constexpr Color kDenim{0.2f, 0.28f, 0.55f};
+inline constexpr Color kShirtRed{0.75f, 0.2f, 0.15f};
+inline constexpr Color kSkin{0.9f, 0.72f, 0.55f};
+inline constexpr Color kBootBrown{0.3f, 0.2f, 0.12f};
+inline constexpr Color kClockStone{0.78f, 0.74f, 0.62f};
+inline constexpr Color kSignGreen{0.15f, 0.45f, 0.2f};
+inline constexpr Color kMillWhite{0.9f, 0.9f, 0.88f};
+// A mesa's rock strata, pale so that its scene paints them.
+inline constexpr Color kStrataPale{0.97f, 0.95f, 0.92f};
+inline constexpr Color kStrataDark{0.84f, 0.8f, 0.76f};
 
 }  // namespace furrow::palette

@@ -27,17 +27,20 @@ Model Wheat() {
     return m.Finish(Short());
 }
 
+// A sunflower at its full height, taller than a unit: its prefab draws it
+// unscaled, as a stretched one squeezes its round head into a post.
 Model Sunflower() {
     ModelMaker m("Sunflower");
     MeshBuilder& s = m.Mesh(m.AddNode("Plant", 0, {}));
-    s.Cylinder(0.07f, 0.42f, 5, kLeafGreen, At({}), false);
-    s.Card({-0.05f, 0.2f, 0}, {-0.45f, 0.28f, 0.05f}, {-0.4f, 0.24f, -0.1f}, {-0.05f, 0.18f, -0.02f}, kLeafGreen,
+    s.Cylinder(0.035f, 1.5f, 5, kLeafGreen, At({}), false);
+    s.Card({-0.03f, 0.7f, 0}, {-0.34f, 0.84f, 0.04f}, {-0.3f, 0.76f, -0.08f}, {-0.03f, 0.64f, -0.02f}, kLeafGreen,
            At({}));
-    s.Card({0.05f, 0.26f, 0}, {0.45f, 0.34f, -0.05f}, {0.4f, 0.3f, 0.1f}, {0.05f, 0.24f, 0.02f}, kLeafGreen, At({}));
-    // The head faces forward and a little up, petals round a seed disc.
-    const Matrix4x4 head = At({0, 0.43f, 0.02f}, {70, 0, 0});
-    s.Cylinder(0.5f, 0.03f, 7, kPetalYellow, head);
-    s.Cylinder(0.28f, 0.05f, 7, kSeedBrown, head * At({0, 0.01f, 0}));
+    s.Card({0.03f, 0.95f, 0}, {0.34f, 1.09f, -0.04f}, {0.3f, 1.01f, 0.08f}, {0.03f, 0.89f, 0.02f}, kLeafGreen, At({}));
+    // The head faces -z, towards the gate a field is entered by, and a
+    // little up: petals round a seed disc.
+    const Matrix4x4 head = At({0, 1.5f, -0.02f}, {-70, 0, 0});
+    s.Cylinder(0.3f, 0.03f, 7, kPetalYellow, head);
+    s.Cylinder(0.17f, 0.05f, 7, kSeedBrown, head * At({0, 0.01f, 0}));
     return m.Finish(Short());
 }
 
