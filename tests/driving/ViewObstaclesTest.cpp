@@ -3,6 +3,7 @@
 #include "platform/models/GltfModelFile.h"
 #include "platform/models/ModelLibrary.h"
 #include "platform/models/ModelRenderer.h"
+#include "platform/text/Expected.h"
 
 #include <filesystem>
 #include <fstream>

@@ -5,6 +5,7 @@
 #include "platform/engine/time/HeadlessClock.h"
 #include "platform/models/ModelRenderer.h"
 #include "platform/render/ViewSignature.h"
+#include "platform/text/Expected.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "platform/engine/Engine.h"
+#include "platform/engine/objects/GameObject.h"
 
 #include <gtest/gtest.h>
 
