@@ -14,7 +14,9 @@ namespace furrow::test {
 
 // An Xvfb of a test's own at 1280 x 720, on a display number no other test
 // holds: several tests may start one at the same moment (ctest -j), and the
-// display is ours only once the server's lock names our server. Asked to stop
+// display is ours only once the server's lock names our server. It does not
+// reset when a test's game leaves, so the next game never meets a server in
+// the middle of its reset. Asked to stop
 // when the object goes, so its lock file and socket go with it.
 class PrivateDisplay {
 public:
@@ -35,8 +37,9 @@ public:
             if (!NumberFree(n)) continue;
             std::string display = ":";  // appended: GCC 12 warns (falsely) of an overflow on ":" + text
             display += std::to_string(n);
-            server_.emplace(std::vector<std::string>{display, "-screen", "0", "1280x720x24", "-nolisten", "tcp"},
-                            scratch_, std::map<std::string, std::string>{}, "Xvfb");
+            server_.emplace(
+                std::vector<std::string>{display, "-screen", "0", "1280x720x24", "-nolisten", "tcp", "-noreset"},
+                scratch_, std::map<std::string, std::string>{}, "Xvfb");
             const auto ours = [&] {
                 return std::filesystem::exists(std::string("/tmp/.X11-unix/X") + std::to_string(n)) &&
                        LockHolder(n) == std::to_string(server_->pid());

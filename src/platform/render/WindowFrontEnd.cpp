@@ -371,11 +371,16 @@ private:
 Expected<> WindowAvailable() {
     if (const Expected<> video = GlWindow::StartVideo(); !video) return video;
     SDL_Window* probe = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    Expected<> opens;
-    if (!probe) opens = Fail(std::string("no OpenGL window opens on this display (") + SDL_GetError() + ")");
-    else SDL_DestroyWindow(probe);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return opens;
+    if (!probe) {
+        const Expected<> refused = Fail(std::string("no OpenGL window opens on this display (") + SDL_GetError() + ")");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return refused;
+    }
+    SDL_DestroyWindow(probe);
+    // The display's connection stays open for the window that follows: an X
+    // server whose last client leaves resets, and a window opened during the
+    // reset is refused.
+    return {};
 }
 
 WindowFrames::WindowFrames(WindowOptions options) : options_(std::move(options)) {}
