@@ -287,7 +287,10 @@ void ScreenCrawler::Visit(const CrawlRoot& root, const std::vector<CrawlStep>& p
     const std::size_t index = screens_.size() - 1;
     const auto here = [&]() -> CrawledScreen& { return screens_[index]; };
 
-    if (!window_.screen->SavePicture(outDir_ + "/" + file)) here().picture.clear();
+    if (const Expected<> saved = window_.screen->SavePicture(outDir_ + "/" + file); !saved) {
+        engine_->log().Error("Crawl: " + saved.error());
+        here().picture.clear();
+    }
     std::uint32_t colour = 0;
     const double share = CommonestColourShare(window_.screen->picture().rgb, colour);
     if (share > kBlankShare) {

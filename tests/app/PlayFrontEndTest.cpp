@@ -167,6 +167,20 @@ TEST_F(PlayFrontEnd, AScreenshotAtAMomentOfTheGameAndSigtermEndTheWindow) {
     EXPECT_NE(LogText().find("Play: stopped by SIGTERM"), std::string::npos);
 }
 
+// A screenshot that cannot be written is the log's error line; the game plays on to its end.
+TEST_F(PlayFrontEnd, AScreenshotIntoAMissingFolderIsLoggedAndPlayGoesOn) {
+    SKIP_WITHOUT_DISPLAY(display);
+    const std::string shot = (scratch_ / "no such folder" / "menu.png").string();
+    const Outcome outcome = FurrowProcess({"play", "--frames", "3", "--screenshot", shot, "--userdir", user()},
+                                          scratch_, OnDisplay(*display))
+                                .Wait(60s);
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+    const std::string log = LogText();
+    EXPECT_NE(log.find("error Window: the screenshot \"" + shot + "\" cannot be written"), std::string::npos) << log;
+    EXPECT_EQ(log.find("screenshot saved"), std::string::npos) << log;
+    EXPECT_FALSE(fs::exists(shot));
+}
+
 // A recorded play, headless and in the window (where the frames keep to 1/60 s
 // of game time while recording), is what `furrow replay` plays back to the
 // same end.

@@ -43,21 +43,16 @@ Expected<> GlWindow::StartVideo() {
     return {};
 }
 
-bool GlWindow::Open(const WindowOptions& options, const WindowSettings& settings, Log& log) {
-    if (const Expected<> video = StartVideo(); !video) {
-        log.Error("Window: " + video.error());
-        return false;
-    }
+Expected<> GlWindow::Open(const WindowOptions& options, const WindowSettings& settings, Log& log) {
+    if (const Expected<> video = StartVideo(); !video) return video;
     videoStarted_ = true;
-    if (!TryContext(options, settings, 3, 3, true) && !TryContext(options, settings, 2, 1, false)) {
-        log.Error(std::string("Window: no OpenGL 3.3 core or 2.1 context: ") + SDL_GetError());
-        return false;
-    }
+    if (!TryContext(options, settings, 3, 3, true) && !TryContext(options, settings, 2, 1, false))
+        return Fail(std::string("no OpenGL 3.3 core or 2.1 context: ") + SDL_GetError());
     SDL_GL_MakeCurrent(window_, context_);
     if (SDL_GL_SetSwapInterval(1) != 0) log.Info("Window: no vertical sync, frames are paced by the clock");
     log.Info(std::string("Window: OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
              reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
-    return true;
+    return {};
 }
 
 bool GlWindow::TryContext(const WindowOptions& options, const WindowSettings& settings, int major, int minor,
@@ -114,9 +109,9 @@ Picture GlWindow::ReadPicture() const {
     return picture;
 }
 
-bool GlWindow::SaveScreenshot(const std::string& path, Log& log) const { return SavePng(ReadPicture(), path, log); }
+Expected<> GlWindow::SaveScreenshot(const std::string& path) const { return SavePng(ReadPicture(), path); }
 
-bool SavePng(const Picture& picture, const std::string& path, Log& log) {
+Expected<> SavePng(const Picture& picture, const std::string& path) {
     // Flat-shaded frames compress well: the best level costs little at this size.
     stbi_write_png_compression_level = 9;
     // Encoded in memory, then through the game's one writer: a full disk leaves no half picture.
@@ -124,27 +119,20 @@ bool SavePng(const Picture& picture, const std::string& path, Log& log) {
     const auto append = [](void* to, void* data, int size) {
         static_cast<std::string*>(to)->append(static_cast<const char*>(data), std::size_t(size));
     };
-    if (picture.rgb.empty() || !stbi_write_png_to_func(append, &png, picture.width, picture.height, 3,
-                                                       picture.rgb.data(), picture.width * 3)) {
-        log.Error("Window: could not encode the screenshot " + Quoted(path));
-        return false;
-    }
-    if (const Expected<> saved = WriteFileAtomically(path, png); !saved) {
-        log.Error("Window: the screenshot " + saved.error());
-        return false;
-    }
-    log.Info("Window: screenshot saved to " + path);
-    return true;
+    if (picture.rgb.empty() ||
+        !stbi_write_png_to_func(append, &png, picture.width, picture.height, 3, picture.rgb.data(), picture.width * 3))
+        return Fail("could not encode the screenshot " + Quoted(path));
+    if (const Expected<> saved = WriteFileAtomically(path, png); !saved) return Fail("the screenshot " + saved.error());
+    return {};
 }
 
 void GlWindow::Present() { SDL_GL_SwapWindow(window_); }
 
 bool GlWindow::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
 
-bool GlWindow::SetFullscreen(bool on, Log& log) {
-    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) return true;
-    log.Warning(std::string("Window: fullscreen cannot be changed: ") + SDL_GetError());
-    return false;
+Expected<> GlWindow::SetFullscreen(bool on) {
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) return {};
+    return Fail(std::string("fullscreen cannot be changed: ") + SDL_GetError());
 }
 
 void GlWindow::SetSize(int width, int height) {

@@ -21,9 +21,9 @@ public:
     GlWindow(const GlWindow&) = delete;
     GlWindow& operator=(const GlWindow&) = delete;
 
-    // At the settings' size, desktop fullscreen if they say so. False with a
-    // log line when there is no display or no usable context.
-    bool Open(const WindowOptions& options, const WindowSettings& settings, Log& log);
+    // At the settings' size, desktop fullscreen if they say so. Fails when
+    // there is no display or no usable context; `log` hears what it runs on.
+    Expected<> Open(const WindowOptions& options, const WindowSettings& settings, Log& log);
 
     // Starts SDL's video on the display the environment names. SDL would fall
     // back to an invisible off-screen "display" when that one cannot be opened;
@@ -44,11 +44,11 @@ public:
     // What has been drawn this frame, before it is shown.
     Picture ReadPicture() const;
     // Saves what has been drawn this frame, before it is shown, as PNG.
-    bool SaveScreenshot(const std::string& path, Log& log) const;
+    Expected<> SaveScreenshot(const std::string& path) const;
     void Present();
     bool fullscreen() const;
-    // Desktop fullscreen on or off; false with a log line when it cannot change.
-    bool SetFullscreen(bool on, Log& log);
+    // Desktop fullscreen on or off; fails when it cannot change.
+    Expected<> SetFullscreen(bool on);
     // The window's size in screen coordinates when it is not fullscreen.
     void SetSize(int width, int height);
 
@@ -61,7 +61,7 @@ private:
     bool videoStarted_ = false;
 };
 
-// Writes the picture as a PNG file; false with a log line when it cannot.
-bool SavePng(const Picture& picture, const std::string& path, Log& log);
+// Writes the picture as a PNG file, whole or not at all.
+Expected<> SavePng(const Picture& picture, const std::string& path);
 
 }  // namespace furrow

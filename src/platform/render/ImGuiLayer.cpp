@@ -4,6 +4,7 @@
 #include "platform/render/GlWindow.h"
 #include "platform/render/UiPalette.h"
 #include "platform/render/ViewSignature.h"
+#include "platform/text/Expected.h"
 
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
@@ -126,7 +127,7 @@ ImGuiLayer::~ImGuiLayer() {
     if (ImGui::GetCurrentContext()) ImGui::DestroyContext();
 }
 
-bool ImGuiLayer::Open(const GlWindow& window, Log& log) {
+Expected<> ImGuiLayer::Open(const GlWindow& window, Log& log) {
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
     ImGuiIO& io = ImGui::GetIO();
@@ -152,10 +153,7 @@ bool ImGuiLayer::Open(const GlWindow& window, Log& log) {
 
     sdlBackend_ = ImGui_ImplSDL2_InitForOpenGL(window.window(), window.context());
     glBackend_ = sdlBackend_ && ImGui_ImplOpenGL3_Init(window.glslVersion());
-    if (!glBackend_) {
-        log.Error("Window: Dear ImGui could not start on this OpenGL context");
-        return false;
-    }
+    if (!glBackend_) return Fail("Dear ImGui could not start on this OpenGL context");
     const std::uint32_t white = 0xFFFFFFFF;
     glGenTextures(1, &whiteTexture_);
     glBindTexture(GL_TEXTURE_2D, whiteTexture_);
@@ -163,7 +161,7 @@ bool ImGuiLayer::Open(const GlWindow& window, Log& log) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &white);
     glBindTexture(GL_TEXTURE_2D, 0);
-    return true;
+    return {};
 }
 
 bool ImGuiLayer::ProcessEvent(const SDL_Event& event) { return ImGui_ImplSDL2_ProcessEvent(&event); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/text/ExpectedFwd.h"
+
 #include <SDL.h>
 #include <cstdint>
 
@@ -19,7 +21,9 @@ public:
     ImGuiLayer(const ImGuiLayer&) = delete;
     ImGuiLayer& operator=(const ImGuiLayer&) = delete;
 
-    bool Open(const GlWindow& window, Log& log);
+    // Fails when Dear ImGui cannot start on the window's context; `log`
+    // hears when the labels fall back to the built-in font.
+    Expected<> Open(const GlWindow& window, Log& log);
     // True when ImGui used the event for itself.
     bool ProcessEvent(const SDL_Event& event);
     void BeginFrame();

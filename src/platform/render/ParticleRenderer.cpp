@@ -1,9 +1,9 @@
 #include "platform/render/ParticleRenderer.h"
 
-#include "platform/engine/core/Log.h"
 #include "platform/render/ParticleField.h"
 #include "platform/render/SceneShaders.h"
 #include "platform/render/models/GpuMesh.h"
+#include "platform/text/Expected.h"
 
 #include <algorithm>
 #include <epoxy/gl.h>
@@ -65,17 +65,15 @@ ParticleRenderer::~ParticleRenderer() {
     if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
 }
 
-bool ParticleRenderer::Open(bool coreProfile, const char* glslVersion, bool vertexArrays, Log& log) {
+Expected<> ParticleRenderer::Open(bool coreProfile, const char* glslVersion, bool vertexArrays) {
     const bool instancing = epoxy_gl_version() >= 33 || (epoxy_has_gl_extension("GL_ARB_instanced_arrays") &&
                                                          epoxy_has_gl_extension("GL_ARB_draw_instanced"));
-    if (!instancing) {
-        log.Info("Window: no instanced drawing, no particles are drawn");
-        return false;
-    }
+    if (!instancing) return Fail("no instanced drawing, no particles are drawn");
     const std::string vertex = SceneShaders::Common() + kVertex;
-    if (!program_.Build("particle", coreProfile, glslVersion, vertex.c_str(), kFragment,
-                        {{kCornerAttribute, "aCorner"}, {kCentreAttribute, "aCentre"}, {kTintAttribute, "aTint"}}, log))
-        return false;
+    const Expected<> built =
+        program_.Build("particle", coreProfile, glslVersion, vertex.c_str(), kFragment,
+                       {{kCornerAttribute, "aCorner"}, {kCentreAttribute, "aCentre"}, {kTintAttribute, "aTint"}});
+    if (!built) return built;
     const ShaderProgram& p = program_;
     uniforms_ = {p.Uniform("uViewProjection"), p.Uniform("uRight"),    p.Uniform("uUp"),
                  p.Uniform("uLight"),          p.Uniform("uGlow"),     p.Uniform("uCameraPosition"),
@@ -92,7 +90,7 @@ bool ParticleRenderer::Open(bool coreProfile, const char* glslVersion, bool vert
     glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
     glGenBuffers(1, &instanceBuffer_);
     if (vertexArrays_) glBindVertexArray(0);
-    return true;
+    return {};
 }
 
 void ParticleRenderer::Draw(const Frame& frame, const ParticleField& field, int& drawCalls) {

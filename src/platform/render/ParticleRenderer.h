@@ -7,7 +7,6 @@
 
 namespace furrow {
 
-class Log;
 class ParticleField;
 
 // Draws the live particles as round soft dots facing the camera, every kind
@@ -26,8 +25,8 @@ public:
     ParticleRenderer(const ParticleRenderer&) = delete;
     ParticleRenderer& operator=(const ParticleRenderer&) = delete;
 
-    // Needs a current context and instanced drawing; false with a log line without.
-    bool Open(bool coreProfile, const char* glslVersion, bool vertexArrays, Log& log);
+    // Needs a current context and instanced drawing; says why no particles can be drawn.
+    Expected<> Open(bool coreProfile, const char* glslVersion, bool vertexArrays);
     // Adds its draw calls to `drawCalls`.
     void Draw(const Frame& frame, const ParticleField& field, int& drawCalls);
 

@@ -15,6 +15,7 @@
 #include "platform/render/SceneParts.h"
 #include "platform/render/SceneShaders.h"
 #include "platform/render/SkyDome.h"
+#include "platform/text/Expected.h"
 
 #include <algorithm>
 #include <cmath>
@@ -173,7 +174,7 @@ SceneRenderer::~SceneRenderer() {
     if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
 }
 
-bool SceneRenderer::ShapeProgram::Build(Variant variant, bool coreProfile, const char* glslVersion, Log& log) {
+Expected<> SceneRenderer::ShapeProgram::Build(Variant variant, bool coreProfile, const char* glslVersion) {
     constexpr std::array<const char*, kVariants> names = {"scene",      "ground",      "shadow",         "lit scene",
                                                           "lit ground", "fine ground", "lit fine ground"};
     const bool lamps = variant == LitPlain || variant == LitGround || variant == LitFineGround;
@@ -184,17 +185,16 @@ bool SceneRenderer::ShapeProgram::Build(Variant variant, bool coreProfile, const
         variant == Shadow ? SceneShaders::ShadowVertex() : SceneShaders::ShapeVertex(lamps, ground);
     const std::string fragment =
         variant == Shadow ? SceneShaders::ShadowFragment() : SceneShaders::ShapeFragment(lamps, ground, fine);
-    if (!program.Build(names[variant], coreProfile, glslVersion, vertex.c_str(), fragment.c_str(),
-                       {{kPositionAttribute, "aPosition"},
-                        {kNormalAttribute, "aNormal"},
-                        {kModelAttribute + 0, "aModel0"},
-                        {kModelAttribute + 1, "aModel1"},
-                        {kModelAttribute + 2, "aModel2"},
-                        {kModelAttribute + 3, "aModel3"},
-                        {kColorAttribute, "aColor"},
-                        {kVertexColorAttribute, "aVertexColor"}},
-                       log))
-        return false;
+    const Expected<> built = program.Build(names[variant], coreProfile, glslVersion, vertex.c_str(), fragment.c_str(),
+                                           {{kPositionAttribute, "aPosition"},
+                                            {kNormalAttribute, "aNormal"},
+                                            {kModelAttribute + 0, "aModel0"},
+                                            {kModelAttribute + 1, "aModel1"},
+                                            {kModelAttribute + 2, "aModel2"},
+                                            {kModelAttribute + 3, "aModel3"},
+                                            {kColorAttribute, "aColor"},
+                                            {kVertexColorAttribute, "aVertexColor"}});
+    if (!built) return built;
     const ShaderProgram& s = program;
     uniforms = {s.Uniform("uViewProjection"), s.Uniform("uFlatten"),
                 s.Uniform("uTowardsSun"),     s.Uniform("uSun"),
@@ -204,15 +204,16 @@ bool SceneRenderer::ShapeProgram::Build(Variant variant, bool coreProfile, const
                 s.Uniform("uFogEnd"),         s.Uniform("uShadowStrength"),
                 s.Uniform("uExposure"),       s.Uniform("uLampPosition"),
                 s.Uniform("uLampColor"),      s.Uniform("uLampDirection")};
-    return true;
+    return {};
 }
 
-bool SceneRenderer::Open(bool coreProfile, const char* glslVersion, Log& log) {
+Expected<> SceneRenderer::Open(bool coreProfile, const char* glslVersion, Log& log) {
     // Without the plain program there is no 3D view; without another, what it
     // draws falls back to the plain one (the lamps are left dark).
-    if (!shapePrograms_[Plain].Build(Plain, coreProfile, glslVersion, log)) return false;
+    if (const Expected<> plain = shapePrograms_[Plain].Build(Plain, coreProfile, glslVersion); !plain) return plain;
     for (Variant variant : {Ground, Shadow, LitPlain, LitGround, FineGround, LitFineGround})
-        shapePrograms_[variant].Build(variant, coreProfile, glslVersion, log);
+        if (const Expected<> built = shapePrograms_[variant].Build(variant, coreProfile, glslVersion); !built)
+            log.Error("Window: " + built.error());
     target_.Open(coreProfile, glslVersion, log);
 
     vertexArrays_ = coreProfile || epoxy_gl_version() >= 30 || epoxy_has_gl_extension("GL_ARB_vertex_array_object");
@@ -228,11 +229,15 @@ bool SceneRenderer::Open(bool coreProfile, const char* glslVersion, Log& log) {
                                                  shape == PrimitiveShape::Plane);
     hills_ = UploadShape(HillRing::Build(24, 160), vertexArrays_);
     models_.Open(vertexArrays_);
-    particleRenderer_.Open(coreProfile, glslVersion, vertexArrays_, log);
+    if (const Expected<> particles = particleRenderer_.Open(coreProfile, glslVersion, vertexArrays_); !particles)
+        log.Info("Window: " + particles.error());
 
     // Without a sky the window still shows the background colour behind the shapes.
-    if (sky_.Build("sky", coreProfile, glslVersion, SceneShaders::SkyVertex().c_str(),
-                   SceneShaders::SkyFragment().c_str(), {{kPositionAttribute, "aPosition"}}, log)) {
+    if (const Expected<> sky = sky_.Build("sky", coreProfile, glslVersion, SceneShaders::SkyVertex().c_str(),
+                                          SceneShaders::SkyFragment().c_str(), {{kPositionAttribute, "aPosition"}});
+        !sky) {
+        log.Error("Window: " + sky.error());
+    } else {
         skyUniforms_ = {sky_.Uniform("uViewProjection"), sky_.Uniform("uZenith"),
                         sky_.Uniform("uHorizon"),        sky_.Uniform("uSun"),
                         sky_.Uniform("uTowardsSun"),     sky_.Uniform("uClouds"),
@@ -242,7 +247,7 @@ bool SceneRenderer::Open(bool coreProfile, const char* glslVersion, Log& log) {
         skyDome_ = UploadShape(SkyDome::Build(48, 14, kSkyBelowHorizon), vertexArrays_, true);
     }
     if (vertexArrays_) glBindVertexArray(0);
-    return true;
+    return {};
 }
 
 void SceneRenderer::DrawBatches(const std::vector<Batch>& batches, const std::vector<float>& instances) {

@@ -46,9 +46,10 @@ public:
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-    // Needs a current OpenGL context; false with a log line when the shaders
-    // do not build (the window then shows only its background and the UI).
-    bool Open(bool coreProfile, const char* glslVersion, Log& log);
+    // Needs a current OpenGL context; fails when the plain shapes' shaders do
+    // not build (the window then shows only its background and the UI). Parts
+    // that can be done without (the sky, lamps, smoothing) log a line and are left out.
+    Expected<> Open(bool coreProfile, const char* glslVersion, Log& log);
     void Draw(Engine& engine, int width, int height);
     // Draws every shape through every program and pass (with and without
     // lamps, the sky, each particle kind) once into one pixel of the target
@@ -96,7 +97,7 @@ private:
                 fogColor, fogStart, fogEnd, shadowStrength, exposure, lampPosition, lampColor, lampDirection;
         } uniforms{};
         bool linearFog = false;  // the fog is mixed before the tone mapping
-        bool Build(Variant variant, bool coreProfile, const char* glslVersion, Log& log);
+        Expected<> Build(Variant variant, bool coreProfile, const char* glslVersion);
     };
 
     // Works out the view, binds the target it is drawn into and clears it;

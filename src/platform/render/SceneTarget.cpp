@@ -1,6 +1,7 @@
 #include "platform/render/SceneTarget.h"
 
 #include "platform/engine/core/Log.h"
+#include "platform/text/Expected.h"
 
 #include <algorithm>
 #include <epoxy/gl.h>
@@ -83,9 +84,12 @@ void SceneTarget::Open(bool coreProfile, const char* glslVersion, Log& log) {
     }
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
     vertexArrays_ = coreProfile || epoxy_gl_version() >= 30 || epoxy_has_gl_extension("GL_ARB_vertex_array_object");
-    if (!smoothing_.Build("edge smoothing", coreProfile, glslVersion, kQuadVertex, kSmoothingFragment,
-                          {{kCornerAttribute, "aCorner"}}, log))
+    if (const Expected<> built = smoothing_.Build("edge smoothing", coreProfile, glslVersion, kQuadVertex,
+                                                  kSmoothingFragment, {{kCornerAttribute, "aCorner"}});
+        !built) {
+        log.Error("Window: " + built.error());
         return;
+    }
     texelUniform_ = smoothing_.Uniform("uTexel");
     const float corners[] = {-1, -1, 3, -1, -1, 3};
     if (vertexArrays_) {

@@ -73,8 +73,12 @@ void SettingsController::Changed(const SettingsScreen::Changes& changes) {
 
 // Puts what differs from the settings last applied into effect.
 void SettingsController::Apply() {
-    if (settings_.fullscreen != window_.fullscreen() && !window_.SetFullscreen(settings_.fullscreen, engine_->log()))
-        settings_.fullscreen = window_.fullscreen();
+    if (settings_.fullscreen != window_.fullscreen()) {
+        if (const Expected<> changed = window_.SetFullscreen(settings_.fullscreen); !changed) {
+            engine_->log().Warning("Window: " + changed.error());
+            settings_.fullscreen = window_.fullscreen();
+        }
+    }
     if (settings_.width != applied_.width || settings_.height != applied_.height)
         window_.SetSize(settings_.width, settings_.height);
     engine_->Service<Audio>().SetVolume(float(settings_.volumePercent) / 100);

@@ -1,6 +1,6 @@
 #include "platform/render/ShaderProgram.h"
 
-#include "platform/engine/core/Log.h"
+#include "platform/text/Expected.h"
 
 #include <epoxy/gl.h>
 #include <string>
@@ -14,7 +14,7 @@ constexpr const char* kVertexDialectLegacy = "#define ATTRIBUTE attribute\n#defi
 constexpr const char* kFragmentDialectCore = "#define VARYING in\nout vec4 fragColor;\n#define FRAG_COLOR fragColor\n";
 constexpr const char* kFragmentDialectLegacy = "#define VARYING varying\n#define FRAG_COLOR gl_FragColor\n";
 
-GLuint Compile(GLenum stage, const char* version, const char* dialect, const char* body, const char* what, Log& log) {
+Expected<GLuint> Compile(GLenum stage, const char* version, const char* dialect, const char* body, const char* what) {
     const GLuint shader = glCreateShader(stage);
     const char* parts[] = {version, "\n", dialect, body};
     glShaderSource(shader, 4, parts, nullptr);
@@ -24,9 +24,8 @@ GLuint Compile(GLenum stage, const char* version, const char* dialect, const cha
     if (ok) return shader;
     char message[1024] = {};
     glGetShaderInfoLog(shader, sizeof message, nullptr, message);
-    log.Error(std::string("Window: the ") + what + " shader did not compile: " + message);
     glDeleteShader(shader);
-    return 0;
+    return Fail(std::string("the ") + what + " shader did not compile: " + message);
 }
 
 }  // namespace
@@ -35,37 +34,36 @@ ShaderProgram::~ShaderProgram() {
     if (program_) glDeleteProgram(program_);
 }
 
-bool ShaderProgram::Build(const char* what, bool coreProfile, const char* glslVersion, const char* vertexBody,
-                          const char* fragmentBody, std::initializer_list<std::pair<unsigned, const char*>> attributes,
-                          Log& log) {
-    const GLuint vertex = Compile(GL_VERTEX_SHADER, glslVersion,
-                                  coreProfile ? kVertexDialectCore : kVertexDialectLegacy, vertexBody, what, log);
-    const GLuint fragment =
+Expected<> ShaderProgram::Build(const char* what, bool coreProfile, const char* glslVersion, const char* vertexBody,
+                                const char* fragmentBody,
+                                std::initializer_list<std::pair<unsigned, const char*>> attributes) {
+    const Expected<GLuint> vertex = Compile(GL_VERTEX_SHADER, glslVersion,
+                                            coreProfile ? kVertexDialectCore : kVertexDialectLegacy, vertexBody, what);
+    if (!vertex) return Fail(vertex.error());
+    const Expected<GLuint> fragment =
         Compile(GL_FRAGMENT_SHADER, glslVersion, coreProfile ? kFragmentDialectCore : kFragmentDialectLegacy,
-                fragmentBody, what, log);
-    if (!vertex || !fragment) {
-        if (vertex) glDeleteShader(vertex);
-        if (fragment) glDeleteShader(fragment);
-        return false;
+                fragmentBody, what);
+    if (!fragment) {
+        glDeleteShader(*vertex);
+        return Fail(fragment.error());
     }
     const GLuint program = glCreateProgram();
-    glAttachShader(program, vertex);
-    glAttachShader(program, fragment);
+    glAttachShader(program, *vertex);
+    glAttachShader(program, *fragment);
     for (const auto& [location, name] : attributes) glBindAttribLocation(program, location, name);
     glLinkProgram(program);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
+    glDeleteShader(*vertex);
+    glDeleteShader(*fragment);
     GLint ok = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &ok);
     if (!ok) {
         char message[1024] = {};
         glGetProgramInfoLog(program, sizeof message, nullptr, message);
-        log.Error(std::string("Window: the ") + what + " shader did not link: " + message);
         glDeleteProgram(program);
-        return false;
+        return Fail(std::string("the ") + what + " shader did not link: " + message);
     }
     program_ = program;
-    return true;
+    return {};
 }
 
 int ShaderProgram::Uniform(const char* name) const { return glGetUniformLocation(program_, name); }

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/text/ExpectedFwd.h"
+
 #include <initializer_list>
 #include <utility>
 
 namespace furrow {
-
-class Log;
 
 // One vertex and fragment shader pair linked into a program, written once for
 // both the 3.3 core and the 2.1 dialect: ATTRIBUTE, VARYING and FRAG_COLOR
@@ -17,10 +17,10 @@ public:
     ShaderProgram(const ShaderProgram&) = delete;
     ShaderProgram& operator=(const ShaderProgram&) = delete;
 
-    // Needs a current context; false with a log line naming `what` when it
-    // does not build. Attributes are bound to the locations given.
-    bool Build(const char* what, bool coreProfile, const char* glslVersion, const char* vertex, const char* fragment,
-               std::initializer_list<std::pair<unsigned, const char*>> attributes, Log& log);
+    // Needs a current context; the compiler's or linker's message, naming
+    // `what`, when it does not build. Attributes are bound to the locations given.
+    Expected<> Build(const char* what, bool coreProfile, const char* glslVersion, const char* vertex,
+                     const char* fragment, std::initializer_list<std::pair<unsigned, const char*>> attributes);
     unsigned id() const { return program_; }
     int Uniform(const char* name) const;
 

@@ -75,6 +75,17 @@ void DrawOverlays(Engine& engine, const WindowOptions& options) {
     }
 }
 
+// The log says where a picture went; the caller hears why it did not.
+Expected<> Saved(Log& log, const std::string& path, Expected<> saved) {
+    if (saved) log.Info("Window: screenshot saved to " + path);
+    return saved;
+}
+
+// A screenshot the player or the command line asked for: a failure is the log's.
+void SaveOrLog(Log& log, const std::string& path, const Expected<>& saved) {
+    if (!Saved(log, path, saved)) log.Error("Window: " + saved.error());
+}
+
 }  // namespace
 
 class WindowRun {
@@ -84,16 +95,19 @@ public:
     // False, with a log line, when no window opens.
     bool Open() {
         Log& log = engine_->log();
-        if (!window_.Open(options_, settings_.Load(options_.settingsPath), log) || !ui_.Open(window_, log))
+        const Expected<> opened = window_.Open(options_, settings_.Load(options_.settingsPath), log);
+        if (const Expected<> ui = opened ? ui_.Open(window_, log) : opened; !ui) {
+            log.Error("Window: " + ui.error());
             return false;
+        }
         settings_.Start();
         Use(*engine_);
         input_.OpenControllers(log);
         // A finger is a finger: SDL would also report it as the mouse, and a tap would count twice.
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         sound_.Open(*engine_);
-        if (!scene_.Open(window_.coreProfile(), window_.glslVersion(), log))
-            log.Warning("Window: the 3D view is off, only the UI is drawn");
+        if (const Expected<> view = scene_.Open(window_.coreProfile(), window_.glslVersion(), log); !view)
+            log.Warning("Window: the 3D view is off, only the UI is drawn: " + view.error());
         // Before the first frame, so that it does not pay for the first use of each shader.
         int width = 0, height = 0;
         window_.DrawableSize(width, height);
@@ -111,7 +125,7 @@ public:
     const LayoutFacts& layout() const { return canvases_.layout(); }
     const Picture& picture() const { return picture_; }
     void KeepNextPicture() { keepNext_ = true; }
-    bool SavePicture(const std::string& path) { return SavePng(picture_, path, engine_->log()); }
+    Expected<> SavePicture(const std::string& path) { return Saved(engine_->log(), path, SavePng(picture_, path)); }
     bool settingsOpen() const { return settings_.gameWaits(); }
     bool inputPending() const { return !synthetic_.empty(); }
 
@@ -274,7 +288,8 @@ private:
         const std::time_t now = std::time(nullptr);
         char name[64];
         std::strftime(name, sizeof name, "furrow-%Y%m%d-%H%M%S.png", std::localtime(&now));
-        window_.SaveScreenshot(options_.screenshotFolder + "/" + name, engine_->log());
+        const std::string path = options_.screenshotFolder + "/" + name;
+        SaveOrLog(engine_->log(), path, window_.SaveScreenshot(path));
     }
 
     // False when the game asked to quit.
@@ -312,7 +327,7 @@ private:
         scene_.Draw(*engine_, width, height);
         uiDrawCalls_ = ui_.Draw();
         if (frame == options_.screenshotFrame && !options_.screenshotPath.empty())
-            window_.SaveScreenshot(options_.screenshotPath, engine_->log());
+            SaveOrLog(engine_->log(), options_.screenshotPath, window_.SaveScreenshot(options_.screenshotPath));
         if (saveScreenshot_) SaveScreenshotToFolder();
         if (options_.keepPictures || keepNext_) picture_ = window_.ReadPicture();
         keepNext_ = false;
@@ -425,7 +440,10 @@ const Picture& WindowFrames::picture() const { return run_ ? run_->picture() : k
 void WindowFrames::KeepNextPicture() {
     if (run_) run_->KeepNextPicture();
 }
-bool WindowFrames::SavePicture(const std::string& path) { return run_ && run_->SavePicture(path); }
+Expected<> WindowFrames::SavePicture(const std::string& path) {
+    if (!run_) return Fail("no window is open");
+    return run_->SavePicture(path);
+}
 void WindowFrames::Click(const Vector2& at) {
     if (run_) run_->Click(at);
 }

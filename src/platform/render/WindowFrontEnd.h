@@ -48,7 +48,7 @@ public:
     const LayoutFacts& layout() const override;
     const Picture& picture() const override;
     void KeepNextPicture() override;
-    bool SavePicture(const std::string& path) override;
+    Expected<> SavePicture(const std::string& path) override;
     void Click(const Vector2& at) override;
     bool PressKey(const std::string& name) override;
     bool inputPending() const override;

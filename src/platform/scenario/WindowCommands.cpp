@@ -2,6 +2,7 @@
 #include "platform/scenario/CommandTable.h"
 #include "platform/scenario/CommandWords.h"
 #include "platform/scenario/ScenarioSession.h"
+#include "platform/text/Expected.h"
 
 namespace furrow {
 
@@ -16,7 +17,9 @@ DrawnScreen* Drawn(ScenarioSession& session, const std::string& line) {
 
 void Screenshot(ScenarioSession& session, const CommandArgs& args) {
     DrawnScreen* screen = Drawn(session, "screenshot " + args[0]);
-    if (screen && !screen->SavePicture(args[0])) session.Error("could not save the screenshot " + args[0]);
+    if (!screen) return;
+    if (const Expected<> saved = screen->SavePicture(args[0]); !saved)
+        session.Error("could not save the screenshot " + args[0] + ": " + saved.error());
 }
 
 // The target as the last frame drew it; -1 (and a failure) when it was not drawn.

@@ -2,6 +2,7 @@
 
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/ui/LayoutFacts.h"
+#include "platform/text/ExpectedFwd.h"
 
 #include <cstdint>
 #include <string>
@@ -31,8 +32,8 @@ public:
     virtual const Picture& picture() const = 0;
     // The next frame shown keeps its picture.
     virtual void KeepNextPicture() = 0;
-    // Writes the picture as PNG; false with a log line when it cannot.
-    virtual bool SavePicture(const std::string& path) = 0;
+    // Writes the picture as PNG (the log says where); says why it could not.
+    virtual Expected<> SavePicture(const std::string& path) = 0;
 
     // A press at a point (pixels, origin bottom left) in the next frame and
     // its release in the one after, as the mouse makes them.
