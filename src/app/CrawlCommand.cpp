@@ -222,12 +222,17 @@ int CrawlCommand(const CommandLine& line, const AppSetup& setup) {
     options.recordsLayout = true;
     options.fixedFrameTime = 1.0 / 60;
     std::shared_ptr<WindowFrames> window = module.makeWindowFrames(options);
-    bool opened = false;
+    bool tried = false;
     ScreenCrawler::Window hooks;
     hooks.screen = module.drawnScreen(*window);
     hooks.newRun = [&] { module.newRun(*window); };
     hooks.showFrame = [&](Engine& engine) {
-        if (!opened) opened = module.openFrames(*window, engine);
+        // A window that does not open is said once; the crawl's pictures then show it.
+        if (!tried) {
+            tried = true;
+            if (const Expected<> opened = module.openFrames(*window, engine); !opened)
+                engine.log().Error("Window: " + opened.error());
+        }
         module.showFrame(*window, engine, 1.0 / 60);
     };
     const auto newEngine = [&] {

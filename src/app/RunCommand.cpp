@@ -30,8 +30,13 @@ void ShowInAWindow(ScenarioSetup& scenario, const WindowModule& module) {
         module.newRun(*window);
         prepare(engine);
     };
-    scenario.runFrame = [&module, window, opened = false](Engine& engine, double seconds) mutable {
-        if (!opened) opened = module.openFrames(*window, engine);
+    // Opened at the first frame; a window that does not open is said once and the frames run without it.
+    scenario.runFrame = [&module, window, tried = false](Engine& engine, double seconds) mutable {
+        if (!tried) {
+            tried = true;
+            if (const Expected<> opened = module.openFrames(*window, engine); !opened)
+                engine.log().Error("Window: " + opened.error());
+        }
         module.showFrame(*window, engine, seconds);
     };
 }

@@ -92,14 +92,12 @@ class WindowRun {
 public:
     WindowRun(Engine& engine, const WindowOptions& options) : engine_(&engine), options_(options) {}
 
-    // False, with a log line, when no window opens.
-    bool Open() {
+    // Says why when no window opens.
+    Expected<> Open() {
         Log& log = engine_->log();
-        const Expected<> opened = window_.Open(options_, settings_.Load(options_.settingsPath), log);
-        if (const Expected<> ui = opened ? ui_.Open(window_, log) : opened; !ui) {
-            log.Error("Window: " + ui.error());
-            return false;
-        }
+        if (const Expected<> opened = window_.Open(options_, settings_.Load(options_.settingsPath), log); !opened)
+            return opened;
+        if (const Expected<> ui = ui_.Open(window_, log); !ui) return ui;
         settings_.Start();
         Use(*engine_);
         input_.OpenControllers(log);
@@ -119,7 +117,7 @@ public:
         glClear(GL_COLOR_BUFFER_BIT);
         window_.Present();
         canvases_.RecordLayout(options_.recordsLayout);
-        return true;
+        return {};
     }
 
     const LayoutFacts& layout() const { return canvases_.layout(); }
@@ -189,7 +187,10 @@ public:
     bool Step(int frame, double seconds) { return PollEvents() && RunFrame(frame, seconds); }
 
     int Run() {
-        if (!Open()) return 1;
+        if (const Expected<> opened = Open(); !opened) {
+            engine_->log().Error("Window: " + opened.error());
+            return 1;
+        }
         const bool fixed = options_.fixedFrameTime > 0;
         // A fixed frame is also shown for that long, so the game moves at its own speed.
         const Clock::duration shortest =
@@ -402,11 +403,11 @@ WindowFrames::WindowFrames(WindowOptions options) : options_(std::move(options))
 
 WindowFrames::~WindowFrames() = default;
 
-bool WindowFrames::Open(Engine& engine) {
+Expected<> WindowFrames::Open(Engine& engine) {
     run_ = std::make_unique<WindowRun>(engine, options_);
-    if (run_->Open()) return true;
-    run_.reset();
-    return false;
+    const Expected<> opened = run_->Open();
+    if (!opened) run_.reset();
+    return opened;
 }
 
 void WindowFrames::NewRun() {

@@ -35,8 +35,8 @@ public:
     WindowFrames(const WindowFrames&) = delete;
     WindowFrames& operator=(const WindowFrames&) = delete;
 
-    // False, with a log line in `engine`'s log, when no window opens.
-    bool Open(Engine& engine);
+    // Says why when no window opens.
+    Expected<> Open(Engine& engine);
     // A new run of the game is about to be shown (a restart, the next
     // script): nothing of the last one is held on to.
     void NewRun();

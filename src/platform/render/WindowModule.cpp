@@ -2,6 +2,7 @@
 
 #include "platform/render/AdOverlay.h"
 #include "platform/render/WindowFrontEnd.h"
+#include "platform/text/Expected.h"
 
 namespace {
 

@@ -33,7 +33,7 @@ struct WindowModule {
     // A window whose frames a scenario script runs: WindowFrames and its
     // Open, NewRun and Frame.
     std::shared_ptr<WindowFrames> (*makeWindowFrames)(const WindowOptions& options);
-    bool (*openFrames)(WindowFrames& window, Engine& engine);
+    Expected<> (*openFrames)(WindowFrames& window, Engine& engine);
     void (*newRun)(WindowFrames& window);
     void (*showFrame)(WindowFrames& window, Engine& engine, double seconds);
     // What that window drew, and a player's clicks and keys into it.
