@@ -169,8 +169,10 @@ TEST_F(InstalledFurrow, AMovedInstallPlaysOnItsOwnDataAndWindowAndSaysWhereItLoo
         // is the display that is not there, not a missing front end.
         int free = 399;
         while (!PrivateDisplay::NumberFree(free)) --free;
+        std::string display = ":";  // appended: GCC 12 warns (falsely) of an overflow on ":" + text
+        display += std::to_string(free);
         const Outcome play = Run({furrow, "play", "--frames", "1", "--userdir", (scratch_ / "user").string()},
-                                 PrivateDisplay::On(":" + std::to_string(free)));
+                                 PrivateDisplay::On(display));
         EXPECT_EQ(play.exitCode, 0) << play.err;
         EXPECT_NE(play.err.find("cannot be opened"), std::string::npos) << play.err;
         EXPECT_EQ(play.err.find("front end is missing"), std::string::npos) << play.err;
